@@ -1,0 +1,137 @@
+// Indenting, unindenting, copying and deleting the marked block.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t BlockEndLimit = MaxLineLength + 1;
+
+} // namespace
+
+void TEditor::ShiftBlock(bool Right)
+{
+    if (IsReadOnly() || !BlockMarked())
+        return;
+    AutoSaveTick();
+    FlushWorkLine();
+    TICB &b = Block();
+    PLine first = b.Begin.Line;
+    PLine last = b.End.Line;
+    SaveLinesForUndo(first, last);
+
+    const auto textOf = [this](PLine L) { return LineText(L); };
+    if (BlockMode() == smColumnBlock) {
+        const int32_t col = b.Begin.Col;
+        for (PLine L = first;; L = L->Next) {
+            std::string text = textOf(L);
+            const int32_t len = int32_t(text.size());
+            if (Right && len >= col && len < MaxLineLength)
+                text.insert(size_t(col - 1), 1, ' ');
+            else if (!Right && len >= col)
+                text.erase(size_t(col - 1), 1);
+            if (text != LineText(L))
+                StoreLineThroughWorkLine(L, text);
+            if (L == last)
+                break;
+        }
+    } else if (Right) {
+        for (PLine L = first; L != last; L = L->Next) {
+            std::string text = textOf(L);
+            if (!text.empty() && int32_t(text.size()) < MaxLineLength)
+                StoreLineThroughWorkLine(L, " " + text);
+        }
+        if (b.End.Col > 1) {
+            std::string text = textOf(last);
+            if (int32_t(text.size()) < MaxLineLength) {
+                if (!text.empty())
+                    StoreLineThroughWorkLine(last, " " + text);
+                b.End.Col = std::min(b.End.Col + 1, BlockEndLimit);
+            }
+        }
+    } else {
+        if (b.Begin.Col > 1) {
+            const std::string &text = LineText(first);
+            if (!text.empty() && text[0] == ' ')
+                --b.Begin.Col;
+        }
+        for (PLine L = first; L != last; L = L->Next) {
+            const std::string &text = LineText(L);
+            if (!text.empty() && text[0] == ' ')
+                StoreLineThroughWorkLine(L, std::string_view(text).substr(1));
+        }
+        const std::string &text = LineText(last);
+        if (b.End.Col > 1 && !text.empty() && text[0] == ' ') {
+            StoreLineThroughWorkLine(last, std::string_view(text).substr(1));
+            --b.End.Col;
+            // On a one-line block the begin moved with the text.
+            if (first == last && b.Begin.Col > b.End.Col)
+                b.Begin.Col = b.End.Col;
+        }
+    }
+    SetModified(true);
+    LinesReplaced(first, last);
+    ClearRedoList();
+    SetCursorPos(TEditorPos{NumberOfLineNearCursor(b.Begin.Line), b.Begin.Col});
+    SetUndoTag(Right ? ugBlockRight : ugBlockLeft);
+    RedrawAllRows();
+}
+
+void TEditor::IndentBlock()
+{
+    ShiftBlock(true);
+}
+
+void TEditor::UnindentBlock()
+{
+    ShiftBlock(false);
+}
+
+void TEditor::CopyBlock()
+{
+    if (IsReadOnly())
+        return;
+    if (!BlockVisible()) {
+        ShowBlock();
+        return;
+    }
+    if (!BlockMarked())
+        return;
+    AutoSaveTick();
+    std::string buffer;
+    int32_t length = 0;
+    if (!GetBlockText(buffer, length) || length < 1)
+        return;
+    // The buffer's closing NUL is never part of the text.
+    InsertText(std::string_view(buffer).substr(0, size_t(length - 1)), MarkInsertedBlock());
+}
+
+void TEditor::CopyBlockToEditor(TEditor *Target)
+{
+    if (!Target)
+        return;
+    if (!BlockVisible()) {
+        ShowBlock();
+        return;
+    }
+    // The target is the document that changes: its read-only state counts.
+    if (Target->IsReadOnly() || !BlockMarked())
+        return;
+    std::string buffer;
+    int32_t length = 0;
+    if (!GetBlockText(buffer, length) || length < 1)
+        return;
+    Target->AutoSaveTick();
+    Target->InsertText(std::string_view(buffer).substr(0, size_t(length - 1)), Target->MarkInsertedBlock());
+}
+
+void TEditor::DeleteBlock()
+{
+    if (IsReadOnly() || !BlockVisible())
+        return;
+    AutoSaveTick();
+    if (DeleteMarkedBlock()) {
+        ClearRedoList();
+        RedrawAllRows();
+    }
+}

@@ -1,0 +1,162 @@
+// Marking the block: its ends, a line, a word, everything; hiding, showing
+// and switching between stream and column blocks.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+namespace {
+
+// The one past column 255 that a block end may take, so that a block can hold
+// the last character of a full line.
+constexpr int32_t BlockEndLimit = MaxLineLength + 1;
+
+} // namespace
+
+void TEditor::RedrawAllRows()
+{
+    InvalidateRows(1, Rows());
+}
+
+void TEditor::MarkBlockBegin(const TEditorPos &Pos)
+{
+    const int32_t line = std::clamp(Pos.Line, 1, LineCount());
+    const int32_t col = std::clamp(Pos.Col, 1, MaxLineLength);
+    SetBlockBeginAt(LineByNumber(line), col);
+    RedrawAllRows();
+}
+
+void TEditor::MarkBlockEnd(const TEditorPos &Pos)
+{
+    const int32_t line = std::clamp(Pos.Line, 1, LineCount());
+    const int32_t col = std::clamp(Pos.Col, 1, MaxLineLength);
+    SetBlockEndAt(LineByNumber(line), col);
+    RedrawAllRows();
+}
+
+bool TEditor::BlockBeginPos(TEditorPos &Pos) const
+{
+    const TLineX &b = Block().Begin;
+    if (!b.Line) {
+        Pos = CursorPos();
+        return false;
+    }
+    Pos = TEditorPos{NumberOfLineNearCursor(b.Line), b.Col};
+    return true;
+}
+
+bool TEditor::BlockEndPos(TEditorPos &Pos) const
+{
+    const TLineX &e = Block().End;
+    if (!e.Line) {
+        Pos = CursorPos();
+        return false;
+    }
+    Pos = TEditorPos{NumberOfLineNearCursor(e.Line), e.Col};
+    return true;
+}
+
+void TEditor::MarkCurrentLine(const TEditorPos &Pos)
+{
+    UnmarkBlock();
+    PLine L = LineByNumber(Pos.Line);
+    if (!L) {
+        RedrawAllRows();
+        return;
+    }
+    FlushWorkLine();
+    TICB &b = Block();
+    b.Begin = TLineX{L, 1};
+    if (BlockMode() == smNonInclusiveBlock && L->Next)
+        b.End = TLineX{L->Next, 1};
+    else
+        b.End = TLineX{L, std::min(LineLength(L) + 1, BlockEndLimit)};
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    RedrawAllRows();
+}
+
+void TEditor::MarkCurrentWord(const TEditorPos &Pos)
+{
+    UnmarkBlock();
+    PLine L = LineByNumber(Pos.Line);
+    if (!L) {
+        RedrawAllRows();
+        return;
+    }
+    FlushWorkLine();
+    const std::string &text = LineText(L);
+    const int32_t len = int32_t(text.size());
+    if (len == 0) {
+        RedrawAllRows();
+        return;
+    }
+    const auto &words = WordChars[Charset() == 0 ? 0 : 1];
+    const auto isWord = [&](int32_t col) { return words[static_cast<unsigned char>(text[size_t(col - 1)])]; };
+    int32_t c = std::clamp(Pos.Col, 1, len);
+    if (Pos.Col > len)
+        c = len;
+    while (c >= 2 && isWord(c - 1))
+        --c;
+    const int32_t begin = c;
+    while (c <= len && isWord(c))
+        ++c;
+    TICB &b = Block();
+    b.Begin = TLineX{L, begin};
+    b.End = TLineX{L, c};
+    SetBlockFlags();
+    SetBlockVisible(true);
+    RedrawAllRows();
+}
+
+void TEditor::SelectAll()
+{
+    FlushWorkLine();
+    TICB &b = Block();
+    ClearBlockFlags();
+    b.Begin = TLineX{FirstLine(), 1};
+    int32_t endCol;
+    if (BlockMode() == smNonInclusiveBlock) {
+        endCol = LineLength(LastLine()) + 1;
+    } else {
+        int32_t widest = 1;
+        for (PLine L = FirstLine(); L; L = L->Next)
+            widest = std::max(widest, LineLength(L));
+        endCol = widest + 1;
+    }
+    b.End = TLineX{LastLine(), std::min(endCol, BlockEndLimit)};
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    RedrawAllRows();
+}
+
+void TEditor::UnmarkBlockAndRedraw()
+{
+    UnmarkBlock();
+    RedrawAllRows();
+}
+
+void TEditor::HideBlock()
+{
+    SetBlockVisible(false);
+    RedrawAllRows();
+    StatusChanged();
+}
+
+void TEditor::ShowBlock()
+{
+    SetBlockVisible(true);
+    RedrawAllRows();
+    StatusChanged();
+}
+
+void TEditor::ToggleBlockMode()
+{
+    SetBlockMode(BlockMode() == smNonInclusiveBlock ? smColumnBlock : smNonInclusiveBlock);
+}
+
+std::string TEditor::GetLineTextOf(PLine Line) const
+{
+    return Line ? LineText(Line) : std::string();
+}

@@ -1,0 +1,211 @@
+// Moving the block to the cursor (^KV). A stream block keeps its line
+// records: the lines between its first and last line are relinked after the
+// cursor line, and only the three lines at the seams get new texts. A move
+// that would push any line past 255 characters is refused with the signal
+// and changes nothing.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Slice(const std::string &text, int32_t fromCol, int32_t toCol)
+{
+    // Columns fromCol .. toCol - 1, as far as the text reaches.
+    const size_t from = size_t(std::max(fromCol, 1) - 1);
+    const size_t to = std::min(size_t(std::max(toCol, 1) - 1), text.size());
+    return from < to ? text.substr(from, to - from) : std::string();
+}
+
+std::string Tail(const std::string &text, int32_t fromCol)
+{
+    const size_t from = size_t(std::max(fromCol, 1) - 1);
+    return from < text.size() ? text.substr(from) : std::string();
+}
+
+} // namespace
+
+std::string TEditor::MovedPiece(const std::string &Text, int32_t FromCol, PLine Source)
+{
+    std::string piece = Tail(Text, FromCol);
+    // A continuation indent exists only at a line's start.
+    if (FromCol <= 1)
+        CutWrapIndent(piece, Source);
+    return piece;
+}
+
+void TEditor::MoveBlock()
+{
+    if (IsReadOnly())
+        return;
+    if (!BlockVisible()) {
+        ShowBlock();
+        return;
+    }
+    if (!BlockMarked())
+        return;
+    if (BlockMode() == smColumnBlock)
+        MoveColumnBlock();
+    else
+        MoveStreamBlock();
+}
+
+void TEditor::MoveColumnBlock()
+{
+    FlushWorkLine();
+    const TICB b = Block();
+    const int32_t firstNo = NumberOfLineNearCursor(b.Begin.Line);
+    const int32_t lastNo = NumberOfLineNearCursor(b.End.Line);
+    const int32_t B = b.Begin.Col;
+    const int32_t E = b.End.Col;
+    int32_t n = CursorLineNo;
+    int32_t c = CursorCol;
+    const bool onBlockLines = n >= firstNo && n <= lastNo;
+    if (onBlockLines && c >= B && c < E)
+        return; // the cursor stands in the block: nothing to move
+    std::string buffer;
+    int32_t length = 0;
+    if (!GetBlockText(buffer, length) || length < 1)
+        return;
+    AutoSaveTick();
+    // The text right of the block on its own lines shifts left when the
+    // block leaves.
+    if (onBlockLines && c >= E)
+        c -= E - B;
+    BeginUpdate();
+    DeleteBlock();
+    SetMultiStep(true);
+    SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
+    InsertColumnText(std::string_view(buffer).substr(0, size_t(length - 1)));
+    SetMultiStep(false);
+    ClearRedoList();
+    const TICB moved = Block();
+    if (moved.Begin.Line)
+        SetCursorPos(TEditorPos{NumberOfLineNearCursor(moved.Begin.Line), moved.Begin.Col});
+    EndUpdate();
+    RedrawAllRows();
+}
+
+void TEditor::MoveStreamBlock()
+{
+    FlushWorkLine();
+    TICB &b = Block();
+    PLine Bl = b.Begin.Line;
+    PLine El = b.End.Line;
+    const int32_t B = b.Begin.Col;
+    const int32_t E = b.End.Col;
+    PLine C = CursorLine;
+    const int32_t cNo = CursorLineNo;
+    const int32_t bNo = NumberOfLineNearCursor(Bl);
+    const int32_t eNo = bNo + (Bl == El ? 0 : LineRangeCount(Bl, El) - 1);
+    const std::string cText = LineText(C);
+    const int32_t c = std::min(CursorCol, int32_t(cText.size()) + 1);
+
+    enum { Nothing, CursorLeftOfBlock, CursorRightOfBlock, CursorElsewhere } kind = Nothing;
+    if (cNo < bNo || cNo > eNo)
+        kind = CursorElsewhere;
+    else if (C == Bl && c < B)
+        kind = CursorLeftOfBlock;
+    else if (C == El && c > E)
+        kind = CursorRightOfBlock;
+    if (kind == Nothing)
+        return;
+
+    const std::string blText = LineText(Bl);
+    const std::string elText = LineText(El);
+    // New texts of the lines at the seams, decided before anything changes.
+    std::string newC, newBl, newEl;
+    TICB after;
+    switch (kind) {
+    case CursorLeftOfBlock: {
+        const std::string moved = Slice(blText, c, B);
+        const int32_t m = int32_t(moved.size());
+        if (Bl == El) {
+            newBl = Slice(blText, 1, c) + Slice(blText, B, E) + moved + Tail(blText, E);
+            after = TICB{{Bl, c}, {El, E - m}};
+        } else {
+            newBl = Slice(blText, 1, c) + Tail(blText, B);
+            newEl = Slice(elText, 1, E) + moved + Tail(elText, E);
+            after = TICB{{Bl, c}, {El, E}};
+        }
+        break;
+    }
+    case CursorRightOfBlock: {
+        const std::string moved = Slice(elText, E, c);
+        const int32_t m = int32_t(moved.size());
+        if (Bl == El) {
+            newBl = Slice(blText, 1, B) + moved + Slice(blText, B, E) + Tail(blText, c);
+            after = TICB{{Bl, B + m}, {El, E + m}};
+        } else {
+            newBl = Slice(blText, 1, B) + moved + Tail(blText, B);
+            newEl = Slice(elText, 1, E) + Tail(elText, c);
+            after = TICB{{Bl, B + m}, {El, E}};
+        }
+        break;
+    }
+    case CursorElsewhere:
+        if (Bl == El) {
+            std::string moved = Slice(blText, B, E);
+            if (B <= 1)
+                CutWrapIndent(moved, Bl);
+            newC = Slice(cText, 1, c) + moved + Tail(cText, c);
+            newBl = Slice(blText, 1, B) + Tail(blText, E);
+            after = TICB{{C, c}, {C, c + int32_t(moved.size())}};
+        } else {
+            newC = Slice(cText, 1, c) + MovedPiece(blText, B, Bl);
+            newBl = Slice(blText, 1, B) + MovedPiece(elText, E, El);
+            newEl = Slice(elText, 1, E) + MovedPiece(cText, c, C);
+            after = TICB{{C, c}, {El, E}};
+        }
+        break;
+    case Nothing:
+        break;
+    }
+    for (const std::string *t : {&newC, &newBl, &newEl})
+        if (int32_t(t->size()) > MaxLineLength) {
+            BeepTone(1000, 10);
+            return;
+        }
+
+    AutoSaveTick();
+    const bool cursorAbove = cNo < bNo;
+    PLine rangeFirst = kind == CursorElsewhere && cursorAbove ? C : Bl;
+    PLine rangeLast = kind == CursorElsewhere && !cursorAbove ? C : El;
+    SaveLinesForUndo(rangeFirst, rangeLast);
+    ClearBlockFlags();
+
+    int32_t newCursorNo = cNo;
+    if (kind == CursorElsewhere && Bl != El) {
+        // Bl's successors through El go behind the cursor line.
+        PLine first = Bl->Next;
+        const int32_t count = LineRangeCount(first, El);
+        DetachLines(first, El);
+        AttachLines(C, first, El, count);
+        if (!cursorAbove)
+            newCursorNo = cNo - count;
+    }
+    if (kind == CursorElsewhere)
+        StoreLineThroughWorkLine(C, newC);
+    StoreLineThroughWorkLine(Bl, newBl);
+    if (Bl != El)
+        StoreLineThroughWorkLine(El, newEl);
+
+    b = after;
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    SetModified(true);
+    // After relinking, the range ends with the line that now stands last.
+    PLine changedLast = rangeLast;
+    if (kind == CursorElsewhere && Bl != El)
+        changedLast = cursorAbove ? Bl : El;
+    LinesReplaced(rangeFirst, changedLast);
+    ClearRedoList();
+    CursorLine = C;
+    CursorLineNo = newCursorNo;
+    const int32_t beginNo = after.Begin.Line == C ? newCursorNo : NumberOfLineNearCursor(b.Begin.Line);
+    SetCursorPos(TEditorPos{beginNo, b.Begin.Col});
+    SetUndoTag(ugNoGroup);
+    UpdateAllScrollBars();
+    RedrawAllRows();
+}

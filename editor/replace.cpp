@@ -1,0 +1,129 @@
+// Replacing found text, once, with confirmation, or everywhere.
+//
+// Without confirmation all replacements of one command are undone in one
+// step: the lines from the first to the last occurrence are saved once,
+// before the first change. With confirmation each replacement is its own
+// step. An occurrence whose replacement would push its line past 255
+// characters is left as it is and counted. The loop resumes after each
+// occurrence by position, so it ends whatever the texts are; and it takes no
+// user input between its passes.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,
+                      TFindOrigin Origin, TFindScope Scope, TFindOptions Options, bool Confirm, bool ReplaceAll)
+{
+    ReplaceSkipped = 0;
+    ReplaceCount = 0;
+    if (IsReadOnly())
+        return false;
+    AutoSaveTick();
+    std::string findText, replaceText;
+    if (!TextToDocument(FindText, findText, true) || !TextToDocument(ReplaceText, replaceText, true)) {
+        LastFindAction = faReplace;
+        return false;
+    }
+    const bool backward = Direction == fdBackward;
+    const bool inBlock = Scope == fsSelection;
+    const int32_t findLen = int32_t(findText.size());
+    const int32_t replLen = int32_t(replaceText.size());
+    const bool quiet = ReplaceAll && !Confirm;
+
+    bool anyFound = false;
+    TSearchStart resume{CursorLine, CursorLineNo, GetCursorBlockPos().Col};
+    TSearchStart cursorAfter = resume;
+    TFindOrigin origin = Origin;
+    if (quiet)
+        BeginUpdate();
+    for (;;) {
+        PLine line = nullptr;
+        TEditorPos pos;
+        if (!SearchLines(findText, backward, origin, inBlock, Options, &resume, line, pos))
+            break;
+        origin = foCursor;
+        if (!anyFound && !Confirm) {
+            PLine far = line;
+            if (ReplaceAll) {
+                // The far end of what can change: the outermost occurrence,
+                // whatever the whole-word rule says of it.
+                PLine other = nullptr;
+                TEditorPos otherPos;
+                if (SearchLines(findText, !backward, foEntireScope, inBlock, Options & ~foWordsOnly, nullptr, other,
+                                otherPos))
+                    far = other;
+            }
+            SaveLinesForUndo(backward ? far : line, backward ? line : far);
+            SetUndoTag(ugNoGroup);
+        }
+        anyFound = true;
+        // Forward the search goes on after the occurrence, backward before it.
+        resume = TSearchStart{line, pos.Line, backward ? pos.Col : pos.Col + findLen};
+        cursorAfter = TSearchStart{line, pos.Line, backward ? pos.Col : pos.Col + findLen};
+        if (!quiet)
+            ShowMatch(line, pos, findLen, !backward);
+
+        if (Confirm) {
+            const int answer = ConfirmReplace();
+            if (answer == 2)
+                break;
+            if (answer != 6) {
+                if (!ReplaceAll)
+                    break;
+                continue;
+            }
+        }
+
+        std::string text = LineText(line);
+        if (int32_t(text.size()) - findLen + replLen > MaxLineLength) {
+            ++ReplaceSkipped;
+            BeepTone(1000, 10);
+        } else {
+            if (Confirm) {
+                SaveLinesForUndo(line, line);
+                SetUndoTag(ugNoGroup);
+            }
+            text.replace(size_t(pos.Col - 1), size_t(findLen), replaceText);
+            StoreLineThroughWorkLine(line, text);
+            SetModified(true);
+            ++ReplaceCount;
+            // A stream block keeps covering the same text on its last line.
+            TICB &b = Block();
+            if (inBlock && BlockMode() == smNonInclusiveBlock && line == b.End.Line && pos.Col < b.End.Col)
+                b.End.Col = std::max(b.End.Col + replLen - findLen, pos.Col + replLen);
+            SearchMatch = TSearchMatch{line, pos.Col, line, pos.Col + replLen};
+            if (!backward) {
+                resume.Col = pos.Col + replLen;
+                cursorAfter.Col = resume.Col;
+            }
+            ClearRedoList();
+            if (!quiet) {
+                MoveCursorTo(cursorAfter);
+                RedrawLineInView(line);
+            }
+        }
+        if (!ReplaceAll)
+            break;
+        // Past column 255 there is nothing more to find on this line.
+        if (!backward && resume.Col > MaxLineLength) {
+            if (!line->Next)
+                break;
+            resume = TSearchStart{line->Next, pos.Line + 1, 1};
+        }
+    }
+    if (anyFound && quiet)
+        MoveCursorTo(cursorAfter);
+    if (quiet) {
+        EndUpdate();
+        RedrawAllRows();
+    }
+    if (!anyFound)
+        ErrorMessage(NotFoundMessage(findText));
+    LastFindAction = faReplace;
+    return anyFound;
+}
+
+void TEditor::MoveCursorTo(const TSearchStart &Where)
+{
+    SetCursorPos(TEditorPos{Where.LineNo, std::clamp(Where.Col, 1, MaxLineLength)});
+}
