@@ -1,6 +1,6 @@
 #include "frame/caption_text.h"
 
-#include "frame/win1252.h"
+#include "frame/codepages.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ QString CaptionToUTF8(const std::string &caption)
     for (char &c : marked)
         if (c == '~')
             c = '&';
-    return win1252::toUnicode(marked);
+    return toQString(marked, false);
 }
 
 std::string FormatShort1Bytes(const std::string &templ, const std::string &argument)
@@ -25,7 +25,7 @@ std::string FormatShort1Bytes(const std::string &templ, const std::string &argum
 
 QString FormatShort1(const std::string &templ, const std::string &argument)
 {
-    return win1252::toUnicode(FormatShort1Bytes(templ, argument));
+    return toQString(FormatShort1Bytes(templ, argument), false);
 }
 
 std::string WrapHintText(const std::string &hint)
@@ -55,7 +55,7 @@ std::string WrapHintText(const std::string &hint)
 
 void SetHintText(QWidget *control, const std::string &hint)
 {
-    QString text = win1252::toUnicode(WrapHintText(hint));
+    QString text = toQString(WrapHintText(hint), false);
     text.replace("\r\n", "\n");
     control->setToolTip(text);
     control->setProperty("ShowHint", true);

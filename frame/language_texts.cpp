@@ -1,6 +1,6 @@
 #include "frame/language_texts.h"
 
-#include "frame/win1252.h"
+#include "frame/codepages.h"
 
 #include <QString>
 
@@ -302,8 +302,8 @@ std::array<std::string, kLanguageTextCount> textsFor(int language)
 {
     std::array<std::string, kLanguageTextCount> texts;
     for (int i = 0; i < kLanguageTextCount; ++i)
-        texts[size_t(i)] = win1252::fromUnicode(
-            QString::fromUtf8(language == 1 ? kTexts[i].german : kTexts[i].english));
+        texts[size_t(i)] = fromQString(
+            QString::fromUtf8(language == 1 ? kTexts[i].german : kTexts[i].english), false);
     return texts;
 }
 

@@ -1,12 +1,12 @@
 #include "frame/message_box.h"
 
 #include "frame/language_texts.h"
-#include "frame/win1252.h"
+#include "frame/codepages.h"
 
 MessageRequest MessageBoxRequest(const std::string &text, int type, int buttons)
 {
     MessageRequest request;
-    request.text = win1252::toUnicode(text);
+    request.text = toQString(text, false);
     request.buttons = buttons;
     if (Language == 1) {
         request.title = QStringLiteral("Bestätigung");

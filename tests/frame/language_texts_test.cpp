@@ -1,12 +1,12 @@
 #include "frame/language_texts.h"
-#include "frame/win1252.h"
+#include "frame/codepages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 std::string cp(const char *utf8)
 {
-    return win1252::fromUnicode(QString::fromUtf8(utf8));
+    return fromQString(QString::fromUtf8(utf8), false);
 }
 } // namespace
 
