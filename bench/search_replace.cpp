@@ -1,0 +1,148 @@
+// Search and replace on a 100 MB document, against grep and sed on the same
+// text as a file. Run: build/bench/bench_search_replace
+//
+// Reported counters: "editor_s" is the editor's time per iteration, "tool_s"
+// the external tool's, "ratio" the editor's over the tool's.
+#include "editor/editor.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kTargetBytes = 100LL * 1024 * 1024;
+
+// A prose-like line of about 60 characters; "the" is frequent, "zebrafinch"
+// occurs once, on the last line.
+std::vector<std::string> MakeLines()
+{
+    static const char *words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog", "and",
+                                  "writer", "keeps", "the", "draft", "in", "order", "while", "editing"};
+    std::vector<std::string> lines;
+    int64_t total = 0;
+    uint32_t seed = 12345;
+    while (total < kTargetBytes) {
+        std::string line;
+        while (line.size() < 60) {
+            seed = seed * 1103515245u + 12345u;
+            if (!line.empty())
+                line += ' ';
+            line += words[(seed >> 16) % (sizeof words / sizeof *words)];
+        }
+        total += int64_t(line.size()) + 2;
+        lines.push_back(std::move(line));
+    }
+    lines.back() += " zebrafinch";
+    return lines;
+}
+
+const std::vector<std::string> &Lines()
+{
+    static const std::vector<std::string> lines = MakeLines();
+    return lines;
+}
+
+QString WriteFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("doc.txt"));
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    for (const std::string &l : Lines())
+        out << l << "\r\n";
+    return path;
+}
+
+void Fill(TEditor &ed)
+{
+    PLine after = ed.FirstLine();
+    ed.SetLineText(after, Lines().front());
+    for (size_t i = 1; i < Lines().size(); ++i) {
+        after = ed.InsertLineAfter(after);
+        ed.SetLineText(after, Lines()[i]);
+    }
+}
+
+double RunTool(const QString &program, const QStringList &args, const QString &outFile = QString())
+{
+    QProcess p;
+    if (!outFile.isEmpty())
+        p.setStandardOutputFile(outFile);
+    const auto t0 = std::chrono::steady_clock::now();
+    p.start(program, args);
+    p.waitForFinished(-1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_FindLastOccurrence(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir);
+    TEditor ed;
+    Fill(ed);
+    double editor = 0, tool = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        ed.SetCursorPos(TEditorPos{1, 1});
+        ed.LastFindAction = faNothing;
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool found = ed.Find(false, "zebrafinch", fdForward, foEntireScope, fsGlobal, foCaseSensitive);
+        editor += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        benchmark::DoNotOptimize(found);
+        tool += RunTool(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("zebrafinch"), file});
+        ++runs;
+    }
+    state.counters["editor_s"] = editor / runs;
+    state.counters["tool_s"] = tool / runs;
+    state.counters["ratio"] = editor / tool;
+    state.counters["lines"] = double(ed.LineCount());
+}
+BENCHMARK(BM_FindLastOccurrence)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReplaceAllFrequentWord(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir);
+    double editor = 0, tool = 0;
+    int runs = 0;
+    int32_t replaced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ed = std::make_unique<TEditor>();
+        Fill(*ed);
+        ed->SetUndoLimit(-1);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        ed->Replace("the", "THE", fdForward, foEntireScope, fsGlobal, foCaseSensitive | foWordsOnly, false, true);
+        editor += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        replaced = ed->ReplaceCount;
+        state.PauseTiming();
+        ed.reset();
+        state.ResumeTiming();
+        tool += RunTool(QStringLiteral("sed"), {QStringLiteral("s/\\bthe\\b/THE/g"), file},
+                        dir.filePath(QStringLiteral("out.txt")));
+        ++runs;
+    }
+    state.counters["editor_s"] = editor / runs;
+    state.counters["tool_s"] = tool / runs;
+    state.counters["ratio"] = editor / tool;
+    state.counters["replaced"] = double(replaced);
+}
+BENCHMARK(BM_ReplaceAllFrequentWord)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

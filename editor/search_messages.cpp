@@ -1,0 +1,40 @@
+// The messages of the search commands, in the user's language.
+#include "editor/editor.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+
+namespace {
+
+std::string WithName(const std::string &pattern, const std::string &name)
+{
+    std::string text = pattern;
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, name);
+    return text + ".";
+}
+
+} // namespace
+
+std::string TEditor::NotFoundMessage(const std::string &DocumentText) const
+{
+    // The messages speak code page 1252.
+    std::string shown = DocumentText;
+    if (Charset() == 0)
+        DosToAnsiStr(shown);
+    return WithName(LanguageTexts[179], shown);
+}
+
+std::string TEditor::SearchTextUnmappableMessage(const std::string &Utf8) const
+{
+    const std::string shown = UTF8ToCP1252Short(Utf8);
+    if (GetLanguage() == 1)
+        return WithName("Der Suchtext %s enth\xE4lt Zeichen, die der Zeichensatz des Dokuments nicht kennt", shown);
+    return WithName("The search text %s holds characters that the document's character set cannot hold", shown);
+}
+
+std::string TEditor::FileNotFoundMessage(const QString &FileName) const
+{
+    const QString name = FileName.section(QLatin1Char('/'), -1);
+    return WithName(LanguageTexts[172], fromQString(name, false));
+}
