@@ -1,7 +1,7 @@
 // Document status hooks. Minimal bodies; the file and status code extends them.
 #include "editor/editor.h"
 
-#include "editor/beep.h"
+#include "frame/beep.h"
 
 bool TEditor::IsReadOnly() { return Doc().ReadOnly; }
 
@@ -23,4 +23,4 @@ void TEditor::StatusChanged() {}
 
 void TEditor::AutoSaveTick() {}
 
-void TEditor::BeepTone(int Frequency, int Duration) { EditorBeep(Frequency, Duration); }
+void TEditor::BeepTone(int Frequency, int Duration) { ::BeepTone(Frequency, Duration); }

@@ -2,8 +2,8 @@
 // a fixed window size so that nothing depends on fonts, and a text dump.
 #pragma once
 
-#include "editor/beep.h"
 #include "editor/editor.h"
+#include "frame/beep.h"
 #include "frame/component.h"
 #include "tests/editor/invariants.h"
 
@@ -65,9 +65,9 @@ inline std::string Dump(const TEditor &e)
 // Counts the signals for refused input while it lives.
 struct BeepCounter {
     int count = 0;
-    BeepHook previous;
-    BeepCounter() { previous = SetEditorBeepHook([this](int, int) { ++count; }); }
-    ~BeepCounter() { SetEditorBeepHook(previous); }
+    BeepHandler previous;
+    BeepCounter() { previous = setBeepHandler([this](int, int) { ++count; }); }
+    ~BeepCounter() { setBeepHandler(previous); }
 };
 
 #define EXPECT_EDITOR_OK(e) EXPECT_TRUE(CheckEditorInvariants(*(e))) << Dump(*(e))
