@@ -1,4 +1,4 @@
-// Indenting, unindenting, copying and deleting the marked block.
+// Indenting, unindenting and deleting the marked block.
 #include "editor/editor.h"
 
 #include <algorithm>
@@ -85,44 +85,6 @@ void TEditor::IndentBlock()
 void TEditor::UnindentBlock()
 {
     ShiftBlock(false);
-}
-
-void TEditor::CopyBlock()
-{
-    if (IsReadOnly())
-        return;
-    if (!BlockVisible()) {
-        ShowBlock();
-        return;
-    }
-    if (!BlockMarked())
-        return;
-    AutoSaveTick();
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetBlockText(buffer, length) || length < 1)
-        return;
-    // The buffer's closing NUL is never part of the text.
-    InsertText(std::string_view(buffer).substr(0, size_t(length - 1)), MarkInsertedBlock());
-}
-
-void TEditor::CopyBlockToEditor(TEditor *Target)
-{
-    if (!Target)
-        return;
-    if (!BlockVisible()) {
-        ShowBlock();
-        return;
-    }
-    // The target is the document that changes: its read-only state counts.
-    if (Target->IsReadOnly() || !BlockMarked())
-        return;
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetBlockText(buffer, length) || length < 1)
-        return;
-    Target->AutoSaveTick();
-    Target->InsertText(std::string_view(buffer).substr(0, size_t(length - 1)), Target->MarkInsertedBlock());
 }
 
 void TEditor::DeleteBlock()

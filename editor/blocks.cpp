@@ -245,7 +245,10 @@ void TEditor::ClampBlockColumns()
     for (TLineX *end : {&b.Begin, &b.End}) {
         if (!end->Line)
             continue;
-        const int32_t limit = std::min(LineLength(end->Line) + 1, MaxLineLength);
+        // An end may stand one past column 255, so that a block can hold the
+        // last character of a full line.
+        const int32_t last = end == &b.End ? MaxLineLength + 1 : MaxLineLength;
+        const int32_t limit = std::min(LineLength(end->Line) + 1, last);
         if (end->Col > limit)
             end->Col = limit;
     }

@@ -123,6 +123,6 @@ void TEditor::ToggleCharCase()
         SetModified(true);
         ClearRedoList();
     }
-    CursorRight();
+    MoveRight();
     RedrawCursorLine();
 }

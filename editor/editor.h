@@ -34,8 +34,10 @@
 #pragma once
 
 #include "editor/line.h"
+#include "editor/find_replace.h"
 #include "editor/undo_record.h"
 #include "frame/editor_control.h"
+#include "frame/modal.h"
 
 #include <QPointer>
 #include <QString>
@@ -369,12 +371,105 @@ public:
     // ---- Navigation and markers
 
     // ---- Block commands
+    QString FileMask = QStringLiteral("*"); // the mask the file dialogs offer
+    QString BlockFileName;                  // the file last chosen for ^KR or ^KW
+    void MarkBlockBegin(const TEditorPos &Pos);
+    void MarkBlockEnd(const TEditorPos &Pos);
+    bool BlockBeginPos(TEditorPos &Pos) const;
+    bool BlockEndPos(TEditorPos &Pos) const;
+    void MarkCurrentLine(const TEditorPos &Pos);
+    void MarkCurrentWord(const TEditorPos &Pos);
+    void SelectAll();
+    void UnmarkBlockAndRedraw();
+    void HideBlock();
+    void ShowBlock();
+    void ToggleBlockMode();
+    virtual void ReadFileIntoText();
+    virtual void WriteBlockToFile();
+    virtual void UnindentBlock();
+    virtual void IndentBlock();
+    virtual void CopyBlock();
+    virtual void CopyBlockToEditor(TEditor *Target);
+    virtual void MoveBlock();
+    virtual void DeleteBlock();
+    void DeleteBlockCommand() { DeleteBlock(); }
+    virtual void BlockToUpperCase();
+    virtual void BlockToLowerCase();
+    virtual void WordToUpperCase();
+    virtual void WordToLowerCase();
+    virtual void ToggleCharCase();
+    std::string GetLineTextOf(PLine Line) const;
+    void RedrawAllRows();
 
     // ---- Search, replace, incremental search, macros
+    TFindReplace FindState;
+    TFindReplace ReplaceState;
+    TFindAction LastFindAction = faNothing;
+    // The highlighted match (end column = begin column + text length); no
+    // match while its begin line is null.
+    TICB SearchMatch;
+    std::string IncSearchText;         // in the document's code page
+    std::vector<TEditorPos> IncSearchPositions; // newest first
+    QString SavedCaption;
+    bool MacroRecording = false;
+    bool MacroPlaying = false;
+    // What the last Replace did: occurrences replaced, and left alone because
+    // the line would have grown past 255 characters.
+    int32_t ReplaceCount = 0;
+    int32_t ReplaceSkipped = 0;
+
+    // The search engine; Pos is the match's line number and column.
+    bool SearchText(std::string_view Text, bool Backward, TFindOrigin Origin, bool InBlock, TFindOptions Options,
+                    TEditorPos &Pos);
+    virtual bool Find(bool Decode, const std::string &Text, TFindDirection Direction, TFindOrigin Origin,
+                      TFindScope Scope, TFindOptions Options);
+    virtual bool Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,
+                         TFindOrigin Origin, TFindScope Scope, TFindOptions Options, bool Confirm,
+                         bool ReplaceAll);
+    virtual void ShowFindDialog();
+    virtual void ShowReplaceDialog();
+    void FindCommand() { ShowFindDialog(); }
+    void ReplaceCommand() { ShowReplaceDialog(); }
+    void SearchAgainCommand() { SearchAgain(); }
+    virtual void SearchAgain();
+    virtual void IncrementalSearchStep();
+    // Backspace during an incremental search: false when no step is left to
+    // go back to (the search then ends like on any other key).
+    bool IncrementalSearchBackspace();
+    void EndIncrementalSearch();
+    virtual void SetSearchCaption(const QString &Caption);
+    virtual void DecodeCaretNotation(std::string &Text);
+    std::string UpCaseText(std::string_view S) const;
+    char UpCaseChar(char Ch) const;
+    virtual void ToggleMacroRecording();
+    virtual void PlayMacro();
 
     // ---- File loading and saving
 
 private:
+    // Block and search internals (block_*.cpp, case_cmds.cpp, search*.cpp, replace.cpp).
+    struct TSearchStart {
+        PLine Line;
+        int32_t LineNo;
+        int32_t Col;
+    };
+    void ShiftBlock(bool Right);
+    void MoveColumnBlock();
+    void MoveStreamBlock();
+    std::string MovedPiece(const std::string &Text, int32_t FromCol, PLine Source);
+    void ConvertBlockCase(bool Upper);
+    void ConvertWordCase(bool Upper);
+    FileDialogRequest BlockFileDialogRequest(bool Save) const;
+    void InsertCopiedText(std::string_view Text, bool Mark);
+    bool SearchLines(std::string_view Text, bool Backward, TFindOrigin Origin, bool InBlock, TFindOptions Options,
+                     const TSearchStart *Start, PLine &FoundLine, TEditorPos &Pos);
+    bool TextToDocument(const std::string &Utf8, std::string &Out, bool Decode);
+    void ShowMatch(PLine Line, const TEditorPos &Pos, int32_t Length, bool CursorAtEnd);
+    void MoveCursorTo(const TSearchStart &Where);
+    std::string NotFoundMessage(const std::string &DocumentText) const;
+    std::string SearchTextUnmappableMessage(const std::string &Utf8) const;
+    std::string FileNotFoundMessage(const QString &FileName) const;
+    int ReplaceAnswer();
     std::unique_ptr<TDocumentState> OwnDocument;
     void InitDocument();
     void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);

@@ -31,12 +31,3 @@ struct TFindReplace {
     std::unique_ptr<QStringList> FindHistory;
     std::unique_ptr<QStringList> ReplaceHistory;
 };
-
-// The highlighted match: begin line and column, end line and column. No match
-// when the begin line is null.
-struct TSearchMatch {
-    PLine BeginLine = nullptr;
-    int32_t BeginCol = 0;
-    PLine EndLine = nullptr;
-    int32_t EndCol = 0;
-};

@@ -10,7 +10,7 @@ void TEditor::IncrementalSearchStep()
         if (LastFindAction != faIncSearch)
             SavedCaption = GetCaption();
         UnmarkBlock();
-        ClearSearchMatch();
+        SearchMatch = TICB{};
         RedrawAllRows();
         IncSearchPositions.clear();
     } else {
@@ -42,7 +42,7 @@ bool TEditor::IncrementalSearchBackspace()
     SetCursorPos(back);
     const size_t stacked = IncSearchPositions.size();
     if (IncSearchText.empty())
-        ClearSearchMatch();
+        SearchMatch = TICB{};
     IncrementalSearchStep();
     // The step stacked the position it started from; that is where we are.
     if (IncSearchPositions.size() > stacked)

@@ -1,28 +1,35 @@
 // Recorded keystrokes of a document, in the form that macro windows and macro
-// files share: a value below KeystrokeKeyOffset is a typed character, a value
-// of KeystrokeKeyOffset or more is a key code plus KeystrokeKeyOffset (Enter
-// is 100013).
+// files share: a value below KeyOffset is a typed character, a value of
+// KeyOffset or more is a key code plus KeyOffset (Enter is 100013).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-using TKeystrokeList = std::vector<int32_t>;
+class TKeystrokeList {
+public:
+    static constexpr int32_t KeyOffset = 100000;
 
-inline constexpr int32_t KeystrokeKeyOffset = 100000;
+    static bool isKey(int32_t value) { return value >= KeyOffset; }
+    static int32_t keyValue(int keyCode) { return int32_t(keyCode) + KeyOffset; }
+    static int keyCode(int32_t value) { return int(value - KeyOffset); }
 
-inline bool IsKeystrokeKey(int32_t value) { return value >= KeystrokeKeyOffset; }
-inline int32_t KeystrokeOfKey(int keyCode) { return int32_t(keyCode) + KeystrokeKeyOffset; }
-inline int KeyOfKeystroke(int32_t value) { return int(value - KeystrokeKeyOffset); }
+    void addChar(unsigned char ch, int repeat = 1) { append(int32_t(ch), repeat); }
+    void addKey(int keyCode, int repeat = 1) { append(keyValue(keyCode), repeat); }
+    void add(int32_t value) { items_.push_back(value); }
+    void clear() { items_.clear(); }
 
-// Appends a typed character or a key, once per repeat.
-inline void RecordCharacter(TKeystrokeList &list, unsigned char ch, int repeat = 1)
-{
-    for (int i = 0; i < repeat; ++i)
-        list.push_back(int32_t(ch));
-}
-inline void RecordKey(TKeystrokeList &list, int keyCode, int repeat = 1)
-{
-    for (int i = 0; i < repeat; ++i)
-        list.push_back(KeystrokeOfKey(keyCode));
-}
+    int count() const { return int(items_.size()); }
+    bool empty() const { return items_.empty(); }
+    int32_t operator[](int index) const { return items_[std::size_t(index)]; }
+    const std::vector<int32_t> &items() const { return items_; }
+
+private:
+    void append(int32_t value, int repeat)
+    {
+        for (int i = 0; i < repeat; ++i)
+            items_.push_back(value);
+    }
+    std::vector<int32_t> items_;
+};

@@ -14,7 +14,7 @@ void TEditor::ToggleMacroRecording()
         return;
     }
     if (!Doc().KeystrokeList)
-        Doc().KeystrokeList = std::make_unique<TKeystrokeList>();
+        Doc().KeystrokeList = std::make_unique<std::vector<int32_t>>();
     Doc().KeystrokeList->clear();
     MacroRecording = true;
 }
@@ -24,13 +24,13 @@ void TEditor::PlayMacro()
     if (MacroRecording || MacroPlaying || !Doc().KeystrokeList)
         return;
     // A copy: a replayed key may reach code that changes the document's list.
-    const TKeystrokeList keys = *Doc().KeystrokeList;
+    const std::vector<int32_t> keys = *Doc().KeystrokeList;
     QPointer<TEditor> self(this);
     MacroPlaying = true;
     BeginUpdate();
     for (const int32_t value : keys) {
-        if (IsKeystrokeKey(value)) {
-            TCommandCode code = TCommandCode(KeyOfKeystroke(value));
+        if (TKeystrokeList::isKey(value)) {
+            TCommandCode code = TCommandCode(TKeystrokeList::keyCode(value));
             KeyPressed(code, 1);
         } else {
             char ch = char(value);

@@ -8,6 +8,8 @@
 // occurrence by position, so it ends whatever the texts are; and it takes no
 // user input between its passes.
 #include "editor/editor.h"
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
 
 #include <algorithm>
 
@@ -64,7 +66,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
             ShowMatch(line, pos, findLen, !backward);
 
         if (Confirm) {
-            const int answer = ConfirmReplace();
+            const int answer = ReplaceAnswer();
             if (answer == 2)
                 break;
             if (answer != 6) {
@@ -91,7 +93,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
             TICB &b = Block();
             if (inBlock && BlockMode() == smNonInclusiveBlock && line == b.End.Line && pos.Col < b.End.Col)
                 b.End.Col = std::max(b.End.Col + replLen - findLen, pos.Col + replLen);
-            SearchMatch = TSearchMatch{line, pos.Col, line, pos.Col + replLen};
+            SearchMatch = TICB{{line, pos.Col}, {line, pos.Col + replLen}};
             if (!backward) {
                 resume.Col = pos.Col + replLen;
                 cursorAfter.Col = resume.Col;
@@ -126,4 +128,16 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
 void TEditor::MoveCursorTo(const TSearchStart &Where)
 {
     SetCursorPos(TEditorPos{Where.LineNo, std::clamp(Where.Col, 1, MaxLineLength)});
+}
+
+int TEditor::ReplaceAnswer()
+{
+    switch (MessageBox(LanguageTexts[175], mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+        return mrYes;
+    case mrNo:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
 }

@@ -197,17 +197,9 @@ void TEditor::ShowMatch(PLine Line, const TEditorPos &Pos, int32_t Length, bool 
 {
     if (UndoTag() != ugCursorMove)
         PushCursorUndo(UndoList());
-    SearchMatch = TSearchMatch{Line, Pos.Col, Line, Pos.Col + Length};
+    SearchMatch = TICB{{Line, Pos.Col}, {Line, Pos.Col + Length}};
     const int32_t col = CursorAtEnd ? Pos.Col + Length : Pos.Col;
     SetCursorPos(TEditorPos{Pos.Line, std::clamp(col, 1, MaxLineLength)});
     SetUndoTag(ugCursorMove);
-    RedrawAllRows();
-}
-
-void TEditor::ClearSearchMatch()
-{
-    if (!SearchMatch.BeginLine)
-        return;
-    SearchMatch = TSearchMatch{};
     RedrawAllRows();
 }

@@ -1,0 +1,438 @@
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/scripted_modal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Text = std::vector<std::string>;
+
+void Mark(TEditor &e, int bl, int bc, int el, int ec, TSelectMode mode = smNonInclusiveBlock)
+{
+    e.SetBlockMode(mode);
+    e.MarkBlockBegin({bl, bc});
+    e.MarkBlockEnd({el, ec});
+}
+
+struct BlockAt {
+    int bl, bc, el, ec;
+};
+
+BlockAt BlockOf(const TEditor &e)
+{
+    const TICB &b = e.Block();
+    return {e.NumberOfLine(b.Begin.Line), b.Begin.Col, e.NumberOfLine(b.End.Line), b.End.Col};
+}
+
+#define EXPECT_BLOCK(e, bl_, bc_, el_, ec_)                                                                 \
+    do {                                                                                                    \
+        const BlockAt got = BlockOf(*(e));                                                                  \
+        EXPECT_EQ(got.bl, bl_);                                                                             \
+        EXPECT_EQ(got.bc, bc_);                                                                             \
+        EXPECT_EQ(got.el, el_);                                                                             \
+        EXPECT_EQ(got.ec, ec_);                                                                             \
+    } while (0)
+
+// ---- Moving a stream block -------------------------------------------------
+
+struct StreamMove {
+    const char *name;
+    Text before;
+    BlockAt block;
+    TEditorPos cursor;
+    Text after;
+    BlockAt moved;
+};
+
+class StreamMoveTable : public ::testing::TestWithParam<StreamMove> {};
+
+TEST_P(StreamMoveTable, MovesTheTextAndKeepsTheListWhole)
+{
+    const StreamMove &c = GetParam();
+    auto e = MakeEditor(c.before);
+    Mark(*e, c.block.bl, c.block.bc, c.block.el, c.block.ec);
+    e->SetCursorPos(c.cursor);
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), c.after) << c.name;
+    EXPECT_BLOCK(e, c.moved.bl, c.moved.bc, c.moved.el, c.moved.ec);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{c.moved.bl, c.moved.bc}));
+    // Walking the list backwards meets every line too.
+    int back = 0;
+    for (PLine l = e->LastLine(); l; l = l->Prev)
+        ++back;
+    EXPECT_EQ(back, e->LineCount());
+
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), c.before) << c.name << " (undone)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreamMoveTable,
+    ::testing::Values(
+        StreamMove{"cursor left of a one-line block", {"abcde"}, {1, 2, 1, 5}, {1, 1}, {"bcdae"}, {1, 1, 1, 4}},
+        StreamMove{"cursor right of a one-line block", {"abcde"}, {1, 1, 1, 3}, {1, 5}, {"cdabe"}, {1, 3, 1, 5}},
+        StreamMove{"cursor left of a two-line block", {"xyAB", "CDzz"}, {1, 3, 2, 3}, {1, 1}, {"AB", "CDxyzz"},
+                   {1, 1, 2, 3}},
+        StreamMove{"cursor right of a two-line block", {"xyAB", "CDzz"}, {1, 3, 2, 3}, {2, 5}, {"xyzzAB", "CD"},
+                   {1, 5, 2, 3}},
+        StreamMove{"one-line block to another line", {"hello world", "xyz"}, {1, 7, 1, 12}, {2, 2},
+                   {"hello", "xworldyz"}, {2, 2, 2, 7}},
+        StreamMove{"block ending on the last line, cursor above", {"ab", "c1", "B1B2", "mid", "E1E2"},
+                   {3, 3, 5, 3}, {1, 2}, {"aB2", "mid", "E1b", "c1", "B1E2"}, {1, 2, 3, 3}},
+        StreamMove{"cursor on the last line below the block", {"B1B2", "mid", "E1E2", "x", "cc"}, {1, 3, 3, 3},
+                   {5, 2}, {"B1E2", "x", "cB2", "mid", "E1c"}, {3, 2, 5, 3}},
+        StreamMove{"whole lines to the text start", {"top", "one", "two", "end"}, {2, 1, 4, 1}, {1, 1},
+                   {"one", "two", "top", "end"}, {1, 1, 3, 1}}),
+    [](const auto &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(MoveBlock, CursorInsideTheBlockChangesNothing)
+{
+    for (TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
+        Mark(*e, 1, 2, 3, 4, mode);
+        e->SetCursorPos({2, 3});
+        e->MoveBlock();
+        EXPECT_EDITOR_OK(e);
+        EXPECT_EQ(Lines(*e), (Text{"abcdef", "ghijkl", "mnopqr"}));
+        EXPECT_TRUE(e->UndoList().empty());
+    }
+}
+
+TEST(MoveBlock, AMoveThatWouldOverflowALineIsRefused)
+{
+    auto e = MakeEditor({std::string(250, 'x'), "abcdefgh"});
+    Mark(*e, 2, 1, 2, 8);
+    e->SetCursorPos({1, 10});
+    BeepCounter beeps;
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(beeps.count, 1);
+    EXPECT_EQ(Lines(*e), (Text{std::string(250, 'x'), "abcdefgh"}));
+}
+
+TEST(MoveBlock, AHiddenBlockIsOnlyShownAgain)
+{
+    auto e = MakeEditor({"abc", "def"});
+    Mark(*e, 1, 1, 1, 3);
+    e->HideBlock();
+    e->SetCursorPos({2, 1});
+    e->MoveBlock();
+    EXPECT_TRUE(e->BlockVisible());
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def"}));
+}
+
+struct ColumnMove {
+    const char *name;
+    TEditorPos cursor;
+    Text after;
+};
+
+class ColumnMoveTable : public ::testing::TestWithParam<ColumnMove> {};
+
+TEST_P(ColumnMoveTable, MovesTheRectangle)
+{
+    const ColumnMove &c = GetParam();
+    auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
+    Mark(*e, 1, 2, 2, 4, smColumnBlock); // "bc" over "hi"
+    e->SetCursorPos(c.cursor);
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), c.after) << c.name;
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abcdef", "ghijkl", "mnopqr"})) << c.name << " (undone in one step)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnMoveTable,
+    ::testing::Values(ColumnMove{"right of the block on its first line", {1, 6}, {"adebcf", "gjkhil", "mnopqr"}},
+                      ColumnMove{"right of the block on a later line", {2, 6}, {"adef", "gjkbcl", "mnohipqr"}},
+                      ColumnMove{"below the block", {3, 1}, {"adef", "gjkl", "bcmnopqr", "hi"}},
+                      ColumnMove{"left of the block", {2, 1}, {"adef", "bcgjkl", "himnopqr"}}),
+    [](const auto &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// ---- Indenting ---------------------------------------------------------------
+
+TEST(IndentBlock, StreamBlockEndingAtColumnOneLeavesItsEndLine)
+{
+    auto e = MakeEditor({"l1", "l2", "l3", "l4", "l5", "l6", "l7"});
+    Mark(*e, 3, 1, 6, 1);
+    e->IndentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"l1", "l2", " l3", " l4", " l5", "l6", "l7"}));
+    EXPECT_EQ(e->UndoTag(), ugBlockRight);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"l1", "l2", "l3", "l4", "l5", "l6", "l7"}));
+}
+
+TEST(IndentBlock, StreamBlockReachingIntoItsEndLineIndentsItAndGrows)
+{
+    auto e = MakeEditor({"abc", "defg"});
+    Mark(*e, 1, 2, 2, 3);
+    e->IndentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{" abc", " defg"}));
+    EXPECT_BLOCK(e, 1, 2, 2, 4);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 2}));
+}
+
+TEST(IndentBlock, FullLinesAreSkipped)
+{
+    auto e = MakeEditor({std::string(255, 'x'), "ab", "cd"});
+    Mark(*e, 1, 1, 3, 1);
+    e->IndentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{std::string(255, 'x'), " ab", "cd"}));
+}
+
+TEST(IndentBlock, ColumnBlockInsertsAtItsBeginColumn)
+{
+    auto e = MakeEditor({"abcd", "efgh", "i"});
+    Mark(*e, 1, 2, 3, 3, smColumnBlock);
+    e->IndentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"a bcd", "e fgh", "i"}));
+}
+
+struct UnindentCase {
+    const char *name;
+    Text before;
+    BlockAt block;
+    TSelectMode mode;
+    Text after;
+    BlockAt result;
+};
+
+class UnindentTable : public ::testing::TestWithParam<UnindentCase> {};
+
+TEST_P(UnindentTable, RemovesOneColumn)
+{
+    const UnindentCase &c = GetParam();
+    auto e = MakeEditor(c.before);
+    Mark(*e, c.block.bl, c.block.bc, c.block.el, c.block.ec, c.mode);
+    e->UnindentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), c.after) << c.name;
+    EXPECT_BLOCK(e, c.result.bl, c.result.bc, c.result.el, c.result.ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnindentTable,
+    ::testing::Values(
+        UnindentCase{"stream lines starting with letters", {"abc", "def", "ghi"}, {1, 1, 3, 2}, smNonInclusiveBlock,
+                     {"abc", "def", "ghi"}, {1, 1, 3, 2}},
+        UnindentCase{"stream blanks", {"  ab", " cd", " ef", " gh"}, {1, 3, 3, 3}, smNonInclusiveBlock,
+                     {" ab", "cd", "ef", " gh"}, {1, 2, 3, 2}},
+        UnindentCase{"stream end at column one", {" ab", " cd"}, {1, 1, 2, 1}, smNonInclusiveBlock, {"ab", " cd"},
+                     {1, 1, 2, 1}},
+        UnindentCase{"column deletes a letter", {"abcd", "efgh", "i"}, {1, 2, 3, 3}, smColumnBlock,
+                     {"acd", "egh", "i"}, {1, 2, 3, 3}}),
+    [](const auto &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// ---- Copying and deleting ------------------------------------------------------
+
+TEST(CopyBlock, StreamCopyInsertsAtTheCursor)
+{
+    auto e = MakeEditor({"hello world", "x"});
+    Mark(*e, 1, 1, 1, 6);
+    e->SetCursorPos({2, 2});
+    e->CopyBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"hello world", "xhello"}));
+}
+
+TEST(CopyBlock, ColumnCopyInsertsTheRectangleOnTheFollowingLines)
+{
+    auto e = MakeEditor({"abcd", "efgh", "1234", "5678"});
+    Mark(*e, 1, 2, 2, 4, smColumnBlock);
+    e->SetCursorPos({3, 3});
+    e->CopyBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abcd", "efgh", "12bc34", "56fg78"}));
+}
+
+TEST(CopyBlock, ReadOnlyDocumentIsLeftAlone)
+{
+    auto e = MakeEditor({"abc", "def"});
+    Mark(*e, 1, 1, 1, 3);
+    e->SetReadOnly(true);
+    e->SetCursorPos({2, 1});
+    e->CopyBlock();
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def"}));
+}
+
+TEST(CopyBlockToEditor, ChecksTheTargetAndNeverInsertsANul)
+{
+    auto source = MakeEditor({"abc", "def"});
+    Mark(*source, 1, 2, 2, 4, smColumnBlock);
+    source->SetReadOnly(true); // the source may be read-only: it does not change
+
+    auto target = MakeEditor({"xy"});
+    target->SetCursorPos({1, 2});
+    source->CopyBlockToEditor(target.get());
+    EXPECT_EDITOR_OK(target);
+    for (const std::string &l : Lines(*target))
+        EXPECT_EQ(l.find('\0'), std::string::npos);
+    EXPECT_EQ(Lines(*target), (Text{"xbc", "efy"}));
+
+    auto locked = MakeEditor({"xy"});
+    locked->SetReadOnly(true);
+    source->CopyBlockToEditor(locked.get());
+    EXPECT_EQ(Lines(*locked), (Text{"xy"}));
+}
+
+TEST(DeleteBlock, DeletesStreamAndColumnBlocks)
+{
+    auto e = MakeEditor({"abcdef", "ghijkl"});
+    Mark(*e, 1, 3, 2, 3);
+    e->DeleteBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abijkl"}));
+
+    auto c = MakeEditor({"abcdef", "ghijkl"});
+    Mark(*c, 1, 3, 2, 5, smColumnBlock);
+    c->DeleteBlock();
+    EXPECT_EDITOR_OK(c);
+    EXPECT_EQ(Lines(*c), (Text{"abef", "ghkl"}));
+}
+
+TEST(SelectAll, AFullLastLineIsDeletedWhole)
+{
+    auto e = MakeEditor({"first", std::string(255, 'z')});
+    e->SelectAll();
+    e->DeleteBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{""}));
+}
+
+TEST(SelectAll, ColumnModeTakesTheWidestLine)
+{
+    auto e = MakeEditor({"ab", "abcdef", "a"});
+    e->SetBlockMode(smColumnBlock);
+    e->SelectAll();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_BLOCK(e, 1, 1, 3, 7);
+}
+
+// ---- Marking -------------------------------------------------------------------
+
+TEST(MarkCurrentWord, BeyondTheLineEndMarksTheLastWord)
+{
+    auto e = MakeEditor({"ab cd"});
+    e->MarkCurrentWord({1, 7});
+    EXPECT_EDITOR_OK(e);
+    EXPECT_BLOCK(e, 1, 4, 1, 6);
+}
+
+TEST(MarkCurrentWord, RightAfterAWordMarksIt)
+{
+    auto e = MakeEditor({"one two three"});
+    e->MarkCurrentWord({1, 8});
+    EXPECT_BLOCK(e, 1, 5, 1, 8);
+}
+
+TEST(MarkCurrentLine, StreamTakesTheLineEndColumnOnTheLastLine)
+{
+    auto e = MakeEditor({"abc", "defg"});
+    e->MarkCurrentLine({1, 2});
+    EXPECT_EDITOR_OK(e);
+    EXPECT_BLOCK(e, 1, 1, 2, 1);
+    e->MarkCurrentLine({2, 2});
+    EXPECT_BLOCK(e, 2, 1, 2, 5);
+}
+
+TEST(BlockPositions, AnswerTheEndsOrTheCursor)
+{
+    auto e = MakeEditor({"abc", "def"});
+    e->SetCursorPos({2, 2});
+    TEditorPos p;
+    EXPECT_FALSE(e->BlockBeginPos(p));
+    EXPECT_EQ(p, (TEditorPos{2, 2}));
+    Mark(*e, 1, 2, 2, 3);
+    EXPECT_TRUE(e->BlockBeginPos(p));
+    EXPECT_EQ(p, (TEditorPos{1, 2}));
+    EXPECT_TRUE(e->BlockEndPos(p));
+    EXPECT_EQ(p, (TEditorPos{2, 3}));
+}
+
+// ---- Case ----------------------------------------------------------------------
+
+TEST(BlockCase, CodePage850UmlautsOverTwoLines)
+{
+    auto e = MakeEditor({"a\x84" "b", "c\x84" "d"});
+    e->Doc().Charset = 0;
+    Mark(*e, 1, 2, 2, 3);
+    e->BlockToUpperCase();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"a\x8E" "B", "C\x8E" "d"}));
+    EXPECT_TRUE(e->Modified());
+    e->BlockToLowerCase();
+    EXPECT_EQ(Lines(*e), (Text{"a\x84" "b", "c\x84" "d"}));
+}
+
+TEST(BlockCase, ColumnBlockConvertsOnlyItsColumns)
+{
+    auto e = MakeEditor({"abcd", "efgh"});
+    Mark(*e, 1, 2, 2, 4, smColumnBlock);
+    e->BlockToUpperCase();
+    EXPECT_EQ(Lines(*e), (Text{"aBCd", "eFGh"}));
+}
+
+TEST(WordCase, CursorJustAfterTheWordConvertsIt)
+{
+    auto e = MakeEditor({"say hello there"});
+    e->SetCursorPos({1, 10});
+    e->WordToUpperCase();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"say HELLO there"}));
+    EXPECT_EQ(e->CursorCol, 10);
+    e->SetCursorPos({1, 4});
+    e->WordToUpperCase(); // on the blank after "say": just after that word
+    EXPECT_EQ(Lines(*e), (Text{"SAY HELLO there"}));
+}
+
+TEST(WordCase, NoWordAtTheCursorConvertsNothing)
+{
+    auto e = MakeEditor({"a  - b"});
+    e->SetCursorPos({1, 4});
+    e->WordToUpperCase();
+    EXPECT_EQ(Lines(*e), (Text{"a  - b"}));
+    EXPECT_TRUE(e->UndoList().empty());
+}
+
+TEST(ToggleCharCase, LastCharacterAndBeyondTheEnd)
+{
+    auto e = MakeEditor({"abC"});
+    e->SetCursorPos({1, 3});
+    e->ToggleCharCase();
+    EXPECT_EQ(Lines(*e), (Text{"abc"}));
+    EXPECT_EQ(e->CursorCol, 4);
+    e->ToggleCharCase();
+    EXPECT_EQ(Lines(*e), (Text{"abc"}));
+    EXPECT_EQ(e->CursorCol, 4);
+    EXPECT_EDITOR_OK(e);
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/scripted_modal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Text = std::vector<std::string>;
+
+// ---- The engine ------------------------------------------------------------------
+
+struct EngineCase {
+    const char *name;
+    Text lines;
+    std::string text;
+    TFindOptions options;
+    TFindOrigin origin;
+    bool backward;
+    bool inBlock;
+    TSelectMode mode;
+    TEditorPos blockBegin, blockEnd; // used with inBlock
+    TEditorPos cursor;
+    bool found;
+    TEditorPos at;
+};
+
+class EngineTable : public ::testing::TestWithParam<EngineCase> {};
+
+TEST_P(EngineTable, FindsTheExpectedPlace)
+{
+    const EngineCase &c = GetParam();
+    auto e = MakeEditor(c.lines);
+    if (c.inBlock) {
+        e->SetBlockMode(c.mode);
+        e->MarkBlockBegin(c.blockBegin);
+        e->MarkBlockEnd(c.blockEnd);
+    }
+    e->SetCursorPos(c.cursor);
+    TEditorPos pos{0, 0};
+    EXPECT_EQ(e->SearchText(c.text, c.backward, c.origin, c.inBlock, c.options, pos), c.found) << c.name;
+    if (c.found) {
+        EXPECT_EQ(pos, c.at) << c.name;
+    }
+    EXPECT_EQ(e->CursorPos(), c.cursor) << c.name << ": the engine never moves the cursor";
+    EXPECT_EDITOR_OK(e);
+}
+
+constexpr TFindOptions kCase = foCaseSensitive;
+constexpr TFindOptions kWords = foWordsOnly;
+const Text kDoc{"The cat sat", "on the mat", "the end"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EngineTable,
+    ::testing::Values(
+        EngineCase{"forward from the start", kDoc, "the", kCase, foEntireScope, false, false, {}, {}, {}, {3, 1},
+                   true, {2, 4}},
+        EngineCase{"ignoring case", kDoc, "the", 0, foEntireScope, false, false, {}, {}, {}, {3, 1}, true, {1, 1}},
+        EngineCase{"backward over everything", kDoc, "the", kCase, foEntireScope, true, false, {}, {}, {}, {1, 1},
+                   true, {3, 1}},
+        EngineCase{"backward from the cursor", kDoc, "the", kCase, foCursor, true, false, {}, {}, {}, {3, 3}, true,
+                   {2, 4}},
+        EngineCase{"forward from the cursor", kDoc, "at", kCase, foCursor, false, false, {}, {}, {}, {1, 7}, true,
+                   {1, 10}},
+        EngineCase{"nothing after the cursor", kDoc, "The", kCase, foCursor, false, false, {}, {}, {}, {1, 3},
+                   false, {}},
+        EngineCase{"words only", {"this is"}, "is", kWords, foEntireScope, false, false, {}, {}, {}, {1, 1}, true,
+                   {1, 6}},
+        EngineCase{"words only backward", {"is this"}, "is", kWords, foEntireScope, true, false, {}, {}, {},
+                   {1, 1}, true, {1, 1}},
+        EngineCase{"words only at line end", {"xis", "an is"}, "is", kWords, foEntireScope, false, false, {}, {},
+                   {}, {1, 1}, true, {2, 4}},
+        EngineCase{"words and case", {"IS is"}, "is", kWords | kCase, foEntireScope, false, false, {}, {}, {},
+                   {1, 1}, true, {1, 4}},
+        EngineCase{"stream block excludes text before it", {"abc abc", "abc"}, "abc", kCase, foEntireScope, false,
+                   true, smNonInclusiveBlock, {1, 2}, {2, 3}, {1, 1}, true, {1, 5}},
+        EngineCase{"stream block excludes text after it", {"abc abc", "abc"}, "abc", kCase, foEntireScope, true,
+                   true, smNonInclusiveBlock, {1, 2}, {2, 3}, {1, 1}, true, {1, 5}},
+        EngineCase{"column block masks both sides", {"xxab", "abxx", "xabx"}, "ab", kCase, foEntireScope, false,
+                   true, smColumnBlock, {1, 2}, {3, 4}, {1, 1}, true, {3, 2}},
+        EngineCase{"column block backward", {"xabx", "abxx", "xxab"}, "ab", kCase, foEntireScope, true, true,
+                   smColumnBlock, {1, 2}, {3, 4}, {1, 1}, true, {1, 2}},
+        EngineCase{"column block from a cursor left of it", {"ab", "ab", "xab"}, "ab", kCase, foCursor, false,
+                   true, smColumnBlock, {1, 2}, {3, 4}, {2, 1}, true, {3, 2}},
+        EngineCase{"column block from the cursor in it", {"xabab", "xabab"}, "ab", kCase, foCursor, false, true,
+                   smColumnBlock, {1, 2}, {2, 6}, {1, 3}, true, {1, 4}},
+        EngineCase{"control A", {"a\x01" "b"}, "\x01", kCase, foEntireScope, false, false, {}, {}, {}, {1, 1},
+                   true, {1, 2}},
+        EngineCase{"control A whole word terminates", {"a\x01" "b", "a\x01" "b"}, "\x01", kWords, foEntireScope,
+                   false, false, {}, {}, {}, {1, 1}, false, {}},
+        EngineCase{"control A masked outside the block", {"\x01" "ab\x01"}, "\x01", kCase, foEntireScope, false,
+                   true, smColumnBlock, {1, 2}, {1, 4}, {1, 1}, false, {}},
+        EngineCase{"NUL backward", {std::string("a\0b", 3), "c"}, std::string(1, '\0'), kCase, foEntireScope, true,
+                   false, {}, {}, {}, {1, 1}, true, {1, 2}},
+        EngineCase{"NUL absent backward terminates", {"abc", "def"}, std::string(1, '\0'), kCase, foEntireScope,
+                   true, false, {}, {}, {}, {1, 1}, false, {}}),
+    [](const auto &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(SearchEngine, CodePage850IgnoresCaseOfUmlauts)
+{
+    auto e = MakeEditor({"abc", "GR\x8E" "N"});
+    e->Doc().Charset = 0;
+    TEditorPos pos;
+    ASSERT_TRUE(e->SearchText("gr\x84n", false, foEntireScope, false, 0, pos));
+    EXPECT_EQ(pos, (TEditorPos{2, 1}));
+    EXPECT_FALSE(e->SearchText("gr\x84n", false, foEntireScope, false, foCaseSensitive, pos));
+}
+
+TEST(SearchEngine, AnEmptyTextFindsNothing)
+{
+    auto e = MakeEditor({"abc"});
+    TEditorPos pos;
+    EXPECT_FALSE(e->SearchText("", false, foEntireScope, false, 0, pos));
+}
+
+// ---- Find and search again ---------------------------------------------------------
+
+TEST(Find, ForwardTwiceFindsTheFirstThenTheSecond)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"one word", "two word"});
+    ASSERT_TRUE(e->Find(false, "word", fdForward, foCursor, fsGlobal, 0));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 9}));
+    EXPECT_EQ(e->SearchMatch.Begin.Line, e->FirstLine());
+    EXPECT_EQ(e->SearchMatch.Begin.Col, 5);
+    EXPECT_EQ(e->SearchMatch.End.Col, 9);
+    ASSERT_TRUE(e->Find(false, "word", fdForward, foCursor, fsGlobal, 0));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 9}));
+    EXPECT_EQ(e->LastFindAction, faFind);
+    EXPECT_FALSE(e->Find(false, "word", fdForward, foCursor, fsGlobal, 0));
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("Search string word not found."));
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(Find, SearchAgainWalksBackwardToTheStart)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"ab ab", "ab"});
+    e->SetCursorPos({2, 3});
+    e->FindState.FindText = "ab";
+    e->FindState.Direction = fdBackward;
+    ASSERT_TRUE(e->Find(true, "ab", fdBackward, foCursor, fsGlobal, 0));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 1}));
+    e->SearchAgain();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 4}));
+    e->SearchAgain();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1}));
+    e->SearchAgain();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1}));
+    EXPECT_EQ(modal.messages.size(), 1u);
+}
+
+TEST(Find, CursorMovesAreOneUndoStep)
+{
+    auto e = MakeEditor({"x y x y x"});
+    e->Find(false, "x", fdForward, foCursor, fsGlobal, 0);
+    e->Find(false, "x", fdForward, foCursor, fsGlobal, 0);
+    EXPECT_EQ(e->UndoList().size(), 1u);
+    EXPECT_EQ(e->UndoTag(), ugCursorMove);
+}
+
+TEST(Find, TextTheCodePageCannotHoldIsRefused)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"a b"});
+    e->Doc().Charset = 0;
+    // U+2018 exists in code page 1252 but not in code page 850.
+    EXPECT_FALSE(e->Find(true, "\xE2\x80\x98", fdForward, foEntireScope, fsGlobal, 0));
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains(QStringLiteral("character set")));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1}));
+}
+
+TEST(Find, UmlautFromTheDialogIsConvertedToTheDocumentCodePage)
+{
+    auto e = MakeEditor({"x", "gr\x81n"}); // u with diaeresis in code page 850
+    e->Doc().Charset = 0;
+    ASSERT_TRUE(e->Find(true, "gr\xC3\xBCn", fdForward, foEntireScope, fsGlobal, foCaseSensitive));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 5}));
+}
+
+// ---- Replace ---------------------------------------------------------------------------
+
+TEST(Replace, AllDoublesEveryOccurrenceOnceAndUndoesInOneStep)
+{
+    auto e = MakeEditor({"a banana", "", "aaa"});
+    ASSERT_TRUE(e->Replace("a", "aa", fdForward, foEntireScope, fsGlobal, foCaseSensitive, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"aa baanaanaa", "", "aaaaaa"}));
+    EXPECT_EQ(e->ReplaceCount, 7);
+    EXPECT_EQ(e->LastFindAction, faReplace);
+    EXPECT_EDITOR_OK(e);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"a banana", "", "aaa"}));
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(Replace, AllBackwardWithWholeWords)
+{
+    auto e = MakeEditor({"the theme the", "other the"});
+    e->SetCursorPos({2, 10});
+    ASSERT_TRUE(e->Replace("the", "a", fdBackward, foCursor, fsGlobal, foCaseSensitive | foWordsOnly, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"a theme a", "other a"}));
+    EXPECT_EQ(e->ReplaceCount, 3);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"the theme the", "other the"}));
+}
+
+TEST(Replace, AnOccurrenceThatWouldOverflowIsLeftAndCounted)
+{
+    BeepCounter beeps;
+    const std::string full = std::string(250, 'x') + " ab";
+    auto e = MakeEditor({"ab", full, "ab"});
+    ASSERT_TRUE(e->Replace("ab", "abcdefgh", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"abcdefgh", full, "abcdefgh"}));
+    EXPECT_EQ(e->ReplaceCount, 2);
+    EXPECT_EQ(e->ReplaceSkipped, 1);
+    EXPECT_EQ(beeps.count, 1);
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(Replace, NearColumn255EndsAndKeepsTheCursorInRange)
+{
+    const std::string line = std::string(253, 'x') + "a";
+    auto e = MakeEditor({line});
+    ASSERT_TRUE(e->Replace("a", "ba", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{std::string(253, 'x') + "ba"}));
+    EXPECT_LE(e->CursorCol, 255);
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(Replace, ConfirmAnswersYesNoCancel)
+{
+    ScriptedModalDriver modal;
+    modal.messageAnswers = {mrYes, mrNo, mrCancel};
+    auto e = MakeEditor({"x x x x"});
+    ASSERT_TRUE(e->Replace("x", "y", fdForward, foEntireScope, fsGlobal, 0, true, true));
+    ASSERT_EQ(modal.messages.size(), 3u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("Replace this string?"));
+    EXPECT_EQ(Lines(*e), (Text{"y x x x"}));
+    // Cancel left the third occurrence standing, and its match shown.
+    EXPECT_EQ(e->SearchMatch.Begin.Col, 5);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 6}));
+    EXPECT_EDITOR_OK(e);
+    e->Undo();
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"x x x x"}));
+}
+
+TEST(Replace, NothingFoundShowsTheMessageOnce)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"abc"});
+    EXPECT_FALSE(e->Replace("zz", "y", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("Search string zz not found."));
+}
+
+TEST(Replace, UnmappableTextIsRefusedBeforeAnythingChanges)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"a b c"});
+    e->Doc().Charset = 0;
+    EXPECT_FALSE(e->Replace("\xE2\x80\x98", "x", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_FALSE(e->Replace(" ", "\xE2\x80\x98", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"a b c"}));
+    EXPECT_EQ(modal.messages.size(), 2u);
+}
+
+TEST(Replace, ReadOnlyDocumentIsLeftAlone)
+{
+    auto e = MakeEditor({"abc"});
+    e->SetReadOnly(true);
+    EXPECT_FALSE(e->Replace("b", "x", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"abc"}));
+}
+
+TEST(Replace, InABlockItsEndFollowsTheChangedLength)
+{
+    auto e = MakeEditor({"ab ab ab ab"});
+    e->MarkBlockBegin({1, 1});
+    e->MarkBlockEnd({1, 9}); // "ab ab ab"
+    ASSERT_TRUE(e->Replace("ab", "abab", fdForward, foEntireScope, fsSelection, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"abab abab abab ab"}));
+    EXPECT_EQ(e->Block().End.Col, 15);
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(Replace, SearchAgainRepeatsTheReplacement)
+{
+    auto e = MakeEditor({"a a a"});
+    e->ReplaceState.FindText = "a";
+    e->ReplaceState.ReplaceText = "b";
+    ASSERT_TRUE(e->Replace("a", "b", fdForward, foCursor, fsGlobal, 0, false, false));
+    EXPECT_EQ(Lines(*e), (Text{"b a a"}));
+    e->SearchAgain();
+    EXPECT_EQ(Lines(*e), (Text{"b b a"}));
+}
+
+} // namespace
