@@ -50,6 +50,8 @@
 #include <vector>
 
 class TEditor;
+class TFindDialog;
+class TReplaceDialog;
 
 // Editing options, one bit each.
 using TEditOpt = uint32_t;
@@ -427,6 +429,8 @@ public:
                          TFindOrigin Origin, TFindScope Scope, TFindOptions Options, bool Confirm,
                          bool ReplaceAll);
     virtual void ShowFindDialog();
+    // Hook before the replace dialog is shown (the layers above add to it).
+    virtual void PrepareReplaceDialog(TReplaceDialog &Dialog);
     virtual void ShowReplaceDialog();
     void FindCommand() { ShowFindDialog(); }
     void ReplaceCommand() { ShowReplaceDialog(); }
@@ -461,6 +465,8 @@ private:
     void ConvertWordCase(bool Upper);
     FileDialogRequest BlockFileDialogRequest(bool Save) const;
     void InsertCopiedText(std::string_view Text, bool Mark);
+    void PrepareFindDialog(TFindDialog &Dialog, const TFindReplace &State);
+    static void ReadFindDialog(const TFindDialog &Dialog, TFindReplace &State);
     bool SearchLines(std::string_view Text, bool Backward, TFindOrigin Origin, bool InBlock, TFindOptions Options,
                      const TSearchStart *Start, PLine &FoundLine, TEditorPos &Pos);
     bool TextToDocument(const std::string &Utf8, std::string &Out, bool Decode);

@@ -1,8 +1,6 @@
-// ^KR, ^KW and the find and replace dialogs wait for the file and dialog code
-// they open; until it is there they do nothing.
+// ^KR and ^KW wait for the file code they use; until it is there they do
+// nothing.
 #include "editor/editor.h"
 
 void TEditor::ReadFileIntoText() {}
 void TEditor::WriteBlockToFile() {}
-void TEditor::ShowFindDialog() {}
-void TEditor::ShowReplaceDialog() {}
