@@ -1,11 +1,11 @@
 #include "frame/control_factories.h"
 
+#include "frame/beep.h"
 #include "frame/caption_text.h"
 #include "frame/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -73,7 +73,7 @@ void PlaceControl(QWidget *control, int left, int bottom, int width, int height)
     }
     QWidget *parent = control->parentWidget();
     if (!parent) {
-        QApplication::beep();
+        BeepTone(100, 50);
         return;
     }
     PlaceControlTopDown(control, left, ClientRectOf(parent).height() - bottom - height, width, height);

@@ -50,7 +50,7 @@ TEST(ControlFactories, InsideAGroupTheClientAreaLiesBelowTheTitle)
     EXPECT_EQ(box->geometry(), QRect(client.left() + 15, client.top() + 10, 160, 20));
 }
 
-TEST(ControlFactories, AWindowIsPlacedOnTheScreenAndAnOrphanStays)
+TEST(ControlFactories, AWindowIsPlacedOnTheScreen)
 {
     QWidget window;
     PlaceControl(&window, 10, 20, 300, 200);

@@ -2,6 +2,9 @@
 #include "frame/language_texts.h"
 #include "tests/support/scripted_modal.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(FileDialogs, FiltersAddUpAndBecomeQtFilters)
@@ -64,4 +67,28 @@ TEST(FileDialogs, ANameTooLongIsRefusedWholeNotCut)
     EXPECT_TRUE(script.messages[0].text.contains(longName));
     EXPECT_TRUE(dialog->Execute());
     EXPECT_EQ(dialog->FileName(), fitting);
+}
+
+TEST(FileDialogs, TheRealSaveDialogLeavesTheOverwriteQuestionToTheEditor)
+{
+    QFileDialog::Options options;
+    QStringList filters;
+    QString selected;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        options = dialog->options();
+        filters = dialog->nameFilters();
+        selected = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    auto save = CreateSaveDialog(nullptr);
+    save->AddFilter("Text", "*.txt");
+    save->AddFilter("All", "*.*");
+    save->FilterIndex = 2;
+    EXPECT_FALSE(save->Execute());
+    EXPECT_TRUE(options.testFlag(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(options.testFlag(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(filters, (QStringList{"Text (*.txt)", "All (*)"}));
+    EXPECT_EQ(selected, "All (*)");
 }
