@@ -1,0 +1,246 @@
+#include "editor/safe_file_writer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool readLink(const std::string &path, std::string &target)
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<size_t>(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// A name beside `path` that nobody else uses; the caller creates it exclusively.
+std::string siblingName(const std::string &path, std::mt19937_64 &random)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix;
+    for (int i = 0; i < 10; ++i)
+        suffix += digits[random() % (sizeof digits - 1)];
+    // Keep the whole name within the usual 255-byte limit of one path component.
+    return folderOf(path) + "/." + nameOf(path).substr(0, 200) + ".~" + suffix;
+}
+
+std::mt19937_64 &randomSource()
+{
+    static std::mt19937_64 random{std::random_device{}()};
+    return random;
+}
+
+int createExclusive(const std::string &near, std::string &created)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = siblingName(near, randomSource());
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char *p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void syncFolder(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Copies the file at `source` into a new exclusive file beside `near`; used when
+// a hard link is impossible (another file system, no link support).
+bool copyInto(const std::string &source, const struct stat &sourceInfo, const std::string &near,
+              std::string &created)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = createExclusive(near, created);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(out, std::string_view(chunk.data(), static_cast<size_t>(n)))) {
+            ok = false;
+            break;
+        }
+    }
+    ::fchmod(out, sourceInfo.st_mode & 07777);
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(created.c_str());
+    return ok;
+}
+
+// Gives the old content a second name beside the backup path, so that it
+// survives the replacement; the caller renames it into place afterwards.
+bool prepareBackup(const std::string &target, const struct stat &targetInfo,
+                   const std::string &backupPath, std::string &prepared)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        prepared = siblingName(backupPath, randomSource());
+        if (::link(target.c_str(), prepared.c_str()) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    return copyInto(target, targetInfo, backupPath, prepared);
+}
+
+SafeWriteResult failure(const char *step, int error)
+{
+    SafeWriteResult result;
+    result.ok = false;
+    result.error = error;
+    result.failedStep = step;
+    return result;
+}
+
+} // namespace
+
+std::string resolveWriteTarget(const std::string &path)
+{
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target;
+        if (!readLink(current, target))
+            return current;
+        current = (!target.empty() && target[0] == '/') ? target : folderOf(current) + "/" + target;
+    }
+    return std::string();
+}
+
+SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
+                                const std::string &backupPath)
+{
+    if (path.empty())
+        return failure("name", ENOENT);
+    const std::string target = resolveWriteTarget(path);
+    if (target.empty())
+        return failure("link", ELOOP);
+
+    struct stat old;
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode))
+        return failure("kind", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+
+    std::string temp;
+    const int fd = createExclusive(target, temp);
+    if (fd < 0)
+        return failure("create", errno);
+    if (existed) {
+        ::fchmod(fd, old.st_mode & 07777);
+        // Only a privileged user can hand the file back to its owner; others keep theirs.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    if (!writeAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failure("write", error);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failure("sync", error);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return failure("close", error);
+    }
+
+    std::string backupTemp;
+    if (existed && !backupPath.empty() && backupPath != path && backupPath != target) {
+        struct stat backupInfo;
+        const bool backupIsTarget = ::stat(backupPath.c_str(), &backupInfo) == 0
+                                    && backupInfo.st_dev == old.st_dev && backupInfo.st_ino == old.st_ino;
+        if (!backupIsTarget && !prepareBackup(target, old, backupPath, backupTemp))
+            backupTemp.clear(); // a missing backup never stops the save
+    }
+
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        if (!backupTemp.empty())
+            ::unlink(backupTemp.c_str());
+        return failure("rename", error);
+    }
+    syncFolder(folderOf(target));
+    if (!backupTemp.empty()) {
+        if (::rename(backupTemp.c_str(), backupPath.c_str()) != 0)
+            ::unlink(backupTemp.c_str());
+        else
+            syncFolder(folderOf(backupPath));
+    }
+    SafeWriteResult result;
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,29 @@
+// Writing a document file so that no failure can destroy what was on disk.
+//
+// The new text goes into a fresh file in the same folder as the real file;
+// only when it is completely written and synced does it take the real file's
+// place by rename. A symbolic link is followed, so its target is rewritten and
+// the link stays a link. The old file's permission bits (and, where allowed,
+// owner) carry over to the new file. An optional backup name receives the old
+// content, but only once the new file stands: a failed save leaves both the
+// file and its backup exactly as they were.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct SafeWriteResult {
+    bool ok = false;
+    int error = 0;           // errno of the step that failed
+    std::string failedStep;  // short English word for logs and tests
+};
+
+// `path` and `backupPath` are local file names (bytes as the file system takes
+// them). An empty backupPath, or one that names the file itself, makes no backup.
+SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
+                                const std::string &backupPath = std::string());
+
+// The file that writing `path` really changes: the final target of a chain of
+// symbolic links (also when that target does not exist yet). Returns `path`
+// itself for anything that is not a link; empty on a link loop.
+std::string resolveWriteTarget(const std::string &path);
