@@ -1,13 +1,23 @@
 // The caret: drawn by the view itself, as a line under the character in
 // insert mode and as an inverted cell in overwrite mode. It blinks while the
-// view has the focus and is hidden while a mouse button is down.
+// view has the focus and is hidden while a mouse button is down. Only the
+// caret's row and column are remembered, never a line record, so a line that
+// is gone cannot be touched.
 #include "editor/editor.h"
 
 #include "editor/view_geometry.h"
+#include "frame/caret.h"
+
+void TEditor::CreateCaret()
+{
+    Caret = std::make_unique<TCaret>(this);
+    Caret->OnDraw = [this](TCaret *) { DrawCaret(); };
+    Caret->OnErase = [this](TCaret *) { EraseCaret(); };
+}
 
 void TEditor::DrawCaret()
 {
-    if (CaretSuspended)
+    if (CaretSuspended || FocusState <= 0)
         return;
     if (CaretShown)
         EraseCaret();
@@ -30,30 +40,16 @@ void TEditor::EraseCaret()
 
 void TEditor::UpdateCaret()
 {
-    EraseCaret();
-    if (FocusState > 0 && !CaretSuspended) {
-        DrawCaret();
-        CaretBlinkPhase = true;
-        if (CaretTimer)
-            CaretTimer->start();
-    }
-}
-
-void TEditor::CaretBlink()
-{
-    if (FocusState <= 0 || CaretSuspended)
+    if (!Caret)
         return;
-    CaretBlinkPhase = !CaretBlinkPhase;
-    if (CaretBlinkPhase)
-        DrawCaret();
-    else
-        EraseCaret();
+    Caret->SetPos(WindowColumnX(ScreenCol), RowTop(ScreenRow) + LineHeight - CaretHeight);
 }
 
 void TEditor::UpdateCaretShape(TCursorShape Shape)
 {
     CursorShape = Shape;
-    EraseCaret();
+    if (Caret)
+        Caret->Remove();
     const bool invert = HasOption(eoInvertInsOvrCursor);
     const int32_t cell = std::max(1, RoundHalfDown(CharCellWidth + 0.01));
     if ((invert && InsertMode) || (!invert && !InsertMode)) {
@@ -66,7 +62,12 @@ void TEditor::UpdateCaretShape(TCursorShape Shape)
         CaretWidth = cell;
         CaretHeight = 3;
     }
+    if (!Caret)
+        return;
+    Caret->SetSize(CaretWidth, CaretHeight);
     UpdateCaret();
+    if (FocusState > 0)
+        Caret->Show();
 }
 
 void TEditor::SetInsertMode(bool Value)

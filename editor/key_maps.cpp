@@ -14,7 +14,7 @@ namespace {
 // A row that runs a member without arguments.
 #define RUN(name) #name, 0, [](TEditor &e) { e.name(); }
 // A row that switches to column blocks before a block-extending move.
-#define COLUMN_RUN(name) "SetBlockMode(1)+" #name, 0, [](TEditor &e) { e.SetBlockMode(1); e.name(); }
+#define COLUMN_RUN(name) "SetBlockMode(1)+" #name, 0, [](TEditor &e) { e.SetBlockMode(smColumnBlock); e.name(); }
 #define PREFIX(state) "prefix", state, nullptr
 
 void TypeBlank(TEditor &e)
@@ -188,8 +188,8 @@ void AddPrefixCommands(std::vector<KeyBinding> &rows)
         {16979, RUN(CursorLineStart)},
         {16984, RUN(CursorWindowBottom)},
         {16985, RUN(DeleteToLineEnd)},
-        {33347, "SetBlockMode(1)", 0, [](TEditor &e) { e.SetBlockMode(1); }},
-        {33355, "SetBlockMode(0)", 0, [](TEditor &e) { e.SetBlockMode(0); }},
+        {33347, "SetBlockMode(1)", 0, [](TEditor &e) { e.SetBlockMode(smColumnBlock); }},
+        {33355, "SetBlockMode(0)", 0, [](TEditor &e) { e.SetBlockMode(smNonInclusiveBlock); }},
         {33365, RUN(ToggleCharCase)},
     };
     rows.insert(rows.end(), prefixRows.begin(), prefixRows.end());

@@ -6,6 +6,8 @@
 #include "frame/codepages.h"
 #include "frame/modal.h"
 
+#include <QScreen>
+
 void TEditor::ErrorMessage(const std::string &Text)
 {
     MessageRequest request;

@@ -4,9 +4,9 @@
 
 void TEditor::InitPalette()
 {
-    Palette[0] = GetPenColor();
+    Palette[0] = tEditorControl::GetPenColor();
     Palette[2] = ControlColor;
-    Palette[3] = GetPenColor();
+    Palette[3] = Palette[0];
     Palette[4] = Palette[2];
     Palette[5] = Palette[3];
     Palette[6] = QColor(0xD3, 0xD3, 0xD3);

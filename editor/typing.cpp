@@ -3,16 +3,12 @@
 // while a keystroke macro is being recorded.
 #include "editor/editor.h"
 
+#include "editor/keystroke_list.h"
 #include "frame/codepages.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-bool IsBlankOrLess(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 char AsciiUpCase(char c)
 {
