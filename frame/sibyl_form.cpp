@@ -173,7 +173,7 @@ bool tEditorForm::event(QEvent *e)
 {
     if (e->type() == WindowMessageEvent::eventType()) {
         auto *m = static_cast<WindowMessageEvent *>(e);
-        if (Editor)
+        if (Editor && !closed_)
             Editor->DispatchUserMessage(m->message);
         return true;
     }
@@ -182,6 +182,7 @@ bool tEditorForm::event(QEvent *e)
 
 void tEditorForm::showEvent(QShowEvent *e)
 {
+    closed_ = false;
     QWidget::showEvent(e);
     if (Editor) {
         Editor->setEnabled(true);
@@ -198,7 +199,11 @@ void tEditorForm::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
+    closed_ = true;
     emit closed();
+    // A closed document window is gone for good: its editor is freed with it,
+    // and messages still queued for it are dropped.
+    deleteLater();
 }
 
 void tEditorForm::dragEnterEvent(QDragEnterEvent *e)

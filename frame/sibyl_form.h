@@ -61,7 +61,8 @@ struct DocumentWindowGeometry {
 DocumentWindowGeometry documentWindowGeometry(int screenWidth, int screenHeight);
 
 // The document window: hosts exactly one editor control, forwards the user
-// messages to it, hands it a dropped file and asks it before closing.
+// messages to it, hands it a dropped file and asks it before closing. Once a
+// close is accepted the window frees itself (create it with new).
 class tEditorForm : public QWidget {
     Q_OBJECT
 public:
@@ -97,6 +98,7 @@ protected:
 private:
     QVBoxLayout *layout_ = nullptr;
     QMenuBar *menu_ = nullptr;
+    bool closed_ = false;
 };
 
 // The application's main window (the first document window); closing it ends the program.
