@@ -2,7 +2,7 @@
 // overwrite, undo runs, recording, read-only documents, the line limit.
 #include "view_fixture.h"
 
-#include "editor/beep.h"
+#include "tests/support/beep_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,8 @@
 namespace {
 
 struct TypingTest : ::testing::Test {
-    void SetUp() override
-    {
-        editor.reset(MakeShownEditor());
-        previousBeep = SetEditorBeepHook([this](int, int) { ++beeps; });
-    }
-    void TearDown() override { SetEditorBeepHook(previousBeep); }
+    void SetUp() override { editor.reset(MakeShownEditor()); }
+    int Beeps() const { return int(recorder.beeps.size()); }
 
     void Type(const std::string &text)
     {
@@ -30,9 +26,8 @@ struct TypingTest : ::testing::Test {
         editor->KeyPressed(code, 1);
     }
 
+    BeepRecorder recorder;
     std::unique_ptr<LoggingEditor> editor;
-    BeepHook previousBeep;
-    int beeps = 0;
 };
 
 TEST_F(TypingTest, InsertsAtTheCursorAndAdvances)
@@ -97,9 +92,9 @@ TEST_F(TypingTest, TheFullLineRefusesWithASignalAndLosesNothing)
     Type("b");
     EXPECT_EQ(Line(*editor, 1), std::string(254, 'a') + "b");
     EXPECT_EQ(editor->CursorCol, 255);
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Beeps(), 0);
     Type("c");
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(editor->CursorCol, 255);
     EXPECT_EQ(Line(*editor, 1).size(), 255u);
     EXPECT_EQ(Line(*editor, 1).substr(0, 254), std::string(254, 'a'));
@@ -177,7 +172,7 @@ TEST_F(TypingTest, AnUnknownKeyMapSignals)
 {
     editor->KeystrokeMap = static_cast<TKeystrokeMap>(7);
     Key(13);
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(TypingTest, EnterInAMinimisedWindowRestoresItAndInsertsNothing)
