@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,18 @@ TEST(ResourcesDir, TheBuildFolderHasTheResourcesAndTheVariableOverrides)
     EXPECT_EQ(ResourcesDir(), "/somewhere/else/");
 }
 
+TEST(ResourcesDir, ABuildFolderWithoutTheCopyFallsBackToTheSourceTree)
+{
+    QTemporaryDir root;
+    const QString program = root.path() + "/build/app/morvel";
+    const QString source = root.path() + "/src/resources";
+    EXPECT_EQ(ResourcesDirFrom(program, source), root.path() + "/build/share/morvel/"); // neither exists
+    ASSERT_TRUE(QDir().mkpath(source));
+    EXPECT_EQ(ResourcesDirFrom(program, source), source + "/");
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/build/share/morvel"));
+    EXPECT_EQ(ResourcesDirFrom(program, source), root.path() + "/build/share/morvel/");
+}
+
 TEST(Help, EveryTopicHasItsPageInBothLanguages)
 {
     for (const char *folder : {"morvel-e-html", "morvel-g-html"})
@@ -48,6 +61,24 @@ TEST(Help, EveryTopicHasItsPageInBothLanguages)
             EXPECT_TRUE(html.contains("<title>")) << topic;
             EXPECT_GT(html.size(), 400) << folder << "/" << topic;
         }
+}
+
+TEST(Help, EveryLinkOfAPageFindsItsPage)
+{
+    const QRegularExpression link(R"re(href="([^"#]+)")re");
+    int links = 0;
+    for (const char *folder : {"morvel-e-html", "morvel-g-html"})
+        for (const char *topic : kTopics) {
+            QFile page(ResourcesDir() + folder + "/" + topic + ".html");
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(page.readAll());
+            for (const QRegularExpressionMatch &m : link.globalMatch(html)) {
+                ++links;
+                EXPECT_TRUE(QFile::exists(ResourcesDir() + folder + "/" + m.captured(1)))
+                    << folder << "/" << topic << " -> " << m.captured(1).toStdString();
+            }
+        }
+    EXPECT_GT(links, 2 * 15); // the overview links every topic, each page back
 }
 
 TEST(Help, ContextsNameTheirTopics)
