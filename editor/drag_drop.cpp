@@ -7,6 +7,7 @@
 
 #include "editor/clipping_file.h"
 #include "frame/codepages.h"
+#include "frame/language_texts.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -42,7 +43,7 @@ bool TEditor::DoStartDrag()
     if (!folder.empty() && WriteClippingFile(folder + name, DragText.data(), DragText.size()))
         ClippingFile = folder + name;
     else
-        ErrorMessage("Error writing temporary file: " + folder + name);
+        ErrorMessage(LanguageTexts[180] + ": " + folder + name);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 
 #include "frame/codepages.h"
+#include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"
 
@@ -82,7 +83,10 @@ bool TEditor::CanCloseDocument()
     if (!Modified())
         return true;
     const QString name = Untitled() && FileName().isEmpty() ? GetCaption() : FileName();
-    const std::string text = fromQString(QStringLiteral("%1 was modified. Save?").arg(name), false);
+    std::string text = LanguageTexts[171];
+    const auto at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, fromQString(name, false));
     switch (AskUser(text, mtInformation, mbYesNoCancel)) {
     case mrYes:
         return Save();

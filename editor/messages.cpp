@@ -1,32 +1,28 @@
 // Errors and questions of the editor: a modal box through the program's one
-// modal seam, after which the view takes the focus back.
+// message routine, after which the view takes the focus back. The replace
+// question stands next to the match.
 #include "editor/editor.h"
 
 #include "editor/view_geometry.h"
-#include "frame/codepages.h"
-#include "frame/modal.h"
+#include "frame/caption_text.h"
+#include "frame/component.h"
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
+#include "frame/sibyl_dialog.h"
 
 #include <QScreen>
 
+#include <memory>
+
 void TEditor::ErrorMessage(const std::string &Text)
 {
-    MessageRequest request;
-    request.title = QStringLiteral("Morvel");
-    request.text = toQString(Text, false);
-    request.type = mtError;
-    request.buttons = mbOKOnly;
-    modalDriver().messageBox(request);
+    MessageBox(Text, mtError, mbOKOnly);
     SetFocus();
 }
 
 int TEditor::AskUser(const std::string &Text, int Kind, int Buttons)
 {
-    MessageRequest request;
-    request.title = QStringLiteral("Morvel");
-    request.text = toQString(Text, false);
-    request.type = Kind;
-    request.buttons = Buttons;
-    const int answer = modalDriver().messageBox(request);
+    const int answer = MessageBox(Text, Kind, Buttons);
     SetFocus();
     return answer;
 }
@@ -34,12 +30,13 @@ int TEditor::AskUser(const std::string &Text, int Kind, int Buttons)
 int TEditor::ConfirmReplace()
 {
     ActivateWindow();
-    MessageRequest request;
-    request.title = QStringLiteral("Morvel");
-    request.text = QStringLiteral("Replace this string?");
-    request.type = mtConfirmation;
-    request.buttons = mbYesNoCancel;
-    const int answer = modalDriver().messageBox(request);
+    std::unique_ptr<TSibylMessageBox> box(makeComponent<TSibylMessageBox>(this));
+    box->Text = CaptionToUTF8(LanguageTexts[175]);
+    box->Buttons = {mbtYes, mbtNo, mbtCancel};
+    box->MessageType = mtConfirmation;
+    box->Prepare();
+    box->move(ReplaceQuestionTopLeft(box->size()));
+    const int answer = box->ShowModal();
     if (answer == mrYes || answer == mrNo)
         return answer;
     return mrCancel;
