@@ -1,109 +1,122 @@
-// Two windows on one document: both show one text, each keeps its own place,
-// and either may close first.
-#include "view_fixture.h"
+// Several views of one document: a change through one view never leaves
+// another holding a line that has gone.
+#include "tests/editor/editor_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ViewsTest : ::testing::Test {
-    void SetUp() override
+using Strings = std::vector<std::string>;
+
+Strings numbered(int count)
+{
+    Strings lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+struct TwoViews {
+    EditorPtr a = MakeEditor(numbered(100), 20, 80);
+    EditorPtr b{makeComponent<TEditor>(nullptr)};
+    TwoViews()
     {
-        a = MakeShownEditor();
-        b = MakeShownEditor();
-        SetLines(*a, {"one", "two", "three", "four", "five"});
-        a->ShareDocumentOf(b);
-        QApplication::processEvents();
+        b->VisibleRows = 20;
+        b->VisibleCols = 80;
+        b->JoinDocumentOf(a.get());
+        b->SetActiveView(b.get());
+        b->SetCursorPos({50, 5}); // B shows lines 41..60
+        b->SavedCursorLine = b->CursorLine;
+        b->SavedCursorLineNo = b->CursorLineNo;
+        b->SavedTopLine = b->TopLine;
+        b->SavedTopLineNo = 41;
+        a->SetActiveView(a.get());
     }
-    void TearDown() override
+    // Reads everything view B would paint and moves its cursor.
+    void touchB()
     {
-        delete b;
-        delete a;
+        std::string painted;
+        PLine l = b->TopLine;
+        for (int row = 1; row <= b->VisibleRows && l; ++row, l = l->Next)
+            painted += b->LineText(l);
+        painted += b->LineText(b->CursorLine) + b->LineText(b->SavedCursorLine) + b->LineText(b->SavedTopLine);
+        EXPECT_FALSE(painted.empty());
+        b->MoveDown();
+        b->MoveUp();
+        b->MovePageDown();
     }
-    void Type(TEditor *view, const std::string &text)
-    {
-        for (char c : text) {
-            char ch = c;
-            view->CharTyped(ch, 1);
-        }
-    }
-    LoggingEditor *a = nullptr;
-    LoggingEditor *b = nullptr;
 };
 
-TEST_F(ViewsTest, BothViewsShowOneText)
+TEST(Views, TheSecondViewSharesTheDocument)
 {
-    EXPECT_EQ(b->MasterEditor, a);
-    EXPECT_EQ(a->ViewList().size(), 2u);
-    EXPECT_EQ(b->OtherViewCount(), 1);
-    EXPECT_EQ(b->ActiveView(), b);
-
-    b->SetCursorPos(MakePosition(2, 4));
-    Type(b, "!");
-    a->ActivateView();
-    EXPECT_EQ(a->ActiveView(), a);
-    EXPECT_EQ(Line(*a, 2), "two!");
-    Type(a, "<");
-    EXPECT_EQ(Line(*b, 1), "<one");
+    TwoViews v;
+    EXPECT_EQ(&v.a->Doc(), &v.b->Doc());
+    EXPECT_EQ(v.b->MasterEditor, v.a.get());
+    EXPECT_EQ(v.a->ViewList().size(), 2u);
+    v.a->ReplaceLineAt(1, "changed");
+    EXPECT_EQ(v.b->GetLineTextByNumber(1), "changed");
 }
 
-TEST_F(ViewsTest, EachViewKeepsItsCursor)
+TEST(Views, DeletingTheLinesViewBShowsLineByLine)
 {
-    b->SetCursorPos(MakePosition(4, 3));
-    a->ActivateView();
-    a->SetCursorPos(MakePosition(2, 2));
-    b->ActivateView();
-    EXPECT_EQ(b->CursorLineNo, 4);
-    EXPECT_EQ(b->CursorCol, 3);
-    a->ActivateView();
-    EXPECT_EQ(a->CursorLineNo, 2);
-    EXPECT_EQ(a->CursorCol, 2);
+    TwoViews v;
+    for (int i = 0; i < 40; ++i)
+        v.a->DeleteLineAt(35);
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
+    v.touchB();
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
 }
 
-TEST_F(ViewsTest, ALineDeletedThroughTheOtherViewIsNeverTouched)
+TEST(Views, DeletingTheLinesViewBShowsAsABlock)
 {
-    b->SetCursorPos(MakePosition(5, 2));
-    a->ActivateView();
-    a->DeleteLineAt(5);
-    a->DeleteLineAt(4);
-    b->repaint(); // paints from its own remembered lines
-    QApplication::processEvents();
-    b->ActivateView();
-    EXPECT_GE(b->CursorLineNo, 1);
-    EXPECT_LE(b->CursorLineNo, b->LineCount());
-    EXPECT_EQ(b->CursorLine, b->LineByNumber(b->CursorLineNo));
-    Type(b, "x");
-    EXPECT_EQ(b->LineCount(), 3);
+    TwoViews v;
+    v.a->SetBlockBeginAt(v.a->LineByNumber(30), 1);
+    v.a->SetBlockEndAt(v.a->LineByNumber(80), 3);
+    ASSERT_TRUE(v.a->DeleteMarkedBlock());
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
+    v.touchB();
+    // Undo brings the lines back as other records; redo removes them again.
+    v.a->Undo();
+    EXPECT_EQ(v.a->LineCount(), 100);
+    v.touchB();
+    v.a->Redo();
+    v.touchB();
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
 }
 
-TEST_F(ViewsTest, TheOwnerMayCloseFirst)
+TEST(Views, UndoThroughOneViewReplacesTheLinesTheOtherShows)
 {
-    Type(b, "kept ");
-    delete a;
-    a = nullptr;
-    EXPECT_EQ(b->MasterEditor, b);
-    EXPECT_EQ(Line(*b, 1), "kept one");
-    Type(b, "x");
-    b->repaint();
+    TwoViews v;
+    for (int n = 41; n <= 60; ++n)
+        v.a->ReplaceLineAt(n, "edited " + std::to_string(n));
+    while (v.a->UndoCount() > 0)
+        v.a->Undo();
+    v.touchB();
+    EXPECT_EQ(v.b->GetLineTextByNumber(50), "line 50");
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
 }
 
-TEST_F(ViewsTest, TheFurtherViewMayCloseFirst)
+TEST(Views, TheOpenLineOfOneViewIsStoredWhenAnotherEdits)
 {
-    Type(b, "b");
-    delete b;
-    b = nullptr;
-    a->ActivateView();
-    Type(a, "a");
-    EXPECT_EQ(a->ViewList().size(), 1u);
-    EXPECT_EQ(Line(*a, 1), "abone");
-    a->repaint();
+    TwoViews v;
+    v.b->SetActiveView(v.b.get());
+    v.b->InsertInWorkLine(1, ">");
+    v.a->SetActiveView(v.a.get());
+    v.a->DeleteLineAt(50);
+    EXPECT_EQ(v.a->GetLineTextByNumber(50), "line 51");
+    v.a->Undo();
+    EXPECT_EQ(v.a->GetLineTextByNumber(50), ">line 50");
+    EXPECT_TRUE(CheckEditorInvariants(*v.a));
 }
 
-TEST_F(ViewsTest, RemovingAFurtherViewLeavesTheOwner)
+TEST(Views, ClosingTheFirstViewLeavesTheTextWithTheOther)
 {
-    EXPECT_TRUE(b->RemoveFromViews());
-    EXPECT_EQ(a->ViewList().size(), 1u);
-    EXPECT_FALSE(a->RemoveFromViews());
+    TwoViews v;
+    v.a.reset();
+    EXPECT_TRUE(v.b->OwnsDocument());
+    EXPECT_EQ(v.b->LineCount(), 100);
+    v.b->DeleteLineAt(1);
+    EXPECT_TRUE(CheckEditorInvariants(*v.b));
 }
 
 } // namespace
