@@ -15,8 +15,6 @@ enum TFindScope : int32_t { fsGlobal = 0, fsSelection = 1 };
 using TFindOptions = uint32_t;
 enum : TFindOptions { foCaseSensitive = 1u << 0, foWordsOnly = 1u << 1 };
 
-// The kind of a view's last search, which decides what ^L repeats.
-enum TFindAction : int32_t { faNothing = 0, faFind, faReplace, faIncSearch };
 
 struct TFindReplace {
     std::string FindText;    // as the dialog returned it (UTF-8)

@@ -8,8 +8,6 @@
 // occurrence by position, so it ends whatever the texts are; and it takes no
 // user input between its passes.
 #include "editor/editor.h"
-#include "frame/language_texts.h"
-#include "frame/message_box.h"
 
 #include <algorithm>
 
@@ -66,7 +64,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
             ShowMatch(line, pos, findLen, !backward);
 
         if (Confirm) {
-            const int answer = ReplaceAnswer();
+            const int answer = ConfirmReplace();
             if (answer == 2)
                 break;
             if (answer != 6) {
@@ -128,16 +126,4 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
 void TEditor::MoveCursorTo(const TSearchStart &Where)
 {
     SetCursorPos(TEditorPos{Where.LineNo, std::clamp(Where.Col, 1, MaxLineLength)});
-}
-
-int TEditor::ReplaceAnswer()
-{
-    switch (MessageBox(LanguageTexts[175], mtConfirmation, mbYesNoCancel)) {
-    case mrYes:
-        return mrYes;
-    case mrNo:
-        return mrNo;
-    default:
-        return mrCancel;
-    }
 }

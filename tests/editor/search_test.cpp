@@ -237,11 +237,11 @@ TEST(Replace, NearColumn255EndsAndKeepsTheCursorInRange)
 TEST(Replace, ConfirmAnswersYesNoCancel)
 {
     ScriptedModalDriver modal;
-    modal.messageAnswers = {mrYes, mrNo, mrCancel};
+    for (int answer : {int(mrYes), int(mrNo), int(mrCancel)})
+        modal.dialogAnswers.push_back([answer](QDialog &) { return answer; });
     auto e = MakeEditor({"x x x x"});
     ASSERT_TRUE(e->Replace("x", "y", fdForward, foEntireScope, fsGlobal, 0, true, true));
-    ASSERT_EQ(modal.messages.size(), 3u);
-    EXPECT_EQ(modal.messages[0].text, QStringLiteral("Replace this string?"));
+    EXPECT_EQ(modal.dialogs.size(), 3u);
     EXPECT_EQ(Lines(*e), (Text{"y x x x"}));
     // Cancel left the third occurrence standing, and its match shown.
     EXPECT_EQ(e->SearchMatch.Begin.Col, 5);
