@@ -69,6 +69,7 @@ void TEditor::FillWordChars()
 void TEditor::Init()
 {
     tEditorControl::Init();
+    InitView();
     FillWordChars();
 }
 
