@@ -1,8 +1,10 @@
 // The Qt driver of the modal seam: real dialogs, the desktop's browser and
 // child processes started from an argument vector.
 #include "frame/modal.h"
+#include "frame/environment_modal.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -19,6 +21,8 @@ public:
     {
         QMessageBox box;
         box.setWindowTitle(request.title);
+        // File names and search texts end up in messages: never read them as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(request.text);
         switch (request.type) {
         case mtWarning: box.setIcon(QMessageBox::Warning); break;
@@ -26,33 +30,41 @@ public:
         case mtConfirmation: box.setIcon(QMessageBox::Question); break;
         default: box.setIcon(QMessageBox::Information); break;
         }
-        struct Choice { QMessageBox::ButtonRole role; int result; };
+        struct Choice { QMessageBox::StandardButton standard; QMessageBox::ButtonRole role; int result; };
         QList<Choice> choices;
         if (request.buttons == mbYesNo || request.buttons == mbYesNoCancel) {
-            choices = {{QMessageBox::YesRole, mrYes}, {QMessageBox::NoRole, mrNo}};
+            choices = {{QMessageBox::Yes, QMessageBox::YesRole, mrYes},
+                       {QMessageBox::No, QMessageBox::NoRole, mrNo}};
             if (request.buttons == mbYesNoCancel)
-                choices.append({QMessageBox::RejectRole, mrCancel});
+                choices.append({QMessageBox::Cancel, QMessageBox::RejectRole, mrCancel});
         } else {
-            choices = {{QMessageBox::AcceptRole, mrOK}};
+            choices = {{QMessageBox::Ok, QMessageBox::AcceptRole, mrOK}};
         }
-        static const char *const defaults[] = {"&Yes", "&No", "Cancel"};
-        QList<QPushButton *> buttons;
+        QList<QAbstractButton *> buttons;
         for (int i = 0; i < choices.size(); ++i) {
-            QString caption = i < request.buttonCaptions.size() ? request.buttonCaptions[i]
-                              : choices[i].result == mrOK ? QStringLiteral("OK")
-                                                          : QString::fromLatin1(defaults[i]);
-            buttons.append(box.addButton(caption, choices[i].role));
+            if (i < request.buttonCaptions.size())
+                buttons.append(box.addButton(request.buttonCaptions[i], choices[i].role));
+            else
+                buttons.append(box.addButton(choices[i].standard));
         }
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+        box.setEscapeButton(buttons.last());
         box.exec();
         for (int i = 0; i < buttons.size(); ++i)
             if (box.clickedButton() == buttons[i])
                 return choices[i].result;
-        return request.buttons == mbYesNo ? mrNo : request.buttons == mbOKOnly ? mrOK : mrCancel;
+        return closedAnswer(request.buttons);
     }
 
     FileDialogAnswer fileDialog(const FileDialogRequest &request) override
     {
         QFileDialog dialog(nullptr, request.title, request.directory);
+        // Qt's own dialog: the same filters and case rules on every desktop.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (!request.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(request.defaultSuffix);
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilters(request.filters);
@@ -113,19 +125,45 @@ public:
     }
 };
 
-QtModalDriver qtDriver;
-ModalDriver *current = &qtDriver;
+ModalDriver &qtDriver()
+{
+    static QtModalDriver driver;
+    return driver;
+}
+
+// A run given scripted answers in the environment never shows a modal window.
+ModalDriver &defaultDriver()
+{
+    static ModalDriver *driver = environmentModalDriver(qtDriver());
+    return driver ? *driver : qtDriver();
+}
+
+ModalDriver *current = nullptr;
 
 } // namespace
 
+int closedAnswer(int buttons)
+{
+    switch (buttons) {
+    case mbYesNo: return mrNo;
+    case mbOKOnly: return mrOK;
+    default: return mrCancel;
+    }
+}
+
+int ModalDriver::showDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
 ModalDriver &modalDriver()
 {
-    return *current;
+    return current ? *current : defaultDriver();
 }
 
 ModalDriver *setModalDriver(ModalDriver *driver)
 {
     ModalDriver *previous = current;
-    current = driver ? driver : &qtDriver;
-    return previous == &qtDriver ? nullptr : previous;
+    current = driver;
+    return previous;
 }

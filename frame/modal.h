@@ -11,10 +11,13 @@
 #include <functional>
 #include <optional>
 
-
+class QDialog;
 
 // Modal-result numbers as the rest of the program compares them.
-enum ModalResult : int { mrNone = 0, mrOK = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum ModalResult : int {
+    mrNone = 0, mrOK = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11
+};
 
 // Message types and the three button sets the program uses (as bit values).
 enum MsgDlgType : int { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3 };
@@ -25,7 +28,9 @@ struct MessageRequest {
     QString text;        // message text (UTF-8 side)
     int type = mtInformation;
     int buttons = mbOKOnly;
-    QStringList buttonCaptions; // captions as shown, in order
+    // Captions as shown, in order (Yes, No, Cancel or the one OK). Empty means
+    // the platform's standard buttons for the set.
+    QStringList buttonCaptions;
 };
 
 struct FileDialogRequest {
@@ -35,6 +40,8 @@ struct FileDialogRequest {
     QString fileName;
     QStringList filters; // "Text files (*.txt)" style entries
     int filterIndex = 0;
+    QString defaultSuffix;        // appended to a typed name without one
+    bool confirmOverwrite = false; // the editor asks about overwriting itself
 };
 
 struct FileDialogAnswer {
@@ -63,11 +70,22 @@ public:
     virtual std::optional<QColor> colorDialog(const QColor &initial, const QString &title) = 0;
     virtual bool openUrl(const QString &url) = 0;           // help pages in the browser
     virtual ProcessAnswer startProcess(const ProcessRequest &request) = 0;
+    // Runs one of the program's own dialogs modally and returns its modal result.
+    virtual int showDialog(QDialog &dialog);
 };
 
 // The driver in force. Never null: the Qt driver until another is installed.
 ModalDriver &modalDriver();
-// Installs a driver (not owned) and returns the previous one; nullptr restores the Qt driver.
+// Installs a driver (not owned) and returns the previous one; nullptr restores
+// the default driver.
 ModalDriver *setModalDriver(ModalDriver *driver);
+
+// The answer of a message box closed without a button: Cancel where the set has
+// one, No for Yes/No (as Escape), OK for the single OK button.
+int closedAnswer(int buttons);
+
+// The environment variable that replaces the Qt driver for a whole program run:
+// its value is a list of answers separated by ";" (see environment_modal.h).
+inline constexpr const char *kModalScriptVariable = "MORVEL_MODAL_SCRIPT";
 
 

@@ -3,7 +3,10 @@
 
 #include "frame/modal.h"
 
+#include <QDialog>
+
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedModalDriver : public ModalDriver {
@@ -16,11 +19,14 @@ public:
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<ProcessAnswer> processAnswers;    // default when empty: started, exit 0
+    // Each answer may fill or inspect the dialog, then gives its modal result.
+    std::deque<std::function<int(QDialog &)>> dialogAnswers; // default when empty: Cancel
 
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<QString> urls;
     std::vector<ProcessRequest> processes;
+    std::vector<QString> dialogs;                // window titles of the dialogs shown
     bool urlResult = true;
 
     int messageBox(const MessageRequest &r) override
@@ -50,6 +56,15 @@ public:
     {
         processes.push_back(r);
         return pop(processAnswers, ProcessAnswer{true, 0});
+    }
+
+    int showDialog(QDialog &dialog) override
+    {
+        dialogs.push_back(dialog.windowTitle());
+        auto answer = pop(dialogAnswers, std::function<int(QDialog &)>{});
+        const int result = answer ? answer(dialog) : int(mrCancel);
+        dialog.setResult(result);
+        return result;
     }
 
 private:

@@ -1,0 +1,119 @@
+#include "frame/files.h"
+
+#include "frame/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+int FileMode = 2;
+
+namespace {
+
+std::string configHome()
+{
+    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && xdg.startsWith('/'))
+        return xdg.toStdString();
+    return QFile::encodeName(QDir::homePath()).toStdString() + "/.config";
+}
+
+} // namespace
+
+std::string GetDataDirectory()
+{
+    std::string folder = configHome();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    folder += "morvel/";
+
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return folder;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        MessageRequest request;
+        request.title = QStringLiteral("Error");
+        request.text = QStringLiteral("Creating data directory ") + QFile::decodeName(folder.c_str())
+                       + QStringLiteral(" failed. Please create it manually.");
+        request.type = mtError;
+        request.buttons = mbOKOnly;
+        modalDriver().messageBox(request);
+    }
+    return folder;
+}
+
+void SplitPath(const std::string &path, std::string &directory, std::string &name, std::string &extension)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    directory = path.substr(0, nameStart);
+    name = path.substr(nameStart);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        extension.clear();
+        return;
+    }
+    extension = name.substr(dot);
+    name.erase(dot);
+}
+
+std::string StripTrailingSlash(const std::string &path)
+{
+    if (!path.empty() && path.back() == '/')
+        return path.substr(0, path.size() - 1);
+    return path;
+}
+
+void SetFileModeFor(int textFileMode)
+{
+    switch (textFileMode) {
+    case fmInput: FileMode = 64; break;
+    case fmOutput: FileMode = 1; break;
+    case fmInOut: FileMode = 2; break;
+    default: break;
+    }
+}
+
+std::int64_t FileSizeByName(const std::string &name)
+{
+    struct stat info;
+    if (name.empty() || ::stat(name.c_str(), &info) != 0)
+        return 0;
+    return S_ISDIR(info.st_mode) ? 0 : std::int64_t(info.st_size);
+}
+
+int GetFileAttr(const std::string &name)
+{
+    struct stat info;
+    if (name.empty() || ::stat(name.c_str(), &info) != 0)
+        return faError;
+    int attributes = 0;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        attributes |= faReadOnly;
+    if (S_ISDIR(info.st_mode))
+        attributes |= faDirectory;
+    return attributes;
+}
+
+int SetFileAttr(const std::string &name, int attributes)
+{
+    struct stat info;
+    if (name.empty() || ::stat(name.c_str(), &info) != 0)
+        return faError;
+    const mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+    mode_t mode = info.st_mode & 07777;
+    if (attributes & faReadOnly)
+        mode &= ~writeBits;
+    else if ((mode & writeBits) == 0)
+        mode |= S_IWUSR;
+    if (mode == (info.st_mode & 07777))
+        return 0;
+    return ::chmod(name.c_str(), mode) == 0 ? 0 : faError;
+}

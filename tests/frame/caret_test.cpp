@@ -1,0 +1,108 @@
+#include "frame/caret.h"
+#include "frame/sibyl_timer.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CaretFixture : ::testing::Test {
+    CaretFixture() : caret(&owner)
+    {
+        caret.OnDraw = [this](TCaret *c) { calls << QString("draw %1 %2").arg(c->X).arg(c->Y); };
+        caret.OnErase = [this](TCaret *c) { calls << QString("erase %1 %2").arg(c->X).arg(c->Y); };
+    }
+    QWidget owner;
+    TCaret caret;
+    QStringList calls;
+};
+
+TEST_F(CaretFixture, StartsWithARunning600MsTimerAndNothingCreated)
+{
+    EXPECT_EQ(caret.Timer->Interval(), 600);
+    EXPECT_TRUE(caret.Timer->Enabled());
+    EXPECT_FALSE(caret.Created);
+    EXPECT_FALSE(caret.Phase);
+    EXPECT_EQ(caret.BlinkTime, 0);
+    EXPECT_EQ(caret.Timer->parent(), &owner);
+}
+
+TEST_F(CaretFixture, NothingIsDrawnBeforeTheOwnerHasAWindow)
+{
+    caret.SetSize(2, 16);
+    caret.Show();
+    caret.SetPos(5, 6);
+    caret.Hide();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(caret.X, 5);
+    EXPECT_EQ(caret.Y, 6);
+}
+
+TEST_F(CaretFixture, ShowDrawsAtOnceAndTicksAlternateDrawAndErase)
+{
+    owner.show();
+    caret.SetSize(2, 16);
+    caret.Show();
+    EXPECT_EQ(calls, QStringList({"draw 0 0"}));
+    EXPECT_FALSE(caret.Phase) << "showing leaves the phase alone";
+    calls.clear();
+    caret.Blink();
+    caret.Blink();
+    caret.Blink();
+    EXPECT_EQ(calls, QStringList({"draw 0 0", "erase 0 0", "draw 0 0"}));
+}
+
+TEST_F(CaretFixture, TicksFlipThePhaseButDrawOnlyWhileCreated)
+{
+    owner.show();
+    caret.Blink();
+    caret.Blink();
+    EXPECT_TRUE(calls.isEmpty());
+    caret.SetSize(1, 10);
+    caret.Blink();
+    EXPECT_EQ(calls, QStringList({"draw 0 0"}));
+    calls.clear();
+    caret.Remove();
+    EXPECT_EQ(calls, QStringList({"erase 0 0"}));
+    EXPECT_FALSE(caret.Created);
+    calls.clear();
+    caret.Blink();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(CaretFixture, HideStopsTheTimerAndShowStartsIt)
+{
+    owner.show();
+    caret.Hide();
+    EXPECT_FALSE(caret.Timer->Enabled());
+    caret.Show();
+    EXPECT_TRUE(caret.Timer->Enabled());
+}
+
+TEST_F(CaretFixture, MovingErasesAtTheOldPlaceAndDrawsAtTheNew)
+{
+    owner.show();
+    caret.SetSize(2, 16);
+    caret.SetPos(10, 20);
+    calls.clear();
+    caret.SetPos(30, 40);
+    EXPECT_EQ(calls, QStringList({"erase 10 20", "draw 30 40"}));
+}
+
+TEST_F(CaretFixture, BlinkTimeSetsTheInterval)
+{
+    caret.SetBlinkTime(250);
+    EXPECT_EQ(caret.BlinkTime, 250);
+    EXPECT_EQ(caret.Timer->Interval(), 250);
+}
+
+TEST(CaretLifetime, OwnerOutlivingTheCaretKeepsNoTimerThatTicksIntoIt)
+{
+    QWidget owner;
+    auto *caret = new TCaret(&owner);
+    delete caret;
+    EXPECT_TRUE(owner.findChildren<TTimer *>().isEmpty());
+}
+
+} // namespace

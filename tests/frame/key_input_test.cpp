@@ -1,0 +1,129 @@
+#include "probe_control.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    QStringList expected;
+};
+
+class KeyInput : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyInput, RealKeyEventGivesCodeAndCharacter)
+{
+    const KeyCase &c = GetParam();
+    ProbeControl *probe = makeComponent<ProbeControl>();
+    probe->show();
+    probe->setFocus();
+    probe->log.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+    QApplication::sendEvent(probe, &press);
+    EXPECT_EQ(probe->log, c.expected) << c.name;
+    delete probe;
+}
+
+const QString euro = QString(QChar(0x20AC));
+const QString arrow = QString(QChar(0x2192));
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyInput,
+    ::testing::Values(
+        KeyCase{"plain letter", Qt::Key_A, Qt::NoModifier, "a", {"char 97"}},
+        KeyCase{"shift letter", Qt::Key_A, Qt::ShiftModifier, "A", {"key 1089", "char 65"}},
+        KeyCase{"enter", Qt::Key_Return, Qt::NoModifier, "\r", {"key 13"}},
+        KeyCase{"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", {"key 13"}},
+        KeyCase{"space", Qt::Key_Space, Qt::NoModifier, " ", {"key 32", "char 32"}},
+        KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, "", {"key 112"}},
+        KeyCase{"ctrl K", Qt::Key_K, Qt::ControlModifier, "\x0b", {"key 587"}},
+        KeyCase{"ctrl shift K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, "\x0b", {"key 1611"}},
+        KeyCase{"ctrl alt Q", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "q", {"key 2641"}},
+        KeyCase{"meta S", Qt::Key_S, Qt::MetaModifier, "s", {"key 4179"}},
+        KeyCase{"shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", {}},
+        KeyCase{"ctrl alone", Qt::Key_Control, Qt::ControlModifier, "", {}},
+        KeyCase{"alt alone with ctrl", Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier, "", {}},
+        KeyCase{"meta alone", Qt::Key_Meta, Qt::MetaModifier, "", {}},
+        KeyCase{"caps lock", Qt::Key_CapsLock, Qt::NoModifier, "", {}},
+        KeyCase{"tab", Qt::Key_Tab, Qt::NoModifier, "\t", {"key 9"}},
+        KeyCase{"shift tab", Qt::Key_Backtab, Qt::ShiftModifier, "", {"key 1033"}},
+        KeyCase{"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", {"key 46"}},
+        KeyCase{"backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", {"key 8"}},
+        KeyCase{"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", {"key 27"}},
+        KeyCase{"shift 1 on US", Qt::Key_Exclam, Qt::ShiftModifier, "!", {"char 33"}},
+        KeyCase{"plain digit", Qt::Key_1, Qt::NoModifier, "1", {"char 49"}},
+        KeyCase{"keypad digit", Qt::Key_1, Qt::KeypadModifier, "1", {"key 97", "char 49"}},
+        KeyCase{"page down", Qt::Key_PageDown, Qt::NoModifier, "", {"key 34"}},
+        KeyCase{"euro sign", Qt::Key_unknown, Qt::NoModifier, euro, {"char 128"}},
+        KeyCase{"outside 1252", Qt::Key_unknown, Qt::NoModifier, arrow, {}},
+        KeyCase{"alt letter text is no character", Qt::Key_X, Qt::AltModifier, "x", {"key 2136"}},
+        KeyCase{"umlaut", Qt::Key_Adiaeresis, Qt::NoModifier, QString(QChar(0xE4)), {"char 228"}}),
+    [](const ::testing::TestParamInfo<KeyCase> &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(KeyInputSequence, LetterWithMouseButtonHeldAlsoGivesItsKeyCode)
+{
+    ProbeControl *probe = makeComponent<ProbeControl>();
+    probe->resize(200, 100);
+    probe->show();
+    probe->setFocus();
+    QTest::mousePress(probe, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    probe->log.clear();
+    QTest::keyClick(probe, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(probe->log, QStringList({"key 65", "char 97"}));
+    QTest::mouseRelease(probe, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    delete probe;
+}
+
+TEST(KeyInputSequence, PrefixThenShiftLetterDeliversCodeBeforeCharacter)
+{
+    ProbeControl *probe = makeComponent<ProbeControl>();
+    probe->show();
+    probe->setFocus();
+    probe->log.clear();
+    QTest::keyClick(probe, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(probe, 'B', Qt::ShiftModifier);
+    EXPECT_EQ(probe->log, QStringList({"key 587", "key 1090", "char 66"}));
+    EXPECT_TRUE(probe->KeyCodeSent);
+    delete probe;
+}
+
+TEST(KeyInputSequence, TabStaysWithTheControl)
+{
+    QWidget window;
+    ProbeControl *probe = makeComponent<ProbeControl>(&window);
+    auto *other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    probe->setGeometry(0, 0, 100, 50);
+    other->setGeometry(0, 60, 100, 20);
+    window.show();
+    probe->setFocus();
+    QTest::keyClick(probe, Qt::Key_Tab);
+    QTest::keyClick(probe, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.focusWidget(), probe);
+    EXPECT_TRUE(probe->log.contains("key 9"));
+    EXPECT_TRUE(probe->log.contains("key 1033"));
+}
+
+TEST(KeyInputSequence, InputMethodTextArrivesAsTypedCharacters)
+{
+    ProbeControl *probe = makeComponent<ProbeControl>();
+    probe->show();
+    probe->log.clear();
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
+    QApplication::sendEvent(probe, &event);
+    EXPECT_EQ(probe->log, QStringList({"char 233", "char 128"}));
+    delete probe;
+}
+
+} // namespace

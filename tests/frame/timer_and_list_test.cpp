@@ -1,0 +1,98 @@
+#include "frame/sibyl_list.h"
+#include "frame/sibyl_timer.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingTimer : public tSibylTimer {
+public:
+    using tSibylTimer::tSibylTimer;
+    int ticks = 0;
+    QEventLoop *loop = nullptr;
+    void Timer() override
+    {
+        ++ticks;
+        if (loop)
+            loop->quit();
+    }
+};
+
+TEST(SibylTimer, StartsEnabledAtOneSecond)
+{
+    tSibylTimer timer;
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+}
+
+TEST(SibylTimer, TicksReachTheTimerHook)
+{
+    CountingTimer timer;
+    timer.SetInterval(1);
+    QEventLoop loop;
+    timer.loop = &loop;
+    loop.exec();
+    EXPECT_GE(timer.ticks, 1);
+}
+
+TEST(SibylTimer, IntervalZeroOrDisabledNeverTicks)
+{
+    CountingTimer timer;
+    timer.SetInterval(0);
+    CountingTimer off;
+    off.SetInterval(1);
+    off.SetEnabled(false);
+    // A later single-shot ends the loop; neither timer may tick before it.
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(timer.ticks, 0);
+    EXPECT_EQ(off.ticks, 0);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(SibylTimer, OwnerFreesTheTimer)
+{
+    auto *owner = new QObject;
+    auto *timer = new tSibylTimer(owner);
+    bool gone = false;
+    QObject::connect(timer, &QObject::destroyed, [&] { gone = true; });
+    delete owner;
+    EXPECT_TRUE(gone);
+}
+
+TEST(SibylList, KeepsValuesInOrder)
+{
+    tSibylList list;
+    list.Add(10);
+    list.Add(-5);
+    list.Insert(0, 7);
+    EXPECT_EQ(list.Items(), (std::vector<intptr_t>{7, 10, -5}));
+    EXPECT_EQ(list.IndexOf(-5), 2);
+    EXPECT_EQ(list.Remove(10), 1);
+    EXPECT_EQ(list.Remove(99), -1);
+    EXPECT_EQ(list.Count(), 2);
+    list.Put(1, 3);
+    EXPECT_EQ(list[1], 3);
+    EXPECT_THROW(list.Get(5), std::out_of_range);
+}
+
+TEST(SibylList, FreeItemCallsTheHandlerOnlyWhenAsked)
+{
+    tSibylList list;
+    list.FreeItem(1); // no handler: nothing happens
+    std::vector<intptr_t> freed;
+    list.OnFreeItem = [&](tSibylList *sender, intptr_t item) {
+        EXPECT_EQ(sender, &list);
+        freed.push_back(item);
+    };
+    list.Add(4);
+    list.Clear();
+    EXPECT_TRUE(freed.empty()) << "the list never frees items itself";
+    list.FreeItem(4);
+    EXPECT_EQ(freed, std::vector<intptr_t>{4});
+}
+
+} // namespace
