@@ -1,6 +1,7 @@
 #include "frame/files.h"
 
-#include "frame/modal.h"
+#include "frame/codepages.h"
+#include "frame/message_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +39,10 @@ std::string GetDataDirectory()
         return folder;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error)) {
-        MessageRequest request;
-        request.title = QStringLiteral("Error");
-        request.text = QStringLiteral("Creating data directory ") + QFile::decodeName(folder.c_str())
-                       + QStringLiteral(" failed. Please create it manually.");
-        request.type = mtError;
-        request.buttons = mbOKOnly;
-        modalDriver().messageBox(request);
+        // The box takes code page 1252 text; a character the page lacks shows as "?".
+        MessageBox("Creating data directory " + fromQString(QFile::decodeName(folder.c_str()), false)
+                       + " failed. Please create it manually.",
+                   mtError, mbOKOnly);
     }
     return folder;
 }

@@ -1,0 +1,91 @@
+// Deleting the marked block, as a stream or as a column.
+#include "editor/editor.h"
+
+#include "editor/editor_texts.h"
+
+#include <algorithm>
+
+bool TEditor::DeleteMarkedBlock()
+{
+    if (!DeleteRange(Block()))
+        return false;
+    UpdateAllScrollBars();
+    return true;
+}
+
+bool TEditor::DeleteRange(TICB &Range)
+{
+    if (!BlockMarked() || IsReadOnly())
+        return false;
+    FlushWorkLine();
+    NormalizeColumnBlock();
+    PLine first = Range.Begin.Line;
+    PLine last = Range.End.Line;
+    const int32_t beginCol = std::clamp(Range.Begin.Col, 1, MaxLineLength);
+    const int32_t endCol = Range.End.Col;
+    const int32_t beginNo = NumberOfLine(first);
+
+    if (BlockMode() == smColumnBlock) {
+        SetCursorPos(TEditorPos{beginNo, beginCol});
+        SaveLinesForUndo(first, last);
+        ClearBlockFlags();
+        const int32_t width = endCol - beginCol;
+        for (PLine l = first; l; l = l->Next) {
+            if (LineLength(l) >= beginCol) {
+                std::string text = LineText(l);
+                text.erase(size_t(beginCol - 1), size_t(std::max(width, 0)));
+                StoreLineThroughWorkLine(l, text);
+            }
+            if (l == last)
+                break;
+        }
+        Range.End = Range.Begin;
+        SetBlockFlags();
+        LinesReplaced(first, last);
+        SetModified(true);
+        SetUndoTag(ugNoGroup);
+        return true;
+    }
+
+    // Stream: the text before the block joins the text after it.
+    std::string head = LineText(first).substr(0, size_t(std::min<int32_t>(beginCol - 1, LineLength(first))));
+    head.resize(size_t(beginCol - 1), ' ');
+    const std::string &endText = LineText(last);
+    std::string tail = endCol - 1 < int32_t(endText.size()) ? endText.substr(size_t(std::max(endCol - 1, 0)))
+                                                             : std::string();
+    if (head.size() + tail.size() > size_t(MaxLineLength)) {
+        // Joining would push text outside the block past the line's end.
+        BeepTone(100, 1000);
+        ErrorMessage(LineTooLongMessage());
+        return false;
+    }
+    const bool paragraphEnd = IsParagraphEnd(last);
+    const bool forcedBreak = IsForcedBreak(last);
+    PLine before = first->Prev;
+
+    SetCursorPos(TEditorPos{beginNo, beginCol});
+    auto record = NewUndoRecord();
+    ClearBlockFlags();
+    // The joined line goes in before the old lines leave, so the text is never empty.
+    PLine joined = InsertLineAfter(last);
+    Range.Begin = Range.End = TLineX{joined, CursorCol};
+    TakeRemovedLines(*record, first, last);
+    PushUndoRecord(UndoList(), std::move(record));
+    SetModified(true);
+
+    CursorLine = joined;
+    SetHardLineEnd(joined, paragraphEnd);
+    SetForcedBreak(joined, forcedBreak);
+    StoreLineThroughWorkLine(joined, head + tail);
+    if (ScreenRow == 1)
+        TopLine = joined;
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    UpdateAllScrollBars();
+    if (before)
+        LinesReplaced(before, joined);
+    SetUndoRecordLineAfter(joined->Next ? beginNo + 1 : 0, UndoList());
+    SetUndoTag(ugNoGroup);
+    return true;
+}

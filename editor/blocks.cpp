@@ -1,0 +1,264 @@
+// The marked block: its ends, its flags on the lines, and where a position
+// lies relative to it.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+namespace {
+bool reaches(PLine from, PLine to)
+{
+    for (PLine l = from; l; l = l->Next) {
+        if (l == to)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool TEditor::BlockMarked() const
+{
+    const TDocumentState &d = Doc();
+    const TICB &b = d.Block;
+    if (!d.BlockVisible || !b.Begin.Line || !b.End.Line)
+        return false;
+    if (b.Begin == b.End)
+        return false;
+    if (d.BlockMode == smColumnBlock && b.Begin.Col == b.End.Col)
+        return false;
+    return true;
+}
+
+bool TEditor::PersistentBlocks() { return HasOption(eoPersistentBlocks); }
+
+bool TEditor::MarkInsertedBlock() { return PersistentBlocks(); }
+
+void TEditor::ClearBlockFlags()
+{
+    const TICB &b = Block();
+    if (!b.Begin.Line || !b.End.Line)
+        return;
+    for (PLine l = b.Begin.Line; l; l = l->Next) {
+        l->Flags &= ~lfInBlock;
+        if (l == b.End.Line)
+            break;
+    }
+}
+
+void TEditor::SetBlockFlags()
+{
+    const TICB &b = Block();
+    if (!b.Begin.Line || !b.End.Line)
+        return;
+    for (PLine l = b.Begin.Line; l; l = l->Next) {
+        l->Flags |= lfInBlock;
+        if (l == b.End.Line)
+            break;
+    }
+}
+
+void TEditor::UnmarkBlock()
+{
+    ClearBlockFlags();
+    Block().Begin.Line = nullptr;
+    Block().End.Line = nullptr;
+}
+
+void TEditor::SetBlockMode(TSelectMode Mode)
+{
+    const bool changed = Doc().BlockMode != Mode;
+    Doc().BlockMode = Mode;
+    SetBlockVisible(true);
+    ClampBlockColumns();
+    if (changed)
+        InvalidateRows(0, 0);
+}
+
+void TEditor::SetBlockVisible(bool Visible) { Doc().BlockVisible = Visible; }
+
+TICBPosition TEditor::PositionInBlock(PLine L, int32_t Col) const
+{
+    if (!L)
+        return 0;
+    const TICB &b = Block();
+    TICBPosition p = 0;
+    if (L == b.Begin.Line)
+        p |= Col < b.Begin.Col ? ipBeforeICBFirst : ipAfterICBFirst;
+    if (L == b.End.Line)
+        p |= Col < b.End.Col ? ipBeforeICBLast : ipAfterICBLast;
+    if (!(p & (ipBeforeICBFirst | ipAfterICBFirst)) && !(p & (ipBeforeICBLast | ipAfterICBLast))
+        && (L->Flags & lfInBlock))
+        p |= ipWithinICB;
+    return p;
+}
+
+bool TEditor::TextPosInBlock(const TEditorPos &Pos, bool WithNeighbours) const
+{
+    if (!BlockMarked() || !LineByNumber(Pos.Line))
+        return false;
+    const TICB &b = Block();
+    const int32_t first = NumberOfLine(b.Begin.Line);
+    const int32_t last = NumberOfLine(b.End.Line);
+    if (BlockMode() == smColumnBlock) {
+        return b.Begin.Col <= Pos.Col && Pos.Col <= b.End.Col && first <= Pos.Line
+            && Pos.Line <= last;
+    }
+    auto inside = [&](int32_t line, int32_t col) {
+        if (line == first && line == last)
+            return b.Begin.Col <= col && col <= b.End.Col;
+        if (line == first)
+            return col >= b.Begin.Col;
+        if (line == last)
+            return col <= b.End.Col;
+        return line > first && line < last;
+    };
+    if (inside(Pos.Line, Pos.Col))
+        return true;
+    return WithNeighbours && (inside(Pos.Line - 1, Pos.Col) || inside(Pos.Line + 1, Pos.Col));
+}
+
+TLineX TEditor::GetCursorBlockPos() const
+{
+    TLineX p{CursorLine, CursorCol};
+    if (BlockMode() != smColumnBlock) {
+        const std::string &text = LineText(CursorLine);
+        size_t end = text.size();
+        while (end > 0 && text[end - 1] == ' ')
+            --end;
+        p.Col = std::min<int32_t>(CursorCol, int32_t(end) + 1);
+    }
+    p.Col = std::min(p.Col, MaxLineLength);
+    return p;
+}
+
+void TEditor::SetBlockBeginAt(PLine L, int32_t Col)
+{
+    TICB &b = Block();
+    if (b.End.Line) {
+        ClearBlockFlags();
+        bool found = false;
+        for (PLine l = b.End.Line; l; l = l->Prev) {
+            if (l == L) {
+                found = true;
+                break;
+            }
+        }
+        if (!found || (L == b.End.Line && b.End.Col < Col))
+            b.End.Line = nullptr;
+    }
+    b.Begin = TLineX{L, Col};
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    NormalizeColumnBlock();
+}
+
+void TEditor::SetBlockEndAt(PLine L, int32_t Col)
+{
+    TICB &b = Block();
+    if (b.Begin.Line) {
+        ClearBlockFlags();
+        bool found = reaches(b.Begin.Line, L);
+        if (!found || (L == b.Begin.Line && Col < b.Begin.Col))
+            b.Begin.Line = nullptr;
+    }
+    b.End = TLineX{L, Col};
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetBlockVisible(true);
+    NormalizeColumnBlock();
+}
+
+bool TEditor::OrderBlockEnds()
+{
+    TICB &b = Block();
+    if (!b.Begin.Line || !b.End.Line)
+        return false;
+    const bool swap = b.Begin.Line == b.End.Line ? b.End.Col < b.Begin.Col
+                                                 : !reaches(b.Begin.Line, b.End.Line);
+    if (swap)
+        std::swap(b.Begin, b.End);
+    return swap;
+}
+
+bool TEditor::ExtendBlockToCursor()
+{
+    const TLineX p = GetCursorBlockPos();
+    ClearBlockFlags();
+    TICB &b = Block();
+    if (!BlockVisible()) {
+        b.Begin.Line = nullptr;
+        SetBlockVisible(true);
+    }
+    if (!b.Begin.Line || !b.End.Line) {
+        b.Begin = b.End = p;
+        return false;
+    }
+    if (p == b.Begin || p == b.End)
+        return false;
+    if (BlockMode() == smColumnBlock) {
+        if (p.Line == b.Begin.Line && p.Col == b.End.Col) {
+            b.End.Col = b.Begin.Col;
+            b.Begin.Col = p.Col;
+            return true;
+        }
+        if (p.Line == b.End.Line && p.Col == b.Begin.Col) {
+            b.Begin.Col = b.End.Col;
+            b.End.Col = p.Col;
+            return true;
+        }
+    }
+    b.Begin = b.End = p;
+    return true;
+}
+
+bool TEditor::ExtendBlockWithMove(const std::function<bool()> &Move)
+{
+    const TLineX from = GetCursorBlockPos();
+    ExtendBlockToCursor();
+    const bool scrolled = Move();
+    const TLineX to = GetCursorBlockPos();
+    TICB &b = Block();
+    if (b.End == from)
+        b.End = to;
+    else if (b.Begin == from)
+        b.Begin = to;
+    OrderBlockEnds();
+    NormalizeColumnBlock();
+    SetBlockFlags();
+    return scrolled;
+}
+
+bool TEditor::NormalizeColumnBlock()
+{
+    TICB &b = Block();
+    if (BlockMode() != smColumnBlock || !b.Begin.Line || !b.End.Line || b.End.Col >= b.Begin.Col)
+        return false;
+    std::swap(b.Begin.Col, b.End.Col);
+    return true;
+}
+
+void TEditor::ClampBlockColumns()
+{
+    if (BlockMode() != smNonInclusiveBlock)
+        return;
+    TICB &b = Block();
+    for (TLineX *end : {&b.Begin, &b.End}) {
+        if (!end->Line)
+            continue;
+        const int32_t limit = std::min(LineLength(end->Line) + 1, MaxLineLength);
+        if (end->Col > limit)
+            end->Col = limit;
+    }
+}
+
+bool TEditor::ColumnBlockRows(int32_t &FirstRow, int32_t &LastRow) const
+{
+    const TICB &b = Block();
+    if (BlockMode() != smColumnBlock || !b.Begin.Line || !b.End.Line || b.Begin.Line == b.End.Line)
+        return false;
+    const int32_t firstRow = ScreenRow - (CursorLineNo - NumberOfLine(b.Begin.Line));
+    const int32_t lastRow = ScreenRow - (CursorLineNo - NumberOfLine(b.End.Line));
+    FirstRow = std::min(FirstRow, firstRow);
+    LastRow = std::max(LastRow, lastRow);
+    return true;
+}

@@ -1,0 +1,386 @@
+// TEditor: the editor control.
+//
+// How the pieces fit together
+// ---------------------------
+// A document is shown by one or more views. Each view is a TEditor widget.
+// The first view of a document owns the document state (TDocumentState: the
+// line list, file name, options, block, undo and redo lists, the work line and
+// the list of views); every view reaches it through MasterEditor (Doc() for
+// short) and keeps only its own cursor, window position and colours.
+//
+// The text is a doubly linked list of TLine records (editor/line.h). Views and
+// the block refer to lines by record pointer and keep the cursor's line number
+// beside it, so nothing counts lines from the start on ordinary moves.
+//
+// At most one line is "open": its text lives in the document's WorkLine while
+// it is edited (typing costs no allocation) and the record is marked Open.
+// FlushWorkLine puts the text back; everything that reads or changes other
+// lines flushes first.
+//
+// Line records leave the list in exactly one place, DetachLines. It marks the
+// records, and before anything frees them or hands them to an undo record it
+// asks every view to drop references to them (ForgetDetachedLines). So no view
+// ever holds a pointer to a line that is gone, whichever view made the change.
+//
+// Every change is recorded first (editor/undo.cpp): an undo record keeps the
+// replaced lines, the cursor, the block and the Modified flag as they were.
+// Undo swaps whole line records between the text and the records.
+//
+// The class is spread over one file per concern: text_store.cpp (line list,
+// numbered line operations), work_line.cpp, text_buffer.cpp, undo.cpp,
+// blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
+// view_pointers.cpp, and the hooks that the display, view and file code fill
+// (display_hooks.cpp, status_hooks.cpp, line_hooks.cpp).
+#pragma once
+
+#include "editor/line.h"
+#include "editor/undo_record.h"
+#include "frame/editor_control.h"
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TEditor;
+
+// Editing options, one bit each.
+using TEditOpt = uint32_t;
+enum : TEditOpt {
+    eoCreateBackups = 1u << 0,
+    eoAppendBAK = 1u << 1,
+    eoAutoIndent = 1u << 2,
+    eoUnindent = 1u << 3,
+    eoUndoGroups = 1u << 4,
+    eoCursorClimb = 1u << 5,
+    eoPersistentBlocks = 1u << 6,
+    eoOverwriteBlock = 1u << 7,
+    eoAutoSave = 1u << 8,
+    eo2ClickLine = 1u << 9,
+    eoSmartTabs = 1u << 10,
+    eoHomeFirstWord = 1u << 11,
+    eoInvertInsOvrCursor = 1u << 12,
+    eoJumpWordSpace = 1u << 13,
+};
+inline constexpr TEditOpt DefaultEditOptions = 0x45D;
+
+// The state of one document, held once by its owning editor.
+struct TDocumentState {
+    TDocumentState() = default;
+    TDocumentState(const TDocumentState &) = delete;
+    TDocumentState &operator=(const TDocumentState &) = delete;
+    ~TDocumentState();
+
+    int32_t LineCount = 0;
+    PLine FirstLine = nullptr;
+    PLine LastLine = nullptr;
+    QString FileName;
+    bool Modified = false;
+    bool ReadOnly = false;
+    TEditOpt EditOptions = DefaultEditOptions;
+    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
+    bool WordWrapOn = false;
+    int32_t RightMargin = 0;
+    bool AnsiFile = true;
+    bool WorkLineLoaded = true;
+    TSelectMode BlockMode = smNonInclusiveBlock;
+    bool BlockVisible = true;
+    int32_t TabSize = 8;
+    TUndoList UndoList;
+    TUndoList RedoList;
+    int32_t UndoLimit = 128;
+    TEditor *ActiveView = nullptr;
+    std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
+    std::string WorkLine;
+    PLine OpenLine = nullptr; // the record whose text is in WorkLine, if any
+    TICB Block;
+    uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
+    bool Untitled = true;
+    std::vector<TEditor *> Views; // the owning editor first
+};
+
+// The view that was made a document's active view last; null once destroyed.
+extern QPointer<TEditor> ActiveEditor;
+
+class TEditor : public tEditorControl {
+    Q_OBJECT
+public:
+    explicit TEditor(QWidget *owner = nullptr);
+    ~TEditor() override;
+
+    void Init() override;
+
+    // ---- Document and views ------------------------------------------------
+    TEditor *MasterEditor = this;
+    TDocumentState &Doc() const { return *MasterEditor->OwnDocument; }
+    bool OwnsDocument() const { return MasterEditor == this; }
+    // Makes this editor a further view of Owner's document (its own document
+    // is dropped). The display code adds window placement around it.
+    void JoinDocumentOf(TEditor *Owner);
+    // Takes this view out of its document's view list (not the owner).
+    bool LeaveDocument();
+
+    // Accessors of the document state.
+    int32_t LineCount() const { return Doc().LineCount; }
+    PLine FirstLine() const { return Doc().FirstLine; }
+    PLine LastLine() const { return Doc().LastLine; }
+    const QString &FileName() const { return Doc().FileName; }
+    bool Modified() const { return Doc().Modified; }
+    TEditOpt GetEditOptions() const { return Doc().EditOptions; }
+    void SetEditOptions(TEditOpt Options) { Doc().EditOptions = Options; }
+    bool HasOption(TEditOpt Option) const { return (Doc().EditOptions & Option) != 0; }
+    bool WordWrapOn() const { return Doc().WordWrapOn; }
+    void SetWordWrapOn(bool On);
+    int32_t RightMargin() const { return Doc().RightMargin; }
+    void SetRightMargin(int32_t Margin);
+    bool AnsiFile() const { return Doc().AnsiFile; }
+    void SetAnsiFile(bool Ansi) { Doc().AnsiFile = Ansi; }
+    uint8_t Charset() const { return Doc().Charset; }
+    bool Untitled() const { return Doc().Untitled; }
+    void SetUntitled(bool Value) { Doc().Untitled = Value; }
+    TSelectMode BlockMode() const { return Doc().BlockMode; }
+    TICB GetBlock() const { return Doc().Block; }
+    void SetBlock(const TICB &Block) { Doc().Block = Block; }
+    TICB &Block() const { return Doc().Block; }
+    bool BlockVisible() const { return Doc().BlockVisible; }
+    int32_t GetTabSize() const { return Doc().TabSize; }
+    void SetTabSize(int32_t Size);
+    TUndoList &UndoList() const { return Doc().UndoList; }
+    TUndoList &RedoList() const { return Doc().RedoList; }
+    bool WorkLineLoaded() const { return Doc().WorkLineLoaded; }
+    void SetWorkLineLoaded(bool Value) { Doc().WorkLineLoaded = Value; }
+    std::string &WorkLine() const { return Doc().WorkLine; }
+    TEditor *ActiveView() const { return Doc().ActiveView; }
+    void SetActiveView(TEditor *View);
+    std::vector<TEditor *> &ViewList() const { return Doc().Views; }
+
+    // ---- View state --------------------------------------------------------
+    int32_t CursorLineNo = 1;
+    int32_t CursorCol = 1;
+    PLine CursorLine = nullptr;
+    int32_t VisibleCols = 0;
+    int32_t VisibleRows = 0;
+    int32_t ScreenRow = 1;
+    int32_t ScreenCol = 1;
+    PLine TopLine = nullptr;
+    int32_t UpdateCount = 0;
+    int32_t StepCount = 1;
+    bool MultiStep = false;
+    bool ReformatGroup = false;
+    int32_t LastFirstColumn = 1; // first visible column, as FirstColumnChanged last saw it
+    std::array<std::array<bool, 256>, 2> WordChars{};
+
+    // Window size as the cursor code uses it: never below one row or column.
+    int32_t Rows() const { return VisibleRows < 1 ? 1 : VisibleRows; }
+    int32_t Cols() const { return VisibleCols < 1 ? 1 : VisibleCols; }
+
+    // ---- Line list (text_store.cpp) ----------------------------------------
+    PLine LineByNumber(int32_t N) const;
+    int32_t NumberOfLine(PLine L) const;
+    virtual const std::string &LineText(PLine L) const;
+    int32_t LineLength(PLine L) const { return int32_t(LineText(L).size()); }
+    std::string GetLineTextByNumber(int32_t N) const;
+    PLine FindMarkerLine(int M) const;
+    virtual PLine InsertLineAfter(PLine L);
+    // Frees L; refuses (null, Deleted false) on a null line or the only line.
+    // Answers L's former predecessor.
+    virtual PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr);
+    void LinkLines(PLine A, PLine B);
+    void SetLineText(PLine L, std::string_view S);
+    PLine PrevVisibleLine(PLine L) const;
+    PLine NextVisibleLine(PLine L) const;
+
+    // Takes A..B (A at or before B) out of the list and answers A: the chain
+    // stays linked through Next, with A->Prev and B->Next null. Every view
+    // forgets references into it before this returns.
+    PLine DetachLines(PLine A, PLine B);
+    // Links the chain First..Last in after line After (at the start when null).
+    void AttachLines(PLine After, PLine First, PLine Last, int32_t Count);
+
+    // Numbered, undoable line operations: the line number acted on, or -1.
+    int32_t InsertLineAt(int32_t N, std::string_view S);
+    int32_t AddLine(std::string_view S) { return InsertLineAt(LineCount() + 1, S); }
+    int32_t DeleteLineAt(int32_t N);
+    int32_t ReplaceLineAt(int32_t N, std::string_view S);
+    int32_t ReplaceLineText(int32_t N, std::string_view S) { return ReplaceLineAt(N, S); }
+    void ReplaceLineRec(PLine L, std::string_view S);
+
+    int32_t SmartTabColumn(PLine L, int32_t C);
+    bool IsWholeWord(PLine L, int32_t &Pos, std::string_view S) const;
+
+    // Update counter: nothing is painted while it is above 0.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // Hooks on lines, filled by the word-wrap and document layers.
+    virtual void InheritLineEnd(PLine Line);
+    virtual void SetHardLineEnd(PLine Line, bool Hard);
+    virtual bool IsParagraphEnd(PLine Line);
+    virtual void SetForcedBreak(PLine Line, bool Forced);
+    virtual bool IsForcedBreak(PLine Line);
+    virtual int32_t CutJoinPrefix(PLine Line, std::string &S);
+    virtual int32_t CutWrapIndent(std::string &S, PLine Line);
+    virtual bool LineInSearch(PLine Line);
+    virtual bool IsLineVisible(PLine Line);
+
+    // ---- Work line (work_line.cpp) -----------------------------------------
+    virtual void LoadWorkLine();
+    virtual void StoreWorkLine();
+    // Closes the open line; StoreWorkLine of this class trims trailing blanks.
+    void CloseWorkLine(bool TrimTrailingBlanks);
+    void FlushWorkLine();
+    void EnsureWorkLineLoaded();
+    bool InsertInWorkLine(int32_t Col, std::string_view S);
+    bool OverwriteInWorkLine(int32_t Col, std::string_view S);
+    bool DeleteInWorkLine(int32_t Col, int32_t Count);
+    // Gives L the text S through the work line, so that the layers' work-line
+    // rules (trailing blanks, line ends) apply. S is cut to 255 characters.
+    void StoreLineThroughWorkLine(PLine L, std::string_view S);
+
+    // ---- Text buffers (text_buffer.cpp) ------------------------------------
+    // A text buffer holds lines joined by CR LF and ends with one NUL byte,
+    // which the std::string holds too: Length == Buffer.size().
+    virtual std::string GetLineSegment(PLine L, int32_t Col, int32_t Count);
+    bool BlockToBuffer(TICB &Range, std::string &Buffer, TSelectMode Mode, int32_t &Length);
+    virtual bool GetBlockText(std::string &Buffer, int32_t &Length);
+    virtual bool GetAllText(std::string &Buffer, int32_t &Length);
+
+    // ---- Undo and redo (undo.cpp) ------------------------------------------
+    // Group rule for layered commands: ugGroup means "undo together with the
+    // record before". Set MultiStep only after a command's first record.
+    void PushCursorUndo(TUndoList &List);
+    int32_t SaveLinesForUndo(PLine A, PLine B);
+    // Takes A..B out of the text (when B lies at or after A) into a new record
+    // on List. The neighbours are joined; LineAfter is left to the caller.
+    int32_t SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B);
+    void PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    static void SetUndoRecordLineAfter(int32_t N, TUndoList &List);
+    void SetUndoTag(TUndoGroup Tag);
+    TUndoGroup UndoTag() const;
+    void SetMultiStep(bool Value) { MultiStep = Value; }
+    void SetUndoLimit(int32_t N);
+    int32_t UndoLimit() const { return Doc().UndoLimit; }
+    int32_t UndoCount() const { return int32_t(Doc().UndoList.size()); }
+    void ClearRedoList();
+    virtual void Undo();
+    virtual void Redo();
+    // The text now equals the saved file: undoing or redoing away from this
+    // state sets Modified, coming back to it clears it. Saving calls this.
+    void MarkSavePoint();
+
+    // ---- Blocks (blocks.cpp, block_delete.cpp, text_insert.cpp) -----------
+    bool BlockMarked() const;
+    virtual bool PersistentBlocks();
+    virtual bool MarkInsertedBlock();
+    bool OverwriteBlock() const { return HasOption(eoOverwriteBlock); }
+    virtual void ClearBlockFlags();
+    virtual void SetBlockFlags();
+    void UnmarkBlock();
+    virtual void SetBlockMode(TSelectMode Mode);
+    virtual void SetBlockVisible(bool Visible);
+    TICBPosition PositionInBlock(PLine L, int32_t Col) const;
+    bool TextPosInBlock(const TEditorPos &Pos, bool WithNeighbours) const;
+    TLineX GetCursorBlockPos() const;
+    void SetBlockBeginAt(PLine L, int32_t Col);
+    void SetBlockEndAt(PLine L, int32_t Col);
+    bool ExtendBlockToCursor();
+    // The block-extending moves: re-anchor, move, carry the end that sat at
+    // the cursor along, order the ends and set the flags. Answers Move's answer.
+    bool ExtendBlockWithMove(const std::function<bool()> &Move);
+    bool OrderBlockEnds();
+    virtual bool NormalizeColumnBlock();
+    virtual void ClampBlockColumns();
+    bool ColumnBlockRows(int32_t &FirstRow, int32_t &LastRow) const;
+    bool DeleteMarkedBlock();
+    bool DeleteRange(TICB &Range);
+    // Inserts Text (lines split at CR LF, CR or LF) as a column at the cursor.
+    // A closing NUL of a text buffer is not inserted; other NULs are text.
+    virtual void InsertColumnText(std::string_view Text);
+    // Inserts Text (lines split at CR LF, CR or LF) at the cursor as a stream;
+    // EndPos is where the inserted text ends. No undo record of its own.
+    virtual void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos);
+
+    // ---- Cursor primitives (cursor.cpp); each answers "the window scrolled"
+    bool SetCursorPos(const TEditorPos &Pos);
+    bool MoveDown();
+    bool MoveUp();
+    bool MoveRight();
+    bool MoveLeft();
+    bool MoveLineStart();
+    bool MoveLineEnd();
+    bool MovePageDown();
+    bool MovePageUp();
+    bool ScrollWindowUp();
+    bool ScrollWindowDown();
+    bool MoveWordRight();
+    bool MoveWordLeft();
+    bool IsWordChar(unsigned char Ch) const;
+    bool FirstColumnChanged();
+    TEditorPos CursorPos() const { return TEditorPos{CursorLineNo, CursorCol}; }
+    // Line number of L, cheap when L is near the cursor.
+    int32_t NumberOfLineNearCursor(PLine L) const;
+
+    // ---- Status hooks (status_hooks.cpp; the file code fills them) ---------
+    virtual bool IsReadOnly();
+    virtual void SetReadOnly(bool Value);
+    virtual void SetModified(bool Value);
+    virtual void StatusChanged();
+    virtual void AutoSaveTick();
+    // Refused input: a short signal.
+    void BeepTone(int Frequency, int Duration);
+
+    // ---- Pointer upkeep (view_pointers.cpp) --------------------------------
+    // Every view runs this right after lines were detached (flag lfDetached):
+    // any line pointer it holds into them moves to a live line.
+    virtual void ForgetDetachedLines();
+    // Replaces P when it points at a detached record: the line with the number
+    // Hint (limited to the text), or null when Hint is 0 or below.
+    void RepairLinePointer(PLine &P, int32_t Hint) const;
+
+    // ---- Key maps and typed input
+
+    // ---- Display, colours, status hooks, messages
+    // (display_hooks.cpp holds minimal bodies until the display code lands)
+    virtual void LinesReplaced(PLine First, PLine Last);
+    virtual void RedrawLineInView(PLine Line);
+    virtual void RedrawCursorLine();
+    virtual void UpdateCaret();
+    virtual void ErrorMessage(const std::string &Text);
+    void InvalidateRows(int32_t FromRow, int32_t ToRow);
+
+    // ---- Views, lifecycle, mouse, scrolling, drag and drop
+    virtual void UpdateScrollBars();
+    void UpdateAllScrollBars();
+    // Saved cursor and window of a view that is not the active one.
+    PLine SavedCursorLine = nullptr;
+    int32_t SavedCursorLineNo = 0;
+    int32_t SavedCol = 0;
+    int32_t SavedScreenRow = 0;
+    PLine SavedTopLine = nullptr;
+    int32_t SavedTopLineNo = 0;
+
+    // ---- Line editing and clipboard
+
+    // ---- Navigation and markers
+
+    // ---- Block commands
+
+    // ---- Search, replace, incremental search, macros
+
+    // ---- File loading and saving
+
+private:
+    std::unique_ptr<TDocumentState> OwnDocument;
+    void InitDocument();
+    void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);
+    bool UndoStep(TUndoList &From, TUndoList &To);
+    void RestoreBlockFromRecord(const TUndo &R);
+    void FillRecordState(TUndo &R) const;
+    std::unique_ptr<TUndo> NewUndoRecord() const;
+    int32_t TakeRemovedLines(TUndo &Record, PLine A, PLine B);
+};

@@ -1,0 +1,7 @@
+// Messages of the editor control, in the user's language.
+#pragma once
+
+#include <string>
+
+// "Line would be too long." (code page 1252)
+std::string LineTooLongMessage();

@@ -1,0 +1,97 @@
+// Line records, positions and the block record of a document.
+//
+// A document is a doubly linked list of TLine records. Text is 8-bit (code
+// page 850 or 1252) in a std::string; a line holds at most MaxLineLength
+// bytes, and NUL bytes are ordinary text. Columns are counted from 1.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr int MaxLineLength = 255;
+
+// Flag bits of TLine::Flags.
+enum : uint32_t {
+    lfMarkerMask = 0x0000000F,  // marker number + 1 (0 = no marker)
+    lfInBlock = 0x00000010,     // the line lies in the marked block
+    lfSoftEnd = 0x00020000,     // the paragraph continues in the next line
+    lfForcedBreak = 0x00040000, // the line was cut where there was no blank
+    lfHidden = 0x00080000,      // the line is not shown
+    // Internal: the record has just been taken out of the line list. Views
+    // look for it to drop their references before the record moves on.
+    lfDetached = 0x80000000,
+};
+
+// The flag bits that travel with a copy of a line.
+inline constexpr uint32_t CopiedLineFlags(uint32_t flags) { return flags & 0x00060000; }
+
+// One printer-control character taken out of a line for display.
+struct THiddenChar {
+    unsigned char Ch = 0;
+    unsigned char Col = 0;
+};
+using THiddenCharList = std::vector<THiddenChar>;
+
+struct TLine {
+    TLine *Prev = nullptr;
+    TLine *Next = nullptr;
+    // The text. While the line is open in the document's work line, this is
+    // empty and Open is set: the work line is the text then.
+    std::string Text;
+    uint32_t Flags = 0;
+    bool Open = false;
+    std::unique_ptr<THiddenCharList> HiddenChars;
+
+    bool HasText() const { return !Open; }
+    int Marker() const { return int(Flags & lfMarkerMask); }
+};
+using PLine = TLine *;
+
+// Frees a chain of records linked through Next, starting at First.
+void FreeLineChain(TLine *First);
+
+// A text position: line number and column, both from 1.
+struct TEditorPos {
+    int32_t Line = 0;
+    int32_t Col = 0;
+    bool operator==(const TEditorPos &) const = default;
+};
+
+inline bool SamePosition(const TEditorPos &a, const TEditorPos &b) { return a == b; }
+inline TEditorPos MakePosition(int32_t line, int32_t col) { return TEditorPos{line, col}; }
+
+// A line record with a column: one end of the block. A null line means unset.
+struct TLineX {
+    PLine Line = nullptr;
+    int32_t Col = 0;
+    bool operator==(const TLineX &) const = default;
+};
+
+// The block: the end column is the first column after the block.
+struct TICB {
+    TLineX Begin;
+    TLineX End;
+    bool operator==(const TICB &) const = default;
+};
+
+enum TSelectMode : int32_t { smNonInclusiveBlock = 0, smColumnBlock = 1 };
+
+// Answer bits of TEditor::PositionInBlock.
+enum TICBPositionBit : uint32_t {
+    ipBeforeICBFirst = 1,
+    ipAfterICBFirst = 2,
+    ipWithinICB = 4,
+    ipBeforeICBLast = 8,
+    ipAfterICBLast = 16,
+};
+using TICBPosition = uint32_t;
+
+// Counts the lines from A to B: positive walking forward (A..B inclusive),
+// negative walking backward, 0 when B is not linked to A.
+int32_t LineRangeCount(PLine A, PLine B);
+
+// When B lies at or after A: reduces the flags of A..B to the line-end bits
+// and answers their count; otherwise 0 and nothing changes.
+int32_t ClearRangeLineFlags(PLine A, PLine B);

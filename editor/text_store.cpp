@@ -1,0 +1,569 @@
+// The document's line list: numbering, inserting and removing records, and the
+// numbered line operations that the layers above use to change lines.
+#include "editor/editor.h"
+
+#include "editor/case_rules.h"
+
+#include <algorithm>
+
+QPointer<TEditor> ActiveEditor;
+
+TDocumentState::~TDocumentState()
+{
+    // Undo records free their own lines; the text is freed here.
+    FreeLineChain(FirstLine);
+    FirstLine = LastLine = nullptr;
+}
+
+TEditor::TEditor(QWidget *owner)
+    : tEditorControl(owner)
+{
+    InitDocument();
+}
+
+TEditor::~TEditor()
+{
+    TDocumentState &d = Doc();
+    if (d.OpenLine && (d.ActiveView == this || d.Views.size() == 1))
+        FlushWorkLine();
+    if (d.ActiveView == this)
+        d.ActiveView = nullptr;
+    auto &views = d.Views;
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    if (OwnsDocument() && !views.empty()) {
+        // The text outlives its first window: the next view takes it over.
+        TEditor *heir = views.front();
+        heir->OwnDocument = std::move(OwnDocument);
+        for (TEditor *v : heir->OwnDocument->Views)
+            v->MasterEditor = heir;
+    }
+}
+
+void TEditor::InitDocument()
+{
+    OwnDocument = std::make_unique<TDocumentState>();
+    MasterEditor = this;
+    TDocumentState &d = *OwnDocument;
+    d.Views.push_back(this);
+    auto *line = new TLine;
+    d.FirstLine = d.LastLine = line;
+    d.LineCount = 1;
+    // The first line starts open, with an empty work line.
+    line->Open = true;
+    d.OpenLine = line;
+    d.WorkLineLoaded = true;
+    d.WorkLine.reserve(MaxLineLength);
+    CursorLine = TopLine = line;
+    CursorLineNo = CursorCol = ScreenRow = ScreenCol = 1;
+}
+
+void TEditor::Init()
+{
+    tEditorControl::Init();
+    for (int cs = 0; cs < 2; ++cs) {
+        for (int c = 0; c < 256; ++c)
+            WordChars[cs][c] = IsWordCharacter(cs != 0, static_cast<unsigned char>(c));
+    }
+}
+
+void TEditor::JoinDocumentOf(TEditor *Owner)
+{
+    if (!Owner || Owner->MasterEditor == MasterEditor)
+        return;
+    if (OwnsDocument() && OwnDocument->Views.size() == 1)
+        OwnDocument.reset();
+    else
+        LeaveDocument();
+    MasterEditor = Owner->MasterEditor;
+    Doc().Views.push_back(this);
+    CursorLine = Owner->CursorLine;
+    CursorLineNo = Owner->CursorLineNo;
+    CursorCol = Owner->CursorCol;
+    TopLine = Owner->TopLine;
+    ScreenRow = Owner->ScreenRow;
+    ScreenCol = Owner->ScreenCol;
+}
+
+bool TEditor::LeaveDocument()
+{
+    if (OwnsDocument())
+        return false;
+    auto &views = Doc().Views;
+    if (Doc().ActiveView == this) {
+        FlushWorkLine();
+        Doc().ActiveView = nullptr;
+    }
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    return true;
+}
+
+void TEditor::SetActiveView(TEditor *View)
+{
+    Doc().ActiveView = View;
+    ActiveEditor = View;
+}
+
+void TEditor::SetWordWrapOn(bool On)
+{
+    if (Doc().WordWrapOn == On)
+        return;
+    Doc().WordWrapOn = On;
+    InvalidateRows(0, 0);
+}
+
+void TEditor::SetRightMargin(int32_t Margin)
+{
+    Doc().RightMargin = Margin;
+    if (Doc().WordWrapOn)
+        InvalidateRows(0, 0);
+}
+
+void TEditor::SetTabSize(int32_t Size)
+{
+    if (Size >= 1 && Size <= 254)
+        Doc().TabSize = Size;
+}
+
+// ---- Numbering ---------------------------------------------------------------
+
+PLine TEditor::LineByNumber(int32_t N) const
+{
+    const TDocumentState &d = Doc();
+    if (N < 1 || N > d.LineCount)
+        return nullptr;
+    if (N < d.LineCount / 2) {
+        PLine l = d.FirstLine;
+        for (int32_t i = 1; i < N; ++i)
+            l = l->Next;
+        return l;
+    }
+    PLine l = d.LastLine;
+    for (int32_t i = d.LineCount; i > N; --i)
+        l = l->Prev;
+    return l;
+}
+
+int32_t TEditor::NumberOfLine(PLine L) const
+{
+    const TDocumentState &d = Doc();
+    if (!L || (L->Flags & lfDetached))
+        return 0;
+    if (L == d.LastLine)
+        return d.LineCount;
+    int32_t n = 1;
+    for (PLine l = d.FirstLine; l; l = l->Next, ++n) {
+        if (l == L)
+            return n;
+    }
+    return 0;
+}
+
+int32_t TEditor::NumberOfLineNearCursor(PLine L) const
+{
+    // The cursor's number is exact only for the view that edits.
+    const TDocumentState &d = Doc();
+    if (L && CursorLine && (d.ActiveView == this || d.Views.size() == 1)
+        && !(CursorLine->Flags & lfDetached)) {
+        constexpr int Reach = 64;
+        PLine up = CursorLine, down = CursorLine;
+        for (int i = 0; i <= Reach && (up || down); ++i) {
+            if (up == L)
+                return CursorLineNo - i;
+            if (down == L)
+                return CursorLineNo + i;
+            up = up ? up->Prev : nullptr;
+            down = down ? down->Next : nullptr;
+        }
+    }
+    return NumberOfLine(L);
+}
+
+static const std::string EmptyText;
+
+const std::string &TEditor::LineText(PLine L) const
+{
+    if (!L)
+        return EmptyText;
+    return L->Open ? Doc().WorkLine : L->Text;
+}
+
+std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
+
+PLine TEditor::FindMarkerLine(int M) const
+{
+    for (PLine l = Doc().FirstLine; l; l = l->Next) {
+        if (int(l->Flags & lfMarkerMask) == M)
+            return l;
+    }
+    return nullptr;
+}
+
+PLine TEditor::PrevVisibleLine(PLine L) const
+{
+    PLine l = L ? L->Prev : nullptr;
+    while (l && (l->Flags & lfHidden))
+        l = l->Prev;
+    return l;
+}
+
+PLine TEditor::NextVisibleLine(PLine L) const
+{
+    PLine l = L ? L->Next : nullptr;
+    while (l && (l->Flags & lfHidden))
+        l = l->Next;
+    return l;
+}
+
+// ---- Records in and out of the list -------------------------------------------
+
+void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
+{
+    if (!First)
+        return;
+    TDocumentState &d = Doc();
+    for (PLine l = First;; l = l->Next) {
+        l->Flags &= ~lfDetached;
+        if (l == Last)
+            break;
+    }
+    PLine before = After;
+    PLine after = After ? After->Next : d.FirstLine;
+    First->Prev = before;
+    Last->Next = after;
+    if (before)
+        before->Next = First;
+    else
+        d.FirstLine = First;
+    if (after)
+        after->Prev = Last;
+    else
+        d.LastLine = Last;
+    d.LineCount += Count;
+}
+
+PLine TEditor::DetachLines(PLine A, PLine B)
+{
+    TDocumentState &d = Doc();
+    PLine before = A->Prev;
+    PLine after = B->Next;
+    if (before)
+        before->Next = after;
+    else
+        d.FirstLine = after;
+    if (after)
+        after->Prev = before;
+    else
+        d.LastLine = before;
+    A->Prev = nullptr;
+    B->Next = nullptr;
+    int32_t count = 0;
+    for (PLine l = A; l; l = l->Next) {
+        l->Flags |= lfDetached;
+        ++count;
+        if (l == d.OpenLine) {
+            // The open line leaves with its text.
+            l->Text = d.WorkLine;
+            l->Open = false;
+            d.OpenLine = nullptr;
+            d.WorkLineLoaded = false;
+        }
+    }
+    d.LineCount -= count;
+
+    // A block end inside the removed lines: the callers move the ends first;
+    // when one did not, the block is dropped rather than left dangling.
+    TICB &block = d.Block;
+    bool lost = (block.Begin.Line && (block.Begin.Line->Flags & lfDetached))
+        || (block.End.Line && (block.End.Line->Flags & lfDetached));
+    if (lost) {
+        block.Begin.Line = block.End.Line = nullptr;
+        for (PLine l = d.FirstLine; l; l = l->Next)
+            l->Flags &= ~lfInBlock;
+    }
+    for (TEditor *view : d.Views)
+        view->ForgetDetachedLines();
+    return A;
+}
+
+PLine TEditor::InsertLineAfter(PLine L)
+{
+    auto *line = new TLine;
+    AttachLines(L, line, line, 1);
+    SetModified(true);
+    return line;
+}
+
+PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
+{
+    if (Deleted)
+        *Deleted = false;
+    if (!L || Doc().LineCount <= 1 || (L->Flags & lfDetached))
+        return nullptr;
+    PLine prev = L->Prev;
+    DetachLines(L, L);
+    delete L;
+    SetModified(true);
+    if (Deleted)
+        *Deleted = true;
+    return prev;
+}
+
+void TEditor::LinkLines(PLine A, PLine B)
+{
+    TDocumentState &d = Doc();
+    if (A)
+        A->Next = B;
+    else
+        d.FirstLine = B;
+    if (B)
+        B->Prev = A;
+    else
+        d.LastLine = A;
+}
+
+void TEditor::SetLineText(PLine L, std::string_view S)
+{
+    if (!L)
+        return;
+    L->Text.assign(S.substr(0, MaxLineLength));
+    if (IsLineVisible(L))
+        L->Flags &= ~lfHidden;
+    else
+        L->Flags |= lfHidden;
+}
+
+// ---- Numbered line operations ---------------------------------------------------
+
+int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
+{
+    if (IsReadOnly())
+        return -1;
+    AutoSaveTick();
+    FlushWorkLine();
+    if (N < 1)
+        N = 1;
+    PLine prev;
+    if (N <= LineCount()) {
+        prev = N == 1 ? nullptr : LineByNumber(N - 1);
+    } else {
+        N = LineCount() + 1;
+        prev = LastLine();
+    }
+    if (prev)
+        SaveLinesForUndo(prev, prev);
+    else
+        SaveRemovedLinesForUndo(UndoList(), nullptr, nullptr);
+
+    PLine line = InsertLineAfter(prev);
+    StoreLineThroughWorkLine(line, S);
+
+    // Keep the window steady.
+    if (CursorLineNo >= N) {
+        int32_t above = CursorLineNo - ScreenRow; // the line above the first row
+        if (above < N) {
+            if (N == above + 1)
+                TopLine = line;
+            if (ScreenRow < Rows()) {
+                ++ScreenRow;
+            } else {
+                --CursorLineNo;
+                CursorLine = CursorLine->Prev;
+                if (!PersistentBlocks())
+                    UnmarkBlock();
+            }
+        }
+        ++CursorLineNo;
+    }
+
+    SetBlockFlags();
+    UpdateAllScrollBars();
+    if (prev)
+        LinesReplaced(prev, line);
+    SetUndoRecordLineAfter(line->Next ? N + 1 : 0, UndoList());
+    SetUndoTag(ugInsertLine);
+    ClearRedoList();
+    InvalidateRows(0, 0);
+    return N;
+}
+
+int32_t TEditor::DeleteLineAt(int32_t N)
+{
+    if (IsReadOnly())
+        return -1;
+    FlushWorkLine();
+    if (N < 1 || N > LineCount())
+        return -1;
+    AutoSaveTick();
+    TICB &block = Block();
+
+    if (LineCount() == 1) {
+        PLine only = FirstLine();
+        SaveLinesForUndo(only, only);
+        StoreLineThroughWorkLine(only, {});
+        CursorLine = TopLine = only;
+        CursorLineNo = ScreenRow = 1;
+        CursorCol = ScreenCol = 1;
+        UnmarkBlock();
+    } else {
+        PLine line = LineByNumber(N);
+        PLine next = line->Next;
+        bool stream = BlockMode() == smNonInclusiveBlock;
+        SaveLinesForUndo(line->Prev ? line->Prev : line, line);
+        SetUndoRecordLineAfter(N, UndoList());
+
+        // Move the block ends off the line before it goes.
+        ClearBlockFlags();
+        bool beganHere = block.Begin.Line == line;
+        if (beganHere) {
+            block.Begin.Line = next;
+            if (stream)
+                block.Begin.Col = 1;
+        }
+        if (block.End.Line == line) {
+            if (next) {
+                block.End.Line = next;
+                if (stream)
+                    block.End.Col = 1;
+            } else {
+                block.End.Line = line->Prev;
+                if (stream)
+                    block.End.Col = MaxLineLength;
+            }
+        }
+        if (beganHere && !block.Begin.Line)
+            block.End.Line = nullptr;
+
+        bool wasCursorLine = N == CursorLineNo;
+        DeleteLineRecord(line);
+        SetWorkLineLoaded(false);
+        if (wasCursorLine) {
+            if (next) {
+                CursorLine = next;
+            } else {
+                CursorLine = LastLine();
+                CursorLineNo = LineCount();
+                if (ScreenRow > 1)
+                    --ScreenRow;
+            }
+        } else if (N < CursorLineNo) {
+            if (N > CursorLineNo - ScreenRow)
+                --ScreenRow;
+            --CursorLineNo;
+        }
+        PLine top = CursorLine;
+        int32_t row = 1;
+        for (; row < ScreenRow && top->Prev; ++row)
+            top = top->Prev;
+        TopLine = top;
+        ScreenRow = row;
+    }
+
+    ClampBlockColumns();
+    SetBlockFlags();
+    SetModified(true);
+    SetUndoTag(ugDeleteLine);
+    ClearRedoList();
+    UpdateAllScrollBars();
+    InvalidateRows(0, 0);
+    return N;
+}
+
+int32_t TEditor::ReplaceLineAt(int32_t N, std::string_view S)
+{
+    if (IsReadOnly())
+        return -1;
+    FlushWorkLine();
+    PLine line = LineByNumber(N);
+    if (!line)
+        return -1;
+    ReplaceLineRec(line, S);
+    return N;
+}
+
+void TEditor::ReplaceLineRec(PLine L, std::string_view S)
+{
+    if (IsReadOnly() || !L || (L->Flags & lfDetached))
+        return;
+    FlushWorkLine();
+    AutoSaveTick();
+    SaveLinesForUndo(L, L);
+    SetUndoTag(ugReplaceLine);
+    StoreLineThroughWorkLine(L, S);
+    ClampBlockColumns();
+    ClearRedoList();
+    SetModified(true);
+    for (TEditor *view : ViewList())
+        view->RedrawLineInView(L);
+}
+
+// ---- Tab column and whole words ---------------------------------------------------
+
+int32_t TEditor::SmartTabColumn(PLine L, int32_t C)
+{
+    FlushWorkLine();
+    const int32_t tab = GetTabSize();
+    if (tab <= 0)
+        return 1;
+    std::string ref = "!";
+    for (PLine l = L; l; l = l->Prev) {
+        if (!LineText(l).empty()) {
+            ref = LineText(l);
+            break;
+        }
+    }
+    const int32_t len = int32_t(ref.size());
+    int32_t result;
+    if (C <= 1) {
+        if (ref[0] != ' ') {
+            result = 1;
+        } else {
+            int32_t i = 0;
+            while (i < len && ref[i] == ' ')
+                ++i;
+            result = i + 1; // length + 1 when only blanks
+        }
+    } else if (len >= C) {
+        int32_t i = C - 2; // 0-based cursor column
+        while (i < len && ref[i] != ' ')
+            ++i;
+        while (i < len && ref[i] == ' ')
+            ++i;
+        result = i + 1;
+    } else {
+        result = ((C - 2) / tab + 1) * tab + 1;
+    }
+    return std::min(result, MaxLineLength);
+}
+
+bool TEditor::IsWholeWord(PLine L, int32_t &Pos, std::string_view S) const
+{
+    if (Pos == 0)
+        return false;
+    const std::string &text = LineText(L);
+    const auto &word = WordChars[Charset() ? 1 : 0];
+    const int32_t len = int32_t(text.size());
+    if (Pos > 1 && Pos - 2 < len && word[static_cast<unsigned char>(text[Pos - 2])]) {
+        Pos = -Pos;
+        return false;
+    }
+    const int32_t last = Pos + int32_t(S.size()) - 1;
+    if (last >= len)
+        return true;
+    if (!word[static_cast<unsigned char>(text[last])])
+        return true;
+    Pos = -Pos;
+    return false;
+}
+
+// ---- Update counter -------------------------------------------------------------
+
+void TEditor::BeginUpdate() { ++UpdateCount; }
+
+void TEditor::EndUpdate()
+{
+    if (--UpdateCount > 0)
+        return;
+    UpdateCount = 0;
+    InvalidateRows(0, 0);
+    UpdateAllScrollBars();
+}

@@ -1,0 +1,296 @@
+// Undo and redo: records of replaced lines, swapped back into the text.
+#include "editor/editor.h"
+
+#include <algorithm>
+#include <vector>
+
+void TEditor::FillRecordState(TUndo &R) const
+{
+    const TDocumentState &d = Doc();
+    R.Modified = d.Modified;
+    R.BlockBeginLine = d.Block.Begin.Line ? NumberOfLineNearCursor(d.Block.Begin.Line) : 0;
+    R.BlockBeginCol = d.Block.Begin.Col;
+    R.BlockEndLine = d.Block.End.Line ? NumberOfLineNearCursor(d.Block.End.Line) : 0;
+    R.BlockEndCol = d.Block.End.Col;
+    R.Cursor = CursorPos();
+}
+
+void TEditor::PushCursorUndo(TUndoList &List)
+{
+    auto record = std::make_unique<TUndo>();
+    FillRecordState(*record);
+    record->LinesSaved = false;
+    record->Group = ugCursorMove;
+    PushUndoRecord(List, std::move(record));
+}
+
+int32_t TEditor::SaveLinesForUndo(PLine A, PLine B)
+{
+    FlushWorkLine();
+    auto record = std::make_unique<TUndo>();
+    FillRecordState(*record);
+    record->LinesSaved = true;
+    PLine last = nullptr;
+    int32_t count = 0;
+    for (PLine l = A; l; l = l->Next) {
+        auto *copy = new TLine;
+        copy->Text = l->Text;
+        copy->Flags = CopiedLineFlags(l->Flags) | lfDetached;
+        copy->Prev = last;
+        if (last)
+            last->Next = copy;
+        else
+            record->FirstCopy = copy;
+        last = copy;
+        ++count;
+        if (l == B)
+            break;
+    }
+    record->LastCopy = last;
+    record->Count = count;
+    const int32_t first = A ? NumberOfLineNearCursor(A) : 0;
+    record->LineBefore = first > 0 ? first - 1 : 0;
+    record->LineAfter = first + count;
+    PushUndoRecord(UndoList(), std::move(record));
+    return count;
+}
+
+std::unique_ptr<TUndo> TEditor::NewUndoRecord() const
+{
+    auto record = std::make_unique<TUndo>();
+    FillRecordState(*record);
+    record->LinesSaved = true;
+    return record;
+}
+
+int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
+{
+    int32_t count = 0;
+    if (A && B && LineRangeCount(A, B) > 0) {
+        Record.LineBefore = NumberOfLineNearCursor(A) - 1;
+        PLine chain = DetachLines(A, B);
+        for (PLine l = chain; l; l = l->Next) {
+            l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
+            l->HiddenChars.reset();
+            ++count;
+        }
+        Record.FirstCopy = A;
+        Record.LastCopy = B;
+    } else {
+        Record.LineBefore = B ? NumberOfLineNearCursor(B) : 0;
+    }
+    Record.Count = count;
+    return count;
+}
+
+int32_t TEditor::SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B)
+{
+    FlushWorkLine();
+    auto record = NewUndoRecord();
+    const int32_t count = TakeRemovedLines(*record, A, B);
+    PushUndoRecord(List, std::move(record));
+    return count;
+}
+
+void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
+{
+    if (MultiStep || ReformatGroup)
+        Record->Group = ugGroup;
+    List.push_back(std::move(Record));
+    // With a limit of 0 nothing is kept; the lines in the record are already
+    // out of the text, so dropping it frees nothing that is in use.
+    const int32_t limit = UndoLimit();
+    if (limit >= 0 && int32_t(List.size()) > limit)
+        List.pop_front();
+}
+
+void TEditor::SetUndoRecordLineAfter(int32_t N, TUndoList &List)
+{
+    if (!List.empty())
+        List.back()->LineAfter = N;
+}
+
+void TEditor::SetUndoTag(TUndoGroup Tag)
+{
+    // Inside a multi-step command the group tag holds the steps together.
+    if (MultiStep || ReformatGroup)
+        return;
+    if (!UndoList().empty())
+        UndoList().back()->Group = Tag;
+}
+
+TUndoGroup TEditor::UndoTag() const
+{
+    return UndoList().empty() ? ugNoGroup : UndoList().back()->Group;
+}
+
+void TEditor::SetUndoLimit(int32_t N)
+{
+    Doc().UndoLimit = N;
+    if (N >= 0) {
+        while (int32_t(UndoList().size()) > N)
+            UndoList().pop_front();
+        while (int32_t(RedoList().size()) > N)
+            RedoList().pop_front();
+    }
+    StatusChanged();
+}
+
+void TEditor::ClearRedoList() { RedoList().clear(); }
+
+void TEditor::MarkSavePoint()
+{
+    for (auto &r : UndoList())
+        r->Modified = true;
+    for (auto &r : RedoList())
+        r->Modified = true;
+}
+
+void TEditor::RestoreBlockFromRecord(const TUndo &R)
+{
+    TICB &block = Block();
+    block.Begin = TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol};
+    block.End = TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol};
+}
+
+void TEditor::TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount)
+{
+    PLine oldLast = OldFirst;
+    for (int32_t i = 1; oldLast && i < OldCount; ++i)
+        oldLast = oldLast->Next;
+    PLine outside = oldLast && oldLast->Next ? oldLast->Next : (OldFirst ? OldFirst->Prev : nullptr);
+    // Markers belong to places in the text, not to line copies: a marker on a
+    // replaced line moves to the line that takes its place.
+    std::vector<PLine> fresh;
+    fresh.reserve(size_t(NewCount));
+    for (PLine l = NewFirst; l && int32_t(fresh.size()) < NewCount; l = l->Next)
+        fresh.push_back(l);
+    int32_t i = 0;
+    for (PLine l = OldFirst; l && i < OldCount; l = l->Next, ++i) {
+        const uint32_t marker = l->Flags & lfMarkerMask;
+        if (!marker)
+            continue;
+        PLine target = fresh.empty() ? nullptr : fresh[size_t(std::min<int32_t>(i, NewCount - 1))];
+        if (!target)
+            target = outside; // no line takes the place: a neighbour keeps the marker
+        if (target)
+            target->Flags = (target->Flags & ~lfMarkerMask) | marker;
+    }
+}
+
+bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
+{
+    std::unique_ptr<TUndo> r = std::move(From.back());
+    From.pop_back();
+    TDocumentState &d = Doc();
+
+    if (r->LinesSaved) {
+        auto redo = std::make_unique<TUndo>();
+        FillRecordState(*redo);
+        redo->LinesSaved = true;
+        redo->LineBefore = r->LineBefore;
+
+        PLine before = r->LineBefore >= 1 ? LineByNumber(std::min(r->LineBefore, d.LineCount)) : nullptr;
+        PLine after = (r->LineAfter >= 1 && r->LineAfter <= d.LineCount) ? LineByNumber(r->LineAfter) : nullptr;
+        if (r->LineAfter <= r->LineBefore)
+            after = nullptr; // a record that no longer fits: the range runs to the end
+
+        // The block is restored from the record below; its ends may lie in
+        // the lines that are about to leave.
+        d.Block.Begin.Line = d.Block.End.Line = nullptr;
+
+        // New lines go in first, so the list is never empty in between.
+        const int32_t newCount = r->Count;
+        PLine newFirst = r->FirstCopy;
+        PLine newLast = r->LastCopy;
+        r->ReleaseLines();
+        if (newFirst)
+            AttachLines(before, newFirst, newLast, newCount);
+
+        PLine oldFirst = newLast ? newLast->Next : (before ? before->Next : d.FirstLine);
+        PLine oldLast = after ? after->Prev : d.LastLine;
+        bool haveOld = oldFirst && oldFirst != after;
+        int32_t freshCount = newCount;
+        if (haveOld && !newFirst && oldFirst == d.FirstLine && oldLast == d.LastLine) {
+            // Never leave the text without a line.
+            auto *blank = new TLine;
+            AttachLines(before, blank, blank, 1);
+            newFirst = newLast = blank;
+            freshCount = 1;
+        }
+        int32_t oldCount = 0;
+        if (haveOld) {
+            oldCount = LineRangeCount(oldFirst, oldLast);
+            TransferMarkers(oldFirst, oldCount, newFirst, newFirst ? freshCount : 0);
+            DetachLines(oldFirst, oldLast);
+            for (PLine l = oldFirst; l; l = l->Next) {
+                l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
+                l->HiddenChars.reset();
+            }
+            redo->FirstCopy = oldFirst;
+            redo->LastCopy = oldLast;
+        }
+        redo->Count = oldCount;
+        LinesReplaced(before, after);
+        redo->LineAfter = after ? NumberOfLine(after) : 0;
+        PushUndoRecord(To, std::move(redo));
+    } else {
+        PushCursorUndo(To);
+    }
+
+    RestoreBlockFromRecord(*r);
+    SetModified(r->Modified);
+    TEditorPos pos = r->Cursor;
+    pos.Line = std::clamp(pos.Line, 1, d.LineCount);
+    pos.Col = std::clamp(pos.Col, 1, MaxLineLength);
+    // The cursor line may have moved: find it again by number.
+    CursorLineNo = std::clamp(CursorLineNo, 1, d.LineCount);
+    CursorLine = LineByNumber(CursorLineNo);
+    SetCursorPos(pos);
+    return true;
+}
+
+void TEditor::Undo()
+{
+    if (IsReadOnly())
+        return;
+    if (UndoList().empty()) {
+        StatusChanged();
+        return;
+    }
+    FlushWorkLine();
+    ClearBlockFlags();
+    const bool groups = HasOption(eoUndoGroups);
+    for (;;) {
+        AutoSaveTick();
+        const TUndoGroup g = UndoList().back()->Group;
+        UndoStep(UndoList(), RedoList());
+        if (UndoList().empty())
+            break;
+        if (g == ugGroup)
+            continue;
+        if (groups && g != ugNoGroup && UndoList().back()->Group == g)
+            continue;
+        break;
+    }
+    SetBlockFlags();
+    InvalidateRows(0, 0);
+    UpdateAllScrollBars();
+}
+
+void TEditor::Redo()
+{
+    if (IsReadOnly())
+        return;
+    if (RedoList().empty()) {
+        StatusChanged();
+        return;
+    }
+    FlushWorkLine();
+    ClearBlockFlags();
+    AutoSaveTick();
+    UndoStep(RedoList(), UndoList());
+    SetBlockFlags();
+    InvalidateRows(0, 0);
+    UpdateAllScrollBars();
+}

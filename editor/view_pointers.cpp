@@ -1,0 +1,32 @@
+// Keeping every view's line pointers valid when lines leave the list.
+#include "editor/editor.h"
+
+#include <algorithm>
+
+void TEditor::RepairLinePointer(PLine &P, int32_t Hint) const
+{
+    if (!P || !(P->Flags & lfDetached))
+        return;
+    P = Hint >= 1 ? LineByNumber(std::min(Hint, LineCount())) : nullptr;
+}
+
+void TEditor::ForgetDetachedLines()
+{
+    const bool cursorGone = CursorLine && (CursorLine->Flags & lfDetached);
+    const bool topGone = TopLine && (TopLine->Flags & lfDetached);
+    if (cursorGone) {
+        CursorLineNo = std::clamp(CursorLineNo, 1, std::max(LineCount(), 1));
+        RepairLinePointer(CursorLine, CursorLineNo);
+    }
+    if (cursorGone || topGone) {
+        // The window follows the cursor line.
+        PLine top = CursorLine;
+        int32_t row = 1;
+        for (; top && row < ScreenRow && top->Prev; ++row)
+            top = top->Prev;
+        TopLine = top;
+        ScreenRow = row;
+    }
+    RepairLinePointer(SavedCursorLine, SavedCursorLineNo);
+    RepairLinePointer(SavedTopLine, SavedTopLineNo);
+}

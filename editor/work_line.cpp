@@ -1,0 +1,120 @@
+// The work line: the one open line, edited in place while the cursor is on it.
+#include "editor/editor.h"
+
+void TEditor::LoadWorkLine()
+{
+    TDocumentState &d = Doc();
+    if (d.OpenLine && d.OpenLine != CursorLine)
+        FlushWorkLine();
+    d.WorkLineLoaded = true;
+    if (!CursorLine || CursorLine->Open)
+        return; // already open: the work line keeps what it holds
+    d.WorkLine.assign(CursorLine->Text);
+    std::string().swap(CursorLine->Text);
+    CursorLine->Open = true;
+    d.OpenLine = CursorLine;
+}
+
+void TEditor::StoreWorkLine() { CloseWorkLine(true); }
+
+void TEditor::CloseWorkLine(bool TrimTrailingBlanks)
+{
+    TDocumentState &d = Doc();
+    d.WorkLineLoaded = false;
+    PLine line = d.OpenLine;
+    if (!line)
+        return;
+    std::string &w = d.WorkLine;
+    size_t end = w.size();
+    while (TrimTrailingBlanks && end > 0 && w[end - 1] == ' ')
+        --end;
+    w.resize(end);
+    line->Open = false;
+    d.OpenLine = nullptr;
+    SetLineText(line, w);
+}
+
+void TEditor::FlushWorkLine()
+{
+    TDocumentState &d = Doc();
+    if (!d.OpenLine) {
+        d.WorkLineLoaded = false;
+        return;
+    }
+    // The open line may belong to another view's cursor: store it as itself.
+    PLine saved = CursorLine;
+    CursorLine = d.OpenLine;
+    StoreWorkLine();
+    CursorLine = saved;
+}
+
+void TEditor::EnsureWorkLineLoaded()
+{
+    TDocumentState &d = Doc();
+    if (!d.WorkLineLoaded || d.OpenLine != CursorLine)
+        LoadWorkLine();
+}
+
+void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
+{
+    FlushWorkLine();
+    PLine saved = CursorLine;
+    CursorLine = L;
+    LoadWorkLine();
+    WorkLine().assign(S.substr(0, MaxLineLength));
+    StoreWorkLine();
+    CursorLine = saved;
+}
+
+bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
+{
+    if (S.empty() || Col < 1)
+        return true;
+    EnsureWorkLineLoaded();
+    std::string &w = WorkLine();
+    if (int32_t(w.size()) < Col - 1)
+        w.append(size_t(Col - 1) - w.size(), ' ');
+    bool fits = int32_t(w.size() + S.size()) <= MaxLineLength;
+    if (!fits) {
+        // Existing text is never pushed out: insert only what fits.
+        size_t room = MaxLineLength - std::min<size_t>(w.size(), MaxLineLength);
+        S = S.substr(0, room);
+    }
+    if (!S.empty()) {
+        w.insert(size_t(Col - 1), S);
+        SetModified(true);
+    }
+    return fits;
+}
+
+bool TEditor::OverwriteInWorkLine(int32_t Col, std::string_view S)
+{
+    if (S.empty() || Col < 1 || Col > MaxLineLength)
+        return Col <= MaxLineLength;
+    EnsureWorkLineLoaded();
+    std::string &w = WorkLine();
+    if (int32_t(w.size()) < Col - 1)
+        w.append(size_t(Col - 1) - w.size(), ' ');
+    bool fits = Col + int32_t(S.size()) - 1 <= MaxLineLength;
+    if (!fits)
+        S = S.substr(0, size_t(MaxLineLength + 1 - Col));
+    size_t at = size_t(Col - 1);
+    size_t overlap = std::min(S.size(), w.size() - at);
+    w.replace(at, overlap, S.substr(0, overlap));
+    w.append(S.substr(overlap));
+    SetModified(true);
+    return fits;
+}
+
+bool TEditor::DeleteInWorkLine(int32_t Col, int32_t Count)
+{
+    if (Count <= 0 || Col < 1)
+        return true;
+    EnsureWorkLineLoaded();
+    std::string &w = WorkLine();
+    if (int32_t(w.size()) < Col)
+        return true;
+    w.erase(size_t(Col - 1), size_t(Count));
+    SetModified(true);
+    return true;
+}

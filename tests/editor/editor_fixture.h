@@ -1,0 +1,74 @@
+// Small helpers for editor tests: a base-class editor filled with lines, with
+// a fixed window size so that nothing depends on fonts, and a text dump.
+#pragma once
+
+#include "editor/editor.h"
+#include "frame/beep.h"
+#include "frame/component.h"
+#include "tests/support/scripted_modal.h"
+#include "tests/editor/invariants.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct EditorDeleter {
+    void operator()(TEditor *e) const { delete e; }
+};
+using EditorPtr = std::unique_ptr<TEditor, EditorDeleter>;
+
+// Lines are stored as given (trailing blanks included); the editor starts
+// unmodified, with empty undo lists and the cursor at line 1, column 1.
+inline EditorPtr MakeEditor(const std::vector<std::string> &lines, int rows = 40, int cols = 80)
+{
+    EditorPtr e(makeComponent<TEditor>(nullptr));
+    e->VisibleRows = rows;
+    e->VisibleCols = cols;
+    e->FlushWorkLine();
+    PLine l = e->FirstLine();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            l = e->InsertLineAfter(l);
+        l->Text = lines[i];
+    }
+    e->UndoList().clear();
+    e->RedoList().clear();
+    e->SetModified(false);
+    e->CursorLine = e->TopLine = e->FirstLine();
+    e->CursorLineNo = e->CursorCol = e->ScreenRow = e->ScreenCol = 1;
+    return e;
+}
+
+inline std::vector<std::string> Lines(const TEditor &e)
+{
+    std::vector<std::string> out;
+    for (PLine l = e.FirstLine(); l; l = l->Next)
+        out.push_back(e.LineText(l));
+    return out;
+}
+
+inline std::string Dump(const TEditor &e)
+{
+    std::string s;
+    int n = 0;
+    for (PLine l = e.FirstLine(); l; l = l->Next) {
+        s += std::to_string(++n) + (l == e.CursorLine ? ">" : ":") + (l->Flags & lfInBlock ? "#" : " ")
+            + "[" + e.LineText(l) + "]\n";
+    }
+    const TICB &b = e.Block();
+    s += "cursor " + std::to_string(e.CursorLineNo) + "," + std::to_string(e.CursorCol) + " row "
+        + std::to_string(e.ScreenRow) + " col " + std::to_string(e.ScreenCol) + "; block "
+        + std::to_string(e.NumberOfLine(b.Begin.Line)) + "," + std::to_string(b.Begin.Col) + " .. "
+        + std::to_string(e.NumberOfLine(b.End.Line)) + "," + std::to_string(b.End.Col) + "\n";
+    return s;
+}
+
+// Counts the signals for refused input while it lives.
+struct BeepCounter {
+    int count = 0;
+    BeepHandler previous;
+    BeepCounter() { previous = setBeepHandler([this](int, int) { ++count; }); }
+    ~BeepCounter() { setBeepHandler(previous); }
+};
+
+#define EXPECT_EDITOR_OK(e) EXPECT_TRUE(CheckEditorInvariants(*(e))) << Dump(*(e))
