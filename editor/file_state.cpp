@@ -40,3 +40,18 @@ void TEditor::SetAutoSaveInterval(int32_t N)
     AutoSaveInterval = N;
     AutoSaveCountdown = N;
 }
+
+// Counts one edit; with the option on and an interval set, every (N + 1)-th
+// edit saves a titled document.
+void TEditor::AutoSaveTick()
+{
+    if (!HasOption(eoAutoSave) || AutoSaveInterval <= 0)
+        return;
+    if (AutoSaveCountdown > 0) {
+        --AutoSaveCountdown;
+        return;
+    }
+    if (!Untitled())
+        Save();
+    AutoSaveCountdown = AutoSaveInterval;
+}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/wrap_editor.h"
-#include "editor/beep.h"
+#include "tests/support/beep_recorder.h"
 #include "frame/component.h"
 #include "tests/editor/invariants.h"
 
@@ -42,19 +42,7 @@ inline Row Hard(std::string t) { return Row{std::move(t), false, false}; }
 inline Row Soft(std::string t) { return Row{std::move(t), true, false}; }
 inline Row Forced(std::string t) { return Row{std::move(t), true, true}; }
 
-// Counts the signals sounded while it lives.
-class BeepCounter {
-public:
-    BeepCounter()
-    {
-        previous_ = SetEditorBeepHook([this](int f, int d) { beeps.push_back({f, d}); });
-    }
-    ~BeepCounter() { SetEditorBeepHook(previous_); }
-    std::vector<std::pair<int, int>> beeps;
-
-private:
-    BeepHook previous_;
-};
+using BeepCounter = BeepRecorder;
 
 inline std::unique_ptr<FixedMarginEditor> makeWrapEditor(int32_t margin = 20)
 {
