@@ -185,17 +185,31 @@ void BM_RewrapAll(benchmark::State &state)
     state.counters["lines"] = e->LineCount();
 }
 
-// One character typed in the middle of a paragraph, then the reformat that
-// follows every key.
+// What a typed character costs the editor: its undo record (one per run of
+// typing), the character in the work line, then the reformat that follows.
+void typeChar(PlainTextEditor &e, char ch)
+{
+    if (e.UndoTag() != ugInsertChar) {
+        e.SaveLinesForUndo(e.CursorLine, e.CursorLine);
+        e.SetUndoTag(ugInsertChar);
+    }
+    e.InsertInWorkLine(e.CursorCol, std::string_view(&ch, 1));
+    ++e.CursorCol;
+    ++e.ScreenCol;
+    e.CheckWrap(true);
+}
+
+// Characters typed in the middle of the document, each followed by the
+// reformat of its paragraph (wrap mode "after each key").
 void typeInto(benchmark::State &state, PlainTextEditor &e)
 {
     e.Margin = 72;
     const int32_t middle = e.LineCount() / 2 + 1;
     e.SetCursorPos(TEditorPos{middle, 5});
     e.FormatParagraph(middle);
+    int typed = 0;
     for (auto _ : state) {
-        char ch = 'x';
-        e.CharTyped(ch, 1);
+        typeChar(e, (++typed % 6) == 0 ? ' ' : 'x');
         state.PauseTiming();
         e.SetCursorPos(TEditorPos{e.CursorLineNo, 5});
         if (e.UndoList().size() > 500)

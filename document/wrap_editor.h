@@ -16,7 +16,8 @@
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
 // wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_margins.cpp,
-// wrap_editing.cpp (the editing commands that know about line ends).
+// wrap_keys.cpp, wrap_editing.cpp (the editing commands that know about
+// line ends).
 #pragma once
 
 #include "editor/editor.h"
@@ -94,6 +95,8 @@ public:
 
     // ---- Wrapping after edits ----------------------------------------------
     void CheckWrap(bool Typing);
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    void KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount) override;
 
     // ---- Overrides that keep the paragraph state right ---------------------
     void SetModified(bool Value) override;
