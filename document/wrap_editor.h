@@ -97,6 +97,10 @@ public:
     void CheckWrap(bool Typing);
     void CharTyped(char &Ch, uint8_t RepeatCount) override;
     void KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount) override;
+    // A new window width rewraps the document (all its views wrap alike).
+    void Resize() override;
+    // Pasted, dropped and inserted text: the paragraph is reformatted after.
+    void InsertText(std::string_view Text, bool MarkAsBlock) override;
 
     // ---- Overrides that keep the paragraph state right ---------------------
     void SetModified(bool Value) override;

@@ -1,5 +1,5 @@
-// Keys and typing: the wrap check after every key that changed text, and the
-// cursor kept at the text.
+// Keys and typing: the wrap check after every key that changed text, the
+// cursor kept at the text, and rewrapping when the window width changes.
 #include "document/wrap_editor.h"
 
 void TWrapEditor::CharTyped(char &Ch, uint8_t RepeatCount)
@@ -27,4 +27,31 @@ void TWrapEditor::KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount)
         SetCursorPos(TEditorPos{CursorLineNo, target});
         RedrawCursorLine();
     }
+}
+
+void TWrapEditor::Resize()
+{
+    TEditor::Resize();
+    // Resizing the other views below comes back here; one rewrap is enough.
+    static bool propagating = false;
+    if (Initialising || !FirstShown || propagating)
+        return;
+    const int32_t before = WindowMargin;
+    CalcWindowMargin();
+    if (WindowMargin == before || LineCount() < 1 || UnwrappedMode)
+        return;
+    propagating = true;
+    if (auto *master = dynamic_cast<TWrapEditor *>(MasterEditor))
+        master->RewrapAll();
+    for (TEditor *view : ViewList()) {
+        if (view != this && view->width() != width())
+            view->resize(width(), view->height());
+    }
+    propagating = false;
+}
+
+void TWrapEditor::InsertText(std::string_view Text, bool MarkAsBlock)
+{
+    TEditor::InsertText(Text, MarkAsBlock);
+    FormatParagraph(CursorLineNo);
 }

@@ -69,7 +69,7 @@ int TEditor::AskOverwrite(const QString &FileName)
 {
     if (!QFileInfo::exists(FileName))
         return mrYes;
-    return MessageBox(replacePercentS(LanguageTexts[178], nameForMessage(FileName)), mtWarning, mbYesNoCancel);
+    return AskUser(replacePercentS(LanguageTexts[178], nameForMessage(FileName)), mtWarning, mbYesNoCancel);
 }
 
 int TEditor::ConfirmOverwrite(const QString &FileName)
