@@ -153,21 +153,6 @@ PLine TEditor::LineByNumber(int32_t N) const
     const TDocumentState &d = Doc();
     if (N < 1 || N > d.LineCount)
         return nullptr;
-    // Edits near the cursor (a reformat inserting or deleting a line) walk
-    // from the cursor, so that their cost does not grow with the document.
-    if (CursorLine && (d.ActiveView == this || d.Views.size() == 1) && !(CursorLine->Flags & lfDetached)
-        && CursorLineNo >= 1 && CursorLineNo <= d.LineCount) {
-        const int32_t distance = N > CursorLineNo ? N - CursorLineNo : CursorLineNo - N;
-        if (distance <= 64 && distance < N && distance < d.LineCount - N) {
-            PLine l = CursorLine;
-            for (int32_t i = CursorLineNo; l && i < N; ++i)
-                l = l->Next;
-            for (int32_t i = CursorLineNo; l && i > N; --i)
-                l = l->Prev;
-            if (l)
-                return l;
-        }
-    }
     if (N < d.LineCount / 2) {
         PLine l = d.FirstLine;
         for (int32_t i = 1; i < N; ++i)
