@@ -55,4 +55,3 @@ bool TEditor::ClearMarker(int) { return false; }
 bool TEditor::ClearAllMarkers() { return false; }
 void TEditor::ReadFileIntoText() { }
 void TEditor::WriteBlockToFile() { }
-bool TEditor::Save() { return false; }
