@@ -49,6 +49,7 @@ void TEditor::DeleteChar()
     if (work.size() > std::size_t(MaxLineLength))
         work.resize(std::size_t(MaxLineLength));
     InheritLineEnd(L);
+    ClampBlockColumns();
     DeleteLineRecord(N);
     SetModified(true);
     FinishEditCommand(ugNoGroup);
@@ -141,6 +142,7 @@ bool TEditor::DeleteCharLeft()
     work += joined;
     if (work.size() > std::size_t(MaxLineLength))
         work.resize(std::size_t(MaxLineLength));
+    ClampBlockColumns();
     DeleteLineRecord(L);
     SetModified(true);
     FinishEditCommand(ugNoGroup);

@@ -64,6 +64,7 @@ void TEditor::DeleteWord()
     std::string &work = WorkLine();
     work.resize(std::size_t(c - 1), ' ');
     work += rest;
+    ClampBlockColumns();
     DeleteLineRecord(N);
     SetModified(true);
     FinishEditCommand(ugNoGroup);

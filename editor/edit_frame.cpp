@@ -62,7 +62,7 @@ void TEditor::MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int
     }
     if (From->Flags & lfInBlock)
         To->Flags |= lfInBlock;
-    ClampBlockColumns();
+    // The caller clamps the columns once the joined text is in place.
 }
 
 void TEditor::DeleteOverwrittenBlock()
