@@ -1,13 +1,65 @@
-// Program body: start the application and show the first document window.
-#include <QApplication>
-#include <QWidget>
+// Program body: start the modules, create the first document window with its
+// editor, hand the command line to the batch conversion and otherwise run the
+// event loop until the main window closes.
+#include "frame/editor_control.h"
+#include "frame/program_start.h"
+#include "frame/sibyl_form.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The batch conversion of the command line. This build has no converter, so a
+// batch request ends at once as failed rather than opening a window nobody sees.
+BatchOutcome BatchConvert(tEditorControl *, const QStringList &arguments)
+{
+    if (!isBatchRequest(arguments))
+        return BatchOutcome::NotBatch;
+    std::fputs("morvel: batch conversion is not available in this build\n", stderr);
+    return BatchOutcome::Failed;
+}
+
+int run(int argc, char **argv)
+{
+    initialiseModules();
+    chooseHeadlessPlatform(argc, argv);
+    bool platformArgument = false;
+    for (int i = 1; i < argc; ++i)
+        platformArgument = platformArgument || QByteArray(argv[i]) == "-platform";
+    if (!displayAvailable() && !platformArgument) {
+        std::fputs("morvel: no display found; start it under a virtual one, for example: "
+                   "xvfb-run morvel FILE\n", stderr);
+        return 1;
+    }
+    tApplication app(argc, argv);
+    // The program ends when the main window closes, not when the last one does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto *editorForm = new tEditorForm;
+    setApplicationMainForm(editorForm);
+    tEditorControl *editor = makeComponent<tEditorControl>(editorForm);
+
+    const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
+    if (outcome != BatchOutcome::NotBatch) {
+        delete editorForm;
+        return exitCodeFor(outcome);
+    }
+
+    QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
+    editorForm->show();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Morvel");
-    window.resize(700, 500);
-    window.show();
-    return app.exec();
+    // Before the event loop runs, an unexpected failure ends the program.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "morvel: %s\n", failure.what());
+        return 2;
+    }
 }

@@ -1,6 +1,7 @@
 #include "frame/caption_text.h"
 
 #include "frame/codepages.h"
+#include "frame/hints.h"
 
 #include <QWidget>
 
@@ -58,5 +59,5 @@ void SetHintText(QWidget *control, const std::string &hint)
     QString text = toQString(WrapHintText(hint), false);
     text.replace("\r\n", "\n");
     control->setToolTip(text);
-    control->setProperty("ShowHint", true);
+    SetShowHint(control, true);
 }

@@ -1,0 +1,94 @@
+#include "frame/file_dialogs.h"
+#include "frame/language_texts.h"
+#include "tests/support/scripted_modal.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(FileDialogs, FiltersAddUpAndBecomeQtFilters)
+{
+    auto dialog = CreateOpenDialog(nullptr);
+    dialog->AddFilter("Text", "*.txt;*.doc");
+    dialog->AddFilter("All files", "*.*");
+    EXPECT_EQ(dialog->Filter, "Text|*.txt;*.doc|All files|*.*");
+    EXPECT_EQ(QtNameFilters(dialog->Filter),
+              (QStringList{"Text (*.txt *.doc)", "All files (*)"}));
+}
+
+TEST(FileDialogs, SaveDialogAsksTheDriverWithoutAnOverwriteQuestion)
+{
+    ScriptedModalDriver script;
+    script.fileAnswers.push_back({"/tmp/out.ws", 1});
+    auto dialog = CreateSaveDialog(nullptr);
+    dialog->Title = "Save file as";
+    dialog->AddFilter("WordStar", "*.ws");
+    dialog->AddFilter("All", "*.*");
+    dialog->FilterIndex = 2;
+    dialog->InitialDir = "/tmp";
+    dialog->SetFileName("draft.ws");
+    dialog->DefaultExt = "ws";
+    ASSERT_TRUE(dialog->Execute());
+    EXPECT_EQ(dialog->FileName(), "/tmp/out.ws");
+    EXPECT_EQ(dialog->FilterIndex, 2);
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    const FileDialogRequest &r = script.fileDialogs[0];
+    EXPECT_TRUE(r.save);
+    EXPECT_FALSE(r.confirmOverwrite);
+    EXPECT_EQ(r.title, "Save file as");
+    EXPECT_EQ(r.directory, "/tmp");
+    EXPECT_EQ(r.fileName, "draft.ws");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.defaultSuffix, "ws");
+    EXPECT_EQ(r.filters, (QStringList{"WordStar (*.ws)", "All (*)"}));
+}
+
+TEST(FileDialogs, CancelKeepsTheOldName)
+{
+    ScriptedModalDriver script;
+    auto dialog = CreateOpenDialog(nullptr);
+    dialog->SetFileName("old.txt");
+    EXPECT_FALSE(dialog->Execute());
+    EXPECT_EQ(dialog->FileName(), "old.txt");
+    EXPECT_FALSE(script.fileDialogs[0].save);
+}
+
+TEST(FileDialogs, ANameTooLongIsRefusedWholeNotCut)
+{
+    ScriptedModalDriver script;
+    const QString longName = "/tmp/" + QString(251, 'a');     // 256 bytes
+    const QString fitting = "/tmp/" + QString(125, QChar(0xE4)); // 255 bytes in UTF-8
+    script.fileAnswers = {{longName, 0}, {fitting, 0}};
+    auto dialog = CreateOpenDialog(nullptr);
+    EXPECT_FALSE(dialog->Execute());
+    EXPECT_TRUE(dialog->FileName().isEmpty());
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.contains(longName));
+    EXPECT_TRUE(dialog->Execute());
+    EXPECT_EQ(dialog->FileName(), fitting);
+}
+
+TEST(FileDialogs, TheRealSaveDialogLeavesTheOverwriteQuestionToTheEditor)
+{
+    QFileDialog::Options options;
+    QStringList filters;
+    QString selected;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        options = dialog->options();
+        filters = dialog->nameFilters();
+        selected = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    auto save = CreateSaveDialog(nullptr);
+    save->AddFilter("Text", "*.txt");
+    save->AddFilter("All", "*.*");
+    save->FilterIndex = 2;
+    EXPECT_FALSE(save->Execute());
+    EXPECT_TRUE(options.testFlag(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(options.testFlag(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(filters, (QStringList{"Text (*.txt)", "All (*)"}));
+    EXPECT_EQ(selected, "All (*)");
+}
