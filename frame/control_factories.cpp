@@ -21,9 +21,12 @@ int screenHeight()
     return screen ? screen->geometry().height() : 768;
 }
 
+// Controls are visible from birth, also when made while their form is being
+// shown (Qt shows only the children that exist when the parent appears).
 template <class T> T *placed(T *control, int left, int bottom, int width, int height)
 {
     PlaceControl(control, left, bottom, width, height);
+    control->show();
     return control;
 }
 

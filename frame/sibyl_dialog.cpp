@@ -172,7 +172,9 @@ void TSibylMessageBox::Prepare()
     if (MessageType != 4) {
         auto *icon = new QLabel(this);
         icon->setPixmap(style()->standardIcon(iconOf(MessageType)).pixmap(32, 32));
-        PlaceControlTopDown(icon, 10, TextLabel->y(), 32, 32);
+        const int firstLine = QFontMetrics(TextLabel->font()).height();
+        PlaceControlTopDown(icon, 10, std::max(0, TextLabel->y() + firstLine / 2 - 16), 32, 32);
+        icon->show();
     }
 
     if (windowTitle().isEmpty())

@@ -3,6 +3,7 @@
 #include "frame/find_dialog.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
+#include "frame/sibyl_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,5 +76,20 @@ TEST(DialogLook, GermanQuestionBox)
         box->buttons().first()->click();
     });
     MessageBox("Datei BRIEF.WS existiert bereits. \xDC" "berschreiben?", mtConfirmation, mbYesNoCancel);
+    SetLanguage(0);
+}
+
+TEST(DialogLook, ReplaceQuestionInBothLanguages)
+{
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        std::unique_ptr<TSibylMessageBox> box(makeComponent<TSibylMessageBox>());
+        box->Text = language ? QStringLiteral("Diese Zeichenkette ersetzen?") : "Replace this string?";
+        box->Buttons = {mbtYes, mbtNo, mbtCancel};
+        box->MessageType = mtConfirmation;
+        box->show();
+        expectCaptionsFit(*box);
+        save(*box, language ? "replace-question-g" : "replace-question-e");
+    }
     SetLanguage(0);
 }

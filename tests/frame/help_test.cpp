@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,24 @@ TEST(Help, EveryTopicHasItsPageInBothLanguages)
             EXPECT_TRUE(html.contains("<title>")) << topic;
             EXPECT_GT(html.size(), 400) << folder << "/" << topic;
         }
+}
+
+TEST(Help, EveryLinkOfAPageFindsItsPage)
+{
+    const QRegularExpression link(R"re(href="([^"#]+)")re");
+    int links = 0;
+    for (const char *folder : {"morvel-e-html", "morvel-g-html"})
+        for (const char *topic : kTopics) {
+            QFile page(ResourcesDir() + folder + "/" + topic + ".html");
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(page.readAll());
+            for (const QRegularExpressionMatch &m : link.globalMatch(html)) {
+                ++links;
+                EXPECT_TRUE(QFile::exists(ResourcesDir() + folder + "/" + m.captured(1)))
+                    << folder << "/" << topic << " -> " << m.captured(1).toStdString();
+            }
+        }
+    EXPECT_GT(links, 2 * 15); // the overview links every topic, each page back
 }
 
 TEST(Help, ContextsNameTheirTopics)

@@ -142,3 +142,16 @@ TEST(SibylDialog, ExecuteIsTrueOnlyForOkAndYes)
     }
     EXPECT_EQ(script.dialogs.size(), 5u);
 }
+
+TEST(SibylMessageBox, EverythingBuiltAtTheFirstShowIsVisible)
+{
+    std::unique_ptr<TSibylMessageBox> box(makeComponent<TSibylMessageBox>());
+    box->Text = "Replace this string?";
+    box->Buttons = {mbtYes, mbtNo, mbtCancel};
+    box->show();
+    ASSERT_NE(box->TextLabel, nullptr);
+    EXPECT_TRUE(box->TextLabel->isVisible());
+    for (TBitBtn *button : box->ButtonControls)
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+    EXPECT_EQ(box->focusWidget(), box->ButtonControls.front());
+}
