@@ -125,18 +125,25 @@ QString ResourcesDirOf(const QString &programFile, const QString &leaf)
     return folder + "/" + leaf + "/";
 }
 
+QString ResourcesDirFrom(const QString &programFile, const QString &sourceResources)
+{
+    const QString installed = ResourcesDirOf(programFile);
+    if (QFileInfo(installed).isDir())
+        return installed;
+    if (!sourceResources.isEmpty() && QFileInfo(sourceResources).isDir())
+        return sourceResources.endsWith('/') ? sourceResources : sourceResources + "/";
+    return installed;
+}
+
 QString ResourcesDir()
 {
     const QString overridden = qEnvironmentVariable("MORVEL_RESOURCES");
     if (!overridden.isEmpty())
         return overridden.endsWith('/') ? overridden : overridden + "/";
-    const QString installed = ResourcesDirOf(QCoreApplication::applicationFilePath());
-    if (QFileInfo(installed).isDir())
-        return installed;
 #ifdef MORVEL_SOURCE_DIR
     const QString source = QStringLiteral(MORVEL_SOURCE_DIR "/resources/");
-    if (QFileInfo(source).isDir())
-        return source;
+#else
+    const QString source;
 #endif
-    return installed;
+    return ResourcesDirFrom(QCoreApplication::applicationFilePath(), source);
 }

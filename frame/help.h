@@ -30,3 +30,6 @@ QString ResourcesDir();
 // The folder one up from the program file's folder, with the leaf appended:
 // "/opt/morvel/bin/morvel" gives "/opt/morvel/share/morvel/".
 QString ResourcesDirOf(const QString &programFile, const QString &leaf = QStringLiteral("share/morvel"));
+// The installed folder of that program file when it exists, else the source
+// tree's resources folder when that exists, else the installed folder.
+QString ResourcesDirFrom(const QString &programFile, const QString &sourceResources);

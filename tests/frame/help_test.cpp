@@ -39,6 +39,18 @@ TEST(ResourcesDir, TheBuildFolderHasTheResourcesAndTheVariableOverrides)
     EXPECT_EQ(ResourcesDir(), "/somewhere/else/");
 }
 
+TEST(ResourcesDir, ABuildFolderWithoutTheCopyFallsBackToTheSourceTree)
+{
+    QTemporaryDir root;
+    const QString program = root.path() + "/build/app/morvel";
+    const QString source = root.path() + "/src/resources";
+    EXPECT_EQ(ResourcesDirFrom(program, source), root.path() + "/build/share/morvel/"); // neither exists
+    ASSERT_TRUE(QDir().mkpath(source));
+    EXPECT_EQ(ResourcesDirFrom(program, source), source + "/");
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/build/share/morvel"));
+    EXPECT_EQ(ResourcesDirFrom(program, source), root.path() + "/build/share/morvel/");
+}
+
 TEST(Help, EveryTopicHasItsPageInBothLanguages)
 {
     for (const char *folder : {"morvel-e-html", "morvel-g-html"})
