@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace {
 
@@ -108,6 +109,32 @@ void tSibylControl::Show()
 {
     QWidget::show();
     DoSetupShow();
+}
+
+void tSibylControl::SetFocus()
+{
+    setFocus();
+}
+
+bool tSibylControl::DoMouseWheel(TShiftState, int, QPoint)
+{
+    return false;
+}
+
+void tSibylControl::wheelEvent(QWheelEvent *e)
+{
+    // Whole notches only, the rest kept for the next event, so that a touchpad's
+    // small steps add up instead of each scrolling nothing.
+    wheelRemainder_ += e->angleDelta().y();
+    const int notches = wheelRemainder_ / 120;
+    if (notches == 0) {
+        e->accept();
+        return;
+    }
+    wheelRemainder_ -= notches * 120;
+    const bool handled = DoMouseWheel(shiftStateFrom(e->modifiers(), e->buttons()), notches * 120,
+                                      e->position().toPoint());
+    e->setAccepted(handled);
 }
 
 void tSibylControl::SetCanvasFont(const QFont &font)
@@ -351,14 +378,14 @@ void tEditorControl::ActivateWindow()
         Form->raise();
         Form->activateWindow();
     }
-    setFocus();
+    SetFocus();
 }
 
 void tEditorControl::FocusWindow()
 {
     if (Form)
         Form->activateWindow();
-    setFocus();
+    SetFocus();
 }
 
 void tEditorControl::MenuItemClick(QAction *) {}
@@ -477,7 +504,9 @@ void tEditorControl::CreateMenuItem(QMenu *parent, QAction *&item, const std::st
 
 void SetFocusTo(QWidget *control)
 {
-    if (control)
+    if (auto *own = qobject_cast<tSibylControl *>(control))
+        own->SetFocus();
+    else if (control)
         control->setFocus();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -75,6 +76,12 @@ public:
 
     // Shows the control and runs its first-show set-up once.
     void Show();
+    // The program's focus request; editors extend it (caret, swallowed requests).
+    virtual void SetFocus();
+    // Mouse wheel: delta in eighths of a degree, 120 per notch, positive away
+    // from the user; finer steps (touchpads) are gathered into whole notches.
+    // True when handled.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, QPoint MousePos);
 
     // Canvas: the painter while painting (nullptr otherwise) and the state kept
     // between paints, so metrics work at any time.
@@ -101,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
     bool focusNextPrevChild(bool next) override;
 
     // Mouse steps the scroll control extends.
@@ -118,6 +126,7 @@ private:
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;
     bool constructed_ = false;
+    int wheelRemainder_ = 0;
 };
 
 // A control with its own two scroll bars, right and bottom.

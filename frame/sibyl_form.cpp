@@ -1,5 +1,8 @@
 #include "frame/sibyl_form.h"
 
+#include "frame/codepages.h"
+#include "frame/helpers.h"
+#include "frame/message_box.h"
 #include "frame/modal.h"
 
 #include <QCloseEvent>
@@ -187,7 +190,7 @@ void tEditorForm::showEvent(QShowEvent *e)
     if (Editor) {
         Editor->setEnabled(true);
         Editor->Show();
-        Editor->setFocus();
+        Editor->SetFocus();
     }
 }
 
@@ -219,12 +222,25 @@ void tEditorForm::dropEvent(QDropEvent *e)
         if (url.isLocalFile())
             names.append(url.toLocalFile());
     e->acceptProposedAction();
-    DropFiles(names);
+    QPoint position = e->position().toPoint();
+    if (Editor)
+        position = Editor->mapFrom(this, position);
+    DropFiles(names, position);
 }
 
-void tEditorForm::DropFiles(const QStringList &fileNames)
+void tEditorForm::DropFiles(const QStringList &fileNames, QPoint position)
 {
     if (fileNames.isEmpty() || !Editor)
         return;
-    Editor->FileDropped(fileNames.first());
+    const QString &name = fileNames.first();
+    // A name cut to fit would name another file: a longer one is refused.
+    if (name.toUcs4().size() > kMaxDroppedNameLength) {
+        MessageBox(LangShort("Der Dateiname ist zu lang (mehr als 255 Zeichen):",
+                             "The file name is too long (more than 255 characters):")
+                       + "\r\n" + fromQString(name, false),
+                   mtError, mbOKOnly);
+        return;
+    }
+    DropPosition = position;
+    Editor->FileDropped(name);
 }

@@ -7,6 +7,7 @@
 #include "frame/window_messages.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -81,8 +82,14 @@ public:
     QMenuBar *Menu() const { return menu_; }
     void SetMenu(QMenuBar *menu);
 
-    // The dropped-files step: the first name reaches the editor.
-    void DropFiles(const QStringList &fileNames);
+    // The dropped-files step: the first name reaches the editor, unless it is
+    // longer than a file name of the program may be (then the user is told).
+    // The position is where it was dropped, in the editor's coordinates.
+    void DropFiles(const QStringList &fileNames, QPoint position = QPoint());
+    static constexpr int kMaxDroppedNameLength = 255; // characters
+    // Where the last file was dropped, in the editor's coordinates (valid while
+    // FileDropped runs; the pointer position is unreliable on some desktops).
+    QPoint DropPosition;
 
 signals:
     // The window closed (the close was accepted).

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
+#include "tests/support/scripted_modal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,7 @@ TEST(DocumentWindow, EditorDocksIntoItsWindowAndRunsItsSetUpOnce)
     form->show();
     EXPECT_TRUE(probe->FirstShown);
     EXPECT_EQ(probe->setupShowCount, 1);
+    EXPECT_TRUE(probe->log.contains("SetFocus")) << "showing the window focuses its editor";
     form->hide();
     form->show();
     EXPECT_EQ(probe->setupShowCount, 1);
@@ -59,6 +62,32 @@ TEST(DocumentWindow, OnlyTheFirstOfThreeDroppedFilesReachesTheEditor)
     dropUrls(form, {QUrl::fromLocalFile("/tmp/one file.ws"), QUrl::fromLocalFile("/tmp/two.ws"),
                     QUrl::fromLocalFile("/tmp/three.ws")});
     EXPECT_EQ(probe->log, QStringList({"dropped /tmp/one file.ws"}));
+    delete form;
+}
+
+TEST(DocumentWindow, DropPointTravelsWithTheName)
+{
+    auto *form = new tEditorForm;
+    auto *probe = makeComponent<ProbeControl>(form);
+    form->DropFiles({"/tmp/a.ws"}, QPoint(12, 34));
+    EXPECT_EQ(form->DropPosition, QPoint(12, 34));
+    EXPECT_EQ(probe->log, QStringList({"dropped /tmp/a.ws"}));
+    delete form;
+}
+
+TEST(DocumentWindow, ANameTooLongForTheProgramIsRefusedNotCut)
+{
+    ScriptedModalDriver modal;
+    auto *form = new tEditorForm;
+    auto *probe = makeComponent<ProbeControl>(form);
+    const QString longest = "/" + QString(252, 'a') + QString::fromUtf8("\xc3\xa4\xe2\x82\xac");
+    const QString tooLong = "/" + QString(254, 'a') + "b";
+    form->DropFiles({tooLong});
+    EXPECT_TRUE(probe->log.isEmpty());
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains("255"));
+    form->DropFiles({longest});
+    EXPECT_EQ(probe->log, QStringList({"dropped " + longest}));
     delete form;
 }
 

@@ -36,6 +36,16 @@ public:
     {
         log << QString("scroll %1 %2 %3").arg(bar->objectName()).arg(int(code)).arg(pos);
     }
+    void SetFocus() override
+    {
+        log << "SetFocus";
+        tEditorControl::SetFocus();
+    }
+    bool DoMouseWheel(TShiftState, int delta, QPoint) override
+    {
+        log << QString("wheel %1").arg(delta);
+        return true;
+    }
     void FileDropped(const QString &name) override { log << "dropped " + name; }
     bool CanCloseWindow() override { log << "canclose"; return canClose; }
     void UserMessage0(TLMessage &m) override { logMessage(0, m); }

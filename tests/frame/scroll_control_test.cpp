@@ -1,6 +1,8 @@
 #include "probe_control.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +179,39 @@ TEST_F(ScrollFixture, DoubleClickReportsTheLeftButtonAtTheLastMousePosition)
     // so later key tests see no button held.
     QTest::mouseRelease(probe, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
     EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+}
+
+TEST_F(ScrollFixture, SmallWheelStepsAddUpToWholeNotches)
+{
+    auto wheel = [this](int delta) {
+        QWheelEvent event(QPointF(10, 10), probe->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(probe, &event);
+    };
+    probe->log.clear();
+    wheel(-120);
+    for (int i = 0; i < 7; ++i)
+        wheel(15);
+    EXPECT_EQ(probe->log, QStringList({"wheel -120"}));
+    wheel(15);
+    wheel(240);
+    EXPECT_EQ(probe->log, QStringList({"wheel -120", "wheel 120", "wheel 240"}));
+}
+
+TEST(FocusHelpers, SetFocusToGoesThroughTheControlsOwnFocusRequest)
+{
+    auto *probe = makeComponent<ProbeControl>();
+    probe->show();
+    probe->log.clear();
+    SetFocusTo(probe);
+    EXPECT_EQ(probe->log, QStringList({"SetFocus"}));
+    QWidget plain;
+    SetFocusTo(&plain); // any widget
+    SetFocusTo(nullptr);
+    EXPECT_FALSE(IsFocused(nullptr));
+    EXPECT_EQ(FlipY(probe, 10), probe->height() - 10);
+    EXPECT_EQ(probe->FlipY(0), probe->height());
+    delete probe;
 }
 
 } // namespace
