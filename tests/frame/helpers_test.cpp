@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -77,6 +78,7 @@ struct SwitchCase {
     const char *argument;
     bool system;
 };
+void PrintTo(const SwitchCase &c, std::ostream *os) { *os << '"' << c.argument << '"'; }
 class SystemSwitches : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(SystemSwitches, Recognised)
 {

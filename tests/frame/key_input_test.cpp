@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,7 @@ struct KeyCase {
     QString text;
     QStringList expected;
 };
+void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 
 class KeyInput : public ::testing::TestWithParam<KeyCase> {};
 

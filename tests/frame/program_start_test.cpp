@@ -3,6 +3,7 @@
 #include "tests/support/scripted_modal.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -11,6 +12,7 @@ struct SwitchCase {
     const char *argument;
     bool batch;
 };
+void PrintTo(const SwitchCase &c, std::ostream *os) { *os << '"' << c.argument << '"'; }
 class BatchSwitches : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(BatchSwitches, RecognisedInAnyCase)
 {

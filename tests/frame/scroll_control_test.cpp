@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -38,6 +39,7 @@ struct ModeCase {
     bool bottom;
     bool right;
 };
+void PrintTo(const ModeCase &c, std::ostream *os) { *os << "mode " << c.mode; }
 
 class ScrollBarModes : public ScrollFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -88,6 +90,7 @@ struct ActionCase {
     int code;
     int position; // from 50, range 1..100, page 10, large change 10
 };
+void PrintTo(const ActionCase &c, std::ostream *os) { *os << "code " << c.code; }
 
 class ScrollActions : public ScrollFixture, public ::testing::WithParamInterface<ActionCase> {};
 

@@ -1,6 +1,7 @@
 #include "frame/sibyl_form.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -8,6 +9,7 @@ struct GeometryCase {
     int screenWidth, screenHeight;
     DocumentWindowGeometry expected;
 };
+void PrintTo(const GeometryCase &c, std::ostream *os) { *os << c.screenWidth << "x" << c.screenHeight; }
 
 class DocumentWindowPlacement : public ::testing::TestWithParam<GeometryCase> {};
 
