@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frame/beep.h"
 #include "frame/component.h"
+#include "tests/support/scripted_modal.h"
 #include "tests/editor/invariants.h"
 
 #include <memory>
