@@ -102,15 +102,13 @@ bool TEditor::ClipboardPaste()
     if (result && length > 0) {
         if (OverwriteBlock())
             DeleteMarkedBlock();
-        InsertText(buffer, length - 1, MarkInsertedBlock());
+        InsertText(std::string_view(buffer).substr(0, std::size_t(length - 1)), MarkInsertedBlock());
     }
     return result;
 }
 
-void TEditor::InsertText(const std::string &Buffer, int32_t Length, bool MarkAsBlock)
+void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
 {
-    const std::string_view text(Buffer.data(),
-                                std::size_t(std::clamp<int32_t>(Length, 0, int32_t(Buffer.size()))));
     if (BlockMode() == smColumnBlock) {
         InsertColumnText(text);
         return;

@@ -33,12 +33,20 @@
 // (display_hooks.cpp, status_hooks.cpp, line_hooks.cpp).
 #pragma once
 
+#include "editor/display_types.h"
+#include "editor/key_maps.h"
 #include "editor/line.h"
 #include "editor/undo_record.h"
+#include "frame/caret.h"
 #include "frame/editor_control.h"
 
 #include <QPointer>
 #include <QString>
+#include <QSize>
+#include <QRect>
+#include <QPoint>
+#include <QColor>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -106,6 +114,9 @@ struct TDocumentState {
 
 // The view that was made a document's active view last; null once destroyed.
 extern QPointer<TEditor> ActiveEditor;
+
+// What the last search of a view was.
+enum TFindAction : int { faNothing = 0, faFind = 1, faReplace = 2, faIncSearch = 3 };
 
 class TEditor : public tEditorControl {
     Q_OBJECT
@@ -343,19 +354,167 @@ public:
     void RepairLinePointer(PLine &P, int32_t Hint) const;
 
     // ---- Key maps and typed input
+    // Key codes reach the selected key map; typed characters (code page 1252)
+    // are inserted or overwritten at the cursor. Both feed macro recording.
+    void KeyPressed(TCommandCode &Key, uint8_t RepeatCount) override;
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    virtual bool KeyMapWordStar(TCommandCode &Key, int32_t &Prefix);
+    virtual bool KeyMapCUA(TCommandCode &Key, int32_t &Prefix);
+    virtual bool KeyMapDefault(TCommandCode &Key, int32_t &Prefix);
+    void SetKeystrokeMap(TKeystrokeMap Value);
+    TKeystrokeMap KeystrokeMap = kmWordStar;
+    int32_t PendingPrefix = 0;    // ^K, ^Q, ^O or ^U state, 0 = none
+    bool ShiftCtrlAsCtrl = false; // Ctrl+Shift+letter acts as Ctrl+letter
+    bool InsertMode = true;
+
+protected:
+    // Runs the command a key map found; a seam for watching the dispatch.
+    virtual void RunKeyBinding(const KeyBinding &Binding);
+    void keyPressEvent(QKeyEvent *e) override;
+    void KeyDown(uint16_t key, TShiftState shift) override;
+    void UTF8KeyPress(const QByteArray &utf8) override;
+
+private:
+    bool RunKeyMap(TKeystrokeMap Map, TCommandCode &Key, int32_t &Prefix);
+    bool WindowMinimized() const;
+    void RecordKeystroke(int32_t Value, int RepeatCount);
+    void TypeCharacter(char Ch);
+    bool WrapTypedLine(char Ch, int32_t Margin);
+    bool InKeyEvent = false;      // inside Qt's key event
+    bool KeyTextConsumed = false; // its key code ran a command: drop its text
+
+public:
 
     // ---- Display, colours, status hooks, messages
-    // (display_hooks.cpp holds minimal bodies until the display code lands)
+    // Palette: 0 text, 1 background (the control colour), 2 and 3 block text
+    // and background, 4 and 5 search match, 6 margin line.
+    virtual QColor GetPaletteColor(int Index) const;
+    virtual void SetPaletteColor(int Index, const QColor &Color);
+    void SetPenColor(const QColor &Color) override;
+    QColor GetPenColor() const override;
+    QColor ControlColor = Qt::white;
+
+    // Colours and styles of the columns of a painted line.
+    virtual void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol,
+                               int32_t FirstCol, TAttributeArray &Attrs);
+    virtual void GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs);
+    virtual void ShowControlChars(std::string &Text);
+
+    // Repainting after changes.
+    virtual bool NeedsRedrawBelow(PLine Line);
     virtual void LinesReplaced(PLine First, PLine Last);
     virtual void RedrawLineInView(PLine Line);
+    virtual void RedrawLineEverywhere(int32_t Row);
+    virtual void RedrawRow(int32_t Row, int32_t FirstCol, int32_t LastCol);
+    virtual void PaintLine(int32_t Row);
     virtual void RedrawCursorLine();
+    virtual void BeforeCursorLineRedraw();
     virtual void UpdateCaret();
-    virtual void ErrorMessage(const std::string &Text);
     void InvalidateRows(int32_t FromRow, int32_t ToRow);
+    void InvalidateCells(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol);
+    void PaintAll(int32_t FromRow, int32_t ToRow);
+    void PaintRequest(const QRect &Rect) override;
+    void Invalidate();
+    void UserMessage0(TLMessage &Msg) override;
+
+    // Text and geometry.
+    void TextOutUTF8(int X, int Y, std::string_view Text);
+    QString DisplayTextToUTF8(std::string_view Text) const;
+    QString ToDisplayText(std::string_view Text) const;
+    std::string FromDisplayText(const QString &Text) const;
+    QRect TextRangeRect(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol) const;
+    int32_t FirstVisibleCol() const;
+    int32_t LastVisibleCol() const;
+    int32_t TopLineNo() const;
+    PLine LineAtRow(int32_t Row) const;
+    int32_t RowOfLine(PLine Line) const; // 0 when not visible
+    int32_t WindowColumnX(int32_t WindowCol) const;
+    int32_t RowTop(int32_t Row) const;
+
+    // Messages and questions; the view takes the focus back afterwards.
+    virtual void ErrorMessage(const std::string &Text);
+    virtual int AskUser(const std::string &Text, int Kind, int Buttons);
+    virtual int ConfirmReplace();
+    QPoint ReplaceQuestionTopLeft(const QSize &Box) const;
+
+    // Caret, drawn by the view.
+    void DrawCaret();
+    void EraseCaret();
+
+    double CharCellWidth = 0;  // pixels per character cell
+    int32_t LineHeight = 0;
+    int32_t BorderWidth = 0;
+    bool FontStylesOn = false;
+    bool OemScreenFont = false;
+    bool RedrawPending = false;
+    int32_t MarginLineX = -1;
+    bool CaretShown = false;
+    int32_t CaretRow = 0;
+    int32_t CaretScreenCol = 0;
+    int32_t CaretLineNo = 0;
+    int32_t CaretWidth = 1;
+    int32_t CaretHeight = 3;
+
+private:
+    int32_t TextInset() const;
+    QFont StyledFont(TFontStyles Styles) const;
+    void InitPalette();
+    void DropSearchMatch();
+    void CreateCaret();
+    void ShowCaretAgain();
+    std::array<QColor, 7> Palette{};
+    std::unique_ptr<TCaret> Caret;
+
+public:
 
     // ---- Views, lifecycle, mouse, scrolling, drag and drop
+    void SetupShow() override;
+    bool CanCloseWindow() override;
+    virtual bool CanCloseDocument();
+    virtual void OpenAdditionalWindow() {}
+
+    // Views of one document; only the active view holds the open work line.
+    void ShareDocumentOf(TEditor *NewView);
+    bool RemoveFromViews();
+    void CloseAllViews();
+    int32_t OtherViewCount() const; // -1 while busy
+    void SaveViewState();
+    void RestoreViewState(TEditor *Source);
+    void ValidateViewPointers();
+    void CopyViewLines(const TEditor *Source);
+    void ActivateView();
+    void MouseDownChanged(bool Down) override;
+    void FocusWindow() override;
+
+    // Focus, caret shape and metrics.
+    void SetFocus();
+    void FocusLost() override;
+    void UpdateCaretShape(TCursorShape Shape);
+    virtual void SetInsertMode(bool Value);
+    virtual void ApplyFont(const QFont &Font);
+    virtual void ApplyFontToViews(const QFont &Font);
+    void Resize();
+    void RecalcMetrics();
+    TEditorPos PixelToTextPos(const QPoint &Point) const; // window row (Line) and column
+    QPoint TextPosToPixel(int32_t Row, int32_t Col) const; // lower edge of the cell
+    static QFont DefaultScreenFont();
+
+    // Mouse.
+    virtual bool MouseMarksBlock();
+    void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    // Scroll bars.
     virtual void UpdateScrollBars();
     void UpdateAllScrollBars();
+    void SetScrollBarPositions();
+    void ScrollBarMoved(TScrollBar *Sender, TScrollCode Code, int &Pos) override;
+
+    // Drag and drop of the block, and files dropped from outside.
+    bool DoStartDrag();
+    bool DragOver(QObject *Source, int X, int Y);
+    void DragDrop(QObject *Source, int X, int Y);
+    void DoEndDrag(QObject *Target, int X, int Y);
+
     // Saved cursor and window of a view that is not the active one.
     PLine SavedCursorLine = nullptr;
     int32_t SavedCursorLineNo = 0;
@@ -363,6 +522,56 @@ public:
     int32_t SavedScreenRow = 0;
     PLine SavedTopLine = nullptr;
     int32_t SavedTopLineNo = 0;
+
+    bool Busy = false;
+    bool Initialising = false;
+    int32_t FocusState = 0; // 0 no focus, 1 focused, 2 the left button tracks the cursor
+    bool CaretSuspended = false;
+    bool RightButtonDown = false;
+    TShiftState RightButtonShift = 0;
+    bool DraggedOver = false;
+    TShiftState LastMouseShift = 0;
+    QSize LastClientSize{-1, -1};
+    int32_t MarginLeft = 3;
+    int32_t MarginTop = 3;
+    int32_t MarginRight = 3;
+    int32_t MarginBottom = 3;
+    TCursorShape CursorShape = csUnderline;
+    std::string ClippingFile;
+    QString DroppedFileName;
+    QRect DropMark;
+
+protected:
+    // The keyboard's shift state now (a file drop reads it).
+    virtual TShiftState CurrentKeyboardShift() const;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+
+private:
+    void InitView();
+    void TrackMouse(int X, int Y);
+    void AutoScrollStep();
+    void StartBlockDrag();
+    void RemoveClippingFile();
+    TEditorPos DropTextPos(int X, int Y, bool LimitToLine) const;
+    QTimer AutoScrollTimer;
+    bool FocusedByClick = false;
+    bool Dragging = false;
+    bool DragCopies = false;
+    QPoint DragStartPoint;
+    QPoint LastDropPoint;
+    std::string DragText;
+    int WheelRemainder = 0;
+
+public:
 
     // ---- Line editing and clipboard
     // Commands on the cursor line and its neighbours. Each runs in the
@@ -380,13 +589,14 @@ public:
     virtual bool DeleteCharLeft(); // false: the join was refused (line too long)
     virtual void EnterKey();
     virtual PLine SmartTabLine();  // the line whose word starts are Tab's stops
+    void ToggleInsertMode();
     // ^T deletes exactly this many characters when it is 1 or more.
     int32_t WordDeleteCount = 0;
 
     virtual bool GetBlockOrAllText(std::string &Buffer, int32_t &Length, bool BlockOnly);
-    // Inserts the first Length bytes of Buffer at the cursor (the closing NUL
-    // of a text buffer is not counted in Length).
-    virtual void InsertText(const std::string &Buffer, int32_t Length, bool MarkAsBlock);
+    // Inserts text (lines joined by CR LF, no closing NUL) at the cursor.
+    virtual void InsertText(std::string_view Text, bool MarkAsBlock);
+    virtual bool InsertFile(const QString &FileName);
     virtual void ClipboardCut();
     virtual void ClipboardCopy();
     virtual bool ClipboardPaste();
@@ -460,10 +670,48 @@ protected:
 
 public:
     // ---- Block commands
+    void MarkBlockBegin(const TEditorPos &Pos);
+    void MarkBlockEnd(const TEditorPos &Pos);
+    bool BlockBeginPos(TEditorPos &Pos);
+    bool BlockEndPos(TEditorPos &Pos);
+    void MarkCurrentLine(const TEditorPos &Pos);
+    void MarkCurrentWord(const TEditorPos &Pos);
+    void SelectAll();
+    void UnmarkBlockAndRedraw();
+    void HideBlock();
+    void ShowBlock();
+    void ToggleBlockMode();
+    virtual void ReadFileIntoText();
+    virtual void WriteBlockToFile();
+    virtual void UnindentBlock();
+    virtual void IndentBlock();
+    virtual void CopyBlock();
+    virtual void CopyBlockToEditor(TEditor *Target);
+    virtual void MoveBlock();
+    virtual void DeleteBlock();
+    virtual void BlockToUpperCase();
+    virtual void BlockToLowerCase();
+    virtual void WordToUpperCase();
+    virtual void WordToLowerCase();
+    virtual void ToggleCharCase();
 
     // ---- Search, replace, incremental search, macros
+    virtual void ShowFindDialog();
+    virtual void ShowReplaceDialog();
+    virtual void SearchAgain();
+    virtual void IncrementalSearchStep();
+    virtual void ToggleMacroRecording();
+    virtual void PlayMacro();
+    virtual void SetSearchCaption(const QString &Caption);
+    TFindAction LastFindAction = faNothing;
+    TICB SearchMatch;                         // the highlighted match; none when Begin.Line is null
+    std::string IncSearchText;
+    std::vector<TEditorPos> IncSearchPositions; // newest first
+    bool MacroRecording = false;
+    bool MacroPlaying = false;
 
     // ---- File loading and saving
+    virtual bool Save();
 
 private:
     std::unique_ptr<TDocumentState> OwnDocument;

@@ -60,6 +60,7 @@ void TEditor::InitDocument()
 void TEditor::Init()
 {
     tEditorControl::Init();
+    InitView();
     for (int cs = 0; cs < 2; ++cs) {
         for (int c = 0; c < 256; ++c)
             WordChars[cs][c] = IsWordCharacter(cs != 0, static_cast<unsigned char>(c));

@@ -1,0 +1,183 @@
+// Painting a view: each window row shows one line, cut to the visible
+// columns, in runs of equal colours and styles; the caret is drawn by the
+// view itself. Everything here runs inside Qt's paint event.
+#include "editor/editor.h"
+
+#include "editor/view_geometry.h"
+#include "frame/codepages.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+int32_t TEditor::TextInset() const
+{
+    return BorderWidth + MarginLeft;
+}
+
+int32_t TEditor::RowTop(int32_t Row) const
+{
+    return MarginTop + BorderWidth + (Row - 1) * LineHeight;
+}
+
+int32_t TEditor::WindowColumnX(int32_t WindowCol) const
+{
+    return TextInset() + RoundHalfDown((WindowCol - 1) * CharCellWidth);
+}
+
+QRect TEditor::TextRangeRect(int32_t FromRow, int32_t ToRow, int32_t FirstCol,
+                             int32_t LastCol) const
+{
+    if (FromRow < 1)
+        FromRow = 1;
+    if (ToRow < 1)
+        ToRow = std::max(VisibleRows, 1);
+    if (FirstCol < 1)
+        FirstCol = 1;
+    const int32_t left = FirstCol <= 1 ? 0 : WindowColumnX(FirstCol);
+    // A row reaching its last column is painted up to the window edge.
+    const int32_t right = LastCol < 1 || LastCol >= VisibleCols ? width() : WindowColumnX(LastCol + 1);
+    const int32_t top = FromRow <= 1 ? 0 : RowTop(FromRow);
+    const int32_t bottom = ToRow >= VisibleRows ? height() : RowTop(ToRow + 1);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+PLine TEditor::LineAtRow(int32_t Row) const
+{
+    PLine line = TopLine;
+    for (int32_t r = 1; r < Row && line; ++r)
+        line = line->Next;
+    return line;
+}
+
+QString TEditor::DisplayTextToUTF8(std::string_view Text) const
+{
+    const bool oem = Charset() == 0 && !OemScreenFont;
+    return toQString(Text, oem);
+}
+
+void TEditor::TextOutUTF8(int X, int Y, std::string_view Text)
+{
+    QPainter *p = Canvas();
+    if (!p)
+        return;
+    const QFontMetrics metrics(p->font());
+    p->drawText(QPoint(X, Y + metrics.ascent()), DisplayTextToUTF8(Text));
+}
+
+QFont TEditor::StyledFont(TFontStyles Styles) const
+{
+    QFont font = CanvasFont();
+    font.setBold(Styles & fsBold);
+    font.setItalic(Styles & fsItalic);
+    font.setUnderline(Styles & fsUnderline);
+    font.setStrikeOut(Styles & fsStrikeOut);
+    return font;
+}
+
+void TEditor::PaintLine(int32_t Row)
+{
+    QPainter *p = Canvas();
+    if (!p || Row < 1 || CharCellWidth <= 0 || LineHeight < 1)
+        return;
+    PLine line = LineAtRow(Row);
+    TColorArray colors{};
+    TAttributeArray attrs{};
+    GetDisplayAttributes(line, colors, attrs);
+
+    const int32_t first = FirstVisibleCol();
+    const int32_t last = LastVisibleCol();
+    std::string text = line ? LineText(line) : std::string();
+    ShowControlChars(text);
+    if (int32_t(text.size()) < last)
+        text.resize(std::size_t(last), ' ');
+
+    const int32_t top = RowTop(Row);
+    const auto cellX = [&](int32_t col) { return WindowColumnX(col - first + 1); };
+    // Runs of equal colours and (with font styles on) equal style.
+    int32_t c = first;
+    while (c <= last) {
+        const TColorIndex colour = colors[std::size_t(c)];
+        const TFontStyles style = FontStylesOn ? attrs[std::size_t(c)] : 0;
+        int32_t end = c;
+        while (end + 1 <= last && colors[std::size_t(end + 1)].Text == colour.Text &&
+               colors[std::size_t(end + 1)].Background == colour.Background &&
+               (FontStylesOn ? attrs[std::size_t(end + 1)] : 0) == style)
+            ++end;
+        const int32_t x0 = cellX(c);
+        int32_t x1 = cellX(end + 1);
+        // Italic glyphs lean right: the next upright run is pushed half a cell.
+        if ((style & fsItalic) && end < last &&
+            !((FontStylesOn ? attrs[std::size_t(end + 1)] : 0) & fsItalic))
+            x1 += RoundHalfDown(0.5 * CharCellWidth);
+        p->fillRect(QRect(x0, top, x1 - x0, LineHeight), GetPaletteColor(colour.Background));
+        p->setFont(StyledFont(style));
+        p->setPen(GetPaletteColor(colour.Text));
+        const QFontMetrics metrics(p->font());
+        // Cell by cell, so glyphs from fallback fonts cannot drift.
+        for (int32_t k = c; k <= end; ++k) {
+            const char ch = text[std::size_t(k - 1)];
+            if (ch == ' ')
+                continue;
+            p->drawText(QPoint(cellX(k), top + metrics.ascent()),
+                        DisplayTextToUTF8(std::string_view(&ch, 1)));
+        }
+        c = end + 1;
+    }
+    p->setFont(CanvasFont());
+    // The rest of the row right of the last column.
+    const int32_t rowEnd = cellX(last + 1);
+    if (rowEnd < width())
+        p->fillRect(QRect(rowEnd, top, width() - rowEnd, LineHeight), ControlColor);
+
+    // The right margin of wrap while typing.
+    if (WordWrapOn()) {
+        const int32_t margin = RightMargin() > 0 ? RightMargin() : last;
+        if (margin >= first && margin <= last) {
+            MarginLineX = cellX(margin + 1);
+            p->fillRect(QRect(MarginLineX, top, 1, LineHeight), GetPaletteColor(6));
+        }
+    }
+
+    // The caret, when it is shown on this row.
+    if (CaretShown && CaretRow == Row) {
+        const int32_t x = WindowColumnX(CaretScreenCol);
+        const QRect caret(x, top + LineHeight - CaretHeight, CaretWidth, CaretHeight);
+        if (InsertMode)
+            p->fillRect(caret, Qt::black);
+        else {
+            p->setCompositionMode(QPainter::RasterOp_NotDestination);
+            p->fillRect(caret, Qt::black);
+            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+    }
+}
+
+void TEditor::PaintAll(int32_t FromRow, int32_t ToRow)
+{
+    if (UpdateCount > 0 || !FirstShown || width() <= 0 || height() <= 0)
+        return;
+    if (FromRow < 1)
+        FromRow = 1;
+    if (ToRow < 1 || ToRow > VisibleRows)
+        ToRow = VisibleRows;
+    for (int32_t row = FromRow; row <= ToRow; ++row)
+        PaintLine(row);
+}
+
+void TEditor::PaintRequest(const QRect &Rect)
+{
+    QPainter *p = Canvas();
+    if (!p || CharCellWidth <= 0 || LineHeight < 1)
+        return;
+    p->setFont(CanvasFont());
+    p->fillRect(Rect, ControlColor);
+    if (UpdateCount > 0)
+        return;
+    const int32_t firstRow = std::max(1, (Rect.top() - MarginTop - BorderWidth) / LineHeight + 1);
+    const int32_t lastRow =
+        std::min(VisibleRows, (Rect.bottom() - MarginTop - BorderWidth) / LineHeight + 1);
+    for (int32_t row = firstRow; row <= lastRow; ++row)
+        PaintLine(row);
+}

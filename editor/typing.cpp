@@ -1,0 +1,316 @@
+// Keyboard input of TEditor: key codes go through the selected key map, typed
+// characters are inserted or overwritten in the work line. Both are recorded
+// while a keystroke macro is being recorded.
+#include "editor/editor.h"
+
+#include "editor/keystroke_list.h"
+#include "frame/codepages.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+char AsciiUpCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+void TEditor::SetKeystrokeMap(TKeystrokeMap Value)
+{
+    KeystrokeMap = Value;
+    SetBlockVisible(true);
+    InvalidateRows(0, 0);
+}
+
+bool TEditor::WindowMinimized() const
+{
+    return GetWindowState() == wsMinimized || window()->isMinimized();
+}
+
+void TEditor::RecordKeystroke(int32_t Value, int RepeatCount)
+{
+    if (!MacroRecording)
+        return;
+    auto &list = Doc().KeystrokeList;
+    if (!list)
+        list = std::make_unique<std::vector<int32_t>>();
+    for (int i = 0; i < RepeatCount; ++i)
+        list->push_back(Value);
+}
+
+void TEditor::DropSearchMatch()
+{
+    if (!SearchMatch.Begin.Line)
+        return;
+    SearchMatch = TICB{};
+    InvalidateRows(0, 0);
+}
+
+void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
+{
+    if (WindowMinimized()) {
+        if (Key == 13)
+            window()->showNormal();
+        Key = 0;
+        return;
+    }
+    DropSearchMatch();
+    RecordKeystroke(Key + TKeystrokeList::KeyOffset, RepeatCount);
+    StepCount = RepeatCount;
+    if (LastFindAction == faIncSearch) {
+        if (Key == 1024 || Key == 2578) {
+            Key = 0;
+            return;
+        }
+        if (Key == 8 && !IncSearchPositions.empty()) {
+            if (!IncSearchText.empty())
+                IncSearchText.pop_back();
+            SetCursorPos(IncSearchPositions.front());
+            IncSearchPositions.erase(IncSearchPositions.begin());
+            IncrementalSearchStep();
+            // The step saved the position it started from; that one is not wanted.
+            if (!IncSearchPositions.empty())
+                IncSearchPositions.erase(IncSearchPositions.begin());
+            InvalidateRows(0, 0);
+            Key = 0;
+            return;
+        }
+        LastFindAction = faNothing;
+        SetSearchCaption(QString());
+        IncSearchText.clear();
+    }
+    if (ShiftCtrlAsCtrl && Key >= 1601 && Key <= 1626)
+        Key -= 1024;
+    bool handled = false;
+    switch (KeystrokeMap) {
+    case kmWordStar:
+        handled = KeyMapWordStar(Key, PendingPrefix);
+        break;
+    case kmCUA:
+        handled = KeyMapCUA(Key, PendingPrefix);
+        break;
+    case kmDefault:
+        handled = KeyMapDefault(Key, PendingPrefix);
+        break;
+    default:
+        BeepTone(100, 100);
+        break;
+    }
+    if (handled)
+        Key = 0;
+    else
+        tEditorControl::KeyPressed(Key, RepeatCount);
+}
+
+bool TEditor::RunKeyMap(TKeystrokeMap Map, TCommandCode &Key, int32_t &Prefix)
+{
+    const KeyMapStep step = LookUpKey(Map, Key, Prefix);
+    Key = step.combined;
+    Prefix = step.prefixAfter;
+    if (!step.binding)
+        return false;
+    if (step.binding->prefix == 0)
+        RunKeyBinding(*step.binding);
+    return true;
+}
+
+bool TEditor::KeyMapWordStar(TCommandCode &Key, int32_t &Prefix)
+{
+    return RunKeyMap(kmWordStar, Key, Prefix);
+}
+
+bool TEditor::KeyMapCUA(TCommandCode &Key, int32_t &Prefix)
+{
+    return RunKeyMap(kmCUA, Key, Prefix);
+}
+
+bool TEditor::KeyMapDefault(TCommandCode &Key, int32_t &Prefix)
+{
+    return RunKeyMap(kmDefault, Key, Prefix);
+}
+
+void TEditor::RunKeyBinding(const KeyBinding &Binding)
+{
+    Binding.run(*this);
+}
+
+void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
+{
+    // Macros keep the character as it arrived; a replay converts it once, here.
+    const char received = Ch;
+    if (static_cast<unsigned char>(Ch) < 32)
+        Ch = ' ';
+    if (Charset() == 0)
+        Ch = char(AnsiToDosTable[static_cast<unsigned char>(Ch)]);
+    if (WindowMinimized()) {
+        Ch = 0;
+        return;
+    }
+    StepCount = 1;
+    DropSearchMatch();
+    if (PendingPrefix != 0) {
+        TCommandCode code = static_cast<unsigned char>(AsciiUpCase(received)) + 512;
+        KeyPressed(code, RepeatCount);
+        Ch = 0;
+        return;
+    }
+    RecordKeystroke(static_cast<unsigned char>(received), RepeatCount);
+    if (LastFindAction == faIncSearch) {
+        if (IncSearchText.size() < 255)
+            IncSearchText += Ch;
+        IncrementalSearchStep();
+        Ch = 0;
+        return;
+    }
+    if (!IsReadOnly())
+        TypeCharacter(Ch);
+    Ch = 0;
+}
+
+void TEditor::TypeCharacter(char Ch)
+{
+    AutoSaveTick();
+    bool redrawAll = false;
+    if (OverwriteBlock() && BlockMarked())
+        redrawAll = DeleteMarkedBlock();
+    EnsureWorkLineLoaded();
+
+    // Wrap test: will the line pass the margin?
+    bool wraps = false;
+    int32_t margin = 0;
+    if (WordWrapOn()) {
+        margin = RightMargin() > 0 ? RightMargin() : CursorCol - ScreenCol + VisibleCols - 1;
+        std::string &work = WorkLine();
+        while (!work.empty() && work.back() == ' ')
+            work.pop_back();
+        int32_t expected = int32_t(work.size());
+        if (CursorCol > expected && Ch != ' ')
+            expected = CursorCol;
+        else if (InsertMode && expected < MaxLineLength)
+            ++expected;
+        wraps = expected > margin;
+    }
+
+    const TUndoGroup tag = InsertMode ? ugInsertChar : ugOverwriteChar;
+    if (UndoTag() != tag || wraps) {
+        SaveLinesForUndo(CursorLine, CursorLine);
+        SetUndoTag(tag);
+    }
+    const std::string_view text(&Ch, 1);
+    if (InsertMode) {
+        if (!InsertInWorkLine(CursorCol, text))
+            BeepTone(1000, 10);
+        if (BlockMode() == smNonInclusiveBlock) {
+            TICB &block = Block();
+            const TICBPosition where = PositionInBlock(CursorLine, CursorCol);
+            if (where & ipBeforeICBFirst)
+                ++block.Begin.Col;
+            if (where & ipBeforeICBLast)
+                ++block.End.Col;
+            ClampBlockColumns();
+        }
+    } else if (!OverwriteInWorkLine(CursorCol, text)) {
+        BeepTone(1000, 10);
+    }
+
+    if (CursorCol < MaxLineLength) {
+        ++CursorCol;
+        if (ScreenCol < VisibleCols)
+            ++ScreenCol;
+        else
+            redrawAll = true; // the window scrolls sideways
+    }
+
+    if (wraps && WrapTypedLine(Ch, margin))
+        redrawAll = true;
+
+    ClearRedoList();
+    if (redrawAll)
+        InvalidateRows(0, 0);
+    else
+        RedrawCursorLine();
+}
+
+bool TEditor::WrapTypedLine(char Ch, int32_t Margin)
+{
+    std::string work = WorkLine();
+    while (!work.empty() && work.back() == ' ')
+        work.pop_back();
+    WorkLine() = work;
+    if (int32_t(work.size()) <= Margin)
+        return false;
+
+    // Break at the last blank at or before the margin; else the first blank
+    // after it; a line without blanks breaks at the margin itself.
+    int32_t breakCol = 0;
+    for (int32_t i = std::min<int32_t>(Margin, int32_t(work.size())); i >= 1; --i)
+        if (work[std::size_t(i - 1)] == ' ') {
+            breakCol = i;
+            break;
+        }
+    if (breakCol == 0) {
+        const auto blank = work.find(' ');
+        breakCol = blank == std::string::npos ? Margin : int32_t(blank) + 1;
+    }
+    std::string tail = work.substr(std::size_t(breakCol));
+    int32_t tailCol = CursorCol - breakCol;
+    while (!tail.empty() && tail.front() == ' ') {
+        tail.erase(tail.begin());
+        if (tailCol > 1)
+            --tailCol;
+    }
+    WorkLine() = work.substr(0, std::size_t(breakCol));
+    StoreWorkLine();
+
+    // The wrap belongs to the typed character: undone with it in one step.
+    SetMultiStep(true);
+    PLine next = CursorLine->Next;
+    if (next && !LineText(next).empty() &&
+        int32_t(tail.size() + LineText(next).size()) < Margin)
+        ReplaceLineAt(CursorLineNo + 1, tail + " " + LineText(next));
+    else
+        InsertLineAt(CursorLineNo + 1, tail);
+    if (tailCol >= 2 && Ch != ' ') {
+        const int32_t savedStep = StepCount;
+        StepCount = 1;
+        MoveDown();
+        StepCount = savedStep;
+        CursorCol = tailCol;
+        ScreenCol = tailCol > VisibleCols ? 1 : tailCol;
+        PushCursorUndo(UndoList());
+    }
+    SetMultiStep(false);
+    return true;
+}
+
+// ---- Qt's side: one key, one action ----------------------------------------
+
+void TEditor::keyPressEvent(QKeyEvent *e)
+{
+    InKeyEvent = true;
+    KeyTextConsumed = false;
+    tEditorControl::keyPressEvent(e);
+    InKeyEvent = false;
+    KeyTextConsumed = false;
+}
+
+void TEditor::KeyDown(uint16_t key, TShiftState shift)
+{
+    LastShift = shift;
+    TCommandCode code = 0;
+    if (KeyToCode(key, shift, code)) {
+        KeyPressed(code, 1);
+        KeyCodeSent = true;
+        // A key that ran a command must not also type its character.
+        KeyTextConsumed = code == 0;
+    }
+}
+
+void TEditor::UTF8KeyPress(const QByteArray &utf8)
+{
+    if (InKeyEvent && KeyTextConsumed)
+        return;
+    tEditorControl::UTF8KeyPress(utf8);
+}
