@@ -167,6 +167,7 @@ public:
     void SetWorkLineLoaded(bool Value) { Doc().WorkLineLoaded = Value; }
     std::string &WorkLine() const { return Doc().WorkLine; }
     TEditor *ActiveView() const { return Doc().ActiveView; }
+    // Makes View the one that edits; its cursor line number is found again.
     void SetActiveView(TEditor *View);
     std::vector<TEditor *> &ViewList() const { return Doc().Views; }
 
@@ -716,6 +717,7 @@ public:
 private:
     std::unique_ptr<TDocumentState> OwnDocument;
     void InitDocument();
+    void FillWordChars();
     void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);
     bool UndoStep(TUndoList &From, TUndoList &To);
     void RestoreBlockFromRecord(const TUndo &R);

@@ -55,16 +55,22 @@ void TEditor::InitDocument()
     d.WorkLine.reserve(MaxLineLength);
     CursorLine = TopLine = line;
     CursorLineNo = CursorCol = ScreenRow = ScreenCol = 1;
+    FillWordChars();
+}
+
+void TEditor::FillWordChars()
+{
+    for (int cs = 0; cs < 2; ++cs) {
+        for (int c = 0; c < 256; ++c)
+            WordChars[cs][c] = IsWordCharacter(cs != 0, static_cast<unsigned char>(c));
+    }
 }
 
 void TEditor::Init()
 {
     tEditorControl::Init();
     InitView();
-    for (int cs = 0; cs < 2; ++cs) {
-        for (int c = 0; c < 256; ++c)
-            WordChars[cs][c] = IsWordCharacter(cs != 0, static_cast<unsigned char>(c));
-    }
+    FillWordChars();
 }
 
 void TEditor::JoinDocumentOf(TEditor *Owner)
@@ -100,7 +106,22 @@ bool TEditor::LeaveDocument()
 
 void TEditor::SetActiveView(TEditor *View)
 {
-    Doc().ActiveView = View;
+    TDocumentState &d = Doc();
+    if (View && d.ActiveView != View) {
+        // While another view edited, this one's line numbers may have drifted:
+        // the records it holds are valid, their numbers are found again.
+        if (d.OpenLine && d.OpenLine != View->CursorLine)
+            FlushWorkLine();
+        if (const int32_t n = View->NumberOfLine(View->CursorLine); n > 0)
+            View->CursorLineNo = n;
+        PLine top = View->CursorLine;
+        int32_t row = 1;
+        for (; top && row < View->ScreenRow && top->Prev; ++row)
+            top = top->Prev;
+        View->TopLine = top;
+        View->ScreenRow = row;
+    }
+    d.ActiveView = View;
     ActiveEditor = View;
 }
 

@@ -3,6 +3,7 @@
 #include "view_fixture.h"
 
 #include <QImage>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -221,6 +222,29 @@ TEST_F(DisplayTest, PixelsAndTextPositionsConvert)
     EXPECT_EQ(editor->TextPosToPixel(2, 1).y(), editor->MarginTop + 32);
     EXPECT_EQ(editor->PixelToTextPos(QPoint(editor->MarginLeft + 15, editor->MarginTop + 17)),
               MakePosition(2, 3));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DisplayTest, TheWheelScrollsAndSmallDeltasAddUp)
+{
+    for (int i = 0; i < 60; ++i)
+        editor->AddLine("line " + std::to_string(i + 2));
+    editor->SetCursorPos(MakePosition(30, 1));
+    const int top = editor->TopLineNo();
+    const QPoint at = CellCentre(2, 2);
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(at, editor->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor.get(), &event);
+    };
+    wheel(-120); // one notch down: three lines
+    EXPECT_EQ(editor->TopLineNo(), top + 3);
+    for (int i = 0; i < 8; ++i)
+        wheel(15); // a touchpad's small steps, one notch in all
+    EXPECT_EQ(editor->TopLineNo(), top);
 }
 
 } // namespace

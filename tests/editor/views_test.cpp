@@ -109,6 +109,22 @@ TEST(Views, TheOpenLineOfOneViewIsStoredWhenAnotherEdits)
     EXPECT_TRUE(CheckEditorInvariants(*v.a));
 }
 
+TEST(Views, AViewThatBecomesActiveFindsItsLineNumberAgain)
+{
+    TwoViews v;
+    for (int i = 0; i < 5; ++i)
+        v.a->InsertLineAt(1, "above");
+    PLine line = v.b->CursorLine;
+    v.b->SetActiveView(v.b.get());
+    EXPECT_EQ(v.b->CursorLine, line);
+    EXPECT_EQ(v.b->CursorLineNo, 55);
+    EXPECT_TRUE(CheckEditorInvariants(*v.b));
+    v.b->DeleteLineAt(v.b->CursorLineNo);
+    v.b->Undo();
+    EXPECT_EQ(v.b->GetLineTextByNumber(55), "line 50");
+    EXPECT_TRUE(CheckEditorInvariants(*v.b));
+}
+
 TEST(Views, ClosingTheFirstViewLeavesTheTextWithTheOther)
 {
     TwoViews v;
