@@ -1,9 +1,5 @@
 #include "frame/caret.h"
 
-#include "frame/sibyl_timer.h"
-
-#include <QWidget>
-
 TCaret::TCaret(QWidget *owner) : Owner(owner), Timer(new TTimer(owner))
 {
     Timer->SetInterval(600);
@@ -76,7 +72,8 @@ void TCaret::Remove()
 
 void TCaret::SetBlinkTime(int milliseconds)
 {
-    Timer->SetInterval(milliseconds);
+    if (Timer)
+        Timer->SetInterval(milliseconds);
     BlinkTime = milliseconds;
 }
 

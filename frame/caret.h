@@ -2,10 +2,11 @@
 // asks the owner to draw or erase it.
 #pragma once
 
-#include <functional>
+#include "frame/sibyl_timer.h"
 
-class QWidget;
-class TTimer;
+#include <QPointer>
+#include <QWidget>
+#include <functional>
 
 class TCaret {
 public:
@@ -15,8 +16,10 @@ public:
     TCaret(const TCaret &) = delete;
     TCaret &operator=(const TCaret &) = delete;
 
-    QWidget *Owner = nullptr;
-    TTimer *Timer = nullptr;
+    // Both go null when the owner is freed first, so a caret that outlives
+    // its control neither frees the timer twice nor draws on a dead widget.
+    QPointer<QWidget> Owner;
+    QPointer<TTimer> Timer;
     int X = 0;
     int Y = 0;
     int Width = 0;

@@ -42,6 +42,7 @@ void setComponentOwner(QObject *component, QObject *owner)
 {
     if (!component)
         return;
+    const bool known = owners().contains(component);
     if (QObject *old = componentOwner(component)) {
         if (OwnedList *list = listOf(old, false))
             list->items_.removeAll(component);
@@ -50,9 +51,8 @@ void setComponentOwner(QObject *component, QObject *owner)
     if (!owner)
         return;
     listOf(owner, true)->items_.append(component);
-    const bool first = !owners().contains(component);
     owners().insert(component, owner);
-    if (first)
+    if (!known)
         QObject::connect(component, &QObject::destroyed, [component] { owners().remove(component); });
 }
 

@@ -27,12 +27,6 @@ TMouseButton mouseButtonOf(Qt::MouseButton button)
     }
 }
 
-// Text typed while Ctrl, Alt or the Command key is held is a command, not a character.
-bool typesCharacters(Qt::KeyboardModifiers modifiers)
-{
-    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- tSibylControl
@@ -212,13 +206,8 @@ void tSibylControl::UTF8KeyPress(const QByteArray &utf8)
 
 void tSibylControl::inputMethodEvent(QInputMethodEvent *e)
 {
-    // Composed text (dead keys, input methods) arrives one character at a time.
-    const QString text = e->commitString();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        UTF8KeyPress(text.mid(i, n).toUtf8());
-        i += n;
-    }
+    for (const QByteArray &character : committedCharacters(e->commitString()))
+        UTF8KeyPress(character);
     e->accept();
 }
 

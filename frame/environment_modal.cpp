@@ -19,6 +19,17 @@ QString quoted(const QString &text)
     return "\"" + copy + "\"";
 }
 
+// A script cannot make a box give an answer its buttons could not: the program
+// would go down a path no user can reach.
+bool answerableBy(int buttons, int answer)
+{
+    switch (buttons) {
+    case mbYesNoCancel: return answer == mrYes || answer == mrNo || answer == mrCancel;
+    case mbYesNo: return answer == mrYes || answer == mrNo;
+    default: return answer == mrOK;
+    }
+}
+
 } // namespace
 
 EnvironmentModalDriver::EnvironmentModalDriver(const QString &script, ModalDriver &processes)
@@ -37,7 +48,7 @@ int EnvironmentModalDriver::messageBox(const MessageRequest &request)
 {
     bool isNumber = false;
     int answer = nextAnswer().toInt(&isNumber);
-    if (!isNumber)
+    if (!isNumber || !answerableBy(request.buttons, answer))
         answer = closedAnswer(request.buttons);
     QStringList captions = request.buttonCaptions;
     if (captions.isEmpty())

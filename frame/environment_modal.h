@@ -4,6 +4,7 @@
 // MORVEL_MODAL_SCRIPT holds answers separated by ";", used in the order the
 // program asks:
 //   6, 7, 2, 1 ...   the modal result of the next message box or own dialog
+//                    (a number the box's buttons cannot give closes the box)
 //   file:PATH        the name chosen in the next file dialog
 //   cancel           the next file dialog is cancelled
 // When the answers run out, a box is closed (Cancel, No or OK by its set), an

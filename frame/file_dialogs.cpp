@@ -37,6 +37,17 @@ QStringList QtNameFilters(const QString &filter)
     return result;
 }
 
+bool FileNameLengthAccepted(const QString &name)
+{
+    if (name.toUcs4().size() <= kMaxFileNameLength)
+        return true;
+    const QString text = Language == 1
+        ? QStringLiteral("Der Dateiname ist zu lang (mehr als %1 Zeichen):\n%2")
+        : QStringLiteral("The file name is too long (more than %1 characters):\n%2");
+    MessageBox(fromQString(text.arg(kMaxFileNameLength).arg(name), false), mtError, mbOKOnly);
+    return false;
+}
+
 bool tSibOpenDialog::Execute()
 {
     FileDialogRequest request;
@@ -51,15 +62,8 @@ bool tSibOpenDialog::Execute()
     const FileDialogAnswer answer = modalDriver().fileDialog(request);
     if (answer.fileName.isEmpty())
         return false;
-    if (answer.fileName.toUtf8().size() > kMaxFileNameLength) {
-        // A shortened name would name another file: refuse it whole.
-        const QString text = Language == 1
-            ? QStringLiteral("Der Dateiname ist zu lang (mehr als %1 Zeichen):\n%2")
-            : QStringLiteral("The file name is too long (more than %1 characters):\n%2");
-        MessageBox(fromQString(text.arg(kMaxFileNameLength).arg(answer.fileName), false), mtError,
-                   mbOKOnly);
+    if (!FileNameLengthAccepted(answer.fileName))
         return false;
-    }
     fileName_ = answer.fileName;
     FilterIndex = answer.filterIndex + 1;
     return true;

@@ -9,8 +9,12 @@
 
 class QObject;
 
-// Longest file name (in UTF-8 bytes) the program can hold.
+// Longest file name (in characters) the program can hold.
 inline constexpr int kMaxFileNameLength = 255;
+
+// True when the name fits the program. A longer one is never shortened (that
+// would name another file): the user is told, and the answer is false.
+bool FileNameLengthAccepted(const QString &name);
 
 class tSibOpenDialog {
 public:

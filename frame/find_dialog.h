@@ -56,7 +56,6 @@ public:
     // after converting it to its code page.
     QString FindText() const;
     void SetFindText(const QString &text);
-    void SetFindTextExtend(const QString &) {}
 
     // The drop-down list becomes a copy of the history; the text stays.
     void SetFindEditState(const QStringList &history);

@@ -118,6 +118,22 @@ bool KeyToCode(uint16_t key, TShiftState shift, TCommandCode &code)
     return true;
 }
 
+bool typesCharacters(Qt::KeyboardModifiers modifiers)
+{
+    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+QList<QByteArray> committedCharacters(const QString &text)
+{
+    QList<QByteArray> characters;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        characters.append(text.mid(i, n).toUtf8());
+        i += n;
+    }
+    return characters;
+}
+
 bool UTF8KeyToChar(const QByteArray &utf8, char &ch)
 {
     const std::string converted = UTF8ToCP1252Short(std::string_view(utf8.constData(), size_t(utf8.size())));

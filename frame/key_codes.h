@@ -3,6 +3,8 @@
 #pragma once
 
 #include <Qt>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -68,6 +70,13 @@ bool KeyToCode(uint16_t key, TShiftState shift, TCommandCode &code);
 // Turns the UTF-8 text of one typed character into a code page 1252 character;
 // false when it is not exactly one character of code 32 or more (DEL excluded).
 bool UTF8KeyToChar(const QByteArray &utf8, char &ch);
+
+// Text typed while Ctrl, Alt or the Command key is held is a command, not a character.
+bool typesCharacters(Qt::KeyboardModifiers modifiers);
+
+// Text an input method commits (dead keys, compositions) split into single
+// characters, each as UTF-8, so each one is typed on its own.
+QList<QByteArray> committedCharacters(const QString &text);
 
 // The virtual key of a Qt key, from an explicit table (never a symbol's ASCII
 // value); 0 when the key has none. Keypad digits and operators give the numpad keys.

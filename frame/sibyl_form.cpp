@@ -1,9 +1,6 @@
 #include "frame/sibyl_form.h"
 
-#include "frame/codepages.h"
-#include "frame/helpers.h"
-#include "frame/message_box.h"
-#include "frame/modal.h"
+#include "frame/file_dialogs.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -88,25 +85,22 @@ void tSibylForm::keyPressEvent(QKeyEvent *e)
     TCommandCode code = 0;
     if (KeyToCode(virtualKeyFromQt(e->key(), e->modifiers()), LastShift, code))
         KeyPressed(code, 1);
-    if (!e->text().isEmpty()
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        char ch = 0;
-        if (UTF8KeyToChar(e->text().toUtf8(), ch))
-            CharTyped(ch, 1);
-    }
+    if (!e->text().isEmpty() && typesCharacters(e->modifiers()))
+        typeCharacter(e->text().toUtf8());
     QDialog::keyPressEvent(e);
+}
+
+void tSibylForm::typeCharacter(const QByteArray &utf8)
+{
+    char ch = 0;
+    if (UTF8KeyToChar(utf8, ch))
+        CharTyped(ch, 1);
 }
 
 void tSibylForm::inputMethodEvent(QInputMethodEvent *e)
 {
-    const QString text = e->commitString();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        char ch = 0;
-        if (UTF8KeyToChar(text.mid(i, n).toUtf8(), ch))
-            CharTyped(ch, 1);
-        i += n;
-    }
+    for (const QByteArray &character : committedCharacters(e->commitString()))
+        typeCharacter(character);
     e->accept();
 }
 
@@ -233,14 +227,8 @@ void tEditorForm::DropFiles(const QStringList &fileNames, QPoint position)
     if (fileNames.isEmpty() || !Editor)
         return;
     const QString &name = fileNames.first();
-    // A name cut to fit would name another file: a longer one is refused.
-    if (name.toUcs4().size() > kMaxDroppedNameLength) {
-        MessageBox(LangShort("Der Dateiname ist zu lang (mehr als 255 Zeichen):",
-                             "The file name is too long (more than 255 characters):")
-                       + "\r\n" + fromQString(name, false),
-                   mtError, mbOKOnly);
+    if (!FileNameLengthAccepted(name))
         return;
-    }
     DropPosition = position;
     Editor->FileDropped(name);
 }

@@ -48,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void typeCharacter(const QByteArray &utf8);
     bool constructed_ = false;
 };
 
@@ -86,7 +87,6 @@ public:
     // longer than a file name of the program may be (then the user is told).
     // The position is where it was dropped, in the editor's coordinates.
     void DropFiles(const QStringList &fileNames, QPoint position = QPoint());
-    static constexpr int kMaxDroppedNameLength = 255; // characters
     // Where the last file was dropped, in the editor's coordinates (valid while
     // FileDropped runs; the pointer position is unreliable on some desktops).
     QPoint DropPosition;

@@ -248,3 +248,17 @@ TEST_F(DisplayTest, TheWheelScrollsAndSmallDeltasAddUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DisplayTest, DocumentTextReachesQtInItsCodePage)
+{
+    EXPECT_EQ(editor->ToDisplayText("\x80\xE4"), QString::fromUtf8("\u20AC\u00E4"));
+    EXPECT_EQ(editor->FromDisplayText(QString::fromUtf8("\u20AC\u00E4")), "\x80\xE4");
+    editor->Doc().Charset = 0; // code page 850, the euro at 0xD5
+    EXPECT_EQ(editor->ToDisplayText("\xD5\x84"), QString::fromUtf8("\u20AC\u00E4"));
+    EXPECT_EQ(editor->FromDisplayText(QString::fromUtf8("\u20AC\u00E4")), "\xD5\x84");
+    EXPECT_EQ(editor->DisplayTextToUTF8("\xD5"), QString::fromUtf8("\u20AC"));
+}
+
+} // namespace

@@ -105,4 +105,23 @@ TEST(CaretLifetime, OwnerOutlivingTheCaretKeepsNoTimerThatTicksIntoIt)
     EXPECT_TRUE(owner.findChildren<TTimer *>().isEmpty());
 }
 
+TEST(CaretLifetime, CaretOutlivingItsOwnerIsInertAndFreesNothingTwice)
+{
+    auto *owner = new QWidget;
+    owner->show();
+    auto *caret = new TCaret(owner);
+    int drawn = 0;
+    caret->OnDraw = [&](TCaret *) { ++drawn; };
+    caret->OnErase = [&](TCaret *) { ++drawn; };
+    caret->SetSize(2, 10);
+    delete owner;
+    caret->Show();
+    caret->SetPos(5, 5);
+    caret->SetBlinkTime(300);
+    caret->Remove();
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(caret->BlinkTime, 300);
+    delete caret;
+}
+
 } // namespace

@@ -46,6 +46,19 @@ TEST(EnvironmentModal, AnswersInOrderThenClosesAndLogs)
     EXPECT_NE(log.find("modal: help \"file:///x/P_Intro.html\""), std::string::npos) << log;
 }
 
+TEST(EnvironmentModal, AnAnswerTheButtonsCannotGiveClosesTheBox)
+{
+    NoProcesses processes;
+    EnvironmentModalDriver driver("6;2;1;7;6", processes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(driver.messageBox(MessageBoxRequest("Note", mtError, mbOKOnly)), mrOK);
+    EXPECT_EQ(driver.messageBox(MessageBoxRequest("Yes or no?", mtConfirmation, mbYesNo)), mrNo);
+    EXPECT_EQ(driver.messageBox(MessageBoxRequest("Save?", mtConfirmation, mbYesNoCancel)), mrCancel);
+    EXPECT_EQ(driver.messageBox(MessageBoxRequest("Save?", mtConfirmation, mbYesNoCancel)), mrNo);
+    EXPECT_EQ(driver.messageBox(MessageBoxRequest("Yes or no?", mtConfirmation, mbYesNo)), mrYes);
+    testing::internal::GetCapturedStderr();
+}
+
 // Runs inside the child started below; skipped in an ordinary run.
 TEST(EnvironmentModalChild, ProgramRunAnswersFromTheVariable)
 {

@@ -54,6 +54,23 @@ TEST(FileDialogs, CancelKeepsTheOldName)
     EXPECT_FALSE(script.fileDialogs[0].save);
 }
 
+TEST(FileDialogs, TheLimitCountsCharactersLikeADroppedName)
+{
+    // 255 characters, but more than 255 bytes in UTF-8: the same name must be
+    // taken from the dialog as from a drop.
+    ScriptedModalDriver script;
+    const QString umlauts = "/" + QString(249, QChar(0xE4)) + QString::fromUtf8("\xe2\x82\xac.txt");
+    const QString oneMore = umlauts + "x";
+    script.fileAnswers = {{oneMore, 0}, {umlauts, 0}};
+    auto dialog = CreateSaveDialog(nullptr);
+    EXPECT_FALSE(dialog->Execute());
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.contains("255"));
+    EXPECT_TRUE(dialog->Execute());
+    EXPECT_EQ(dialog->FileName(), umlauts);
+    EXPECT_EQ(script.messages.size(), 1u);
+}
+
 TEST(FileDialogs, ANameTooLongIsRefusedWholeNotCut)
 {
     ScriptedModalDriver script;

@@ -1,6 +1,7 @@
 #include "frame/sibyl_form.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
@@ -66,6 +67,22 @@ TEST(SibylForm, KeysGiveCodesAndCharactersLikeTheControls)
     QApplication::sendEvent(form, &del);
     EXPECT_EQ(form->log, QStringList({"key 114", "key 1089", "char 65", "key 600", "key 46"}));
     EXPECT_EQ(form->LastShift, TShiftState(0));
+    delete form;
+}
+
+TEST(SibylForm, TextWithAltOrMetaHeldIsNoCharacterButComposedTextIs)
+{
+    auto *form = makeComponent<ProbeForm>();
+    form->show();
+    form->log.clear();
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, "x");
+    QApplication::sendEvent(form, &alt);
+    QKeyEvent meta(QEvent::KeyPress, Qt::Key_S, Qt::MetaModifier, "s");
+    QApplication::sendEvent(form, &meta);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xc3\xa9\xe2\x86\x92\xe2\x82\xac"));
+    QApplication::sendEvent(form, &composed);
+    EXPECT_EQ(form->log, QStringList({"key 2136", "key 4179", "char 233", "char 128"}));
     delete form;
 }
 
