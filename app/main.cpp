@@ -1,7 +1,7 @@
 // Program body: start the modules, create the first document window with its
 // editor, hand the command line to the batch conversion and otherwise run the
 // event loop until the main window closes.
-#include "editor/editor.h"
+#include "document/wrap_editor.h"
 #include "frame/editor_control.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
@@ -39,13 +39,19 @@ int run(int argc, char **argv)
 
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);
-    tEditorControl *editor = makeComponent<TEditor>(editorForm);
+    TWrapEditor *editor = makeComponent<TWrapEditor>(editorForm);
 
     const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
     if (outcome != BatchOutcome::NotBatch) {
         delete editorForm;
         return exitCodeFor(outcome);
     }
+
+    // A file named as the only argument is opened; a name that does not exist
+    // yet starts a new document under it.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2)
+        editor->LoadFromFile(arguments[1]);
 
     QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
     editorForm->show();

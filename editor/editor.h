@@ -36,8 +36,10 @@
 #include "editor/display_types.h"
 #include "editor/key_maps.h"
 #include "editor/line.h"
+#include "editor/file_reader.h"
 #include "editor/undo_record.h"
 #include "frame/caret.h"
+#include "frame/modal.h"
 #include "frame/editor_control.h"
 
 #include <QPointer>
@@ -494,7 +496,7 @@ public:
     virtual void SetInsertMode(bool Value);
     virtual void ApplyFont(const QFont &Font);
     virtual void ApplyFontToViews(const QFont &Font);
-    void Resize();
+    virtual void Resize();
     void RecalcMetrics();
     TEditorPos PixelToTextPos(const QPoint &Point) const; // window row (Line) and column
     QPoint TextPosToPixel(int32_t Row, int32_t Col) const; // lower edge of the cell
@@ -711,8 +713,37 @@ public:
     bool MacroRecording = false;
     bool MacroPlaying = false;
 
-    // ---- File loading and saving
+    // ---- File loading and saving (file_load.cpp, file_save.cpp, file_state.cpp)
+    // Buffers are text buffers as above: a closing NUL, Length == size().
+    virtual bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length);
+    virtual void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length);
+    virtual void ConvertSaveBuffer(std::string &Buffer, int32_t &Length);
+    // The whole file as a buffer in the memory code page, every line ended by
+    // CR LF; LastFileRead tells a missing file from an unreadable one.
+    virtual bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length);
+    virtual void SetCharset(bool Value);
+    // Progress texts ("Loading..." and the name; empty at the end).
+    virtual void ShowStatusText(const QString &Text);
+    virtual int ConfirmOverwrite(const QString &FileName);
+    virtual void FileNameChanged(const QString &OldName, const QString &NewName);
+    virtual void SetFileName(const QString &Name);
+    virtual void PrepareOpenDialog(FileDialogRequest &Dialog);
+    virtual void PrepareSaveDialog(FileDialogRequest &Dialog);
+    virtual bool LoadFromFile(const QString &FileName);
+    virtual bool SaveToFile(const QString &FileName);
+    // Asks for a name first when untitled; False when nothing was saved.
     virtual bool Save();
+    virtual bool SaveIfModified(const QString &FileName);
+    int AskOverwrite(const QString &FileName);
+    void SetAutoSaveInterval(int32_t N);
+    // Writes Bytes under FileName so that a failure never leaves a partial
+    // file (a temporary file renamed into place; links are followed); makes
+    // the backup that SaveToFile asked for. Reports a failure itself.
+    bool WriteBytesToFile(const QString &FileName, std::string_view Bytes);
+    int32_t AutoSaveInterval = -1;
+    int32_t AutoSaveCountdown = -1;
+    FileReadResult LastFileRead;
+    QString PendingBackupName; // the backup the save in progress makes
 
 private:
     std::unique_ptr<TDocumentState> OwnDocument;

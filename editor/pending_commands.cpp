@@ -34,4 +34,3 @@ void TEditor::IncrementalSearchStep() { }
 void TEditor::ToggleMacroRecording() { }
 void TEditor::PlayMacro() { }
 void TEditor::SetSearchCaption(const QString &) { }
-bool TEditor::Save() { return false; }

@@ -21,6 +21,4 @@ void TEditor::SetModified(bool Value)
 
 void TEditor::StatusChanged() {}
 
-void TEditor::AutoSaveTick() {}
-
 void TEditor::BeepTone(int Frequency, int Duration) { ::BeepTone(Frequency, Duration); }

@@ -1,0 +1,136 @@
+// TWrapEditor: paragraphs on top of the plain line list.
+//
+// Every line ends hard (its paragraph ends there) or soft (the paragraph goes
+// on in the next line); a soft end may be a forced break, where a line was cut
+// with no blank to cut at. A soft-ended line that is no forced break keeps the
+// blank that separates it from the next line's first word at its end, so that
+// joining the lines again gives back the text exactly (GetBlockText).
+// Continuation lines may start with indent characters, as many as the
+// paragraph's first line is indented by.
+//
+// The layers above decide the margin (UpdateRightMargin), the indent
+// character (IndentChar) and when reformatting happens; this class wraps text
+// as it comes in (InsertStreamText), reformats a paragraph (FormatParagraph)
+// and rewraps everything (RewrapAll).
+//
+// Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
+// wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
+// wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_margins.cpp,
+// wrap_keys.cpp, wrap_editing.cpp (the editing commands that know about
+// line ends).
+#pragma once
+
+#include "editor/editor.h"
+
+#include <string>
+
+class TWrapEditor : public TEditor {
+    Q_OBJECT
+public:
+    explicit TWrapEditor(QWidget *owner = nullptr);
+
+    void Init() override;
+
+    // ---- Per-view wrap state -----------------------------------------------
+    bool ChangedDuringKey = false;   // the current key changed text
+    bool CursorBoundToText = true;   // the cursor may not stand right of a line's end
+    int32_t WindowMargin = 250;      // columns that fit in the window (40..250)
+    int32_t WrapMargin = 250;        // the right margin text is wrapped at
+    unsigned char IndentCharacter = 0; // marks wrap indentation; 0 = none
+    bool ReformatPending = false;    // a delayed reformat of the cursor paragraph is due
+    bool DelayedReformat = false;    // profile wrap mode 0
+    bool ReformatPastWindowOnly = false; // profile wrap mode 2
+    bool NoReformat = false;         // profile wrap mode 3; held during undo and redo
+    bool UnwrappedMode = false;      // the document keeps its lines as they are
+    // Where the block began before the last block move (line number, column).
+    TEditorPos LastMovedBlockPos;
+
+    // Profile wrap mode 0..3 onto the three flags above.
+    void SetWrapMode(int Mode);
+
+    // ---- Hooks for the layers above ----------------------------------------
+    virtual bool ExpandTabsOnInsert();
+    // The indent character of Line; with a null Line: is there one at all.
+    virtual unsigned char IndentChar(PLine Line);
+    // Reformats the paragraph of line LineNo from that line on; answers
+    // whether lines were inserted or deleted.
+    virtual bool FormatParagraph(int32_t LineNo);
+    // Answers True when a CR LF after Ch in inserted text ends its line hard.
+    virtual bool IsSoftLineEnd(unsigned char Ch);
+    virtual void RewrapAll();
+    virtual void BeforeReinsertText(std::string &Buffer, int32_t &Length);
+    virtual void CalcWindowMargin();
+    virtual void MarginFromLine(const std::string &LineText, bool First);
+    virtual void UpdateRightMargin(PLine Line);
+    virtual void UpdateScrollLayout();
+    virtual bool MarginBeyondWindow();
+
+    // ---- Line ends ---------------------------------------------------------
+    void InheritLineEnd(PLine Line) override;
+    void SetHardLineEnd(PLine Line, bool Hard) override;
+    bool IsParagraphEnd(PLine Line) override;
+    void SetForcedBreak(PLine Line, bool Forced) override;
+    bool IsForcedBreak(PLine Line) override;
+    void SetHardLineEndAt(int32_t LineNo, bool Hard);
+    bool IsParagraphEndAt(int32_t LineNo);
+
+    // ---- Paragraphs --------------------------------------------------------
+    PLine ParagraphStart(PLine Line);
+    PLine ParagraphEnd(PLine Line);
+    int32_t ParagraphOfLine(int32_t LineNo);
+    int32_t ParagraphStartLine(int32_t ParNo);
+    int32_t OffsetInParagraph(const TEditorPos &Pos);
+    TEditorPos PositionFromOffset(int32_t StartLine, int32_t Offset);
+    TEditorPos PosFromParagraphOffset(int32_t ParNo, int32_t Offset);
+    void RedrawParagraph();
+
+    // ---- Indent ------------------------------------------------------------
+    int32_t CutJoinPrefix(PLine Line, std::string &S) override;
+    int32_t CutWrapIndent(std::string &S, PLine Line) override;
+
+    // ---- Text in and out ---------------------------------------------------
+    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+    bool GetBlockText(std::string &Buffer, int32_t &Length) override;
+    void StoreWorkLine() override;
+
+    // ---- Wrapping after edits ----------------------------------------------
+    void CheckWrap(bool Typing);
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    void KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount) override;
+    // A new window width rewraps the document (all its views wrap alike).
+    void Resize() override;
+    // Pasted, dropped and inserted text: the paragraph is reformatted after.
+    void InsertText(std::string_view Text, bool MarkAsBlock) override;
+
+    // ---- Overrides that keep the paragraph state right ---------------------
+    void SetModified(bool Value) override;
+    void Undo() override;
+    void Redo() override;
+    PLine InsertLineAfter(PLine L) override;
+    PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr) override;
+    void ForgetDetachedLines() override;
+
+protected:
+    // The paragraph cache: the line asked last and its paragraph number.
+    int32_t ParagraphCacheLine = 0;
+    int32_t ParagraphCacheNo = 0;
+    void InvalidateParagraphCache();
+
+    // Line positions inside a paragraph, by record: the workers behind the
+    // numbered queries above.
+    int32_t LeadingIndentCount(PLine Line);
+    bool IsContinuationLine(PLine Line);
+    int32_t OffsetInParagraphOf(PLine Line, int32_t Col);
+    TLineX PositionFromOffsetOf(PLine Start, int32_t Offset);
+    // Line N, cheaply when it is the cursor line or next to it.
+    PLine LineNear(int32_t N);
+
+private:
+    // Text out of the block, with line ends as soft and hard ends call for.
+    void AppendLineEnd(std::string &Out, PLine Line);
+    // FormatParagraph's "store": the blank a soft end needs, then replace the
+    // line (undoable) only when its text changed.
+    void StoreParagraphLine(PLine Line, std::string S);
+    // Moves the cursor one line down keeping the window in step.
+    void CursorToNextLine(int32_t Col);
+};

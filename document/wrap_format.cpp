@@ -1,0 +1,371 @@
+// Paragraph reformatting: after an edit the lines of a paragraph are filled
+// again up to the right margin, as one undo step that keeps the modified flag.
+#include "document/wrap_editor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned char InTextHyphen = 0xF0;
+
+bool endsWithHyphen(const std::string &s)
+{
+    return !s.empty() && static_cast<unsigned char>(s.back()) == InTextHyphen;
+}
+
+// The indent characters that matter are those of the hanging indent: the
+// leading run of the line up to the first blank after its first word. An
+// indent character further on (a soft space between two words) is text.
+size_t hangingPrefixLength(const std::string &text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    while (i < text.size() && text[i] != ' ')
+        ++i;
+    return i;
+}
+
+// 1-based position of the last indent character within the hanging prefix, 0 when none.
+size_t lastIndentPosition(const std::string &text, unsigned char indent)
+{
+    const size_t prefix = hangingPrefixLength(text);
+    for (size_t i = prefix; i > 0; --i) {
+        if (static_cast<unsigned char>(text[i - 1]) == indent)
+            return i;
+    }
+    return 0;
+}
+
+// 1-based position of the last blank at or before `from` (1-based), 0 when none.
+size_t lastBlankAtOrBefore(const std::string &s, size_t from)
+{
+    if (from > s.size())
+        from = s.size();
+    for (size_t i = from; i > 0; --i) {
+        if (s[i - 1] == ' ')
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+void TWrapEditor::StoreParagraphLine(PLine Line, std::string S)
+{
+    if (!IsParagraphEnd(Line) && !IsForcedBreak(Line) && !S.empty() && S.size() <= 254
+        && S.back() != ' ' && !endsWithHyphen(S))
+        S += ' ';
+    if (S != LineText(Line))
+        ReplaceLineRec(Line, S);
+}
+
+void TWrapEditor::CursorToNextLine(int32_t Col)
+{
+    FlushWorkLine();
+    const int32_t savedStep = StepCount;
+    StepCount = 1;
+    bool scrolled = MoveDown();
+    StepCount = savedStep;
+    if (Col < 1)
+        Col = 1;
+    if (Col > MaxLineLength)
+        Col = MaxLineLength;
+    const int32_t shift = Col - CursorCol;
+    CursorCol = Col;
+    ScreenCol += shift;
+    if (ScreenCol < 1 || ScreenCol > Cols()) {
+        ScreenCol = std::min(Col, Cols());
+        scrolled = true;
+    }
+    (void)scrolled;
+}
+
+bool TWrapEditor::FormatParagraph(int32_t LineNo)
+{
+    if (NoReformat)
+        return false;
+    SetMultiStep(true);
+    const bool wasModified = Modified();
+    CalcWindowMargin();
+    PLine L = LineNear(LineNo);
+    if (!L) {
+        SetMultiStep(false);
+        return false;
+    }
+    UpdateRightMargin(L);
+    ReformatGroup = true;
+    bool updating = false;
+    bool linesChanged = false;
+    auto beginLineChange = [&] {
+        if (!updating) {
+            BeginUpdate();
+            updating = true;
+        }
+        linesChanged = true;
+    };
+    auto finish = [&](bool result) {
+        SetMultiStep(false);
+        ReformatGroup = false;
+        return result;
+    };
+
+    PLine P = ParagraphStart(L);
+    const unsigned char anyIndent = IndentChar(nullptr);
+
+    // An indent that leaves less than 20 columns for text is given up. Only
+    // the indent characters themselves go; the text around them stays.
+    if (L == P && !IsParagraphEnd(L) && anyIndent) {
+        const unsigned char indent = IndentChar(L);
+        const std::string &text = LineText(L);
+        const size_t last = lastIndentPosition(text, indent);
+        if (last > 0 && int32_t(last) >= WrapMargin - 20) {
+            std::string kept;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (i >= last || static_cast<unsigned char>(text[i]) != indent)
+                    kept += text[i];
+            }
+            ReplaceLineRec(L, kept);
+            BeepTone(400, 20);
+            return finish(false);
+        }
+    }
+
+    // At most one blank stays at the end of a soft-ended line.
+    for (PLine l = P; l && !IsParagraphEnd(l) && !IsForcedBreak(l); l = l->Next) {
+        std::string text = LineText(l);
+        size_t end = text.size();
+        while (end > 1 && text[end - 1] == ' ' && text[end - 2] == ' ')
+            --end;
+        if (end != text.size()) {
+            text.resize(end);
+            ReplaceLineRec(l, text);
+        }
+    }
+
+    // Block ends inside the paragraph are kept as offsets into it.
+    PLine paragraphLast = ParagraphEnd(P);
+    auto inParagraph = [&](PLine x) {
+        for (PLine l = P; l; l = l->Next) {
+            if (l == x)
+                return true;
+            if (l == paragraphLast)
+                break;
+        }
+        return false;
+    };
+    const TICB block = GetBlock();
+    const bool keepBegin = block.Begin.Line && inParagraph(block.Begin.Line);
+    const bool keepEnd = block.End.Line && inParagraph(block.End.Line);
+    const int32_t beginOffset = keepBegin ? OffsetInParagraphOf(block.Begin.Line, block.Begin.Col) : 0;
+    const int32_t endOffset = keepEnd ? OffsetInParagraphOf(block.End.Line, block.End.Col) : 0;
+
+    UpdateRightMargin(L);
+    UpdateScrollLayout();
+    const size_t margin = size_t(WrapMargin > 1 ? WrapMargin : 1);
+
+    // The indent of continuation lines follows the first line's hanging indent.
+    int32_t indentCount = 0;
+    std::string indentString;
+    if (anyIndent) {
+        const unsigned char indent = IndentChar(P);
+        const std::string &first = LineText(P);
+        const size_t last = lastIndentPosition(first, indent);
+        for (size_t k = 0; k < last; ++k) {
+            if (static_cast<unsigned char>(first[k]) >= 32)
+                ++indentCount;
+        }
+        indentString.assign(size_t(indentCount), char(indent));
+    }
+
+    std::string S = LineText(L);
+    bool done = false;
+    int passes = 0;
+    while (LineNo <= LineCount() && !done) {
+        if (++passes > 5000) {
+            BeepTone(100, 200);
+            break;
+        }
+        if (anyIndent && !S.empty() && L != P) {
+            CutJoinPrefix(L, S);
+            S = indentString + S;
+        }
+
+        if (S.size() < margin) {
+            if (IsParagraphEnd(L) || L == LastLine()) {
+                done = true;
+                if (anyIndent)
+                    StoreParagraphLine(L, S);
+            } else {
+                PLine next = L->Next;
+                std::string T = LineText(next);
+                CutJoinPrefix(L, T);
+                if (S.size() + 1 + T.size() <= margin) {
+                    // The whole next line joins; the joined line is not filled
+                    // further in this pass.
+                    std::string J = S;
+                    if (endsWithHyphen(J))
+                        J.pop_back();
+                    // A cursor on the joined line goes along with its text.
+                    const bool cursorJoins = CursorLine == next;
+                    const int32_t joinCol = int32_t(J.size()) + CursorCol
+                                            - int32_t(LineText(next).size() - T.size());
+                    J += T;
+                    beginLineChange();
+                    // The end kind first, so that storing sees the final end.
+                    const uint32_t ends = lfSoftEnd | lfForcedBreak;
+                    L->Flags = (L->Flags & ~ends) | (next->Flags & ends);
+                    InvalidateParagraphCache();
+                    StoreParagraphLine(L, J);
+                    DeleteLineAt(LineNo + 1);
+                    if (cursorJoins)
+                        SetCursorPos(TEditorPos{LineNo, std::clamp(joinCol, 1, MaxLineLength)});
+                    L = L->Next;
+                    ++LineNo;
+                    if (!L)
+                        break;
+                    S = LineText(L);
+                } else {
+                    // Words move up from the next line.
+                    const size_t room = margin - S.size();
+                    size_t i = lastBlankAtOrBefore(T, room);
+                    std::string moved;
+                    std::string rest;
+                    const bool hardCut = i == 0 && IsForcedBreak(L);
+                    if (hardCut) {
+                        i = room;
+                        moved = T.substr(0, i);
+                        rest = T.substr(i);
+                    } else {
+                        moved = i > 0 ? T.substr(0, i - 1) : std::string();
+                        rest = T.substr(i);
+                    }
+                    std::string joined = S;
+                    if (!moved.empty()) {
+                        if (endsWithHyphen(joined))
+                            joined.pop_back();
+                        joined += moved;
+                        // Words that moved up past a forced break end with the
+                        // blank they had: the line now ends softly on a word.
+                        if (!hardCut)
+                            SetForcedBreak(L, false);
+                    }
+                    StoreParagraphLine(L, joined);
+                    L = next;
+                    ++LineNo;
+                    S = rest;
+                    StoreParagraphLine(L, S);
+                }
+            }
+        } else if (S.size() > margin) {
+            // Too long: break at the last blank that fits, or hard at the margin.
+            size_t i = lastBlankAtOrBefore(S, margin + 1);
+            const bool forced = i == 0;
+            if (forced)
+                i = margin;
+            const bool wasForced = IsForcedBreak(L);
+            std::string head = S.substr(0, i);
+            std::string rest = S.substr(i);
+            // After the line is split the cursor follows its text.
+            const bool cursorFollows = CursorLine == L && CursorCol > int32_t(i);
+            const int32_t followCol = CursorCol - int32_t(i) + indentCount;
+            if (IsParagraphEnd(L)) {
+                if (rest.empty() && indentCount > 0)
+                    rest = indentString;
+                SetForcedBreak(L, forced);
+                SetHardLineEnd(L, false);
+                StoreParagraphLine(L, head);
+                beginLineChange();
+                InsertLineAt(LineNo + 1, rest);
+                L = L->Next;
+                ++LineNo;
+                SetHardLineEnd(L, true);
+                SetForcedBreak(L, false);
+                S = rest;
+            } else {
+                SetForcedBreak(L, forced);
+                StoreParagraphLine(L, head);
+                L = L->Next;
+                ++LineNo;
+                std::string T = LineText(L);
+                CutJoinPrefix(L, T);
+                if (rest.size() + 1 + T.size() >= size_t(MaxLineLength)) {
+                    // The carried-over rest gets a line of its own.
+                    beginLineChange();
+                    StoreParagraphLine(L, T);
+                    InsertLineAt(LineNo, rest);
+                    L = L->Prev;
+                    SetHardLineEnd(L, false);
+                    SetForcedBreak(L, wasForced);
+                    S = rest;
+                } else {
+                    if (!wasForced && endsWithHyphen(rest))
+                        rest.pop_back();
+                    S = rest + T;
+                    StoreParagraphLine(L, S);
+                }
+            }
+            if (cursorFollows && CursorLine && CursorLine->Next == L)
+                CursorToNextLine(followCol);
+        } else {
+            // Exactly full.
+            if (IsParagraphEnd(L) || L == LastLine()) {
+                done = true;
+                if (anyIndent)
+                    StoreParagraphLine(L, S);
+            } else {
+                if (anyIndent)
+                    StoreParagraphLine(L, S);
+                L = L->Next;
+                ++LineNo;
+                S = LineText(L);
+            }
+        }
+        // Done when the walk has left the paragraph.
+        if (!done && L && L != P && IsParagraphEnd(L->Prev))
+            done = true;
+    }
+
+    if (!IsParagraphEnd(LastLine()))
+        SetHardLineEnd(LastLine(), true);
+
+    if (keepBegin || keepEnd) {
+        TICB b = GetBlock();
+        if (keepBegin)
+            b.Begin = PositionFromOffsetOf(P, beginOffset);
+        if (keepEnd)
+            b.End = PositionFromOffsetOf(P, endOffset);
+        ClearBlockFlags();
+        SetBlock(b);
+        SetBlockFlags();
+    }
+
+    SetMultiStep(false);
+    if (updating)
+        EndUpdate();
+    else
+        InvalidateRows(0, 0);
+    SetModified(wasModified);
+    ReformatPending = false;
+    ReformatGroup = false;
+    return linesChanged;
+}
+
+void TWrapEditor::CheckWrap(bool Typing)
+{
+    if (NoReformat)
+        return;
+    if (ReformatPastWindowOnly) {
+        if ((Typing && CursorCol > WindowMargin) || LineLength(CursorLine) > 250)
+            FormatParagraph(CursorLineNo);
+        return;
+    }
+    if (DelayedReformat) {
+        if (Typing && CursorCol > WindowMargin)
+            FormatParagraph(CursorLineNo);
+        else
+            ReformatPending = true;
+        return;
+    }
+    FormatParagraph(CursorLineNo);
+}

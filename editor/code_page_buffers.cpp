@@ -1,0 +1,32 @@
+#include "editor/code_page_buffers.h"
+
+#include "frame/codepages.h"
+
+namespace {
+
+void translate(std::string &buffer, int64_t length, const tCharTable &table)
+{
+    if (length < 1)
+        return;
+    const size_t count = static_cast<size_t>(length) < buffer.size() ? static_cast<size_t>(length) : buffer.size();
+    auto *bytes = reinterpret_cast<unsigned char *>(buffer.data());
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = table[bytes[i]];
+}
+
+} // namespace
+
+void OemToAnsiBuffer(std::string &Buffer, int64_t Length)
+{
+    translate(Buffer, Length, DosToAnsiTable);
+}
+
+void AnsiToOemBuffer(std::string &Buffer, int64_t Length)
+{
+    translate(Buffer, Length, AnsiToDosTable);
+}
+
+void AnsiToOemStr(std::string &S)
+{
+    translate(S, static_cast<int64_t>(S.size()), AnsiToDosTable);
+}

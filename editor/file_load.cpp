@@ -1,0 +1,99 @@
+// Reading a file into the document, with the code-page conversion between
+// the file and the text in memory.
+#include "editor/editor.h"
+
+#include "editor/code_page_buffers.h"
+#include "editor/file_reader.h"
+#include "editor/line_ends.h"
+#include "editor/wait_cursor.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+// Messages about a file carry its name in the text's code page (1252).
+std::string nameForMessage(const QString &fileName)
+{
+    return fromQString(fileName, false);
+}
+
+std::string reasonFor(int error)
+{
+    return error ? std::string(" (") + std::strerror(error) + ")" : std::string();
+}
+
+} // namespace
+
+void TEditor::ConvertLoadedBuffer(std::string &, int32_t &) {}
+
+bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    Buffer.clear();
+    Length = 0;
+    std::string bytes;
+    LastFileRead = readWholeFile(QFile::encodeName(FileName).toStdString(), bytes, 1);
+    if (LastFileRead.status != FileReadStatus::Ok)
+        return false;
+    if (bytes.size() >= size_t(INT32_MAX)) {
+        LastFileRead = FileReadResult{FileReadStatus::Unreadable, EFBIG};
+        return false;
+    }
+    if (bytes.empty())
+        return true;
+    bytes += '\0';
+    Buffer.swap(bytes);
+    Length = int32_t(Buffer.size());
+    ConvertLoadedBuffer(Buffer, Length);
+    // Lines from other systems end in LF or CR alone; the text keeps CR LF.
+    if (Length > 0 && normalizeLineEnds(Buffer))
+        Length = int32_t(Buffer.size());
+    const bool memoryOem = Charset() == 0;
+    if (AnsiFile() && memoryOem)
+        AnsiToOemBuffer(Buffer, Length);
+    else if (!AnsiFile() && !memoryOem)
+        OemToAnsiBuffer(Buffer, Length);
+    return true;
+}
+
+bool TEditor::LoadFromFile(const QString &FileName)
+{
+    if (IsReadOnly())
+        return false;
+    const QString name = QFileInfo(FileName).absoluteFilePath();
+    const QString previousName = this->FileName();
+    ShowStatusText(toQString(LanguageTexts[176], false) + name);
+    SetFileName(name);
+    bool result = false;
+    {
+        WaitCursor hourglass;
+        std::string buffer;
+        int32_t length = 0;
+        result = LoadFileBuffer(name, buffer, length);
+        if (result && length > 0) {
+            if (HasOption(eoOverwriteBlock))
+                DeleteMarkedBlock();
+            TLineX end;
+            InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
+        }
+    }
+    ShowStatusText(QString());
+    UndoList().clear();
+    RedoList().clear();
+    if (LastFileRead.status == FileReadStatus::Unreadable) {
+        // Something is there that could not be read: the document must not
+        // take its name, or saving would replace the real file with nothing.
+        SetFileName(previousName);
+        ErrorMessage(std::string(Language == 1 ? "Datei kann nicht gelesen werden: " : "Cannot read file: ")
+                     + nameForMessage(name) + reasonFor(LastFileRead.error));
+    } else {
+        SetUntitled(false);
+    }
+    SetModified(false);
+    MarkSavePoint();
+    InvalidateRows(0, 0);
+    return result;
+}

@@ -1,0 +1,144 @@
+// Writing the document back: code-page conversion, the backup of the old
+// file, the overwrite question and the save of an untitled document.
+#include "editor/editor.h"
+
+#include "editor/backup_name.h"
+#include "editor/code_page_buffers.h"
+#include "editor/safe_file_writer.h"
+#include "editor/wait_cursor.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
+#include "frame/modal.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::string replacePercentS(std::string text, const std::string &value)
+{
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+std::string nameForMessage(const QString &fileName)
+{
+    return fromQString(fileName, false);
+}
+
+} // namespace
+
+void TEditor::ConvertSaveBuffer(std::string &, int32_t &) {}
+
+bool TEditor::WriteBytesToFile(const QString &FileName, std::string_view Bytes)
+{
+    const std::string backup = PendingBackupName.isEmpty()
+                                   ? std::string()
+                                   : QFile::encodeName(PendingBackupName).toStdString();
+    const SafeWriteResult written = writeFileSafely(QFile::encodeName(FileName).toStdString(), Bytes, backup);
+    if (written.ok)
+        return true;
+    ShowStatusText(QString());
+    ErrorMessage(LanguageTexts[173] + ": " + nameForMessage(FileName));
+    return false;
+}
+
+bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    if (Length < 0)
+        return false;
+    if (Length > 0) {
+        const bool memoryOem = Charset() == 0;
+        if (memoryOem && AnsiFile())
+            OemToAnsiBuffer(Buffer, Length);
+        else if (!memoryOem && !AnsiFile())
+            AnsiToOemBuffer(Buffer, Length);
+        ConvertSaveBuffer(Buffer, Length);
+    }
+    // The closing NUL of the buffer is never written.
+    const size_t count = Length > 0 ? std::min(size_t(Length - 1), Buffer.size()) : 0;
+    const bool ok = WriteBytesToFile(FileName, std::string_view(Buffer.data(), count));
+    std::string().swap(Buffer);
+    return ok;
+}
+
+int TEditor::AskOverwrite(const QString &FileName)
+{
+    if (!QFileInfo::exists(FileName))
+        return mrYes;
+    return AskUser(replacePercentS(LanguageTexts[178], nameForMessage(FileName)), mtWarning, mbYesNoCancel);
+}
+
+int TEditor::ConfirmOverwrite(const QString &FileName)
+{
+    return AskOverwrite(FileName);
+}
+
+bool TEditor::SaveToFile(const QString &FileName)
+{
+    ShowStatusText(toQString(LanguageTexts[177], false) + FileName);
+    bool result = false;
+    {
+        WaitCursor hourglass;
+        PendingBackupName.clear();
+        if (HasOption(eoCreateBackups))
+            PendingBackupName = BackupFileName(FileName, HasOption(eoAppendBAK));
+        std::string buffer;
+        int32_t length = 0;
+        const bool got = GetAllText(buffer, length);
+        if (got || length == 0) {
+            if (!got) {
+                buffer.clear();
+                length = 0;
+            }
+            result = WriteBufferToFile(FileName, buffer, length);
+        }
+        PendingBackupName.clear();
+    }
+    ShowStatusText(QString());
+    StatusChanged();
+    AutoSaveCountdown = AutoSaveInterval;
+    // A failed save under a new name leaves the document under its old one.
+    if (result || !Untitled())
+        SetFileName(result ? FileName : this->FileName());
+    if (result) {
+        SetUntitled(false);
+        SetModified(false);
+        MarkSavePoint();
+    }
+    return result;
+}
+
+bool TEditor::Save()
+{
+    QString name;
+    if (Untitled()) {
+        FileDialogRequest dialog;
+        dialog.save = true;
+        dialog.title = toQString(LanguageTexts[128], false).remove(QLatin1Char('~'));
+        dialog.fileName = FileName();
+        PrepareSaveDialog(dialog);
+        name = modalDriver().fileDialog(dialog).fileName;
+        if (name.isEmpty())
+            return false;
+        const int answer = ConfirmOverwrite(name);
+        // "No" saves nothing, so the answer must not read as a successful save.
+        if (answer == mrCancel || answer == mrNo)
+            return false;
+    } else {
+        name = FileName();
+    }
+    return SaveToFile(name);
+}
+
+bool TEditor::SaveIfModified(const QString &FileName)
+{
+    const QString name = QFileInfo(FileName).absoluteFilePath();
+    const int answer = ConfirmOverwrite(name);
+    if (answer == mrCancel || answer == mrNo)
+        return false;
+    return SaveToFile(name);
+}

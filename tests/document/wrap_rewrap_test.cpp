@@ -1,0 +1,66 @@
+#include "wrap_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<Row> mixedParagraphs()
+{
+    return {
+        Soft("The quick brown fox "), Soft("jumps over the lazy "), Hard("dog."),
+        Hard(""),
+        Forced("Donaudampfschiff"), Soft("fahrtsgesellschaft "), Hard("und Kapit\xE4n X."),
+        Hard("  indented line with   inner blanks  "),
+        Soft("Short "), Soft("lines "), Soft("that "), Hard("join B here and E there."),
+        Hard(std::string(200, 'w') + " " + std::string(40, 'v')),
+    };
+}
+
+char charAtCursor(TWrapEditor &e)
+{
+    e.FlushWorkLine();
+    const std::string &t = e.LineText(e.CursorLine);
+    return e.CursorCol <= int32_t(t.size()) ? t[size_t(e.CursorCol - 1)] : '\0';
+}
+
+} // namespace
+
+TEST(WrapRewrap, RewrappingKeepsTextCursorAndBlock)
+{
+    for (int32_t margin : {12, 20, 33, 60, 250}) {
+        SCOPED_TRACE(testing::Message() << "margin " << margin);
+        auto e = makeWrapEditor(20);
+        setRows(*e, mixedParagraphs());
+        const std::string before = allText(*e);
+        // Cursor on the X, block from the B to just after the E.
+        e->SetCursorPos(TEditorPos{7, 13});
+        ASSERT_EQ(charAtCursor(*e), 'X');
+        TICB block;
+        block.Begin = TLineX{e->LineByNumber(12), 6};
+        block.End = TLineX{e->LineByNumber(12), 18};
+        e->SetBlock(block);
+        e->SetBlockFlags();
+        std::string blockBefore;
+        int32_t length = 0;
+        ASSERT_TRUE(e->GetBlockText(blockBefore, length));
+        ASSERT_EQ(blockBefore, std::string("B here and E\0", 13));
+        e->SetModified(false);
+
+        e->FixedMargin = margin;
+        e->RewrapAll();
+
+        EXPECT_EQ(allText(*e), before);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        EXPECT_EQ(charAtCursor(*e), 'X');
+        std::string blockAfter;
+        ASSERT_TRUE(e->GetBlockText(blockAfter, length));
+        EXPECT_EQ(blockAfter, blockBefore);
+        EXPECT_TRUE(e->UndoList().empty());
+        EXPECT_FALSE(e->Modified());
+        for (const Row &r : rows(*e)) {
+            if (r.soft && !r.forced) {
+                EXPECT_LE(int32_t(r.text.size()), margin + 1) << r;
+            }
+        }
+    }
+}
