@@ -580,6 +580,9 @@ private:
 public:
 
     // ---- Line editing and clipboard
+    // Commands on the cursor line and its neighbours. Each runs in the
+    // editing frame: read-only check, edit count, undo record before the
+    // change, redo list emptied after it, undo tag set last.
     virtual void InsertLineBreak();
     virtual void DeleteLine();
     virtual void DeleteToLineEnd();
@@ -589,16 +592,27 @@ public:
     virtual void BackTab();
     virtual void DeleteChar();
     virtual void BackspaceKey();
+    virtual bool DeleteCharLeft(); // false: the join was refused (line too long)
     virtual void EnterKey();
+    virtual PLine SmartTabLine();  // the line whose word starts are Tab's stops
     void ToggleInsertMode();
-    virtual void ClipboardCut();
-    virtual void ClipboardCopy();
-    virtual bool ClipboardPaste();
+    // ^T deletes exactly this many characters when it is 1 or more.
+    int32_t WordDeleteCount = 0;
+
+    virtual bool GetBlockOrAllText(std::string &Buffer, int32_t &Length, bool BlockOnly);
     // Inserts text (lines joined by CR LF, no closing NUL) at the cursor.
     virtual void InsertText(std::string_view Text, bool MarkAsBlock);
     virtual bool InsertFile(const QString &FileName);
+    virtual void ClipboardCut();
+    virtual void ClipboardCopy();
+    virtual bool ClipboardPaste();
+    // The clipboard speaks UTF-8; buffers are in the document's code page.
+    virtual bool BufferToClipboard(const std::string &Buffer, int32_t Length);
+    virtual bool ClipboardToBuffer(std::string &Buffer, int32_t &Length);
 
     // ---- Navigation and markers
+    // A run of cursor commands shares one cursor record: one Undo brings the
+    // cursor back to where the run began.
     void CursorDown();
     void CursorUp();
     virtual void CursorRight();
@@ -615,6 +629,7 @@ public:
     void CursorTextEnd();
     void CursorWindowTop();
     void CursorWindowBottom();
+    // Shift with a move: the block end at the cursor goes with it.
     void BlockCursorLeft();
     void BlockCursorRight();
     void BlockCursorUp();
@@ -629,12 +644,37 @@ public:
     void BlockCursorTextEnd();
     void BlockCursorWindowTop();
     void BlockCursorWindowBottom();
+    // Puts the cursor anywhere (line and column are limited to the text).
     void GotoPosition(const TEditorPos &Pos);
+    // The same, but a block that does not persist stays (dragging).
+    void GotoPositionRedraw(const TEditorPos &Pos);
+    // Markers 0..9.
     bool SetMarker(int N, const TEditorPos &Pos);
+    bool MarkerPosition(int N, TEditorPos &Pos) const;
     bool GotoMarker(int N);
     bool ClearMarker(int N);
     bool ClearAllMarkers();
 
+protected:
+    // Shared steps of the line-editing and cursor commands (edit_frame.cpp,
+    // navigation.cpp, block_extend.cpp).
+    bool BeginEditCommand();
+    void FinishEditCommand(TUndoGroup Tag);
+    bool ContinuesUndoRun(TUndoGroup Tag) const;
+    void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
+    void MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int32_t MinCol);
+    void DeleteOverwrittenBlock();
+    int32_t TrimmedLineLength(PLine L) const;
+    void RedrawFromCursorRow(bool All);
+    void BreakLine(bool Enter);
+    void BeginCursorCommand();
+    void EndCursorCommand(bool Scrolled, bool RedrawAll = false, bool Unmark = true);
+    bool MoveOneLine(bool Down);
+    bool CursorAfterLineEnd() const;
+    bool MoveHome();
+    void ExtendBlockWithMove(bool Backward, const std::function<bool()> &Move, bool RedrawAll = false);
+
+public:
     // ---- Block commands
     QString FileMask = QStringLiteral("*"); // the mask the file dialogs offer
     QString BlockFileName;                  // the file last chosen for ^KR or ^KW

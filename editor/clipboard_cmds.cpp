@@ -1,0 +1,132 @@
+// Cut, copy and paste through the plain-text clipboard, and the insertion of
+// text buffers and files at the cursor. The clipboard holds UTF-8; inside,
+// buffers are in the document's code page (850 or 1252).
+#include "editor/editor.h"
+
+#include "frame/clipboard.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+
+namespace {
+
+std::string clipboardErrorText()
+{
+    return LanguageTexts[170] + ".";
+}
+
+} // namespace
+
+bool TEditor::GetBlockOrAllText(std::string &Buffer, int32_t &Length, bool BlockOnly)
+{
+    return BlockOnly ? GetBlockText(Buffer, Length) : GetAllText(Buffer, Length);
+}
+
+bool TEditor::BufferToClipboard(const std::string &Buffer, int32_t Length)
+{
+    std::string text = Buffer.substr(0, std::size_t(std::max(Length, 0)));
+    if (text.empty() || text.back() != '\0')
+        text.push_back('\0');
+    if (Charset() == 0)
+        DosToAnsiStr(text);
+    if (!CreateClipboardStream()) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    ClearClipboard();
+    const bool written = SetClipboardText(text);
+    FreeClipboardStream();
+    if (!written) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool TEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
+{
+    Buffer.clear();
+    Length = 0;
+    if (!CreateClipboardStream()) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    std::size_t size = 0;
+    const char *data = GetClipboardData(ClipboardTextFormat(), &size);
+    bool result = false;
+    if (data && size > 0) {
+        Buffer.assign(data, size);
+        Buffer.push_back('\0');
+        Utf8ToCp1252Buffer(Buffer);
+        if (Charset() == 0)
+            AnsiToDosStr(Buffer);
+        Length = int32_t(Buffer.size());
+        result = true;
+    }
+    FreeClipboardStream();
+    return result;
+}
+
+void TEditor::ClipboardCopy()
+{
+    if (!BlockMarked())
+        return;
+    std::string buffer;
+    int32_t length = 0;
+    if (GetBlockText(buffer, length))
+        BufferToClipboard(buffer, length);
+}
+
+void TEditor::ClipboardCut()
+{
+    if (!BeginEditCommand())
+        return;
+    if (!BlockMarked())
+        return;
+    std::string buffer;
+    int32_t length = 0;
+    if (!GetBlockText(buffer, length) || !BufferToClipboard(buffer, length))
+        return;
+    ClearRedoList();
+    if (DeleteMarkedBlock())
+        InvalidateRows(0, 0);
+    UpdateCaret();
+}
+
+bool TEditor::ClipboardPaste()
+{
+    if (!BeginEditCommand())
+        return false;
+    std::string buffer;
+    int32_t length = 0;
+    const bool result = ClipboardToBuffer(buffer, length);
+    if (result && length > 0) {
+        if (OverwriteBlock())
+            DeleteMarkedBlock();
+        InsertText(std::string_view(buffer).substr(0, std::size_t(length - 1)), MarkInsertedBlock());
+    }
+    return result;
+}
+
+void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
+{
+    if (BlockMode() == smColumnBlock) {
+        InsertColumnText(text);
+        return;
+    }
+    PLine L = CursorLine;
+    SaveLinesForUndo(L, L);
+    PLine after = L->Next;
+    TLineX endPos;
+    InsertStreamText(text, MarkAsBlock, endPos);
+    SetUndoRecordLineAfter(after ? NumberOfLine(after) : 0, UndoList());
+    SetUndoTag(ugNoGroup);
+    if (!HasOption(eoPersistentBlocks) && endPos.Line) {
+        const int32_t line = NumberOfLine(endPos.Line);
+        if (line > 0)
+            SetCursorPos(TEditorPos{line, std::clamp(endPos.Col, 1, MaxLineLength)});
+    }
+    ClearRedoList();
+    InvalidateRows(0, 0);
+    UpdateAllScrollBars();
+    UpdateCaret();
+}

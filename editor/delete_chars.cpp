@@ -1,0 +1,152 @@
+// Del and Backspace: delete one character (Backspace in the indentation goes
+// back to the indentation of a less indented line above), and at the line
+// ends join the line with its neighbour when the result fits.
+#include "editor/editor.h"
+#include "editor/editor_texts.h"
+
+void TEditor::DeleteChar()
+{
+    if (!BeginEditCommand())
+        return;
+    if (OverwriteBlock() && BlockMarked()) {
+        DeleteOverwrittenBlock();
+        return;
+    }
+    EnsureWorkLineLoaded();
+    PLine L = CursorLine;
+    const int32_t c = CursorCol;
+
+    if (c <= int32_t(WorkLine().size())) {
+        if (!ContinuesUndoRun(ugDeleteChar)) {
+            SaveLinesForUndo(L, L);
+            EnsureWorkLineLoaded();
+        }
+        ShiftBlockEndsOnLine(L, c, -1, 1);
+        DeleteInWorkLine(c, 1);
+        FinishEditCommand(ugDeleteChar);
+        RedrawCursorLine();
+        return;
+    }
+
+    PLine N = L->Next;
+    if (!N)
+        return;
+    // Refused before anything is recorded, so that no empty undo step remains.
+    if (c + LineLength(N) > MaxLineLength) {
+        ErrorMessage(LineTooLongMessage());
+        return;
+    }
+    SaveLinesForUndo(L, N);
+    SetUndoRecordLineAfter(CursorLineNo + 1, UndoList());
+    MoveBlockEndsToJoinedLine(N, L, c - 1, 1);
+
+    std::string joined = LineText(N);
+    CutJoinPrefix(L, joined);
+    EnsureWorkLineLoaded();
+    std::string &work = WorkLine();
+    work.resize(std::size_t(c - 1), ' ');
+    work += joined;
+    if (work.size() > std::size_t(MaxLineLength))
+        work.resize(std::size_t(MaxLineLength));
+    InheritLineEnd(L);
+    ClampBlockColumns();
+    DeleteLineRecord(N);
+    SetModified(true);
+    FinishEditCommand(ugNoGroup);
+    RedrawFromCursorRow(false);
+    UpdateAllScrollBars();
+}
+
+void TEditor::BackspaceKey()
+{
+    if (!DeleteCharLeft())
+        ErrorMessage(LineTooLongMessage());
+}
+
+bool TEditor::DeleteCharLeft()
+{
+    if (!BeginEditCommand())
+        return true;
+    if (OverwriteBlock() && BlockMarked()) {
+        DeleteOverwrittenBlock();
+        return true;
+    }
+    PLine L = CursorLine;
+    const int32_t c = CursorCol;
+
+    if (c > 1) {
+        if (!ContinuesUndoRun(ugBackspaceChar))
+            SaveLinesForUndo(L, L);
+        FlushWorkLine();
+        int32_t n = 1;
+        if (HasOption(eoUnindent)
+            && (SmartTabColumn(L, 1) >= c || LineText(L).empty())) {
+            // In the indentation: back to the indentation of the nearest
+            // less indented line above.
+            int32_t v = c;
+            for (PLine line = L; line; line = line->Prev) {
+                v = SmartTabColumn(line, 1);
+                if (v < c)
+                    break;
+            }
+            if (v >= c)
+                v = 1;
+            n = c - v;
+        }
+        const int32_t col = c - n;
+        ShiftBlockEndsOnLine(L, col, -n, col);
+        EnsureWorkLineLoaded();
+        DeleteInWorkLine(col, n);
+        CursorCol = col;
+        FinishEditCommand(ugBackspaceChar);
+        if (n < ScreenCol) {
+            ScreenCol -= n;
+            FirstColumnChanged();
+            RedrawCursorLine();
+        } else {
+            ScreenCol = 1;
+            FirstColumnChanged();
+            InvalidateRows(0, 0);
+            UpdateCaret();
+        }
+        return true;
+    }
+
+    PLine P = L->Prev;
+    if (!P)
+        return true;
+    FlushWorkLine();
+    const int32_t lengthP = LineLength(P);
+    if (lengthP + LineLength(L) > MaxLineLength)
+        return false;
+
+    SaveLinesForUndo(P, L);
+    SetUndoRecordLineAfter(CursorLineNo, UndoList());
+    MoveBlockEndsToJoinedLine(L, P, lengthP, 1);
+
+    std::string joined = LineText(L);
+    CutJoinPrefix(P, joined);
+    bool redrawAll = false;
+    if (ScreenRow <= 1) {
+        TopLine = P;
+        redrawAll = true;
+    } else {
+        --ScreenRow;
+    }
+    CursorLine = P;
+    --CursorLineNo;
+    redrawAll = MoveLineEnd() || redrawAll;
+    EnsureWorkLineLoaded();
+    std::string &work = WorkLine();
+    work.resize(std::size_t(lengthP), ' ');
+    work += joined;
+    if (work.size() > std::size_t(MaxLineLength))
+        work.resize(std::size_t(MaxLineLength));
+    ClampBlockColumns();
+    DeleteLineRecord(L);
+    SetModified(true);
+    FinishEditCommand(ugNoGroup);
+    RedrawFromCursorRow(redrawAll);
+    UpdateAllScrollBars();
+    return true;
+}

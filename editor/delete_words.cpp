@@ -1,0 +1,106 @@
+// ^T deletes the word at the cursor with the blanks behind it (at the line
+// end it joins the next line without its leading blanks); Shift+Backspace
+// deletes back to the start of the previous word.
+#include "editor/editor.h"
+#include "editor/editor_texts.h"
+
+namespace {
+
+bool isWordByte(const TEditor &editor, char ch)
+{
+    return editor.WordChars[editor.Charset() == 0 ? 0 : 1][static_cast<unsigned char>(ch)];
+}
+
+} // namespace
+
+void TEditor::DeleteWord()
+{
+    if (!BeginEditCommand())
+        return;
+    EnsureWorkLineLoaded();
+    PLine L = CursorLine;
+    const int32_t c = CursorCol;
+
+    if (c <= int32_t(WorkLine().size())) {
+        SaveLinesForUndo(L, L);
+        EnsureWorkLineLoaded();
+        const std::string &work = WorkLine();
+        const int32_t length = int32_t(work.size());
+        int32_t n = WordDeleteCount;
+        if (n < 1) {
+            int32_t k = c;
+            while (k <= length && isWordByte(*this, work[std::size_t(k - 1)]))
+                ++k;
+            if (k == c)
+                ++k;
+            while (k <= length && work[std::size_t(k - 1)] == ' ')
+                ++k;
+            n = k - c;
+        }
+        ShiftBlockEndsOnLine(L, c, -n, c);
+        DeleteInWorkLine(c, n);
+        FinishEditCommand(ugDeleteRightWord);
+        RedrawCursorLine();
+        return;
+    }
+
+    PLine N = L->Next;
+    if (!N)
+        return;
+    if (c + LineLength(N) > MaxLineLength) {
+        ErrorMessage(LineTooLongMessage());
+        return;
+    }
+    SaveLinesForUndo(L, N);
+    SetUndoRecordLineAfter(CursorLineNo + 1, UndoList());
+    const std::string &next = LineText(N);
+    std::size_t k = 0;
+    while (k < next.size() && next[k] == ' ')
+        ++k;
+    const std::string rest = next.substr(k);
+    MoveBlockEndsToJoinedLine(N, L, c - 1 - int32_t(k), c);
+
+    EnsureWorkLineLoaded();
+    std::string &work = WorkLine();
+    work.resize(std::size_t(c - 1), ' ');
+    work += rest;
+    ClampBlockColumns();
+    DeleteLineRecord(N);
+    SetModified(true);
+    FinishEditCommand(ugNoGroup);
+    RedrawFromCursorRow(false);
+    UpdateAllScrollBars();
+}
+
+void TEditor::DeleteWordLeft()
+{
+    if (!BeginEditCommand())
+        return;
+    const int32_t c = CursorCol;
+    if (c <= 1)
+        return;
+    PLine L = CursorLine;
+    SaveLinesForUndo(L, L);
+    EnsureWorkLineLoaded();
+    const std::string &work = WorkLine();
+    const int32_t length = int32_t(work.size());
+    // Beyond the end of the text the line reads as blanks.
+    auto at = [&](int32_t col) { return col <= length ? work[std::size_t(col - 1)] : ' '; };
+    int32_t p = c;
+    while (p > 1 && !isWordByte(*this, at(p - 1)))
+        --p;
+    while (p > 1 && isWordByte(*this, at(p - 1)))
+        --p;
+    const int32_t count = c - p;
+    ShiftBlockEndsOnLine(L, p, -count, p);
+    DeleteInWorkLine(p, count);
+    const bool scrolled = SetCursorPos(TEditorPos{CursorLineNo, p});
+    SetModified(true);
+    FinishEditCommand(ugDeleteRightWord);
+    if (scrolled) {
+        InvalidateRows(0, 0);
+        UpdateCaret();
+    } else {
+        RedrawCursorLine();
+    }
+}
