@@ -214,6 +214,20 @@ TEST_F(DisplayTest, DraggingWithTheMouseMarksABlock)
     EXPECT_TRUE(editor->BlockMarked());
 }
 
+TEST_F(DisplayTest, ADoubleClickMarksTheWordUnderTheMouse)
+{
+    SetLines(*editor, {"first line", "one second word"});
+    editor->SetFocus();
+    editor->FocusState = 1;
+    QTest::mouseDClick(editor.get(), Qt::LeftButton, {}, CellCentre(2, 7) - QPoint(2, 0));
+    const TICB block = editor->GetBlock();
+    EXPECT_EQ(block.Begin.Line, editor->LineByNumber(2));
+    EXPECT_EQ(block.Begin.Col, 5);
+    EXPECT_EQ(block.End.Line, editor->LineByNumber(2));
+    EXPECT_EQ(block.End.Col, 11);
+    EXPECT_TRUE(editor->BlockMarked());
+}
+
 TEST_F(DisplayTest, PixelsAndTextPositionsConvert)
 {
     editor->CharCellWidth = 7.5;
