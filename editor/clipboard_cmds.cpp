@@ -99,12 +99,30 @@ bool TEditor::ClipboardPaste()
     std::string buffer;
     int32_t length = 0;
     const bool result = ClipboardToBuffer(buffer, length);
-    if (result && length > 0) {
-        if (OverwriteBlock())
-            DeleteMarkedBlock();
-        InsertText(std::string_view(buffer).substr(0, std::size_t(length - 1)), MarkInsertedBlock());
-    }
+    if (result && length > 0)
+        InsertPastedBuffer(buffer, length);
     return result;
+}
+
+bool TEditor::InsertFile(const QString &FileName)
+{
+    if (!BeginEditCommand())
+        return false;
+    std::string buffer;
+    int32_t length = 0;
+    const bool result = LoadFileBuffer(FileName, buffer, length);
+    if (result && length > 0)
+        InsertPastedBuffer(buffer, length);
+    return result;
+}
+
+// A pasted or inserted text buffer (closing NUL counted in Length) goes in
+// at the cursor, replacing the block where the user asked for that.
+void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
+{
+    if (OverwriteBlock())
+        DeleteMarkedBlock();
+    InsertText(std::string_view(Buffer).substr(0, std::size_t(Length - 1)), MarkInsertedBlock());
 }
 
 void TEditor::InsertText(std::string_view text, bool MarkAsBlock)

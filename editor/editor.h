@@ -659,6 +659,7 @@ protected:
     // Shared steps of the line-editing and cursor commands (edit_frame.cpp,
     // navigation.cpp, block_extend.cpp).
     bool BeginEditCommand();
+    void InsertPastedBuffer(const std::string &Buffer, int32_t Length);
     void FinishEditCommand(TUndoGroup Tag);
     bool ContinuesUndoRun(TUndoGroup Tag) const;
     void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);

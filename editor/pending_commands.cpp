@@ -2,6 +2,5 @@
 // nothing; a command's real body replaces its line here when it is built.
 #include "editor/editor.h"
 
-bool TEditor::InsertFile(const QString &) { return false; }
 void TEditor::ReadFileIntoText() { }
 void TEditor::WriteBlockToFile() { }
