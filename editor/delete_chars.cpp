@@ -9,7 +9,7 @@ void TEditor::DeleteChar()
     if (!BeginEditCommand())
         return;
     if (OverwriteBlock() && BlockMarked()) {
-        DeleteOverwrittenBlock();
+        DeleteBlock(); // virtual: the layers above delete their way
         return;
     }
     EnsureWorkLineLoaded();
@@ -68,7 +68,7 @@ bool TEditor::DeleteCharLeft()
     if (!BeginEditCommand())
         return true;
     if (OverwriteBlock() && BlockMarked()) {
-        DeleteOverwrittenBlock();
+        DeleteBlock(); // virtual: the layers above delete their way
         return true;
     }
     PLine L = CursorLine;

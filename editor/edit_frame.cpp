@@ -65,11 +65,6 @@ void TEditor::MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int
     // The caller clamps the columns once the joined text is in place.
 }
 
-void TEditor::DeleteOverwrittenBlock()
-{
-    DeleteMarkedBlock();
-}
-
 int32_t TEditor::TrimmedLineLength(PLine L) const
 {
     const std::string &text = LineText(L);

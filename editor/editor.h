@@ -664,7 +664,6 @@ protected:
     bool ContinuesUndoRun(TUndoGroup Tag) const;
     void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
     void MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int32_t MinCol);
-    void DeleteOverwrittenBlock();
     int32_t TrimmedLineLength(PLine L) const;
     void RedrawFromCursorRow(bool All);
     void BreakLine(bool Enter);
