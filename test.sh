@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/ensure-deps.sh
-morvel_ensure_deps xvfb xauth xdotool
+morvel_ensure_test_deps
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVEL_SANITIZE=ON -DMORVEL_TESTS=ON >/dev/null
 cmake --build build-test -j "$jobs"

@@ -15,3 +15,9 @@ morvel_ensure_deps() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+# What the end-to-end checks need besides: a virtual X server, typed keys
+# through XTEST, and xwd for a screenshot when a check fails.
+morvel_ensure_test_deps() {
+  morvel_ensure_deps xvfb xauth xdotool x11-apps "$@"
+}

@@ -1,0 +1,171 @@
+# Shared steps of the end-to-end checks: a private X server, the real program
+# on a file in a temporary folder, keys typed through XTEST, and polling for
+# the file on disk. Sourced by the check scripts; every wait is a poll with a
+# generous limit, so a slow, loaded machine only makes a check slower.
+#
+# Exit 77 means "skipped" (the X tools are missing) to CTest.
+
+set -euo pipefail
+
+E2E_SKIP=77
+E2E_LIMIT=${MORVEL_E2E_TIMEOUT:-90}   # seconds for any one wait
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    e2e_screenshot failure || true
+    if [ -n "${E2E_PROGRAM_LOG:-}" ] && [ -s "$E2E_PROGRAM_LOG" ]; then
+        echo "--- program output ---" >&2
+        cat "$E2E_PROGRAM_LOG" >&2
+    fi
+    exit 1
+}
+
+e2e_require_tools() {
+    local tool
+    for tool in Xvfb xdotool; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (scripts/ensure-deps.sh installs it)" >&2
+            exit "$E2E_SKIP"
+        fi
+    done
+}
+
+# e2e_setup PROGRAM: a temporary home, a private X server and a clean
+# environment for the program under test.
+e2e_setup() {
+    E2E_PROGRAM=$1
+    [ -x "$E2E_PROGRAM" ] || { echo "FAIL: no program at $E2E_PROGRAM" >&2; exit 1; }
+    e2e_require_tools
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/morvel-e2e.XXXXXX")
+    E2E_XVFB_PID=""
+    E2E_APP_PID=""
+    E2E_PROGRAM_LOG="$E2E_DIR/program.log"
+    trap e2e_cleanup EXIT
+    mkdir -p "$E2E_DIR/home" "$E2E_DIR/config" "$E2E_DIR/runtime" "$E2E_DIR/work"
+    chmod 700 "$E2E_DIR/runtime"
+    e2e_start_x
+}
+
+# The server picks a free display itself and writes its number to a pipe
+# (-displayfd), so parallel runs never fight over a display number.
+e2e_start_x() {
+    local fifo="$E2E_DIR/displayfd" number="" waited=0
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    exec 4<"$fifo"
+    while [ -z "$number" ]; do
+        if read -r -t 1 number <&4; then
+            break
+        fi
+        waited=$((waited + 1))
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || { cat "$E2E_DIR/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
+        [ "$waited" -lt "$E2E_LIMIT" ] || e2e_fail "Xvfb gave no display number"
+    done
+    exec 4<&-
+    export DISPLAY=":$number"
+}
+
+e2e_cleanup() {
+    local status=$?
+    if [ -n "${E2E_APP_PID:-}" ]; then
+        kill "$E2E_APP_PID" 2>/dev/null || true
+        wait "$E2E_APP_PID" 2>/dev/null || true
+    fi
+    if [ -n "${E2E_XVFB_PID:-}" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
+    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+    exit "$status"
+}
+
+# e2e_screenshot NAME: a picture of the whole screen, kept in
+# $MORVEL_E2E_SHOTS (or next to the test when a check fails).
+e2e_screenshot() {
+    local dir=${MORVEL_E2E_SHOTS:-$PWD/e2e-shots}
+    mkdir -p "$dir"
+    local base="$dir/$(basename "$0" .sh)-$1"
+    if command -v import >/dev/null 2>&1; then
+        import -window root "$base.png" 2>/dev/null && echo "screenshot: $base.png" >&2
+    elif command -v xwd >/dev/null 2>&1; then
+        xwd -root -silent >"$base.xwd" && echo "screenshot: $base.xwd" >&2
+    fi
+}
+
+# e2e_write FILE PRINTF-FORMAT: a fixture file with exact bytes.
+e2e_write() {
+    # shellcheck disable=SC2059
+    printf "$2" >"$1"
+}
+
+# e2e_start_editor FILE: starts the program on FILE and waits until its
+# window is on the screen and holds the keyboard focus.
+e2e_start_editor() {
+    (
+        cd "$E2E_DIR/work"
+        exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+            HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
+            MORVEL_MODAL_SCRIPT="" "$E2E_PROGRAM" "$1"
+    ) >"$E2E_PROGRAM_LOG" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_WINDOW=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null |
+                 tail -n 1) || true
+    [ -n "$E2E_WINDOW" ] || e2e_fail "the program's window did not appear"
+    local waited=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]; do
+        xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true
+        sleep 0.2
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the window never got the keyboard focus"
+    done
+    # The pointer rests inside the window so that no focus rule of the X
+    # server can move the keys elsewhere.
+    xdotool mousemove --window "$E2E_WINDOW" 200 200
+    e2e_expect_running
+}
+
+e2e_expect_running() {
+    kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended unexpectedly"
+}
+
+# e2e_keys KEY...: key chords in xdotool's names (ctrl+k, Return, ...).
+e2e_keys() {
+    xdotool key --delay 40 "$@"
+}
+
+# e2e_type TEXT: plain characters as typed.
+e2e_type() {
+    xdotool type --delay 40 -- "$1"
+}
+
+# e2e_wait_for_change FILE OLD-COPY: polls until FILE differs from OLD-COPY.
+e2e_wait_for_change() {
+    local waited=0
+    while cmp -s "$1" "$2"; do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended before $1 changed"
+        sleep 0.25
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$1 did not change within ${E2E_LIMIT}s"
+    done
+}
+
+# e2e_expect_bytes FILE PRINTF-FORMAT WHAT: FILE holds exactly these bytes.
+e2e_expect_bytes() {
+    local expected="$E2E_DIR/expected"
+    # shellcheck disable=SC2059
+    printf "$2" >"$expected"
+    if ! cmp -s "$1" "$expected"; then
+        echo "expected:" >&2; od -c "$expected" >&2
+        echo "found:" >&2; od -c "$1" >&2
+        e2e_fail "$3"
+    fi
+}
+
+# No question or dialog may have come up: the program logs every modal
+# request it is given by MORVEL_MODAL_SCRIPT.
+e2e_expect_no_modal() {
+    if grep -q '^modal:' "$E2E_PROGRAM_LOG"; then
+        e2e_fail "the program asked something: $(grep '^modal:' "$E2E_PROGRAM_LOG" | head -n 3)"
+    fi
+}

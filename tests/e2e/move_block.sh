@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Block moves under real keys: lines 3 to the end marked with ^KB/^KK (the
+# block ends on the last line), moved with ^KV to the top of the text, more
+# typed at the end of the text, saved with ^KS.
+# Usage: move_block.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+
+file="$E2E_DIR/work/list.txt"
+old="$E2E_DIR/old.txt"
+e2e_write "$file" 'one\r\ntwo\r\nthree\r\nfour\r\n'
+cp "$file" "$old"
+
+e2e_start_editor "$file"
+e2e_keys ctrl+x ctrl+x ctrl+k b          # line 3, column 1
+e2e_keys ctrl+q c ctrl+k k               # to the end of the text
+e2e_keys ctrl+q r ctrl+k v               # moved to the top
+e2e_keys ctrl+q c                        # the end of the text is still the end
+e2e_type "five"
+e2e_keys ctrl+k s
+e2e_wait_for_change "$file" "$old"
+
+e2e_expect_bytes "$file" 'three\r\nfour\r\none\r\ntwo\r\nfive' "list.txt after ^KV and ^KS"
+cmp -s "$E2E_DIR/work/list.BAK" "$old" || e2e_fail "list.BAK does not hold the old content"
+e2e_expect_no_modal
+e2e_expect_running
+echo "PASS"
