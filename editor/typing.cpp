@@ -91,6 +91,9 @@ void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
         Key = 0;
     else
         tEditorControl::KeyPressed(Key, RepeatCount);
+    // Cursor commands and typing scroll the window sideways without going
+    // through the scroll bars; the slider catches up once per key.
+    SetScrollBarPositions();
 }
 
 bool TEditor::RunKeyMap(TKeystrokeMap Map, TCommandCode &Key, int32_t &Prefix)
@@ -156,6 +159,7 @@ void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
     if (!IsReadOnly())
         TypeCharacter(Ch);
     Ch = 0;
+    SetScrollBarPositions();
 }
 
 void TEditor::TypeCharacter(char Ch)
