@@ -6,10 +6,12 @@
 #include "editor/editor.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -60,15 +62,32 @@ QString WriteFile(const QTemporaryDir &dir)
 
 void Fill(TEditor &ed)
 {
+    // The first line is open in the work line from the start: it takes its
+    // text through the work line, or the next flush would empty it again.
     PLine after = ed.FirstLine();
-    ed.SetLineText(after, Lines().front());
+    ed.StoreLineThroughWorkLine(after, Lines().front());
     for (size_t i = 1; i < Lines().size(); ++i) {
         after = ed.InsertLineAfter(after);
         ed.SetLineText(after, Lines()[i]);
     }
 }
 
-double RunTool(const QString &program, const QStringList &args, const QString &outFile = QString())
+// Whole-word occurrences of Word in the generated text, as sed's \b sees them.
+int64_t CountWholeWords(const std::string &word)
+{
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    int64_t n = 0;
+    for (const std::string &l : Lines())
+        for (size_t at = l.find(word); at != std::string::npos; at = l.find(word, at + 1))
+            if ((at == 0 || !isWord(l[at - 1])) && (at + word.size() >= l.size() || !isWord(l[at + word.size()])))
+                ++n;
+    return n;
+}
+
+// Runs a tool (never through a shell) and times it; Output receives what it
+// printed unless its output goes to OutFile.
+double RunTool(const QString &program, const QStringList &args, const QString &outFile = QString(),
+               QByteArray *output = nullptr)
 {
     QProcess p;
     if (!outFile.isEmpty())
@@ -76,7 +95,10 @@ double RunTool(const QString &program, const QStringList &args, const QString &o
     const auto t0 = std::chrono::steady_clock::now();
     p.start(program, args);
     p.waitForFinished(-1);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (output)
+        *output = p.readAllStandardOutput();
+    return seconds;
 }
 
 void BM_FindLastOccurrence(benchmark::State &state)
@@ -93,8 +115,17 @@ void BM_FindLastOccurrence(benchmark::State &state)
         const auto t0 = std::chrono::steady_clock::now();
         const bool found = ed.Find(false, "zebrafinch", fdForward, foEntireScope, fsGlobal, foCaseSensitive);
         editor += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(found);
-        tool += RunTool(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("zebrafinch"), file});
+        if (!found || ed.CursorLineNo != ed.LineCount()) {
+            state.SkipWithError("the editor did not find the word on the last line");
+            return;
+        }
+        QByteArray printed;
+        tool += RunTool(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("zebrafinch"), file},
+                        QString(), &printed);
+        if (printed.trimmed() != "1") {
+            state.SkipWithError("grep did not count the word once");
+            return;
+        }
         ++runs;
     }
     state.counters["editor_s"] = editor / runs;
@@ -111,6 +142,7 @@ void BM_ReplaceAllFrequentWord(benchmark::State &state)
     double editor = 0, tool = 0;
     int runs = 0;
     int32_t replaced = 0;
+    const int64_t expected = CountWholeWords("the");
     for (auto _ : state) {
         state.PauseTiming();
         auto ed = std::make_unique<TEditor>();
@@ -121,11 +153,19 @@ void BM_ReplaceAllFrequentWord(benchmark::State &state)
         ed->Replace("the", "THE", fdForward, foEntireScope, fsGlobal, foCaseSensitive | foWordsOnly, false, true);
         editor += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         replaced = ed->ReplaceCount;
+        if (replaced != expected || ed->ReplaceSkipped != 0) {
+            state.SkipWithError(("the editor replaced " + std::to_string(replaced) + " of " + std::to_string(expected) + ", skipped " + std::to_string(ed->ReplaceSkipped)).c_str());
+            return;
+        }
         state.PauseTiming();
         ed.reset();
         state.ResumeTiming();
         tool += RunTool(QStringLiteral("sed"), {QStringLiteral("s/\\bthe\\b/THE/g"), file},
                         dir.filePath(QStringLiteral("out.txt")));
+        if (QFileInfo(dir.filePath(QStringLiteral("out.txt"))).size() != QFileInfo(file).size()) {
+            state.SkipWithError("sed did not write the whole text");
+            return;
+        }
         ++runs;
     }
     state.counters["editor_s"] = editor / runs;
