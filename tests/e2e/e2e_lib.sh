@@ -102,9 +102,14 @@ e2e_write() {
 # e2e_start_editor FILE: starts the program on FILE and waits until its
 # window is on the screen and holds the keyboard focus.
 e2e_start_editor() {
+    # libxkbcommon-x11 hands strndup a bounded name without a closing NUL,
+    # which is proper use but trips AddressSanitizer's strict string checks;
+    # the rest of the sanitizer settings stay as the caller set them.
+    local asan="${ASAN_OPTIONS:-}"
+    asan="${asan:+$asan:}strict_string_checks=0"
     (
         cd "$E2E_DIR/work"
-        exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+        exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$asan" \
             HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
             MORVEL_MODAL_SCRIPT="" "$E2E_PROGRAM" "$1"
     ) >"$E2E_PROGRAM_LOG" 2>&1 &
