@@ -449,6 +449,54 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyTable,
                                            ReadOnlyCase{"ToggleChar", &TEditor::ToggleCharCase}),
                          CaseName());
 
+// A stream block whose end column lies left of its begin column becomes,
+// after ^KN, the column block between the two columns: every command treats
+// it like the same rectangle marked left to right.
+struct ColumnCommandCase {
+    const char *name;
+    void (TEditor::*command)();
+};
+
+class SwappedColumnsTable : public ::testing::TestWithParam<ColumnCommandCase> {};
+
+TEST_P(SwappedColumnsTable, ActsOnTheRectangleBetweenTheColumns)
+{
+    const Text before{"abcdef", "ghijkl", "mnopqr", "stuvwx"};
+    auto expected = MakeEditor(before);
+    Mark(*expected, 1, 2, 3, 4, smColumnBlock);
+    expected->SetCursorPos({4, 5});
+    (expected.get()->*GetParam().command)();
+
+    auto e = MakeEditor(before);
+    Mark(*e, 1, 4, 3, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({4, 5});
+    (e.get()->*GetParam().command)();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), Lines(*expected));
+    EXPECT_NE(Lines(*e), before);
+}
+
+TEST(MoveBlock, AColumnBlockMarkedRightToLeftMovesFromItsOwnLine)
+{
+    auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
+    Mark(*e, 1, 4, 2, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({2, 6});
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"adef", "gjkbcl", "mnohipqr"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SwappedColumnsTable,
+                         ::testing::Values(ColumnCommandCase{"Indent", &TEditor::IndentBlock},
+                                           ColumnCommandCase{"Unindent", &TEditor::UnindentBlock},
+                                           ColumnCommandCase{"Copy", &TEditor::CopyBlock},
+                                           ColumnCommandCase{"Move", &TEditor::MoveBlock},
+                                           ColumnCommandCase{"Delete", &TEditor::DeleteBlock},
+                                           ColumnCommandCase{"Upper", &TEditor::BlockToUpperCase}),
+                         CaseName());
+
 TEST(DeleteBlock, AHiddenBlockStays)
 {
     auto e = MakeEditor({"abcdef"});
