@@ -414,12 +414,12 @@ TEST(CopyBlock, AFullWidthColumnKeepsItsLastColumnInTheCopiedBlock)
 
 // Every command that changes text leaves a read-only document alone, in both
 // block modes.
-struct ReadOnlyCase {
+struct CommandCase {
     const char *name;
     void (TEditor::*command)();
 };
 
-class ReadOnlyTable : public ::testing::TestWithParam<ReadOnlyCase> {};
+class ReadOnlyTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ReadOnlyTable, ChangesNothing)
 {
@@ -436,32 +436,28 @@ TEST_P(ReadOnlyTable, ChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyTable,
-                         ::testing::Values(ReadOnlyCase{"Indent", &TEditor::IndentBlock},
-                                           ReadOnlyCase{"Unindent", &TEditor::UnindentBlock},
-                                           ReadOnlyCase{"Copy", &TEditor::CopyBlock},
-                                           ReadOnlyCase{"Move", &TEditor::MoveBlock},
-                                           ReadOnlyCase{"Delete", &TEditor::DeleteBlock},
-                                           ReadOnlyCase{"BlockUpper", &TEditor::BlockToUpperCase},
-                                           ReadOnlyCase{"BlockLower", &TEditor::BlockToLowerCase},
-                                           ReadOnlyCase{"WordUpper", &TEditor::WordToUpperCase},
-                                           ReadOnlyCase{"WordLower", &TEditor::WordToLowerCase},
-                                           ReadOnlyCase{"ToggleChar", &TEditor::ToggleCharCase}),
+const CommandCase kBlockCommands[] = {
+    {"Indent", &TEditor::IndentBlock},     {"Unindent", &TEditor::UnindentBlock},
+    {"Copy", &TEditor::CopyBlock},         {"Move", &TEditor::MoveBlock},
+    {"Delete", &TEditor::DeleteBlock},     {"BlockUpper", &TEditor::BlockToUpperCase},
+    {"BlockLower", &TEditor::BlockToLowerCase},
+};
+
+INSTANTIATE_TEST_SUITE_P(BlockCommands, ReadOnlyTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+INSTANTIATE_TEST_SUITE_P(CursorCommands, ReadOnlyTable,
+                         ::testing::Values(CommandCase{"WordUpper", &TEditor::WordToUpperCase},
+                                           CommandCase{"WordLower", &TEditor::WordToLowerCase},
+                                           CommandCase{"ToggleChar", &TEditor::ToggleCharCase}),
                          CaseName());
 
 // A stream block whose end column lies left of its begin column becomes,
 // after ^KN, the column block between the two columns: every command treats
 // it like the same rectangle marked left to right.
-struct ColumnCommandCase {
-    const char *name;
-    void (TEditor::*command)();
-};
-
-class SwappedColumnsTable : public ::testing::TestWithParam<ColumnCommandCase> {};
+class SwappedColumnsTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(SwappedColumnsTable, ActsOnTheRectangleBetweenTheColumns)
 {
-    const Text before{"abcdef", "ghijkl", "mnopqr", "stuvwx"};
+    const Text before{"aBcdef", "gHijkl", "mNopqr", "stuvwx"};
     auto expected = MakeEditor(before);
     Mark(*expected, 1, 2, 3, 4, smColumnBlock);
     expected->SetCursorPos({4, 5});
@@ -477,6 +473,8 @@ TEST_P(SwappedColumnsTable, ActsOnTheRectangleBetweenTheColumns)
     EXPECT_NE(Lines(*e), before);
 }
 
+INSTANTIATE_TEST_SUITE_P(BlockCommands, SwappedColumnsTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+
 TEST(MoveBlock, AColumnBlockMarkedRightToLeftMovesFromItsOwnLine)
 {
     auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
@@ -487,15 +485,6 @@ TEST(MoveBlock, AColumnBlockMarkedRightToLeftMovesFromItsOwnLine)
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{"adef", "gjkbcl", "mnohipqr"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Commands, SwappedColumnsTable,
-                         ::testing::Values(ColumnCommandCase{"Indent", &TEditor::IndentBlock},
-                                           ColumnCommandCase{"Unindent", &TEditor::UnindentBlock},
-                                           ColumnCommandCase{"Copy", &TEditor::CopyBlock},
-                                           ColumnCommandCase{"Move", &TEditor::MoveBlock},
-                                           ColumnCommandCase{"Delete", &TEditor::DeleteBlock},
-                                           ColumnCommandCase{"Upper", &TEditor::BlockToUpperCase}),
-                         CaseName());
 
 TEST(DeleteBlock, AHiddenBlockStays)
 {
