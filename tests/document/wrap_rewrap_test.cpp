@@ -100,3 +100,30 @@ TEST(WrapRewrap, IndentedParagraphsKeepTextCursorAndBlock)
         EXPECT_EQ(blockAfter, blockBefore);
     }
 }
+
+// A soft-ended line that lost its closing blank (an edit took it away) comes
+// out with a blank added; cursor and block count that blank too, so they stay
+// on their characters.
+TEST(WrapRewrap, SoftLinesWithoutTheirBlankKeepCursorAndBlockInPlace)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, {Soft("abc"), Soft("def"), Hard("ghi jkl")});
+    e->SetCursorPos(TEditorPos{3, 5}); // the "j"
+    TICB block;
+    block.Begin = TLineX{e->LineByNumber(2), 2}; // "ef"
+    block.End = TLineX{e->LineByNumber(3), 4};   // up to "ghi"
+    e->SetBlock(block);
+    e->SetBlockFlags();
+    std::string blockBefore;
+    int32_t length = 0;
+    ASSERT_TRUE(e->GetBlockText(blockBefore, length));
+    ASSERT_EQ(blockBefore, std::string("ef ghi") + '\0');
+
+    e->RewrapAll();
+
+    EXPECT_EQ(allText(*e), "abc def ghi jkl");
+    EXPECT_EQ(charAtCursor(*e), 'j');
+    std::string blockAfter;
+    ASSERT_TRUE(e->GetBlockText(blockAfter, length));
+    EXPECT_EQ(blockAfter, blockBefore);
+}
