@@ -99,15 +99,15 @@ TEST(WrapResize, OtherWindowsTakeTheNewWidthAndTheTextWrapsOnce)
     EXPECT_EQ(b.form->width(), 500);
 }
 
-// Headless, or with an unusable font, a character can measure zero pixels;
+// Headless, or with an unusable font, a character can measure zero pixels or less;
 // the window margin then stays within its bounds instead of dividing by zero.
 TEST(WrapResize, ZeroCharacterWidthKeepsTheMarginInBounds)
 {
     auto e = makeWrapEditor(20);
     QFont tiny = e->CanvasFont();
-    tiny.setPixelSize(1);
-    tiny.setStretch(1);
+    tiny.setPointSizeF(0.1);
     e->SetCanvasFont(tiny);
+    ASSERT_LE(e->CharWidth(), 0);
     e->TWrapEditor::CalcWindowMargin();
     EXPECT_GE(e->WindowMargin, 40);
     EXPECT_LE(e->WindowMargin, 250);
