@@ -28,14 +28,9 @@ void TEditor::DeleteChar()
         return;
     }
 
-    PLine N = L->Next;
+    PLine N = NextLineToJoin(L, c);
     if (!N)
         return;
-    // Refused before anything is recorded, so that no empty undo step remains.
-    if (c + LineLength(N) > MaxLineLength) {
-        ErrorMessage(LineTooLongMessage());
-        return;
-    }
     BeginLineJoin(L, N, CursorLineNo + 1, c - 1, 1);
     std::string joined = LineText(N);
     CutJoinPrefix(L, joined);

@@ -244,6 +244,22 @@ TEST(CopyBlock, StreamCopyInsertsAtTheCursor)
     e->CopyBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{"hello world", "xhello"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"hello world", "x"}));
+}
+
+TEST(CopyBlock, AStreamBlockOverSeveralLinesGoesInAtTheCursor)
+{
+    auto e = MakeEditor({"abc", "def", "XY"});
+    Mark(*e, 1, 2, 2, 3);
+    e->SetCursorPos({3, 2});
+    e->CopyBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def", "Xbc", "deY"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def", "XY"}));
 }
 
 TEST(CopyBlock, ColumnCopyInsertsTheRectangleOnTheFollowingLines)
@@ -254,6 +270,9 @@ TEST(CopyBlock, ColumnCopyInsertsTheRectangleOnTheFollowingLines)
     e->CopyBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{"abcd", "efgh", "12bc34", "56fg78"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abcd", "efgh", "1234", "5678"})) << "undone in one step";
 }
 
 TEST(CopyBlock, ReadOnlyDocumentIsLeftAlone)
