@@ -383,6 +383,33 @@ TEST(CopyBlockToEditor, GoesThroughTheTargetsOverridableInsertion)
     EXPECT_EQ(Lines(*source), (Text{"abcd", "efgh"}));
 }
 
+TEST(CopyBlockToEditor, TheTextArrivesInTheTargetsCodePage)
+{
+    // a-umlaut is 0x84 in code page 850 and 0xE4 in code page 1252.
+    auto oem = MakeEditor({"a\x84" "b"});
+    oem->Doc().Charset = 0;
+    auto ansi = MakeEditor({"a\xE4" "b"});
+    ansi->Doc().Charset = 1;
+    Mark(*oem, 1, 1, 1, 4);
+    Mark(*ansi, 1, 1, 1, 4);
+
+    auto toAnsi = MakeEditor({""});
+    toAnsi->Doc().Charset = 1;
+    oem->CopyBlockToEditor(toAnsi.get());
+    EXPECT_EQ(Lines(*toAnsi), (Text{"a\xE4" "b"}));
+
+    auto toOem = MakeEditor({""});
+    toOem->Doc().Charset = 0;
+    ansi->CopyBlockToEditor(toOem.get());
+    EXPECT_EQ(Lines(*toOem), (Text{"a\x84" "b"}));
+
+    auto sameCodePage = MakeEditor({""});
+    sameCodePage->Doc().Charset = 0;
+    oem->CopyBlockToEditor(sameCodePage.get());
+    EXPECT_EQ(Lines(*sameCodePage), (Text{"a\x84" "b"}));
+    EXPECT_EQ(Lines(*oem), (Text{"a\x84" "b"}));
+}
+
 TEST(CopyBlockToEditor, AHiddenBlockIsOnlyShownAgain)
 {
     auto source = MakeEditor({"abcd"});
@@ -414,12 +441,12 @@ TEST(CopyBlock, AFullWidthColumnKeepsItsLastColumnInTheCopiedBlock)
 
 // Every command that changes text leaves a read-only document alone, in both
 // block modes.
-struct ReadOnlyCase {
+struct CommandCase {
     const char *name;
     void (TEditor::*command)();
 };
 
-class ReadOnlyTable : public ::testing::TestWithParam<ReadOnlyCase> {};
+class ReadOnlyTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ReadOnlyTable, ChangesNothing)
 {
@@ -436,18 +463,55 @@ TEST_P(ReadOnlyTable, ChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyTable,
-                         ::testing::Values(ReadOnlyCase{"Indent", &TEditor::IndentBlock},
-                                           ReadOnlyCase{"Unindent", &TEditor::UnindentBlock},
-                                           ReadOnlyCase{"Copy", &TEditor::CopyBlock},
-                                           ReadOnlyCase{"Move", &TEditor::MoveBlock},
-                                           ReadOnlyCase{"Delete", &TEditor::DeleteBlock},
-                                           ReadOnlyCase{"BlockUpper", &TEditor::BlockToUpperCase},
-                                           ReadOnlyCase{"BlockLower", &TEditor::BlockToLowerCase},
-                                           ReadOnlyCase{"WordUpper", &TEditor::WordToUpperCase},
-                                           ReadOnlyCase{"WordLower", &TEditor::WordToLowerCase},
-                                           ReadOnlyCase{"ToggleChar", &TEditor::ToggleCharCase}),
+const CommandCase kBlockCommands[] = {
+    {"Indent", &TEditor::IndentBlock},     {"Unindent", &TEditor::UnindentBlock},
+    {"Copy", &TEditor::CopyBlock},         {"Move", &TEditor::MoveBlock},
+    {"Delete", &TEditor::DeleteBlock},     {"BlockUpper", &TEditor::BlockToUpperCase},
+    {"BlockLower", &TEditor::BlockToLowerCase},
+};
+
+INSTANTIATE_TEST_SUITE_P(BlockCommands, ReadOnlyTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+INSTANTIATE_TEST_SUITE_P(CursorCommands, ReadOnlyTable,
+                         ::testing::Values(CommandCase{"WordUpper", &TEditor::WordToUpperCase},
+                                           CommandCase{"WordLower", &TEditor::WordToLowerCase},
+                                           CommandCase{"ToggleChar", &TEditor::ToggleCharCase}),
                          CaseName());
+
+// A stream block whose end column lies left of its begin column becomes,
+// after ^KN, the column block between the two columns: every command treats
+// it like the same rectangle marked left to right.
+class SwappedColumnsTable : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(SwappedColumnsTable, ActsOnTheRectangleBetweenTheColumns)
+{
+    const Text before{"aBcdef", "gHijkl", "mNopqr", "stuvwx"};
+    auto expected = MakeEditor(before);
+    Mark(*expected, 1, 2, 3, 4, smColumnBlock);
+    expected->SetCursorPos({4, 5});
+    (expected.get()->*GetParam().command)();
+
+    auto e = MakeEditor(before);
+    Mark(*e, 1, 4, 3, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({4, 5});
+    (e.get()->*GetParam().command)();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), Lines(*expected));
+    EXPECT_NE(Lines(*e), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockCommands, SwappedColumnsTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+
+TEST(MoveBlock, AColumnBlockMarkedRightToLeftMovesFromItsOwnLine)
+{
+    auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
+    Mark(*e, 1, 4, 2, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({2, 6});
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"adef", "gjkbcl", "mnohipqr"}));
+}
 
 TEST(DeleteBlock, AHiddenBlockStays)
 {
