@@ -784,6 +784,26 @@ public:
     // file (a temporary file renamed into place; links are followed); makes
     // the backup that SaveToFile asked for. Reports a failure itself.
     bool WriteBytesToFile(const QString &FileName, std::string_view Bytes);
+    // While LoadFromFile inserts a file's text: its buffer. The insertion reads
+    // it once, front to back, and hands back the memory of what it has read
+    // (ReleaseReadInput), so that a large file is not held twice, as bytes and
+    // as lines. An override of InsertStreamText must not read text again
+    // after the inherited insertion has passed it.
+    std::string *InputBeingLoaded = nullptr;
+    const char *InputReleasedUpTo = nullptr;
+    // The text of InputBeingLoaded before Upto will not be read again.
+    void ReleaseReadInput(const char *Upto);
+    // Makes Input the editor's InputBeingLoaded while it lives.
+    class ReadOnceInput {
+    public:
+        ReadOnceInput(TEditor &Reader, std::string &Input);
+        ~ReadOnceInput();
+        ReadOnceInput(const ReadOnceInput &) = delete;
+        ReadOnceInput &operator=(const ReadOnceInput &) = delete;
+
+    private:
+        TEditor &Editor;
+    };
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;
