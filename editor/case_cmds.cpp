@@ -123,6 +123,12 @@ void TEditor::ToggleCharCase()
         SetModified(true);
         ClearRedoList();
     }
-    MoveRight();
-    RedrawCursorLine();
+    const bool scrolled = MoveRight();
+    // At the window's right edge the step scrolls every row.
+    if (FirstColumnChanged() || scrolled) {
+        InvalidateRows(0, 0);
+        UpdateCaret();
+    } else {
+        RedrawCursorLine();
+    }
 }

@@ -1,4 +1,5 @@
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scripted_modal.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false, {}, {}, {}, {1, 1}, true, {1, 2}},
         EngineCase{"NUL absent backward terminates", {"abc", "def"}, std::string(1, '\0'), kCase, foEntireScope,
                    true, false, {}, {}, {}, {1, 1}, false, {}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(SearchEngine, CodePage850IgnoresCaseOfUmlauts)
 {
