@@ -20,6 +20,8 @@ void TEditor::ConvertBlockCase(bool Upper)
         return;
     AutoSaveTick();
     FlushWorkLine();
+    // A column block marked right to left covers the columns between its ends.
+    NormalizeColumnBlock();
     const TICB b = Block();
     SaveLinesForUndo(b.Begin.Line, b.End.Line);
     SetUndoTag(ugNoGroup);
