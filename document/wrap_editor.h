@@ -17,7 +17,7 @@
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
 // wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_margins.cpp,
 // wrap_keys.cpp, wrap_editing.cpp (the editing commands that know about
-// line ends).
+// line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
 #pragma once
 
 #include "editor/editor.h"
@@ -42,7 +42,8 @@ public:
     bool ReformatPastWindowOnly = false; // profile wrap mode 2
     bool NoReformat = false;         // profile wrap mode 3; held during undo and redo
     bool UnwrappedMode = false;      // the document keeps its lines as they are
-    // Where the block began before the last block move (line number, column).
+    // Where the block began before the last block move (line number, column;
+    // line 0 = none). Read it through LastMovedBlockPosition.
     TEditorPos LastMovedBlockPos;
 
     // Profile wrap mode 0..3 onto the three flags above.
@@ -106,11 +107,38 @@ public:
     void SetModified(bool Value) override;
     void Undo() override;
     void Redo() override;
+    // Loading starts afresh: no block move to go back to.
+    bool LoadFromFile(const QString &FileName) override;
     PLine InsertLineAfter(PLine L) override;
     PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr) override;
     void ForgetDetachedLines() override;
 
+    // ---- Editing commands that know about line ends -------------------------
+    void EnterKey() override;
+    void InsertLineBreak() override;
+    void DeleteChar() override;
+    void DeleteWord() override;
+    void DeleteWordLeft() override;
+    void BackspaceKey() override;
+    void DeleteBlock() override;
+    void MoveBlock() override;
+    void CursorRight() override;
+    void CursorLeft() override;
+    // Delete on a soft-ended line where nothing but the line end is left:
+    // the cursor goes on to the next line's text, an empty line goes away.
+    // Answers whether it acted.
+    bool DeleteAtSoftLineEnd();
+    // The block begin before the last move, limited to the text as it is
+    // now; false when there was no move since loading or rewrapping.
+    bool LastMovedBlockPosition(TEditorPos &Pos) const;
+    // Drops the remembered block move in every view of the document.
+    void ForgetLastMovedBlock();
+
 protected:
+    // The soft-end and forced-break bits of a line, read and set together.
+    uint32_t LineEndFlagsOf(PLine Line) const;
+    void SetLineEndFlags(PLine Line, uint32_t Ends);
+
     // The paragraph cache: the line asked last and its paragraph number.
     int32_t ParagraphCacheLine = 0;
     int32_t ParagraphCacheNo = 0;
@@ -126,6 +154,10 @@ protected:
     PLine LineNear(int32_t N);
 
 private:
+    // Backspace where the two lines would not fit into one: the first word
+    // of the cursor line goes up alone. Recorded: this key made an undo
+    // record already.
+    void RescueFirstWord(bool Recorded);
     // Text out of the block, with line ends as soft and hard ends call for.
     void AppendLineEnd(std::string &Out, PLine Line);
     // FormatParagraph's "store": the blank a soft end needs, then replace the

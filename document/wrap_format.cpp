@@ -245,11 +245,12 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                         if (endsWithHyphen(joined))
                             joined.pop_back();
                         joined += moved;
-                        // Words that moved up past a forced break end with the
-                        // blank they had: the line now ends softly on a word.
-                        if (!hardCut)
-                            SetForcedBreak(L, false);
                     }
+                    // The blank at i is dropped from the next line, so the line
+                    // must end on one: past a forced break the words would
+                    // otherwise run together, also when none moved up.
+                    if (!hardCut && i > 0)
+                        SetForcedBreak(L, false);
                     StoreParagraphLine(L, joined);
                     L = next;
                     ++LineNo;

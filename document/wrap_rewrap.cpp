@@ -38,6 +38,8 @@ void TWrapEditor::RewrapAll()
     const ParagraphPlace blockBegin = placeOf(oldBlock.Begin.Line, oldBlock.Begin.Col);
     const ParagraphPlace blockEnd = placeOf(oldBlock.End.Line, oldBlock.End.Col);
     const bool wasVisible = d.BlockVisible;
+    // The lines a block move came from are gone with the old lines.
+    ForgetLastMovedBlock();
 
     BeginUpdate();
     const bool readOnly = d.ReadOnly;

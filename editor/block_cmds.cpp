@@ -3,12 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int32_t BlockEndLimit = MaxLineLength + 1;
-
-} // namespace
-
 void TEditor::ShiftBlock(bool Right)
 {
     if (IsReadOnly() || !BlockMarked())
@@ -46,7 +40,7 @@ void TEditor::ShiftBlock(bool Right)
             if (int32_t(text.size()) < MaxLineLength) {
                 if (!text.empty())
                     StoreLineThroughWorkLine(last, " " + text);
-                b.End.Col = std::min(b.End.Col + 1, BlockEndLimit);
+                b.End.Col = std::min(b.End.Col + 1, MaxBlockEndCol);
             }
         }
     } else {

@@ -1,59 +1,51 @@
 // Copying the block to the cursor, in this editor or in another one.
 #include "editor/editor.h"
 
-void TEditor::InsertCopiedText(std::string_view Text, bool Mark)
+#include <algorithm>
+
+bool TEditor::BlockReadyToCopy()
 {
-    if (BlockMode() == smColumnBlock) {
-        InsertColumnText(Text);
-    } else {
-        FlushWorkLine();
-        PLine after = CursorLine->Next;
-        SaveLinesForUndo(CursorLine, CursorLine);
-        TLineX end;
-        InsertStreamText(Text, Mark, end);
-        SetUndoRecordLineAfter(after ? NumberOfLineNearCursor(after) : 0, UndoList());
-        SetUndoTag(ugNoGroup);
-        if (!HasOption(eoPersistentBlocks) && end.Line)
-            SetCursorPos(TEditorPos{NumberOfLineNearCursor(end.Line), end.Col});
+    // Copying or moving a hidden block only shows it again.
+    if (!BlockVisible()) {
+        ShowBlock();
+        return false;
     }
-    ClearRedoList();
-    RedrawAllRows();
+    return BlockMarked();
+}
+
+bool TEditor::BlockTextWithoutNul(std::string &Text)
+{
+    int32_t length = 0;
+    if (!GetBlockText(Text, length) || length < 1)
+        return false;
+    // The buffer's closing NUL is never part of the text.
+    Text.resize(std::min(Text.size(), size_t(length - 1)));
+    return true;
 }
 
 void TEditor::CopyBlock()
 {
-    if (IsReadOnly())
-        return;
-    if (!BlockVisible()) {
-        ShowBlock();
-        return;
-    }
-    if (!BlockMarked())
+    if (IsReadOnly() || !BlockReadyToCopy())
         return;
     AutoSaveTick();
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetBlockText(buffer, length) || length < 1)
+    std::string text;
+    if (!BlockTextWithoutNul(text))
         return;
-    // The buffer's closing NUL is never part of the text.
-    InsertCopiedText(std::string_view(buffer).substr(0, size_t(length - 1)), MarkInsertedBlock());
+    // Through the overridable insertion, so that the layers above treat the
+    // copy like any inserted text.
+    InsertText(text, MarkInsertedBlock());
+    ClearRedoList();
 }
 
 void TEditor::CopyBlockToEditor(TEditor *Target)
 {
-    if (!Target)
-        return;
-    if (!BlockVisible()) {
-        ShowBlock();
-        return;
-    }
     // The target is the document that changes: its read-only state counts.
-    if (Target->IsReadOnly() || !BlockMarked())
+    if (!Target || !BlockReadyToCopy() || Target->IsReadOnly())
         return;
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetBlockText(buffer, length) || length < 1)
+    std::string text;
+    if (!BlockTextWithoutNul(text))
         return;
     Target->AutoSaveTick();
-    Target->InsertCopiedText(std::string_view(buffer).substr(0, size_t(length - 1)), Target->MarkInsertedBlock());
+    Target->InsertText(text, Target->MarkInsertedBlock());
+    Target->ClearRedoList();
 }

@@ -25,8 +25,10 @@ FileDialogRequest TEditor::BlockFileDialogRequest(bool Save) const
     request.title = CaptionToUTF8(LanguageTexts[Save ? 64 : 63]);
     request.fileName = FileMask;
     const QString ext = MaskExtension(FileMask);
-    if (!ext.isEmpty() && ext != QLatin1String("*"))
+    if (!ext.isEmpty() && ext != QLatin1String("*")) {
         request.filters << QStringLiteral("*.%1").arg(ext);
+        request.defaultSuffix = ext;
+    }
     return request;
 }
 

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The one past column 255 that a block end may take, so that a block can hold
-// the last character of a full line.
-constexpr int32_t BlockEndLimit = MaxLineLength + 1;
-
-} // namespace
-
 void TEditor::RedrawAllRows()
 {
     InvalidateRows(1, Rows());
@@ -33,26 +25,29 @@ void TEditor::MarkBlockEnd(const TEditorPos &Pos)
     RedrawAllRows();
 }
 
-bool TEditor::BlockBeginPos(TEditorPos &Pos) const
+namespace {
+
+// Where an end of the block stands; the cursor position when it is not set.
+bool PositionOf(const TEditor &editor, const TLineX &end, TEditorPos &Pos)
 {
-    const TLineX &b = Block().Begin;
-    if (!b.Line) {
-        Pos = CursorPos();
+    if (!end.Line) {
+        Pos = editor.CursorPos();
         return false;
     }
-    Pos = TEditorPos{NumberOfLineNearCursor(b.Line), b.Col};
+    Pos = TEditorPos{editor.NumberOfLineNearCursor(end.Line), end.Col};
     return true;
+}
+
+} // namespace
+
+bool TEditor::BlockBeginPos(TEditorPos &Pos) const
+{
+    return PositionOf(*this, Block().Begin, Pos);
 }
 
 bool TEditor::BlockEndPos(TEditorPos &Pos) const
 {
-    const TLineX &e = Block().End;
-    if (!e.Line) {
-        Pos = CursorPos();
-        return false;
-    }
-    Pos = TEditorPos{NumberOfLineNearCursor(e.Line), e.Col};
-    return true;
+    return PositionOf(*this, Block().End, Pos);
 }
 
 void TEditor::MarkCurrentLine(const TEditorPos &Pos)
@@ -69,7 +64,7 @@ void TEditor::MarkCurrentLine(const TEditorPos &Pos)
     if (BlockMode() == smNonInclusiveBlock && L->Next)
         b.End = TLineX{L->Next, 1};
     else
-        b.End = TLineX{L, std::min(LineLength(L) + 1, BlockEndLimit)};
+        b.End = TLineX{L, std::min(LineLength(L) + 1, MaxBlockEndCol)};
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);
@@ -124,7 +119,7 @@ void TEditor::SelectAll()
             widest = std::max(widest, LineLength(L));
         endCol = widest + 1;
     }
-    b.End = TLineX{LastLine(), std::min(endCol, BlockEndLimit)};
+    b.End = TLineX{LastLine(), std::min(endCol, MaxBlockEndCol)};
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);

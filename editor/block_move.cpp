@@ -36,13 +36,7 @@ std::string TEditor::MovedPiece(const std::string &Text, int32_t FromCol, PLine 
 
 void TEditor::MoveBlock()
 {
-    if (IsReadOnly())
-        return;
-    if (!BlockVisible()) {
-        ShowBlock();
-        return;
-    }
-    if (!BlockMarked())
+    if (IsReadOnly() || !BlockReadyToCopy())
         return;
     if (BlockMode() == smColumnBlock)
         MoveColumnBlock();
@@ -63,9 +57,8 @@ void TEditor::MoveColumnBlock()
     const bool onBlockLines = n >= firstNo && n <= lastNo;
     if (onBlockLines && c >= B && c < E)
         return; // the cursor stands in the block: nothing to move
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetBlockText(buffer, length) || length < 1)
+    std::string text;
+    if (!BlockTextWithoutNul(text))
         return;
     AutoSaveTick();
     // The text right of the block on its own lines shifts left when the
@@ -76,7 +69,7 @@ void TEditor::MoveColumnBlock()
     DeleteBlock();
     SetMultiStep(true);
     SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
-    InsertColumnText(std::string_view(buffer).substr(0, size_t(length - 1)));
+    InsertColumnText(text);
     SetMultiStep(false);
     ClearRedoList();
     const TICB moved = Block();

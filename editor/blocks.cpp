@@ -245,9 +245,7 @@ void TEditor::ClampBlockColumns()
     for (TLineX *end : {&b.Begin, &b.End}) {
         if (!end->Line)
             continue;
-        // An end may stand one past column 255, so that a block can hold the
-        // last character of a full line.
-        const int32_t last = end == &b.End ? MaxLineLength + 1 : MaxLineLength;
+        const int32_t last = end == &b.End ? MaxBlockEndCol : MaxLineLength;
         const int32_t limit = std::min(LineLength(end->Line) + 1, last);
         if (end->Col > limit)
             end->Col = limit;

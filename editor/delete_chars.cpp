@@ -36,25 +36,11 @@ void TEditor::DeleteChar()
         ErrorMessage(LineTooLongMessage());
         return;
     }
-    SaveLinesForUndo(L, N);
-    SetUndoRecordLineAfter(CursorLineNo + 1, UndoList());
-    MoveBlockEndsToJoinedLine(N, L, c - 1, 1);
-
+    BeginLineJoin(L, N, CursorLineNo + 1, c - 1, 1);
     std::string joined = LineText(N);
     CutJoinPrefix(L, joined);
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    work.resize(std::size_t(c - 1), ' ');
-    work += joined;
-    if (work.size() > std::size_t(MaxLineLength))
-        work.resize(std::size_t(MaxLineLength));
     InheritLineEnd(L);
-    ClampBlockColumns();
-    DeleteLineRecord(N);
-    SetModified(true);
-    FinishEditCommand(ugNoGroup);
-    RedrawFromCursorRow(false);
-    UpdateAllScrollBars();
+    CompleteLineJoin(N, c, joined, false);
 }
 
 void TEditor::BackspaceKey()
@@ -120,10 +106,7 @@ bool TEditor::DeleteCharLeft()
     if (lengthP + LineLength(L) > MaxLineLength)
         return false;
 
-    SaveLinesForUndo(P, L);
-    SetUndoRecordLineAfter(CursorLineNo, UndoList());
-    MoveBlockEndsToJoinedLine(L, P, lengthP, 1);
-
+    BeginLineJoin(P, L, CursorLineNo, lengthP, 1);
     std::string joined = LineText(L);
     CutJoinPrefix(P, joined);
     bool redrawAll = false;
@@ -136,17 +119,6 @@ bool TEditor::DeleteCharLeft()
     CursorLine = P;
     --CursorLineNo;
     redrawAll = MoveLineEnd() || redrawAll;
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    work.resize(std::size_t(lengthP), ' ');
-    work += joined;
-    if (work.size() > std::size_t(MaxLineLength))
-        work.resize(std::size_t(MaxLineLength));
-    ClampBlockColumns();
-    DeleteLineRecord(L);
-    SetModified(true);
-    FinishEditCommand(ugNoGroup);
-    RedrawFromCursorRow(redrawAll);
-    UpdateAllScrollBars();
+    CompleteLineJoin(L, lengthP + 1, joined, redrawAll);
     return true;
 }

@@ -4,6 +4,8 @@
 #include "editor/editor.h"
 #include "editor/editor_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWordByte(const TEditor &editor, char ch)
@@ -51,25 +53,12 @@ void TEditor::DeleteWord()
         ErrorMessage(LineTooLongMessage());
         return;
     }
-    SaveLinesForUndo(L, N);
-    SetUndoRecordLineAfter(CursorLineNo + 1, UndoList());
-    const std::string &next = LineText(N);
-    std::size_t k = 0;
-    while (k < next.size() && next[k] == ' ')
-        ++k;
-    const std::string rest = next.substr(k);
-    MoveBlockEndsToJoinedLine(N, L, c - 1 - int32_t(k), c);
-
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    work.resize(std::size_t(c - 1), ' ');
-    work += rest;
-    ClampBlockColumns();
-    DeleteLineRecord(N);
-    SetModified(true);
-    FinishEditCommand(ugNoGroup);
-    RedrawFromCursorRow(false);
-    UpdateAllScrollBars();
+    // The next line comes up without its leading blanks.
+    std::string rest = LineText(N);
+    const std::size_t k = std::min(rest.find_first_not_of(' '), rest.size());
+    rest.erase(0, k);
+    BeginLineJoin(L, N, CursorLineNo + 1, c - 1 - int32_t(k), c);
+    CompleteLineJoin(N, c, rest, false);
 }
 
 void TEditor::DeleteWordLeft()

@@ -664,6 +664,12 @@ protected:
     bool ContinuesUndoRun(TUndoGroup Tag) const;
     void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
     void MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int32_t MinCol);
+    // A join of Lower onto the cursor line Upper (line_join.cpp): Begin saves
+    // both lines and carries Lower's block ends along by Shift (never left of
+    // MinCol); Complete pads the cursor line to JoinCol - 1, appends Rest and
+    // removes Lower.
+    void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
+    void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
     int32_t TrimmedLineLength(PLine L) const;
     void RedrawFromCursorRow(bool All);
     void BreakLine(bool Enter);
@@ -802,7 +808,10 @@ private:
     void ConvertBlockCase(bool Upper);
     void ConvertWordCase(bool Upper);
     FileDialogRequest BlockFileDialogRequest(bool Save) const;
-    void InsertCopiedText(std::string_view Text, bool Mark);
+    // False when the block is hidden (it is shown again) or empty.
+    bool BlockReadyToCopy();
+    // The block's text without the buffer's closing NUL.
+    bool BlockTextWithoutNul(std::string &Text);
     void PrepareFindDialog(TFindDialog &Dialog, const TFindReplace &State);
     static void ReadFindDialog(const TFindDialog &Dialog, TFindReplace &State);
     bool SearchLines(std::string_view Text, bool Backward, TFindOrigin Origin, bool InBlock, TFindOptions Options,

@@ -11,6 +11,9 @@
 #include <vector>
 
 inline constexpr int MaxLineLength = 255;
+// A block end may stand one past the last column, so that a block can hold
+// the last character of a full line.
+inline constexpr int MaxBlockEndCol = MaxLineLength + 1;
 
 // Flag bits of TLine::Flags.
 enum : uint32_t {

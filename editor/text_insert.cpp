@@ -60,7 +60,7 @@ void TEditor::InsertColumnText(std::string_view Text)
     }
     ClearBlockFlags();
     Block().Begin = TLineX{first, col};
-    Block().End = TLineX{lastUsed, std::min(col + lastWidth, MaxLineLength)};
+    Block().End = TLineX{lastUsed, std::min(col + lastWidth, MaxBlockEndCol)};
     SetBlockVisible(true);
     SetBlockFlags();
     EndUpdate();

@@ -37,6 +37,8 @@ TEST(WrapFormat, ParagraphIsFilledUpToTheMargin)
          {Soft("aaaaaaaaaaaaaa "), Hard("bbbbbbbbbbbbbbbbbb")}, false, false},
         {"words moving up past a forced break keep their blank", {Forced("aaa"), Hard("bbb cccccccccccccccccc")}, 1,
          {Soft("aaabbb "), Hard("cccccccccccccccccc")}, false},
+        {"a blank after a forced break stays when no word moves up",
+         {Forced("abc"), Hard(" " + std::string(19, 'x'))}, 1, {Soft("abc "), Hard(std::string(19, 'x'))}, false},
     };
     for (const FormatCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QFile>
@@ -87,13 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {5, 2}, {"B1E2", "x", "cB2", "mid", "E1c"}, {3, 2, 5, 3}},
         StreamMove{"whole lines to the text start", {"top", "one", "two", "end"}, {2, 1, 4, 1}, {1, 1},
                    {"one", "two", "top", "end"}, {1, 1, 3, 1}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(MoveBlock, CursorInsideTheBlockChangesNothing)
 {
@@ -159,13 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnMove{"right of the block on a later line", {2, 6}, {"adef", "gjkbcl", "mnohipqr"}},
                       ColumnMove{"below the block", {3, 1}, {"adef", "gjkl", "bcmnopqr", "hi"}},
                       ColumnMove{"left of the block", {2, 1}, {"adef", "bcgjkl", "himnopqr"}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 // ---- Indenting ---------------------------------------------------------------
 
@@ -243,13 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, 1, 2, 1}},
         UnindentCase{"column deletes a letter", {"abcd", "efgh", "i"}, {1, 2, 3, 3}, smColumnBlock,
                      {"acd", "egh", "i"}, {1, 2, 3, 3}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 // ---- Copying and deleting ------------------------------------------------------
 
@@ -336,6 +319,140 @@ TEST(SelectAll, ColumnModeTakesTheWidestLine)
     EXPECT_BLOCK(e, 1, 1, 3, 7);
 }
 
+// Records what reaches the overridable text insertion.
+class InsertWatchingEditor : public TEditor {
+public:
+    using TEditor::TEditor;
+    std::vector<std::string> inserted;
+    void InsertText(std::string_view Text, bool MarkAsBlock) override
+    {
+        inserted.emplace_back(Text);
+        TEditor::InsertText(Text, MarkAsBlock);
+    }
+};
+
+std::vector<std::string> &InsertedInto(const EditorPtr &e)
+{
+    return static_cast<InsertWatchingEditor *>(e.get())->inserted;
+}
+
+TEST(CopyBlock, GoesThroughTheOverridableInsertionWithoutTheNul)
+{
+    // The layers above reformat or check pasted text in their insertion.
+    for (TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        auto e = MakeEditorOf<InsertWatchingEditor>({"abcd", "efgh", "", ""});
+        Mark(*e, 1, 2, 2, 4, mode);
+        e->SetCursorPos({3, 1});
+        e->CopyBlock();
+        EXPECT_EDITOR_OK(e);
+        const std::string expected = mode == smColumnBlock ? "bc\r\nfg" : "bcd\r\nefg";
+        EXPECT_EQ(InsertedInto(e), (Text{expected})) << "mode " << int(mode);
+        EXPECT_TRUE(e->RedoList().empty());
+    }
+}
+
+TEST(CopyBlockToEditor, GoesThroughTheTargetsOverridableInsertion)
+{
+    auto source = MakeEditor({"abcd", "efgh"});
+    Mark(*source, 1, 2, 2, 4, smColumnBlock);
+    auto target = MakeEditorOf<InsertWatchingEditor>({"xy"});
+    target->SetCursorPos({1, 2});
+    source->CopyBlockToEditor(target.get());
+    EXPECT_EDITOR_OK(target);
+    EXPECT_EQ(InsertedInto(target), (Text{"bc\r\nfg"}));
+    EXPECT_EQ(Lines(*target), (Text{"xbc", "fgy"}));
+    EXPECT_EQ(Lines(*source), (Text{"abcd", "efgh"}));
+}
+
+TEST(CopyBlockToEditor, AHiddenBlockIsOnlyShownAgain)
+{
+    auto source = MakeEditor({"abcd"});
+    Mark(*source, 1, 1, 1, 3);
+    source->HideBlock();
+    auto target = MakeEditor({"xy"});
+    source->CopyBlockToEditor(target.get());
+    EXPECT_TRUE(source->BlockVisible());
+    EXPECT_EQ(Lines(*target), (Text{"xy"}));
+}
+
+TEST(CopyBlock, AFullWidthColumnKeepsItsLastColumnInTheCopiedBlock)
+{
+    const std::string x(255, 'x'), y(255, 'y');
+    auto e = MakeEditor({x, y, "", ""});
+    Mark(*e, 1, 1, 2, 255, smColumnBlock);
+    e->Block().End.Col = 256; // one past the last column, as Select All sets it
+    EXPECT_BLOCK(e, 1, 1, 2, 256);
+    e->SetCursorPos({3, 1});
+    e->CopyBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{x, y, x, y}));
+    // The copy is the block: deleting it takes every copied column.
+    EXPECT_BLOCK(e, 3, 1, 4, 256);
+    e->DeleteBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{x, y, "", ""}));
+}
+
+// Every command that changes text leaves a read-only document alone, in both
+// block modes.
+struct ReadOnlyCase {
+    const char *name;
+    void (TEditor::*command)();
+};
+
+class ReadOnlyTable : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyTable, ChangesNothing)
+{
+    for (TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        auto e = MakeEditor({" abc", " def", "ghi"});
+        Mark(*e, 1, 2, 2, 3, mode);
+        e->SetCursorPos({3, 2});
+        e->SetReadOnly(true);
+        (e.get()->*GetParam().command)();
+        EXPECT_EDITOR_OK(e);
+        EXPECT_EQ(Lines(*e), (Text{" abc", " def", "ghi"})) << "mode " << int(mode);
+        EXPECT_TRUE(e->UndoList().empty());
+        EXPECT_FALSE(e->Modified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyTable,
+                         ::testing::Values(ReadOnlyCase{"Indent", &TEditor::IndentBlock},
+                                           ReadOnlyCase{"Unindent", &TEditor::UnindentBlock},
+                                           ReadOnlyCase{"Copy", &TEditor::CopyBlock},
+                                           ReadOnlyCase{"Move", &TEditor::MoveBlock},
+                                           ReadOnlyCase{"Delete", &TEditor::DeleteBlock},
+                                           ReadOnlyCase{"BlockUpper", &TEditor::BlockToUpperCase},
+                                           ReadOnlyCase{"BlockLower", &TEditor::BlockToLowerCase},
+                                           ReadOnlyCase{"WordUpper", &TEditor::WordToUpperCase},
+                                           ReadOnlyCase{"WordLower", &TEditor::WordToLowerCase},
+                                           ReadOnlyCase{"ToggleChar", &TEditor::ToggleCharCase}),
+                         CaseName());
+
+TEST(DeleteBlock, AHiddenBlockStays)
+{
+    auto e = MakeEditor({"abcdef"});
+    Mark(*e, 1, 2, 1, 4);
+    e->HideBlock();
+    e->DeleteBlock();
+    EXPECT_EQ(Lines(*e), (Text{"abcdef"}));
+    EXPECT_TRUE(e->UndoList().empty());
+}
+
+TEST(UnindentBlock, StreamBeginColumnFollowsTheTextWhenItsLineStartsWithABlank)
+{
+    auto e = MakeEditor({"  abc", "  def", "ghi"});
+    Mark(*e, 1, 3, 2, 4);
+    e->UnindentBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{" abc", " def", "ghi"}));
+    EXPECT_BLOCK(e, 1, 2, 2, 3);
+    EXPECT_EQ(e->UndoTag(), ugBlockLeft);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"  abc", "  def", "ghi"}));
+}
+
 // ---- Marking -------------------------------------------------------------------
 
 TEST(MarkCurrentWord, BeyondTheLineEndMarksTheLastWord)
@@ -375,6 +492,35 @@ TEST(BlockPositions, AnswerTheEndsOrTheCursor)
     EXPECT_EQ(p, (TEditorPos{1, 2}));
     EXPECT_TRUE(e->BlockEndPos(p));
     EXPECT_EQ(p, (TEditorPos{2, 3}));
+}
+
+TEST(MarkCurrentWord, AnEmptyLineOnlyUnmarks)
+{
+    auto e = MakeEditor({"abc", ""});
+    Mark(*e, 1, 1, 1, 3);
+    e->MarkCurrentWord({2, 1});
+    EXPECT_EDITOR_OK(e);
+    EXPECT_FALSE(e->BlockMarked());
+}
+
+TEST(MarkCurrentLine, ColumnModeEndsAfterTheLinesText)
+{
+    auto e = MakeEditor({"abc", "defg"});
+    e->SetBlockMode(smColumnBlock);
+    e->MarkCurrentLine({1, 2});
+    EXPECT_EDITOR_OK(e);
+    EXPECT_BLOCK(e, 1, 1, 1, 4);
+}
+
+TEST(SelectAll, AFullLastLineIsInTheBlockTextWhole)
+{
+    const std::string z(255, 'z');
+    auto e = MakeEditor({"first", z});
+    e->SelectAll();
+    std::string buffer;
+    int32_t length = 0;
+    ASSERT_TRUE(e->GetBlockText(buffer, length));
+    EXPECT_EQ(buffer, "first\r\n" + z + std::string(1, '\0'));
 }
 
 // ---- Case ----------------------------------------------------------------------
@@ -433,6 +579,42 @@ TEST(ToggleCharCase, LastCharacterAndBeyondTheEnd)
     EXPECT_EQ(Lines(*e), (Text{"abc"}));
     EXPECT_EQ(e->CursorCol, 4);
     EXPECT_EDITOR_OK(e);
+}
+
+TEST(BlockCase, OneUndoStepGivesTheTextBack)
+{
+    auto e = MakeEditor({"abc", "def"});
+    Mark(*e, 1, 2, 2, 2);
+    e->BlockToUpperCase();
+    EXPECT_EQ(Lines(*e), (Text{"aBC", "Def"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def"}));
+}
+
+TEST(WordCase, CursorBeyondTheLineEndRightAfterTheLastWord)
+{
+    auto e = MakeEditor({"one two"});
+    e->SetCursorPos({1, 8});
+    e->WordToUpperCase();
+    EXPECT_EQ(Lines(*e), (Text{"one TWO"}));
+    e->SetCursorPos({1, 20});
+    e->WordToLowerCase(); // not in or just after a word
+    EXPECT_EQ(Lines(*e), (Text{"one TWO"}));
+    EXPECT_EDITOR_OK(e);
+}
+
+TEST(ToggleCharCase, CodePage850AndUndo)
+{
+    auto e = MakeEditor({"\x84x"});
+    e->Doc().Charset = 0;
+    e->ToggleCharCase();
+    EXPECT_EQ(Lines(*e), (Text{"\x8Ex"}));
+    EXPECT_EQ(e->CursorCol, 2);
+    EXPECT_TRUE(e->Modified());
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"\x84x"}));
 }
 
 } // namespace

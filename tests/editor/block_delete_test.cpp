@@ -93,11 +93,7 @@ TEST(DeleteRange, StreamBlockStartingPastAShortLinePadsTheHead)
 TEST(DeleteRange, OtherViewsOfTheDeletedLinesMoveToLiveLines)
 {
     auto a = MakeEditor({"one", "two", "three", "four", "five"});
-    EditorPtr b(makeComponent<TEditor>(nullptr));
-    b->VisibleRows = 10;
-    b->VisibleCols = 40;
-    b->JoinDocumentOf(a.get());
-    a->SetActiveView(a.get());
+    EditorPtr b = MakeView(*a, 10, 40);
     b->SetCursorPos({4, 2});
     a->SetBlockBeginAt(a->LineByNumber(2), 1);
     a->SetBlockEndAt(a->LineByNumber(5), 1);

@@ -11,22 +11,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string ReadAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll().toStdString();
-}
-
 TEST(ReadFileIntoText, TheChosenFileGoesInAtTheCursor)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("part.txt");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("one\r\ntwo");
-    file.close();
+    const QString path = WriteFile(dir, "part.txt", "one\r\ntwo");
     ScriptedModalDriver modal;
     modal.fileAnswers.push_back({path, 0});
     auto e = MakeEditor({"abcd"});
@@ -69,6 +57,95 @@ TEST(WriteBlockToFile, WritesTheBlockAndAsksBeforeOverwriting)
     EXPECT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(ReadAll(path), "cdef\r\ngh");
     EXPECT_EQ(Lines(*e), (Texts{"abcdef", "ghij"}));
+}
+
+TEST(ReadFileIntoText, TheMessageNamesTheFileWithoutItsFolder)
+{
+    ScriptedModalDriver modal;
+    modal.fileAnswers.push_back({"/tmp/x/nofile.txt", 0});
+    auto e = MakeEditor({"abcd"});
+    e->ReadFileIntoText();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("File nofile.txt not found."));
+    EXPECT_EQ(Lines(*e), Texts{"abcd"});
+    EXPECT_EQ(e->BlockFileName, QStringLiteral("/tmp/x/nofile.txt"));
+}
+
+TEST(ReadFileIntoText, TheDialogIsTitledAndPresetFromTheMask)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"abcd"});
+    e->FileMask = QStringLiteral("*.txt");
+    e->ReadFileIntoText(); // cancelled
+    ASSERT_EQ(modal.fileDialogs.size(), 1u);
+    const FileDialogRequest &r = modal.fileDialogs[0];
+    EXPECT_FALSE(r.save);
+    EXPECT_EQ(r.title, QStringLiteral("Read block from file"));
+    EXPECT_EQ(r.fileName, QStringLiteral("*.txt"));
+    EXPECT_EQ(r.defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(Lines(*e), Texts{"abcd"});
+    EXPECT_TRUE(e->BlockFileName.isEmpty());
+}
+
+TEST(WriteBlockToFile, YesReplacesTheFileAndATypedNameGetsTheMasksExtension)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "block.txt", "old contents");
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"abcdef"});
+    e->FileMask = QStringLiteral("*.txt");
+    MarkBlock(*e, 1, 2, 1, 4);
+    modal.fileAnswers.push_back({dir.filePath("block"), 0});
+    modal.messageAnswers.push_back(mrYes);
+    e->WriteBlockToFile();
+    ASSERT_EQ(modal.fileDialogs.size(), 1u);
+    EXPECT_TRUE(modal.fileDialogs[0].save);
+    EXPECT_EQ(modal.fileDialogs[0].title, QStringLiteral("Write block to file"));
+    EXPECT_FALSE(modal.fileDialogs[0].confirmOverwrite); // the editor asks itself
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains(QStringLiteral("block.txt already exists")));
+    EXPECT_EQ(ReadAll(path), "bc");
+    EXPECT_EQ(e->BlockFileName, path);
+    EXPECT_FALSE(e->Modified());
+}
+
+TEST(WriteBlockToFile, WithoutABlockNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("none.txt");
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"abcdef"});
+    modal.fileAnswers.push_back({path, 0});
+    e->WriteBlockToFile();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(WriteBlockToFile, TheFileGetsTheFilesCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("umlaut.txt");
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"a\x84" "b"}); // code page 850: a, a-umlaut, b
+    e->Doc().Charset = 0;
+    e->SetAnsiFile(true);
+    MarkBlock(*e, 1, 1, 1, 4);
+    modal.fileAnswers.push_back({path, 0});
+    e->WriteBlockToFile();
+    EXPECT_EQ(ReadAll(path), "a\xE4" "b");
+    EXPECT_EQ(Lines(*e), Texts{"a\x84" "b"});
+}
+
+TEST(WriteBlockToFile, AFolderThatIsNotThereIsReported)
+{
+    QTemporaryDir dir;
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"abcdef"});
+    MarkBlock(*e, 1, 1, 1, 4);
+    modal.fileAnswers.push_back({dir.filePath("nofolder/x.txt"), 0});
+    e->WriteBlockToFile();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains("x.txt"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("nofolder/x.txt")));
 }
 
 } // namespace

@@ -7,17 +7,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings numbered(int count, const std::string &prefix = "line ")
-{
-    Strings lines;
-    for (int i = 1; i <= count; ++i)
-        lines.push_back(prefix + std::to_string(i));
-    return lines;
-}
-
 TEST(Cursor, SetCursorPosCentresAnOffScreenTarget)
 {
-    auto e = MakeEditor(numbered(1000), 40, 80);
+    auto e = MakeEditor(Numbered(1000), 40, 80);
     EXPECT_TRUE(e->SetCursorPos({500, 1}));
     EXPECT_EQ(e->ScreenRow, 20);
     EXPECT_EQ(e->LineText(e->CursorLine), "line 500");
@@ -32,7 +24,7 @@ TEST(Cursor, SetCursorPosCentresAnOffScreenTarget)
 
 TEST(Cursor, SetCursorPosOutsideTheTextDoesNothing)
 {
-    auto e = MakeEditor(numbered(10));
+    auto e = MakeEditor(Numbered(10));
     EXPECT_FALSE(e->SetCursorPos({11, 1}));
     EXPECT_FALSE(e->SetCursorPos({0, 1}));
     EXPECT_FALSE(e->SetCursorPos({2, 256}));
@@ -42,7 +34,7 @@ TEST(Cursor, SetCursorPosOutsideTheTextDoesNothing)
 
 TEST(Cursor, SetCursorPosNearTheStartStartsTheWindowAtLineOne)
 {
-    auto e = MakeEditor(numbered(100), 40, 80);
+    auto e = MakeEditor(Numbered(100), 40, 80);
     e->SetCursorPos({90, 1});
     e->SetCursorPos({3, 1});
     EXPECT_EQ(e->TopLine, e->FirstLine());
@@ -52,7 +44,7 @@ TEST(Cursor, SetCursorPosNearTheStartStartsTheWindowAtLineOne)
 
 TEST(Cursor, StepsAreCappedAtHalfAWindow)
 {
-    auto e = MakeEditor(numbered(1000), 40, 80);
+    auto e = MakeEditor(Numbered(1000), 40, 80);
     e->StepCount = 50;
     EXPECT_FALSE(e->MoveDown());
     EXPECT_EQ(e->CursorLineNo, 22);
@@ -73,7 +65,7 @@ TEST(Cursor, StepsAreCappedAtHalfAWindow)
 
 TEST(Cursor, MovesStopAtTheTextEnds)
 {
-    auto e = MakeEditor(numbered(3), 40, 80);
+    auto e = MakeEditor(Numbered(3), 40, 80);
     e->StepCount = 10;
     e->MoveDown();
     EXPECT_EQ(e->CursorLineNo, 3);
@@ -120,7 +112,7 @@ TEST(Cursor, LineStartAndEnd)
 
 TEST(Cursor, ScrollTheWindowByOneLine)
 {
-    auto e = MakeEditor(numbered(50), 10, 80);
+    auto e = MakeEditor(Numbered(50), 10, 80);
     EXPECT_FALSE(e->ScrollWindowUp());
     EXPECT_TRUE(e->ScrollWindowDown()); // cursor in the first row moves with it
     EXPECT_EQ(e->CursorLineNo, 2);
@@ -136,7 +128,7 @@ TEST(Cursor, ScrollTheWindowByOneLine)
 
 TEST(PageDown, NormalCase)
 {
-    auto e = MakeEditor(numbered(100), 10, 80);
+    auto e = MakeEditor(Numbered(100), 10, 80);
     e->SetCursorPos({3, 1});
     EXPECT_TRUE(e->MovePageDown());
     EXPECT_EQ(e->CursorLineNo, 12);
@@ -151,7 +143,7 @@ TEST(PageDown, NormalCase)
 
 TEST(PageDown, StopsWithTheLastTextLineAtTheTop)
 {
-    auto e = MakeEditor(numbered(25), 10, 80);
+    auto e = MakeEditor(Numbered(25), 10, 80);
     for (int i = 0; i < 6; ++i) {
         e->MovePageDown();
         EXPECT_EDITOR_OK(e);

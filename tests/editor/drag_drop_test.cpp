@@ -39,23 +39,13 @@ protected:
     TShiftState CurrentKeyboardShift() const override { return Keyboard; }
 };
 
-DropEditor *MakeDropEditor()
-{
-    auto *editor = makeComponent<DropEditor>(nullptr);
-    editor->ApplyFont(TestFont());
-    editor->resize(420, 300);
-    editor->Show();
-    (void)QTest::qWaitForWindowExposed(editor);
-    return editor;
-}
-
 struct DragDropTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(runtime.isValid());
         savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        editor.reset(MakeDropEditor());
+        editor.reset(MakeShownEditor<DropEditor>());
         SetLines(*editor, {"Hello world, this is a test", "second line", "third line"});
         editor->SetBlockBeginAt(editor->LineByNumber(1), 1);
         editor->SetBlockEndAt(editor->LineByNumber(1), 28);
@@ -131,7 +121,7 @@ TEST_F(DragDropTest, ADropInsideTheBlockDoesNothing)
 
 TEST_F(DragDropTest, ADropOnAnotherEditorCopiesIntoIt)
 {
-    std::unique_ptr<DropEditor> other(MakeDropEditor());
+    std::unique_ptr<DropEditor> other(MakeShownEditor<DropEditor>());
     editor->DraggedOver = true;
     editor->DoEndDrag(other.get(), 5, 5);
     EXPECT_EQ(editor->Calls, std::vector<std::string>{"CopyBlockToEditor"});

@@ -8,6 +8,9 @@
 #include "tests/support/scripted_modal.h"
 #include "tests/editor/invariants.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +22,11 @@ using EditorPtr = std::unique_ptr<TEditor, EditorDeleter>;
 
 // Lines are stored as given (trailing blanks included); the editor starts
 // unmodified, with empty undo lists and the cursor at line 1, column 1.
-inline EditorPtr MakeEditor(const std::vector<std::string> &lines, int rows = 40, int cols = 80)
+// Editor may be a test's own subclass that watches a hook.
+template <class Editor = TEditor>
+EditorPtr MakeEditorOf(const std::vector<std::string> &lines, int rows = 40, int cols = 80)
 {
-    EditorPtr e(makeComponent<TEditor>(nullptr));
+    EditorPtr e(makeComponent<Editor>(nullptr));
     e->VisibleRows = rows;
     e->VisibleCols = cols;
     e->FlushWorkLine();
@@ -37,6 +42,31 @@ inline EditorPtr MakeEditor(const std::vector<std::string> &lines, int rows = 40
     e->CursorLine = e->TopLine = e->FirstLine();
     e->CursorLineNo = e->CursorCol = e->ScreenRow = e->ScreenCol = 1;
     return e;
+}
+
+inline EditorPtr MakeEditor(const std::vector<std::string> &lines, int rows = 40, int cols = 80)
+{
+    return MakeEditorOf<TEditor>(lines, rows, cols);
+}
+
+// A further view of the document that Of shows; Of stays the active view.
+inline EditorPtr MakeView(TEditor &Of, int rows, int cols)
+{
+    EditorPtr v(makeComponent<TEditor>(nullptr));
+    v->VisibleRows = rows;
+    v->VisibleCols = cols;
+    v->JoinDocumentOf(&Of);
+    Of.SetActiveView(&Of);
+    return v;
+}
+
+// "line 1", "line 2", ... (or another prefix).
+inline std::vector<std::string> Numbered(int count, const std::string &prefix = "line ")
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back(prefix + std::to_string(i));
+    return lines;
 }
 
 inline std::vector<std::string> Lines(const TEditor &e)
@@ -61,6 +91,25 @@ inline std::string Dump(const TEditor &e)
         + std::to_string(e.NumberOfLine(b.Begin.Line)) + "," + std::to_string(b.Begin.Col) + " .. "
         + std::to_string(e.NumberOfLine(b.End.Line)) + "," + std::to_string(b.End.Col) + "\n";
     return s;
+}
+
+// Small files in a test's temporary folder; ReadAll gives "<missing>" for a
+// file that is not there.
+inline QString WriteFile(const QTemporaryDir &dir, const char *name, const std::string &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    return path;
+}
+
+inline std::string ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll().toStdString();
 }
 
 // Counts the signals for refused input while it lives.

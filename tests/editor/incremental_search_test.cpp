@@ -18,18 +18,7 @@ public:
 
 EditorPtr MakeCaptionEditor(const std::vector<std::string> &lines)
 {
-    EditorPtr e(makeComponent<CaptionEditor>(nullptr));
-    e->VisibleRows = 20;
-    e->VisibleCols = 80;
-    e->FlushWorkLine();
-    PLine l = e->FirstLine();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            l = e->InsertLineAfter(l);
-        l->Text = lines[i];
-    }
-    e->CursorLine = e->TopLine = e->FirstLine();
-    return e;
+    return MakeEditorOf<CaptionEditor>(lines, 20, 80);
 }
 
 QString CaptionOf(const EditorPtr &e)

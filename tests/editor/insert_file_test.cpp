@@ -11,15 +11,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-QString WriteFile(const QTemporaryDir &dir, const char *name, const std::string &bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-    return path;
-}
-
 TEST(InsertFile, TextGoesInAtTheCursorAsOneUndoStep)
 {
     QTemporaryDir dir;

@@ -28,10 +28,7 @@ public:
 
 EditorPtr MakeLogging()
 {
-    EditorPtr e(makeComponent<LoggingEditor>(nullptr));
-    e->VisibleRows = 10;
-    e->VisibleCols = 40;
-    return e;
+    return MakeEditorOf<LoggingEditor>({""}, 10, 40);
 }
 
 std::vector<std::string> &LogOf(const EditorPtr &e)

@@ -1,4 +1,5 @@
 #include "editor/search_match.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"NUL backward", kNul, std::string(1, '\0'), false, false, 1, 256, true, 4},
         MatchCase{"NUL text in NUL-free line", "abc", std::string(1, '\0'), false, false, 1, 256, true, 0},
         MatchCase{"NUL words only terminates", kNul, std::string("\0b", 2), false, true, 1, 256, true, 0}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(LineMatcher, WholeWordReadsTheRealTextOutsideTheWindow)
 {
@@ -146,12 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"backward inside", {3, 5, 8, 4}, 6, 9, true, true, {3, 5, 6, 9}},
         CutCase{"backward before begin column", {3, 5, 8, 4}, 3, 4, true, false, {}},
         CutCase{"backward above", {3, 5, 8, 4}, 2, 40, true, false, {}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scripted_modal.h"
 
 #include <gtest/gtest.h>
@@ -121,13 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    foEntireScope, false, false, {}, {}, {}, {1, 1}, true, {1, 2}},
         EngineCase{"text longer than the line", {"ab"}, "abc", 0, foEntireScope, false, false, {}, {}, {}, {1, 1},
                    false, {}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(SearchEngine, CodePage850IgnoresCaseOfUmlauts)
 {
@@ -367,13 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {1, 9}, "ab cd x ef ab", 4, 8},
         BlockAfterReplaceCase{"column block keeps its columns", smColumnBlock, fsGlobal, "ab", "abab", {1, 4},
                               {1, 9}, "abab cd abab ef abab", 4, 9}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(Replace, InAShrunkenBlockTheScopeDoesNotDrift)
 {
@@ -438,13 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {std::string(2, '\0')}, 2},
         TerminationCase{"NUL to NUL NUL backward", {std::string("a\0", 2)}, std::string(1, '\0'),
                         std::string(2, '\0'), fdBackward, {std::string("a\0\0", 3)}, 1}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(Replace, CancelAtTheFirstQuestionKeepsTheMatchAndChangesNothing)
 {

@@ -59,11 +59,7 @@ TEST_P(RandomEdits, UndoAllAndRedoAllRoundTrip)
     if (!groups)
         e->SetEditOptions(e->GetEditOptions() & ~eoUndoGroups);
     e->SetUndoLimit(-1);
-    EditorPtr other(makeComponent<TEditor>(nullptr));
-    other->VisibleRows = 8;
-    other->VisibleCols = 40;
-    other->JoinDocumentOf(e.get());
-    e->SetActiveView(e.get());
+    EditorPtr other = MakeView(*e, 8, 40);
     other->SetCursorPos({20, 3});
     other->SavedCursorLine = other->CursorLine;
     other->SavedCursorLineNo = 20;

@@ -34,9 +34,11 @@ inline QFont TestFont()
     return font;
 }
 
-inline LoggingEditor *MakeShownEditor(int width = 420, int height = 300)
+// Editor may be a test's own subclass of LoggingEditor.
+template <class Editor = LoggingEditor>
+Editor *MakeShownEditor(int width = 420, int height = 300)
 {
-    auto *editor = makeComponent<LoggingEditor>(nullptr);
+    auto *editor = makeComponent<Editor>(nullptr);
     editor->ApplyFont(TestFont());
     editor->resize(width, height);
     editor->Show();

@@ -6,24 +6,11 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Strings numbered(int count)
-{
-    Strings lines;
-    for (int i = 1; i <= count; ++i)
-        lines.push_back("line " + std::to_string(i));
-    return lines;
-}
-
 struct TwoViews {
-    EditorPtr a = MakeEditor(numbered(100), 20, 80);
-    EditorPtr b{makeComponent<TEditor>(nullptr)};
+    EditorPtr a = MakeEditor(Numbered(100), 20, 80);
+    EditorPtr b = MakeView(*a, 20, 80);
     TwoViews()
     {
-        b->VisibleRows = 20;
-        b->VisibleCols = 80;
-        b->JoinDocumentOf(a.get());
         b->SetActiveView(b.get());
         b->SetCursorPos({50, 5}); // B shows lines 41..60
         b->SavedCursorLine = b->CursorLine;

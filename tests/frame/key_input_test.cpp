@@ -1,4 +1,5 @@
 #include "probe_control.h"
+#include "tests/support/case_names.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,13 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"outside 1252", Qt::Key_unknown, Qt::NoModifier, arrow, {}},
         KeyCase{"alt letter text is no character", Qt::Key_X, Qt::AltModifier, "x", {"key 2136"}},
         KeyCase{"umlaut", Qt::Key_Adiaeresis, Qt::NoModifier, QString(QChar(0xE4)), {"char 228"}}),
-    [](const ::testing::TestParamInfo<KeyCase> &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST(KeyInputSequence, LetterWithMouseButtonHeldAlsoGivesItsKeyCode)
 {

@@ -1,0 +1,28 @@
+// Joining two neighbouring lines at a line end, as Del and ^T do at the end of
+// the cursor line and Backspace does at its start: both lines go into one undo
+// step, block ends on the lower line travel to the upper one, and the lower
+// line's record leaves the list.
+#include "editor/editor.h"
+
+void TEditor::BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol)
+{
+    SaveLinesForUndo(Upper, Lower);
+    SetUndoRecordLineAfter(LowerNo, UndoList());
+    MoveBlockEndsToJoinedLine(Lower, Upper, Shift, MinCol);
+}
+
+void TEditor::CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll)
+{
+    EnsureWorkLineLoaded();
+    std::string &work = WorkLine();
+    work.resize(std::size_t(JoinCol - 1), ' ');
+    work += Rest;
+    if (work.size() > std::size_t(MaxLineLength))
+        work.resize(std::size_t(MaxLineLength));
+    ClampBlockColumns();
+    DeleteLineRecord(Lower);
+    SetModified(true);
+    FinishEditCommand(ugNoGroup);
+    RedrawFromCursorRow(RedrawAll);
+    UpdateAllScrollBars();
+}
