@@ -9,6 +9,8 @@ void TEditor::ShiftBlock(bool Right)
         return;
     AutoSaveTick();
     FlushWorkLine();
+    // A column block marked right to left covers the columns between its ends.
+    NormalizeColumnBlock();
     TICB &b = Block();
     PLine first = b.Begin.Line;
     PLine last = b.End.Line;

@@ -50,15 +50,23 @@ bool TEditor::BlockEndPos(TEditorPos &Pos) const
     return PositionOf(*this, Block().End, Pos);
 }
 
-void TEditor::MarkCurrentLine(const TEditorPos &Pos)
+PLine TEditor::UnmarkForLine(int32_t LineNo)
 {
     UnmarkBlock();
-    PLine L = LineByNumber(Pos.Line);
+    PLine L = LineByNumber(LineNo);
     if (!L) {
         RedrawAllRows();
-        return;
+        return nullptr;
     }
     FlushWorkLine();
+    return L;
+}
+
+void TEditor::MarkCurrentLine(const TEditorPos &Pos)
+{
+    PLine L = UnmarkForLine(Pos.Line);
+    if (!L)
+        return;
     TICB &b = Block();
     b.Begin = TLineX{L, 1};
     if (BlockMode() == smNonInclusiveBlock && L->Next)
@@ -73,13 +81,9 @@ void TEditor::MarkCurrentLine(const TEditorPos &Pos)
 
 void TEditor::MarkCurrentWord(const TEditorPos &Pos)
 {
-    UnmarkBlock();
-    PLine L = LineByNumber(Pos.Line);
-    if (!L) {
-        RedrawAllRows();
+    PLine L = UnmarkForLine(Pos.Line);
+    if (!L)
         return;
-    }
-    FlushWorkLine();
     const std::string &text = LineText(L);
     const int32_t len = int32_t(text.size());
     if (len == 0) {

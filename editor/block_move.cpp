@@ -47,6 +47,8 @@ void TEditor::MoveBlock()
 void TEditor::MoveColumnBlock()
 {
     FlushWorkLine();
+    // A column block marked right to left covers the columns between its ends.
+    NormalizeColumnBlock();
     const TICB b = Block();
     const int32_t firstNo = NumberOfLineNearCursor(b.Begin.Line);
     const int32_t lastNo = NumberOfLineNearCursor(b.End.Line);

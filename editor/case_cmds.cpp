@@ -20,6 +20,8 @@ void TEditor::ConvertBlockCase(bool Upper)
         return;
     AutoSaveTick();
     FlushWorkLine();
+    // A column block marked right to left covers the columns between its ends.
+    NormalizeColumnBlock();
     const TICB b = Block();
     SaveLinesForUndo(b.Begin.Line, b.End.Line);
     SetUndoTag(ugNoGroup);
@@ -123,6 +125,12 @@ void TEditor::ToggleCharCase()
         SetModified(true);
         ClearRedoList();
     }
-    MoveRight();
-    RedrawCursorLine();
+    const bool scrolled = MoveRight();
+    // At the window's right edge the step scrolls every row.
+    if (FirstColumnChanged() || scrolled) {
+        InvalidateRows(0, 0);
+        UpdateCaret();
+    } else {
+        RedrawCursorLine();
+    }
 }

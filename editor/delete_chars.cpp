@@ -28,17 +28,13 @@ void TEditor::DeleteChar()
         return;
     }
 
-    PLine N = L->Next;
+    PLine N = NextLineToJoin(L, c);
     if (!N)
         return;
-    // Refused before anything is recorded, so that no empty undo step remains.
-    if (c + LineLength(N) > MaxLineLength) {
-        ErrorMessage(LineTooLongMessage());
-        return;
-    }
-    BeginLineJoin(L, N, CursorLineNo + 1, c - 1, 1);
+    // Block ends on N stay on their text when a continuation indent goes.
     std::string joined = LineText(N);
-    CutJoinPrefix(L, joined);
+    const int32_t cut = CutJoinPrefix(L, joined);
+    BeginLineJoin(L, N, CursorLineNo + 1, c - 1 - cut, c);
     InheritLineEnd(L);
     CompleteLineJoin(N, c, joined, false);
 }
@@ -106,9 +102,9 @@ bool TEditor::DeleteCharLeft()
     if (lengthP + LineLength(L) > MaxLineLength)
         return false;
 
-    BeginLineJoin(P, L, CursorLineNo, lengthP, 1);
     std::string joined = LineText(L);
-    CutJoinPrefix(P, joined);
+    const int32_t cut = CutJoinPrefix(P, joined);
+    BeginLineJoin(P, L, CursorLineNo, lengthP - cut, lengthP + 1);
     bool redrawAll = false;
     if (ScreenRow <= 1) {
         TopLine = P;

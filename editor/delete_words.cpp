@@ -2,7 +2,6 @@
 // end it joins the next line without its leading blanks); Shift+Backspace
 // deletes back to the start of the previous word.
 #include "editor/editor.h"
-#include "editor/editor_texts.h"
 
 #include <algorithm>
 
@@ -46,13 +45,9 @@ void TEditor::DeleteWord()
         return;
     }
 
-    PLine N = L->Next;
+    PLine N = NextLineToJoin(L, c);
     if (!N)
         return;
-    if (c + LineLength(N) > MaxLineLength) {
-        ErrorMessage(LineTooLongMessage());
-        return;
-    }
     // The next line comes up without its leading blanks.
     std::string rest = LineText(N);
     const std::size_t k = std::min(rest.find_first_not_of(' '), rest.size());

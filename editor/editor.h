@@ -668,6 +668,9 @@ protected:
     // both lines and carries Lower's block ends along by Shift (never left of
     // MinCol); Complete pads the cursor line to JoinCol - 1, appends Rest and
     // removes Lower.
+    // The line that joins Upper at JoinCol; none on the last line, or (with
+    // the message) when the joined line would pass 255 characters.
+    PLine NextLineToJoin(PLine Upper, int32_t JoinCol);
     void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
     void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
     int32_t TrimmedLineLength(PLine L) const;
@@ -808,6 +811,9 @@ private:
     void ConvertBlockCase(bool Upper);
     void ConvertWordCase(bool Upper);
     FileDialogRequest BlockFileDialogRequest(bool Save) const;
+    // ^KL and ^KT start from no block: the line to mark, none (after a
+    // redraw) when there is no such line.
+    PLine UnmarkForLine(int32_t LineNo);
     // False when the block is hidden (it is shown again) or empty.
     bool BlockReadyToCopy();
     // The block's text without the buffer's closing NUL.

@@ -3,6 +3,20 @@
 // step, block ends on the lower line travel to the upper one, and the lower
 // line's record leaves the list.
 #include "editor/editor.h"
+#include "editor/editor_texts.h"
+
+PLine TEditor::NextLineToJoin(PLine Upper, int32_t JoinCol)
+{
+    PLine N = Upper->Next;
+    if (!N)
+        return nullptr;
+    // Refused before anything is recorded, so that no empty undo step remains.
+    if (JoinCol + LineLength(N) > MaxLineLength) {
+        ErrorMessage(LineTooLongMessage());
+        return nullptr;
+    }
+    return N;
+}
 
 void TEditor::BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol)
 {

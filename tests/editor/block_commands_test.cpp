@@ -244,6 +244,22 @@ TEST(CopyBlock, StreamCopyInsertsAtTheCursor)
     e->CopyBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{"hello world", "xhello"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"hello world", "x"}));
+}
+
+TEST(CopyBlock, AStreamBlockOverSeveralLinesGoesInAtTheCursor)
+{
+    auto e = MakeEditor({"abc", "def", "XY"});
+    Mark(*e, 1, 2, 2, 3);
+    e->SetCursorPos({3, 2});
+    e->CopyBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def", "Xbc", "deY"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abc", "def", "XY"}));
 }
 
 TEST(CopyBlock, ColumnCopyInsertsTheRectangleOnTheFollowingLines)
@@ -254,6 +270,9 @@ TEST(CopyBlock, ColumnCopyInsertsTheRectangleOnTheFollowingLines)
     e->CopyBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{"abcd", "efgh", "12bc34", "56fg78"}));
+    e->Undo();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"abcd", "efgh", "1234", "5678"})) << "undone in one step";
 }
 
 TEST(CopyBlock, ReadOnlyDocumentIsLeftAlone)
@@ -395,12 +414,12 @@ TEST(CopyBlock, AFullWidthColumnKeepsItsLastColumnInTheCopiedBlock)
 
 // Every command that changes text leaves a read-only document alone, in both
 // block modes.
-struct ReadOnlyCase {
+struct CommandCase {
     const char *name;
     void (TEditor::*command)();
 };
 
-class ReadOnlyTable : public ::testing::TestWithParam<ReadOnlyCase> {};
+class ReadOnlyTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(ReadOnlyTable, ChangesNothing)
 {
@@ -417,18 +436,55 @@ TEST_P(ReadOnlyTable, ChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyTable,
-                         ::testing::Values(ReadOnlyCase{"Indent", &TEditor::IndentBlock},
-                                           ReadOnlyCase{"Unindent", &TEditor::UnindentBlock},
-                                           ReadOnlyCase{"Copy", &TEditor::CopyBlock},
-                                           ReadOnlyCase{"Move", &TEditor::MoveBlock},
-                                           ReadOnlyCase{"Delete", &TEditor::DeleteBlock},
-                                           ReadOnlyCase{"BlockUpper", &TEditor::BlockToUpperCase},
-                                           ReadOnlyCase{"BlockLower", &TEditor::BlockToLowerCase},
-                                           ReadOnlyCase{"WordUpper", &TEditor::WordToUpperCase},
-                                           ReadOnlyCase{"WordLower", &TEditor::WordToLowerCase},
-                                           ReadOnlyCase{"ToggleChar", &TEditor::ToggleCharCase}),
+const CommandCase kBlockCommands[] = {
+    {"Indent", &TEditor::IndentBlock},     {"Unindent", &TEditor::UnindentBlock},
+    {"Copy", &TEditor::CopyBlock},         {"Move", &TEditor::MoveBlock},
+    {"Delete", &TEditor::DeleteBlock},     {"BlockUpper", &TEditor::BlockToUpperCase},
+    {"BlockLower", &TEditor::BlockToLowerCase},
+};
+
+INSTANTIATE_TEST_SUITE_P(BlockCommands, ReadOnlyTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+INSTANTIATE_TEST_SUITE_P(CursorCommands, ReadOnlyTable,
+                         ::testing::Values(CommandCase{"WordUpper", &TEditor::WordToUpperCase},
+                                           CommandCase{"WordLower", &TEditor::WordToLowerCase},
+                                           CommandCase{"ToggleChar", &TEditor::ToggleCharCase}),
                          CaseName());
+
+// A stream block whose end column lies left of its begin column becomes,
+// after ^KN, the column block between the two columns: every command treats
+// it like the same rectangle marked left to right.
+class SwappedColumnsTable : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(SwappedColumnsTable, ActsOnTheRectangleBetweenTheColumns)
+{
+    const Text before{"aBcdef", "gHijkl", "mNopqr", "stuvwx"};
+    auto expected = MakeEditor(before);
+    Mark(*expected, 1, 2, 3, 4, smColumnBlock);
+    expected->SetCursorPos({4, 5});
+    (expected.get()->*GetParam().command)();
+
+    auto e = MakeEditor(before);
+    Mark(*e, 1, 4, 3, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({4, 5});
+    (e.get()->*GetParam().command)();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), Lines(*expected));
+    EXPECT_NE(Lines(*e), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockCommands, SwappedColumnsTable, ::testing::ValuesIn(kBlockCommands), CaseName());
+
+TEST(MoveBlock, AColumnBlockMarkedRightToLeftMovesFromItsOwnLine)
+{
+    auto e = MakeEditor({"abcdef", "ghijkl", "mnopqr"});
+    Mark(*e, 1, 4, 2, 2);
+    e->ToggleBlockMode();
+    e->SetCursorPos({2, 6});
+    e->MoveBlock();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (Text{"adef", "gjkbcl", "mnohipqr"}));
+}
 
 TEST(DeleteBlock, AHiddenBlockStays)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -220,6 +222,36 @@ TEST(BackspaceBlock, EndsRightOfTheCursorMoveLeftButNotPastIt)
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Texts{"a", "bcdef"}));
     EXPECT_EQ(BlockText(*e), "2,1 .. 2,4");
+}
+
+// A layer that drops a continuation indent ("~" here) from a line that joins
+// the one above it.
+class IndentCuttingEditor : public TEditor {
+public:
+    using TEditor::TEditor;
+    int32_t CutJoinPrefix(PLine, std::string &S) override
+    {
+        const size_t n = std::min(S.find_first_not_of('~'), S.size());
+        S.erase(0, n);
+        return int32_t(n);
+    }
+};
+
+TEST(JoinBlock, BlockEndsStayOnTheirTextWhenTheJoinDropsAnIndent)
+{
+    // The block holds "de" of the lower line, before and after either join.
+    for (bool backspace : {false, true}) {
+        auto e = MakeEditorOf<IndentCuttingEditor>({"abc", "~~def"});
+        MarkBlock(*e, 2, 3, 2, 5);
+        PlaceCursor(*e, backspace ? 2 : 1, backspace ? 1 : 4);
+        if (backspace)
+            e->BackspaceKey();
+        else
+            e->DeleteChar();
+        EXPECT_EDITOR_OK(e);
+        EXPECT_EQ(Lines(*e), (Texts{"abcdef"}));
+        EXPECT_EQ(BlockText(*e), "1,4 .. 1,6") << (backspace ? "Backspace" : "Del");
+    }
 }
 
 TEST(BackspaceWindow, JoinOnTheFirstRowScrollsUp)
