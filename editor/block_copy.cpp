@@ -1,6 +1,8 @@
 // Copying the block to the cursor, in this editor or in another one.
 #include "editor/editor.h"
 
+#include "editor/code_page_buffers.h"
+
 #include <algorithm>
 
 bool TEditor::BlockReadyToCopy()
@@ -45,6 +47,14 @@ void TEditor::CopyBlockToEditor(TEditor *Target)
     std::string text;
     if (!BlockTextWithoutNul(text))
         return;
+    // The other document may hold its text in the other code page.
+    const bool oem = Charset() == 0;
+    if (oem != (Target->Charset() == 0)) {
+        if (oem)
+            OemToAnsiBuffer(text, int64_t(text.size()));
+        else
+            AnsiToOemBuffer(text, int64_t(text.size()));
+    }
     Target->AutoSaveTick();
     Target->InsertText(text, Target->MarkInsertedBlock());
     Target->ClearRedoList();

@@ -383,6 +383,33 @@ TEST(CopyBlockToEditor, GoesThroughTheTargetsOverridableInsertion)
     EXPECT_EQ(Lines(*source), (Text{"abcd", "efgh"}));
 }
 
+TEST(CopyBlockToEditor, TheTextArrivesInTheTargetsCodePage)
+{
+    // a-umlaut is 0x84 in code page 850 and 0xE4 in code page 1252.
+    auto oem = MakeEditor({"a\x84" "b"});
+    oem->Doc().Charset = 0;
+    auto ansi = MakeEditor({"a\xE4" "b"});
+    ansi->Doc().Charset = 1;
+    Mark(*oem, 1, 1, 1, 4);
+    Mark(*ansi, 1, 1, 1, 4);
+
+    auto toAnsi = MakeEditor({""});
+    toAnsi->Doc().Charset = 1;
+    oem->CopyBlockToEditor(toAnsi.get());
+    EXPECT_EQ(Lines(*toAnsi), (Text{"a\xE4" "b"}));
+
+    auto toOem = MakeEditor({""});
+    toOem->Doc().Charset = 0;
+    ansi->CopyBlockToEditor(toOem.get());
+    EXPECT_EQ(Lines(*toOem), (Text{"a\x84" "b"}));
+
+    auto sameCodePage = MakeEditor({""});
+    sameCodePage->Doc().Charset = 0;
+    oem->CopyBlockToEditor(sameCodePage.get());
+    EXPECT_EQ(Lines(*sameCodePage), (Text{"a\x84" "b"}));
+    EXPECT_EQ(Lines(*oem), (Text{"a\x84" "b"}));
+}
+
 TEST(CopyBlockToEditor, AHiddenBlockIsOnlyShownAgain)
 {
     auto source = MakeEditor({"abcd"});
