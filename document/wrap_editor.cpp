@@ -96,10 +96,23 @@ void TWrapEditor::ForgetDetachedLines()
     InvalidateParagraphCache();
 }
 
+uint64_t &TWrapEditor::DocumentLineRevision()
+{
+    if (MasterEditor != this) {
+        if (auto *owner = dynamic_cast<TWrapEditor *>(MasterEditor))
+            return owner->LineRevision;
+    }
+    return LineRevision;
+}
+
 void TWrapEditor::InvalidateParagraphCache()
 {
     ParagraphCacheLine = 0;
     ParagraphCacheNo = 0;
+    // Numbers are never reused, not even by another document, so a view that
+    // moves to another document cannot mistake its old answer for a new one.
+    static uint64_t lastRevision = 1;
+    DocumentLineRevision() = ++lastRevision;
 }
 
 PLine TWrapEditor::LineNear(int32_t N)

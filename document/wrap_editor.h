@@ -98,7 +98,8 @@ public:
     void CheckWrap(bool Typing);
     void CharTyped(char &Ch, uint8_t RepeatCount) override;
     void KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount) override;
-    // A new window width rewraps the document (all its views wrap alike).
+    // A new window width rewraps the document and is given to the windows of
+    // the document's other views (all its views wrap alike).
     void Resize() override;
     // Pasted, dropped and inserted text: the paragraph is reformatted after.
     void InsertText(std::string_view Text, bool MarkAsBlock) override;
@@ -139,10 +140,18 @@ protected:
     uint32_t LineEndFlagsOf(PLine Line) const;
     void SetLineEndFlags(PLine Line, uint32_t Ends);
 
-    // The paragraph cache: the line asked last and its paragraph number.
+    // The paragraph cache: the line asked last and its paragraph number,
+    // valid while the document's line revision is the one it was made at.
     int32_t ParagraphCacheLine = 0;
     int32_t ParagraphCacheNo = 0;
+    uint64_t ParagraphCacheRevision = 0;
+    // Counts changes of the line list and of line ends; kept by the view that
+    // owns the document, so that an edit in any view reaches every view's cache.
+    uint64_t LineRevision = 1;
+    uint64_t &DocumentLineRevision();
     void InvalidateParagraphCache();
+    // The window width another view gave this view's window (-1: none pending).
+    int HandedOverWidth = -1;
 
     // Line positions inside a paragraph, by record: the workers behind the
     // numbered queries above.

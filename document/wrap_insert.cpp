@@ -76,6 +76,8 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
             }
             place(a, cut, false);
             place(b, cut, false);
+            if (UnwrappedMode)
+                cutLongLine = true;
             StoreLineThroughWorkLine(current, full.substr(0, cut));
             SetHardLineEnd(current, false);
             SetForcedBreak(current, forced);

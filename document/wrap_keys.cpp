@@ -32,22 +32,38 @@ void TWrapEditor::KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount)
 void TWrapEditor::Resize()
 {
     TEditor::Resize();
-    // Resizing the other views below comes back here; one rewrap is enough.
-    static bool propagating = false;
-    if (Initialising || !FirstShown || propagating)
+    if (Initialising || !FirstShown)
         return;
     const int32_t before = WindowMargin;
     CalcWindowMargin();
+    // A width handed over by another view: that view spreads it, so this one
+    // does not hand it back (window managers adjust sizes later, and two
+    // windows answering each other's sizes would never stop).
+    const bool handedOver = HandedOverWidth >= 0 && window()->width() == HandedOverWidth;
+    HandedOverWidth = -1;
+    // While the width is being spread, the view that spreads it rewraps once.
+    static bool spreading = false;
+    if (spreading)
+        return;
     if (WindowMargin == before || LineCount() < 1 || UnwrappedMode)
         return;
-    propagating = true;
+    if (!handedOver) {
+        spreading = true;
+        QWidget *own = window();
+        for (TEditor *view : ViewList()) {
+            QWidget *other = view->window();
+            auto *wrapView = dynamic_cast<TWrapEditor *>(view);
+            if (view == this || other == own || !wrapView || other->width() == own->width())
+                continue;
+            wrapView->HandedOverWidth = own->width();
+            other->resize(own->width(), other->height());
+        }
+        spreading = false;
+    }
+    // The owner rewraps at its own width, which now is this one's where the
+    // window system resized at once; otherwise its own resize comes later.
     if (auto *master = dynamic_cast<TWrapEditor *>(MasterEditor))
         master->RewrapAll();
-    for (TEditor *view : ViewList()) {
-        if (view != this && view->width() != width())
-            view->resize(width(), view->height());
-    }
-    propagating = false;
 }
 
 void TWrapEditor::InsertText(std::string_view Text, bool MarkAsBlock)

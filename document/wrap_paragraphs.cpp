@@ -22,7 +22,8 @@ PLine TWrapEditor::ParagraphEnd(PLine Line)
 
 int32_t TWrapEditor::ParagraphOfLine(int32_t LineNo)
 {
-    if (LineNo == ParagraphCacheLine && ParagraphCacheLine > 0)
+    uint64_t &revision = DocumentLineRevision();
+    if (LineNo == ParagraphCacheLine && ParagraphCacheLine > 0 && ParagraphCacheRevision == revision)
         return ParagraphCacheNo;
     int32_t paragraph = 1;
     int32_t n = 1;
@@ -32,6 +33,7 @@ int32_t TWrapEditor::ParagraphOfLine(int32_t LineNo)
     }
     ParagraphCacheLine = LineNo;
     ParagraphCacheNo = paragraph;
+    ParagraphCacheRevision = revision;
     return paragraph;
 }
 

@@ -31,6 +31,13 @@ void TWrapEditor::RewrapAll()
         place.set = true;
         place.paragraph = ParagraphOfLine(line == CursorLine ? CursorLineNo : NumberOfLine(line));
         place.offset = OffsetInParagraphOf(line, col);
+        // The text comes back as GetBlockText gave it out, which adds a blank
+        // after a soft line that does not end with one: count those blanks too.
+        for (PLine l = line->Prev; l && !IsParagraphEnd(l); l = l->Prev) {
+            const std::string &text = LineText(l);
+            if (!IsForcedBreak(l) && (text.empty() || text.back() != ' '))
+                ++place.offset;
+        }
         return place;
     };
     const ParagraphPlace cursor = placeOf(CursorLine, CursorCol);

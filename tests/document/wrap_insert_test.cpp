@@ -98,8 +98,11 @@ TEST(WrapInsert, PastingIntoALongLineLosesNothing)
         e->UnwrappedMode = c.unwrapped;
         setRows(*e, {Hard(line)});
         e->SetCursorPos(TEditorPos{1, c.col});
+        BeepCounter beeps;
         TLineX end;
         e->InsertStreamText(paste, true, end);
+        // Unwrapped lines are real lines: cutting one is signalled.
+        EXPECT_EQ(beeps.beeps.size(), c.unwrapped ? 1u : 0u);
         std::string expected = line;
         expected.insert(size_t(c.col - 1), paste);
         EXPECT_EQ(allText(*e), expected);

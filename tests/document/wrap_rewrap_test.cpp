@@ -64,3 +64,66 @@ TEST(WrapRewrap, RewrappingKeepsTextCursorAndBlock)
         }
     }
 }
+
+// Continuation lines carry the hanging indent; rewrapping at other margins
+// keeps the text, and cursor and block on the characters they stood on.
+TEST(WrapRewrap, IndentedParagraphsKeepTextCursorAndBlock)
+{
+    for (int32_t margin : {16, 24, 40, 250}) {
+        SCOPED_TRACE(testing::Message() << "margin " << margin);
+        auto e = makeWrapEditor(20);
+        e->IndentCharacter = 0xB0;
+        setRows(*e, {Hard("Title"),
+                     Soft("\xB0\xB0" "ab cd ef gh "), Soft("\xB0\xB0" "ij kl mn op "), Hard("\xB0\xB0" "qr st"),
+                     Soft("1)\xB0" "one two three "), Soft("\xB0\xB0\xB0" "four five "), Hard("\xB0\xB0\xB0" "six")});
+        const std::string before = allText(*e);
+        e->SetCursorPos(TEditorPos{3, 6}); // the "k"
+        ASSERT_EQ(charAtCursor(*e), 'k');
+        TICB block;
+        block.Begin = TLineX{e->LineByNumber(3), 9}; // "mn"
+        block.End = TLineX{e->LineByNumber(6), 8};   // after "four"
+        e->SetBlock(block);
+        e->SetBlockFlags();
+        std::string blockBefore;
+        int32_t length = 0;
+        ASSERT_TRUE(e->GetBlockText(blockBefore, length));
+        ASSERT_EQ(blockBefore, std::string("mn op qr st\r\n1)\xB0" "one two three four") + '\0');
+
+        e->FixedMargin = margin;
+        e->RewrapAll();
+
+        EXPECT_EQ(allText(*e), before);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        EXPECT_EQ(charAtCursor(*e), 'k');
+        std::string blockAfter;
+        ASSERT_TRUE(e->GetBlockText(blockAfter, length));
+        EXPECT_EQ(blockAfter, blockBefore);
+    }
+}
+
+// A soft-ended line that lost its closing blank (an edit took it away) comes
+// out with a blank added; cursor and block count that blank too, so they stay
+// on their characters.
+TEST(WrapRewrap, SoftLinesWithoutTheirBlankKeepCursorAndBlockInPlace)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, {Soft("abc"), Soft("def"), Hard("ghi jkl")});
+    e->SetCursorPos(TEditorPos{3, 5}); // the "j"
+    TICB block;
+    block.Begin = TLineX{e->LineByNumber(2), 2}; // "ef"
+    block.End = TLineX{e->LineByNumber(3), 4};   // up to "ghi"
+    e->SetBlock(block);
+    e->SetBlockFlags();
+    std::string blockBefore;
+    int32_t length = 0;
+    ASSERT_TRUE(e->GetBlockText(blockBefore, length));
+    ASSERT_EQ(blockBefore, std::string("ef ghi") + '\0');
+
+    e->RewrapAll();
+
+    EXPECT_EQ(allText(*e), "abc def ghi jkl");
+    EXPECT_EQ(charAtCursor(*e), 'j');
+    std::string blockAfter;
+    ASSERT_TRUE(e->GetBlockText(blockAfter, length));
+    EXPECT_EQ(blockAfter, blockBefore);
+}
