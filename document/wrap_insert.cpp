@@ -2,6 +2,9 @@
 // wrapped at the right margin as it is inserted.
 #include "document/wrap_editor.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // A place in the text being composed that must be found again after the
@@ -115,6 +118,27 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
     bool first = true;
 
     for (size_t k = 0; k < Text.size(); ++k) {
+        // A run of plain characters that cannot make the line wrap goes in at
+        // once; everything else (line ends, TABs, indent characters, the
+        // character that passes the margin) takes the steps below one by one.
+        const size_t wrapAt = UnwrappedMode ? 250 : size_t(WrapMargin > 0 ? WrapMargin : 1);
+        if (P.size() < wrapAt) {
+            size_t run = std::min(wrapAt - P.size(), Text.size() - k);
+            auto stopAt = [&](char special) {
+                if (const void *hit = std::memchr(Text.data() + k, special, run))
+                    run = size_t(static_cast<const char *>(hit) - (Text.data() + k));
+            };
+            stopAt('\r');
+            stopAt('\t');
+            if (!expandTabs)
+                stopAt(char(lineIndent));
+            if (run > 0) {
+                P.append(Text.substr(k, run));
+                previous = static_cast<unsigned char>(Text[k + run - 1]);
+                k += run - 1;
+                continue;
+            }
+        }
         const unsigned char c = static_cast<unsigned char>(Text[k]);
         if (c == '\r' && k + 1 < Text.size() && Text[k + 1] == '\n') {
             // A line end: never part of the line, so it never makes it wrap.
@@ -129,6 +153,7 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
             ++k;
             if (!expandTabs)
                 lineIndent = IndentChar(current);
+            ReleaseReadInput(Text.data() + k + 1);
             continue;
         }
         P += char(c);

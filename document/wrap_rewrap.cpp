@@ -66,8 +66,10 @@ void TWrapEditor::RewrapAll()
     SetCursorPos(TEditorPos{1, 1});
     BeforeReinsertText(buffer, length);
     TLineX end;
-    if (length > 1)
+    if (length > 1) {
+        ReadOnceInput readOnce(*this, buffer);
         InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
+    }
     std::string().swap(buffer);
     d.ReadOnly = readOnly;
 

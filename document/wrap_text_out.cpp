@@ -2,6 +2,8 @@
 // joined again, so that paragraphs come out whole.
 #include "document/wrap_editor.h"
 
+#include "editor/bulk_memory.h"
+
 // What follows a line of the text, by its end:
 //   soft, forced break        nothing            (unwrapped: nothing)
 //   soft, ends with a blank   nothing            (unwrapped: CR LF)
@@ -71,6 +73,7 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
             break;
     }
     Buffer.reserve(estimate);
+    AdviseLargeBuffer(Buffer);
     const int32_t width = range.End.Col - range.Begin.Col;
     std::string piece;
     for (PLine l = range.Begin.Line;; l = l->Next) {

@@ -27,7 +27,7 @@
 // Undo swaps whole line records between the text and the records.
 //
 // The class is spread over one file per concern: text_store.cpp (line list,
-// numbered line operations), work_line.cpp, text_buffer.cpp, undo.cpp,
+// numbered line operations), line_numbers.cpp, work_line.cpp, text_buffer.cpp, undo.cpp,
 // blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
 // view_pointers.cpp, and the hooks that the display, view and file code fill
 // (display_hooks.cpp, status_hooks.cpp, line_hooks.cpp).
@@ -111,6 +111,12 @@ struct TDocumentState {
     std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
     std::string WorkLine;
     PLine OpenLine = nullptr; // the record whose text is in WorkLine, if any
+    // A line whose number is known (line_numbers.cpp): lookups by number walk
+    // from here when it is nearer than either end of the list, so that edits
+    // in the middle of a long text do not walk half of it. Attaching and
+    // detaching lines keep the pair right or drop it; null when unknown.
+    mutable PLine NumberedLine = nullptr;
+    mutable int32_t NumberedLineNo = 0;
     TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
@@ -196,7 +202,7 @@ public:
     int32_t Rows() const { return VisibleRows < 1 ? 1 : VisibleRows; }
     int32_t Cols() const { return VisibleCols < 1 ? 1 : VisibleCols; }
 
-    // ---- Line list (text_store.cpp) ----------------------------------------
+    // ---- Line list (text_store.cpp; numbering in line_numbers.cpp) --------
     PLine LineByNumber(int32_t N) const;
     int32_t NumberOfLine(PLine L) const;
     virtual const std::string &LineText(PLine L) const;
@@ -787,6 +793,26 @@ public:
     // file (a temporary file renamed into place; links are followed); makes
     // the backup that SaveToFile asked for. Reports a failure itself.
     bool WriteBytesToFile(const QString &FileName, std::string_view Bytes);
+    // While LoadFromFile inserts a file's text: its buffer. The insertion reads
+    // it once, front to back, and hands back the memory of what it has read
+    // (ReleaseReadInput), so that a large file is not held twice, as bytes and
+    // as lines. An override of InsertStreamText must not read text again
+    // after the inherited insertion has passed it.
+    std::string *InputBeingLoaded = nullptr;
+    const char *InputReleasedUpTo = nullptr;
+    // The text of InputBeingLoaded before Upto will not be read again.
+    void ReleaseReadInput(const char *Upto);
+    // Makes Input the editor's InputBeingLoaded while it lives.
+    class ReadOnceInput {
+    public:
+        ReadOnceInput(TEditor &Reader, std::string &Input);
+        ~ReadOnceInput();
+        ReadOnceInput(const ReadOnceInput &) = delete;
+        ReadOnceInput &operator=(const ReadOnceInput &) = delete;
+
+    private:
+        TEditor &Editor;
+    };
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;

@@ -2,6 +2,7 @@
 // the file and the text in memory.
 #include "editor/editor.h"
 
+#include "editor/bulk_memory.h"
 #include "editor/code_page_buffers.h"
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -59,6 +61,27 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     return true;
 }
 
+TEditor::ReadOnceInput::ReadOnceInput(TEditor &Reader, std::string &Input)
+    : Editor(Reader)
+{
+    Editor.InputBeingLoaded = &Input;
+    Editor.InputReleasedUpTo = Input.data();
+}
+
+TEditor::ReadOnceInput::~ReadOnceInput()
+{
+    Editor.InputBeingLoaded = nullptr;
+    Editor.InputReleasedUpTo = nullptr;
+}
+
+void TEditor::ReleaseReadInput(const char *Upto)
+{
+    // Released in large steps: each step is a system call.
+    if (!InputBeingLoaded || Upto - InputReleasedUpTo < std::ptrdiff_t(LargeBufferBytes))
+        return;
+    InputReleasedUpTo = ReleaseBufferFront(*InputBeingLoaded, InputReleasedUpTo, Upto);
+}
+
 bool TEditor::LoadFromFile(const QString &FileName)
 {
     if (IsReadOnly())
@@ -77,6 +100,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
             if (HasOption(eoOverwriteBlock))
                 DeleteMarkedBlock();
             TLineX end;
+            ReadOnceInput readOnce(*this, buffer);
             InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
         }
     }

@@ -1,5 +1,7 @@
 #include "editor/file_reader.h"
 
+#include "editor/bulk_memory.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,8 +39,11 @@ FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t
         return unreadable(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
     const size_t expected = static_cast<size_t>(info.st_size);
-    bytes.resize(expected);
+    // The whole capacity at once, before any byte is touched: growing it
+    // afterwards would copy the file, and the page hint only helps untouched memory.
     bytes.reserve(expected + reserveExtra);
+    AdviseLargeBuffer(bytes);
+    bytes.resize(expected);
     size_t have = 0;
     char probe[4096];
     for (;;) {

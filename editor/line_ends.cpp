@@ -1,5 +1,7 @@
 #include "editor/line_ends.h"
 
+#include "editor/bulk_memory.h"
+
 #include <cstring>
 
 bool normalizeLineEnds(std::string &bytes)
@@ -39,6 +41,7 @@ bool normalizeLineEnds(std::string &bytes)
         return false;
     std::string out;
     out.reserve(size + lone);
+    AdviseLargeBuffer(out);
     for (size_t i = 0; i < size; ++i) {
         const char c = data[i];
         if (c == '\r') {

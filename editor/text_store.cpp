@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 
 #include "editor/case_rules.h"
+#include "editor/line_numbers.h"
 
 #include <algorithm>
 
@@ -148,38 +149,6 @@ void TEditor::SetTabSize(int32_t Size)
 
 // ---- Numbering ---------------------------------------------------------------
 
-PLine TEditor::LineByNumber(int32_t N) const
-{
-    const TDocumentState &d = Doc();
-    if (N < 1 || N > d.LineCount)
-        return nullptr;
-    if (N < d.LineCount / 2) {
-        PLine l = d.FirstLine;
-        for (int32_t i = 1; i < N; ++i)
-            l = l->Next;
-        return l;
-    }
-    PLine l = d.LastLine;
-    for (int32_t i = d.LineCount; i > N; --i)
-        l = l->Prev;
-    return l;
-}
-
-int32_t TEditor::NumberOfLine(PLine L) const
-{
-    const TDocumentState &d = Doc();
-    if (!L || (L->Flags & lfDetached))
-        return 0;
-    if (L == d.LastLine)
-        return d.LineCount;
-    int32_t n = 1;
-    for (PLine l = d.FirstLine; l; l = l->Next, ++n) {
-        if (l == L)
-            return n;
-    }
-    return 0;
-}
-
 int32_t TEditor::NumberOfLineNearCursor(PLine L) const
 {
     // The cursor's number is exact only for the view that edits.
@@ -261,6 +230,7 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
     else
         d.LastLine = Last;
     d.LineCount += Count;
+    NoteLinesAttached(d, before, after, Count);
 }
 
 PLine TEditor::DetachLines(PLine A, PLine B)
@@ -291,6 +261,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
         }
     }
     d.LineCount -= count;
+    NoteLinesDetached(d, before, after, A, count);
 
     // A block end inside the removed lines: the callers move the ends first;
     // when one did not, the block is dropped rather than left dangling.
@@ -333,6 +304,8 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
 void TEditor::LinkLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
+    // Nothing here says how many lines came or went: numbers are found afresh.
+    d.NumberedLine = nullptr;
     if (A)
         A->Next = B;
     else

@@ -38,6 +38,8 @@ inline ::testing::AssertionResult CheckEditorInvariants(const TEditor &editor)
             if (!l->Text.empty())
                 err << "line " << count << ": open line keeps text of its own; ";
         }
+        if (l == d.NumberedLine && count != d.NumberedLineNo)
+            err << "line " << count << " is remembered as number " << d.NumberedLineNo << "; ";
         if (int(editor.LineText(const_cast<TLine *>(l)).size()) > MaxLineLength)
             err << "line " << count << ": longer than " << MaxLineLength << "; ";
         lines.insert(l);
@@ -53,6 +55,8 @@ inline ::testing::AssertionResult CheckEditorInvariants(const TEditor &editor)
         err << "no line; ";
     if (openLines > 1)
         err << openLines << " open lines; ";
+    if (d.NumberedLine && !lines.count(d.NumberedLine))
+        err << "the remembered numbered line is not in the list; ";
     if (d.OpenLine && !lines.count(d.OpenLine))
         err << "the open line is not in the list; ";
     if (d.WorkLine.size() > size_t(MaxLineLength))

@@ -1,0 +1,155 @@
+// Line numbers: the list has no index, so a number is found by walking. The
+// walk starts at whichever is nearest of the first line, the last line and
+// the document's remembered numbered line, which follows the last lookup.
+// Edits happen where the user is, so the remembered line is nearly always a
+// few steps away and a lookup costs the same in a long text as in a short one.
+#include "editor/line_numbers.h"
+
+#include "editor/editor.h"
+
+#include <cstdlib>
+
+namespace {
+
+// How far the upkeep looks for the remembered line before it gives it up.
+constexpr int32_t UpkeepReach = 64;
+
+void forget(TDocumentState &d)
+{
+    d.NumberedLine = nullptr;
+    d.NumberedLineNo = 0;
+}
+
+enum class Side { Above, Below, Unknown };
+
+// Where Known stands next to a change between Before and After: at or above
+// Before, at or below After, or out of reach. Both ways are walked in step,
+// so a line right next to the change costs a step or two.
+Side sideOf(PLine Known, PLine Before, PLine After)
+{
+    PLine up = Before, down = After;
+    for (int32_t i = 0; (up || down) && i <= UpkeepReach; ++i) {
+        if (up == Known)
+            return Side::Above;
+        if (down == Known)
+            return Side::Below;
+        up = up ? up->Prev : nullptr;
+        down = down ? down->Next : nullptr;
+    }
+    return Side::Unknown;
+}
+
+} // namespace
+
+void NoteLinesAttached(TDocumentState &d, PLine Before, PLine After, int32_t Count)
+{
+    PLine known = d.NumberedLine;
+    if (!known)
+        return;
+    const Side side = Before ? sideOf(known, Before, After) : Side::Below;
+    if (side == Side::Below)
+        d.NumberedLineNo += Count; // the new lines came in above it
+    else if (side == Side::Unknown)
+        forget(d);
+}
+
+void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First, int32_t Count)
+{
+    PLine known = d.NumberedLine;
+    if (!known)
+        return;
+    if (known->Flags & lfDetached) {
+        // It left with the chain: its neighbour above takes over.
+        int32_t index = 0;
+        PLine l = First;
+        while (l && l != known) {
+            l = l->Next;
+            ++index;
+        }
+        const int32_t firstNo = d.NumberedLineNo - index;
+        if (!l || firstNo < 1) {
+            forget(d);
+        } else if (Before) {
+            d.NumberedLine = Before;
+            d.NumberedLineNo = firstNo - 1;
+        } else if (After) {
+            d.NumberedLine = After;
+            d.NumberedLineNo = firstNo;
+        } else {
+            forget(d);
+        }
+        return;
+    }
+    const Side side = Before ? sideOf(known, Before, After) : Side::Below;
+    if (side == Side::Below)
+        d.NumberedLineNo -= Count;
+    else if (side == Side::Unknown)
+        forget(d);
+}
+
+PLine TEditor::LineByNumber(int32_t N) const
+{
+    const TDocumentState &d = Doc();
+    if (N < 1 || N > d.LineCount)
+        return nullptr;
+    PLine from = d.FirstLine;
+    int32_t fromNo = 1;
+    if (d.LineCount - N < N - fromNo) {
+        from = d.LastLine;
+        fromNo = d.LineCount;
+    }
+    if (d.NumberedLine && std::abs(N - d.NumberedLineNo) < std::abs(N - fromNo)) {
+        from = d.NumberedLine;
+        fromNo = d.NumberedLineNo;
+    }
+    PLine l = from;
+    for (; fromNo < N; ++fromNo)
+        l = l->Next;
+    for (; fromNo > N; --fromNo)
+        l = l->Prev;
+    d.NumberedLine = l;
+    d.NumberedLineNo = N;
+    return l;
+}
+
+int32_t TEditor::NumberOfLine(PLine L) const
+{
+    const TDocumentState &d = Doc();
+    if (!L || (L->Flags & lfDetached))
+        return 0;
+    if (L == d.FirstLine)
+        return 1;
+    if (L == d.LastLine)
+        return d.LineCount;
+    if (L == d.NumberedLine)
+        return d.NumberedLineNo;
+    // Walk from both ends and from both sides of the remembered line at once:
+    // the first walker to meet L has taken the shortest way.
+    PLine fromFirst = d.FirstLine, fromLast = d.LastLine;
+    PLine up = d.NumberedLine, down = d.NumberedLine;
+    const int32_t known = d.NumberedLineNo;
+    for (int32_t i = 1; fromFirst || fromLast || up || down; ++i) {
+        fromFirst = fromFirst ? fromFirst->Next : nullptr;
+        fromLast = fromLast ? fromLast->Prev : nullptr;
+        up = up ? up->Prev : nullptr;
+        down = down ? down->Next : nullptr;
+        int32_t n = 0;
+        if (fromFirst == L)
+            n = 1 + i;
+        else if (fromLast == L)
+            n = d.LineCount - i;
+        else if (up == L)
+            n = known - i;
+        else if (down == L)
+            n = known + i;
+        if (n > 0) {
+            d.NumberedLine = L;
+            d.NumberedLineNo = n;
+            return n;
+        }
+        // Between them the walkers from the ends have seen every line.
+        if (i > d.LineCount)
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,134 @@
+// Files large enough that loading gives back the memory of the bytes it has
+// turned into lines as it goes: nothing of the text may suffer from that,
+// whatever the margin cuts and wherever a release falls.
+#include "wrap_fixture.h"
+
+#include "editor/bulk_memory.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+void writeBytes(const QString &path, const std::string &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+std::string readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+// Lines of words and blanks, some longer than any margin, some empty, with
+// NUL bytes and 8-bit characters, to well past two release steps.
+std::string largeText(const std::string &lineEnd)
+{
+    std::mt19937 rng(4711);
+    const std::string words[] = {"Absatz", "wrap", "\xE4\xF6\xFC", "x", "lengthy-word", std::string("n\0l", 3)};
+    std::string text;
+    text.reserve(2 * LargeBufferBytes + (1 << 20));
+    while (text.size() < 2 * LargeBufferBytes + 300000) {
+        const int kind = int(rng() % 50);
+        std::string line;
+        if (kind == 0)
+            line.assign(300 + rng() % 200, 'L'); // longer than a line may be
+        else if (kind != 1) {
+            const size_t want = rng() % 120;
+            while (line.size() < want) {
+                line += words[rng() % 6];
+                line += ' ';
+            }
+        }
+        text += line + lineEnd;
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(LargeFile, LoadsAndSavesByteIdenticalAtTheWidestMargin)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.txt");
+    const std::string text = largeText("\r\n");
+    writeBytes(path, text);
+    auto e = makeWrapEditor(250);
+    e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
+    ASSERT_TRUE(e->LoadFromFile(path));
+    // Lines of up to 250 characters come in as they are.
+    EXPECT_EQ(e->LineText(e->FirstLine()), text.substr(0, text.find('\r')));
+    ASSERT_TRUE(e->Save());
+    EXPECT_TRUE(readBytes(path) == text) << "the saved file differs from the loaded one";
+}
+
+TEST(LargeFile, WrappedAtANarrowMarginGivesBackTheSameText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.txt");
+    const std::string text = largeText("\n"); // LF only: the line ends are made CR LF first
+    writeBytes(path, text);
+    auto e = makeWrapEditor(33);
+    ASSERT_TRUE(e->LoadFromFile(path));
+    EXPECT_GT(e->LineCount(), 400000);
+    std::string expected;
+    expected.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == '\n')
+            expected += '\r';
+        expected += c;
+    }
+    // The file's closing line end leaves an empty last line, which gives it back.
+    const std::string got = allText(*e);
+    EXPECT_EQ(got.size(), expected.size());
+    const auto differ = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+    if (differ.first != got.end() || differ.second != expected.end()) {
+        const size_t at = size_t(differ.first - got.begin());
+        const size_t from = at > 80 ? at - 80 : 0;
+        ADD_FAILURE() << "the text differs after loading from byte " << at << ":\n"
+                      << testing::PrintToString(got.substr(from, 160)) << "\nexpected\n"
+                      << testing::PrintToString(expected.substr(from, 160));
+    }
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+TEST(BufferRelease, OnlyWholePagesBetweenTheGivenPlacesGo)
+{
+    std::string buffer(3 * LargeBufferBytes, 'a');
+    const char *from = buffer.data() + 1000;
+    const char *end = buffer.data() + LargeBufferBytes + 5000;
+    const char *released = ReleaseBufferFront(buffer, from, end);
+    ASSERT_GT(released, from);
+    EXPECT_LE(released, end);
+    const size_t first = size_t(std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
+    const size_t afterLast = size_t(released - buffer.data());
+    EXPECT_GE(first, 1000u);
+    EXPECT_LT(first, 1000u + 4096u);
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        const bool gone = i >= first && i < afterLast;
+        if ((buffer[i] == '\0') != gone) {
+            ADD_FAILURE() << "byte " << i << (gone ? " kept" : " lost");
+            break;
+        }
+    }
+}
+
+TEST(BufferRelease, PlacesOutsideTheBufferReleaseNothing)
+{
+    std::string buffer(2 * LargeBufferBytes, 'b');
+    std::string other(LargeBufferBytes, 'c');
+    EXPECT_EQ(ReleaseBufferFront(buffer, buffer.data(), other.data() + other.size()), buffer.data());
+    EXPECT_EQ(ReleaseBufferFront(buffer, buffer.data() + 100, buffer.data() + 50), buffer.data() + 100);
+    EXPECT_EQ(ReleaseBufferFront(buffer, other.data(), other.data() + 100000), other.data());
+    EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'b'), std::ptrdiff_t(buffer.size()));
+    EXPECT_EQ(std::count(other.begin(), other.end(), 'c'), std::ptrdiff_t(other.size()));
+}
