@@ -758,8 +758,13 @@ public:
     // Backspace during an incremental search: false when no step is left to
     // go back to (the search then ends like on any other key).
     bool IncrementalSearchBackspace();
+    // A key during an incremental search: true when the search took it, false
+    // when the key goes on to its usual work (the search then has ended).
+    bool IncrementalSearchKey(TCommandCode &Key);
     void EndIncrementalSearch();
     virtual void SetSearchCaption(const QString &Caption);
+    // Decodes a search or replacement text's own notation (filled above);
+    // Text is already in the document's code page.
     virtual void DecodeCaretNotation(std::string &Text);
     std::string UpCaseText(std::string_view S) const;
     char UpCaseChar(char Ch) const;

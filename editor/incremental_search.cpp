@@ -2,7 +2,45 @@
 // searches again from the current match; Backspace goes back one step.
 #include "editor/editor.h"
 #include "frame/codepages.h"
+#include "frame/key_codes.h"
 #include "frame/language_texts.h"
+
+namespace {
+
+// A character key pressed alone or with Shift: its typed character follows
+// its key code.
+bool CarriesTypedCharacter(TCommandCode Key)
+{
+    const TCommandCode modifiers = Key & ~TCommandCode(511);
+    const TCommandCode vk = Key & 511;
+    if (modifiers != 0 && modifiers != 1024)
+        return false;
+    return vk == VK_SPACE || (vk >= VK_0 && vk <= VK_9) || (vk >= VK_A && vk <= VK_Z)
+        || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || (vk >= VK_OEM_1 && vk <= VK_OEM_3)
+        || (vk >= VK_OEM_4 && vk <= VK_OEM_7);
+}
+
+} // namespace
+
+bool TEditor::IncrementalSearchKey(TCommandCode &Key)
+{
+    if (LastFindAction != faIncSearch)
+        return false;
+    if (Key == 1024 || Key == 2578) {
+        Key = 0;
+        return true;
+    }
+    // The character that follows extends the search text; its key code must
+    // neither end the search nor keep the character from coming.
+    if (CarriesTypedCharacter(Key))
+        return true;
+    if (Key == 8 && IncrementalSearchBackspace()) {
+        Key = 0;
+        return true;
+    }
+    EndIncrementalSearch();
+    return false;
+}
 
 void TEditor::IncrementalSearchStep()
 {

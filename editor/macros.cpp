@@ -2,6 +2,7 @@
 // hooks, so that every layer handles the keys as if typed.
 #include "editor/editor.h"
 #include "editor/keystroke_list.h"
+#include "frame/sibyl_form.h"
 
 #include <QPointer>
 
@@ -25,20 +26,31 @@ void TEditor::PlayMacro()
         return;
     // A copy: a replayed key may reach code that changes the document's list.
     const std::vector<int32_t> keys = *Doc().KeystrokeList;
+    // A replayed key may close the window (the view then goes later) or free
+    // the view at once; either way the keys after it belong to no one.
     QPointer<TEditor> self(this);
+    bool windowClosed = false;
+    QMetaObject::Connection closeWatch;
+    if (Form)
+        closeWatch = connect(Form, &tEditorForm::closed, this, [&windowClosed] { windowClosed = true; });
     MacroPlaying = true;
     BeginUpdate();
     for (const int32_t value : keys) {
         if (TKeystrokeList::isKey(value)) {
             TCommandCode code = TCommandCode(TKeystrokeList::keyCode(value));
             KeyPressed(code, 1);
-        } else {
+        } else if (value >= 0 && value <= 255) {
             char ch = char(value);
             CharTyped(ch, 1);
+        } else {
+            continue; // no character: a damaged list is not typed as something else
         }
         if (!self)
-            return; // a replayed key closed the view
+            return;
+        if (windowClosed)
+            break;
     }
+    disconnect(closeWatch);
     MacroPlaying = false;
     EndUpdate();
 }

@@ -6,9 +6,10 @@
 // step. An occurrence whose replacement would push its line past 255
 // characters is left as it is and counted. The loop resumes after each
 // occurrence by position, so it ends whatever the texts are; and it takes no
-// user input between its passes.
+// user input between its passes (the confirmation question aside).
 #include "editor/editor.h"
 
+#include <QPointer>
 #include <algorithm>
 
 bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,
@@ -30,6 +31,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
     const int32_t replLen = int32_t(replaceText.size());
     const bool quiet = ReplaceAll && !Confirm;
 
+    QPointer<TEditor> self(this);
     bool anyFound = false;
     TSearchStart resume{CursorLine, CursorLineNo, GetCursorBlockPos().Col};
     TSearchStart cursorAfter = resume;
@@ -65,6 +67,8 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
 
         if (Confirm) {
             const int answer = ConfirmReplace();
+            if (!self)
+                return false; // the view went while the question was open
             if (answer == 2)
                 break;
             if (answer != 6) {
@@ -87,10 +91,12 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
             StoreLineThroughWorkLine(line, text);
             SetModified(true);
             ++ReplaceCount;
-            // A stream block keeps covering the same text on its last line.
-            TICB &b = Block();
-            if (inBlock && BlockMode() == smNonInclusiveBlock && line == b.End.Line && pos.Col < b.End.Col)
-                b.End.Col = std::max(b.End.Col + replLen - findLen, pos.Col + replLen);
+            // A stream block keeps covering the same text: its ends right of
+            // the replaced text move with that text, so a block scope neither
+            // takes in nor loses text as the loop goes on. A column block is
+            // a set of columns and keeps them.
+            if (replLen != findLen)
+                ShiftBlockEndsOnLine(line, pos.Col + findLen - 1, replLen - findLen, pos.Col);
             SearchMatch = TICB{{line, pos.Col}, {line, pos.Col + replLen}};
             if (!backward) {
                 resume.Col = pos.Col + replLen;

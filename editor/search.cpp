@@ -146,12 +146,12 @@ bool TEditor::SearchLines(std::string_view Text, bool Backward, TFindOrigin Orig
 
 bool TEditor::TextToDocument(const std::string &Utf8, std::string &Out, bool Decode)
 {
-    std::string text = Utf8;
-    if (Decode)
-        DecodeCaretNotation(text);
+    // Converted first and decoded afterwards: the notation itself is ASCII,
+    // and a code it spells ("#132") is a byte of the document's code page,
+    // which no conversion may touch.
     const bool oem = Charset() == 0;
     Out.clear();
-    const QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QString q = QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size()));
     for (char32_t cp : q.toUcs4()) {
         const int byte = oem ? unicodeToCp850(cp) : unicodeToCp1252(cp);
         if (byte < 0) {
@@ -160,6 +160,8 @@ bool TEditor::TextToDocument(const std::string &Utf8, std::string &Out, bool Dec
         }
         Out.push_back(char(byte));
     }
+    if (Decode)
+        DecodeCaretNotation(Out);
     return true;
 }
 

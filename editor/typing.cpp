@@ -59,17 +59,8 @@ void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     DropSearchMatch();
     RecordKeystroke(Key + TKeystrokeList::KeyOffset, RepeatCount);
     StepCount = RepeatCount;
-    if (LastFindAction == faIncSearch) {
-        if (Key == 1024 || Key == 2578) {
-            Key = 0;
-            return;
-        }
-        if (Key == 8 && IncrementalSearchBackspace()) {
-            Key = 0;
-            return;
-        }
-        EndIncrementalSearch();
-    }
+    if (IncrementalSearchKey(Key))
+        return;
     if (ShiftCtrlAsCtrl && Key >= 1601 && Key <= 1626)
         Key -= 1024;
     bool handled = false;

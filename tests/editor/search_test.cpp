@@ -93,7 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
         EngineCase{"NUL backward", {std::string("a\0b", 3), "c"}, std::string(1, '\0'), kCase, foEntireScope, true,
                    false, {}, {}, {}, {1, 1}, true, {1, 2}},
         EngineCase{"NUL absent backward terminates", {"abc", "def"}, std::string(1, '\0'), kCase, foEntireScope,
-                   true, false, {}, {}, {}, {1, 1}, false, {}}),
+                   true, false, {}, {}, {}, {1, 1}, false, {}},
+        EngineCase{"backward ignoring case", kDoc, "THE", 0, foEntireScope, true, false, {}, {}, {}, {1, 1}, true,
+                   {3, 1}},
+        EngineCase{"backward words ignoring case", {"The theme", "xthe"}, "the", kWords, foEntireScope, true,
+                   false, {}, {}, {}, {1, 1}, true, {1, 1}},
+        EngineCase{"words only rejects a word going on", {"isx this", "is"}, "is", kWords, foEntireScope, false,
+                   false, {}, {}, {}, {1, 1}, true, {2, 1}},
+        EngineCase{"words only reads the text left of a column block", {"xab ab"}, "ab", kWords, foEntireScope,
+                   false, true, smColumnBlock, {1, 2}, {1, 4}, {1, 1}, false, {}},
+        EngineCase{"words only reads the text after a stream block", {"abc abx"}, "ab", kWords, foEntireScope,
+                   false, true, smNonInclusiveBlock, {1, 1}, {1, 7}, {1, 1}, false, {}},
+        EngineCase{"stream block backward from the cursor in it", {"ab ab ab"}, "ab", kCase, foCursor, true, true,
+                   smNonInclusiveBlock, {1, 1}, {1, 9}, {1, 6}, true, {1, 4}},
+        EngineCase{"column block backward from the cursor in it", {"xabab", "xabab"}, "ab", kCase, foCursor, true,
+                   true, smColumnBlock, {1, 2}, {2, 6}, {2, 4}, true, {2, 2}},
+        EngineCase{"column block from the cursor right of it goes on below", {"xabx", "xabx"}, "ab", kCase,
+                   foCursor, false, true, smColumnBlock, {1, 2}, {2, 4}, {1, 4}, true, {2, 2}},
+        EngineCase{"column block words and case", {"xAB ab", "x ab x", " AB"}, "ab", kWords, foEntireScope,
+                   false, true, smColumnBlock, {1, 2}, {3, 5}, {1, 1}, true, {2, 3}},
+        EngineCase{"control A backward whole word terminates", {"a\x01" "b", "a\x01" "b"}, "\x01", kWords,
+                   foEntireScope, true, false, {}, {}, {}, {1, 1}, false, {}},
+        EngineCase{"control A beside blanks is a whole word", {"a\x01" "b", " \x01 "}, "\x01", kWords,
+                   foEntireScope, false, false, {}, {}, {}, {1, 1}, true, {2, 2}},
+        EngineCase{"NUL whole word forward terminates", {std::string("a\0b", 3)}, std::string(1, '\0'), kWords,
+                   foEntireScope, false, false, {}, {}, {}, {1, 1}, false, {}},
+        EngineCase{"NUL inside the search text", {std::string("xa\0b", 4)}, std::string("a\0b", 3), kCase,
+                   foEntireScope, false, false, {}, {}, {}, {1, 1}, true, {1, 2}},
+        EngineCase{"text longer than the line", {"ab"}, "abc", 0, foEntireScope, false, false, {}, {}, {}, {1, 1},
+                   false, {}}),
     CaseName());
 
 TEST(SearchEngine, CodePage850IgnoresCaseOfUmlauts)
@@ -284,6 +312,177 @@ TEST(Replace, InABlockItsEndFollowsTheChangedLength)
     EXPECT_EQ(Lines(*e), (Text{"abab abab abab ab"}));
     EXPECT_EQ(e->Block().End.Col, 15);
     EXPECT_EDITOR_OK(e);
+}
+
+// The block after a replacement on one of its lines: a stream block keeps
+// covering the same text, a column block keeps its columns.
+struct BlockAfterReplaceCase {
+    const char *name;
+    TSelectMode mode;
+    TFindScope scope;
+    std::string find, replacement;
+    TEditorPos blockBegin, blockEnd;
+    std::string line;
+    int beginCol, endCol;
+};
+
+void PrintTo(const BlockAfterReplaceCase &c, std::ostream *os) { *os << c.name; }
+
+class BlockAfterReplace : public ::testing::TestWithParam<BlockAfterReplaceCase> {};
+
+TEST_P(BlockAfterReplace, BlockBoundsFollowTheText)
+{
+    const BlockAfterReplaceCase &c = GetParam();
+    auto e = MakeEditor({"ab cd ab ef ab"});
+    e->SetBlockMode(c.mode);
+    e->MarkBlockBegin(c.blockBegin);
+    e->MarkBlockEnd(c.blockEnd);
+    ASSERT_TRUE(e->Replace(c.find, c.replacement, fdForward, foEntireScope, c.scope, foCaseSensitive, false, true));
+    EXPECT_EQ(Lines(*e), (Text{c.line})) << c.name;
+    EXPECT_EQ(e->Block().Begin.Col, c.beginCol) << c.name;
+    EXPECT_EQ(e->Block().End.Col, c.endCol) << c.name;
+    EXPECT_EDITOR_OK(e);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"ab cd ab ef ab"})) << c.name;
+    EXPECT_EQ(e->Block().Begin.Col, c.blockBegin.Col) << c.name;
+    EXPECT_EQ(e->Block().End.Col, c.blockEnd.Col) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, BlockAfterReplace,
+    ::testing::Values(
+        // The block is "cd ab" (columns 4 to 8).
+        BlockAfterReplaceCase{"global growing", smNonInclusiveBlock, fsGlobal, "ab", "abab", {1, 4}, {1, 9},
+                              "abab cd abab ef abab", 6, 13},
+        BlockAfterReplaceCase{"global shrinking", smNonInclusiveBlock, fsGlobal, "ab", "", {1, 4}, {1, 9},
+                              " cd  ef", 2, 5},
+        BlockAfterReplaceCase{"in the block growing", smNonInclusiveBlock, fsSelection, "ab", "abab", {1, 4},
+                              {1, 9}, "ab cd abab ef ab", 4, 11},
+        BlockAfterReplaceCase{"in the block shrinking", smNonInclusiveBlock, fsSelection, "ab", "x", {1, 4},
+                              {1, 9}, "ab cd x ef ab", 4, 8},
+        BlockAfterReplaceCase{"column block keeps its columns", smColumnBlock, fsGlobal, "ab", "abab", {1, 4},
+                              {1, 9}, "abab cd abab ef abab", 4, 9}),
+    CaseName());
+
+TEST(Replace, InAShrunkenBlockTheScopeDoesNotDrift)
+{
+    ScriptedModalDriver modal;
+    auto e = MakeEditor({"ab ab ab ab"});
+    e->MarkBlockBegin({1, 1});
+    e->MarkBlockEnd({1, 9}); // "ab ab ab"
+    ASSERT_TRUE(e->Replace("ab", "x", fdForward, foEntireScope, fsSelection, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"x x x ab"}));
+    EXPECT_EQ(e->Block().End.Col, 6);
+    EXPECT_FALSE(e->Replace("ab", "y", fdForward, foEntireScope, fsSelection, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"x x x ab"}));
+}
+
+TEST(Replace, AllFromTheCursorLeavesEarlierTextAndUndoesInOneStep)
+{
+    auto e = MakeEditor({"a", "b a", "a"});
+    e->SetCursorPos({2, 1});
+    ASSERT_TRUE(e->Replace("a", "c", fdForward, foCursor, fsGlobal, 0, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"a", "b c", "c"}));
+    EXPECT_EQ(e->ReplaceCount, 2);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"a", "b a", "a"}));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 1}));
+    EXPECT_EDITOR_OK(e);
+}
+
+struct TerminationCase {
+    const char *name;
+    Text lines;
+    std::string find, replacement;
+    TFindDirection direction;
+    Text expected;
+    int count;
+};
+
+void PrintTo(const TerminationCase &c, std::ostream *os) { *os << c.name; }
+
+class ReplaceAllTerminates : public ::testing::TestWithParam<TerminationCase> {};
+
+TEST_P(ReplaceAllTerminates, ReplacesEachOccurrenceOnce)
+{
+    const TerminationCase &c = GetParam();
+    auto e = MakeEditor(c.lines);
+    if (c.direction == fdBackward)
+        e->SetCursorPos({int32_t(c.lines.size()), int32_t(c.lines.back().size()) + 1});
+    ASSERT_TRUE(e->Replace(c.find, c.replacement, c.direction, foEntireScope, fsGlobal, foCaseSensitive, false,
+                           true));
+    EXPECT_EQ(Lines(*e), c.expected) << c.name;
+    EXPECT_EQ(e->ReplaceCount, c.count) << c.name;
+    EXPECT_EDITOR_OK(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, ReplaceAllTerminates,
+    ::testing::Values(
+        TerminationCase{"growing backward", {"a banana", "aa"}, "a", "aa", fdBackward,
+                        {"aa baanaanaa", "aaaa"}, 6},
+        TerminationCase{"the same text", {"abab"}, "ab", "ab", fdForward, {"abab"}, 2},
+        TerminationCase{"deleting", {"aaaa", "xaax"}, "aa", "", fdForward, {"", "xx"}, 3},
+        TerminationCase{"control A to NUL", {"\x01\x01"}, "\x01", std::string(1, '\0'), fdForward,
+                        {std::string(2, '\0')}, 2},
+        TerminationCase{"NUL to NUL NUL backward", {std::string("a\0", 2)}, std::string(1, '\0'),
+                        std::string(2, '\0'), fdBackward, {std::string("a\0\0", 3)}, 1}),
+    CaseName());
+
+TEST(Replace, CancelAtTheFirstQuestionKeepsTheMatchAndChangesNothing)
+{
+    ScriptedModalDriver modal;
+    modal.dialogAnswers.push_back([](QDialog &) { return int(mrCancel); });
+    auto e = MakeEditor({"one x two x"});
+    EXPECT_TRUE(e->Replace("x", "y", fdForward, foEntireScope, fsGlobal, 0, true, true));
+    EXPECT_EQ(modal.dialogs.size(), 1u);
+    EXPECT_EQ(Lines(*e), (Text{"one x two x"}));
+    EXPECT_EQ(e->SearchMatch.Begin.Col, 5);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 6}));
+    EXPECT_FALSE(e->Modified());
+    EXPECT_EQ(e->ReplaceCount, 0);
+}
+
+TEST(Replace, ConfirmedReplaceAllIsOneUndoStepPerReplacement)
+{
+    ScriptedModalDriver modal;
+    for (int i = 0; i < 3; ++i)
+        modal.dialogAnswers.push_back([](QDialog &) { return int(mrYes); });
+    auto e = MakeEditor({"x x", "x"});
+    ASSERT_TRUE(e->Replace("x", "yy", fdForward, foEntireScope, fsGlobal, 0, true, true));
+    EXPECT_EQ(Lines(*e), (Text{"yy yy", "yy"}));
+    EXPECT_EQ(e->ReplaceCount, 3);
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Text{"yy yy", "x"}));
+    EXPECT_EDITOR_OK(e);
+}
+
+// A layer that decodes "#nnn" into the character with that code.
+class NumberDecodingEditor : public TEditor {
+public:
+    using TEditor::TEditor;
+    void DecodeCaretNotation(std::string &Text) override
+    {
+        const size_t at = Text.find('#');
+        if (at != std::string::npos && Text.size() >= at + 4)
+            Text.replace(at, 4, 1, char(std::stoi(Text.substr(at + 1, 3)) % 256));
+    }
+};
+
+TEST(Replace, NumberNotationGivesTheDocumentsOwnCode)
+{
+    ScriptedModalDriver modal;
+    EditorPtr e(makeComponent<NumberDecodingEditor>(nullptr));
+    e->VisibleRows = 20;
+    e->VisibleCols = 80;
+    e->FlushWorkLine();
+    e->FirstLine()->Text = "gr\x81n gruen";
+    e->Doc().Charset = 0;
+    ASSERT_TRUE(e->Find(true, "#129", fdForward, foEntireScope, fsGlobal, foCaseSensitive));
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 4}));
+    ASSERT_TRUE(e->Replace("ue", "#129", fdForward, foEntireScope, fsGlobal, foCaseSensitive, false, true));
+    EXPECT_EQ(Lines(*e), (Text{"gr\x81n gr\x81n"}));
+    EXPECT_TRUE(modal.messages.empty());
 }
 
 TEST(Replace, SearchAgainRepeatsTheReplacement)
