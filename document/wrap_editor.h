@@ -169,6 +169,8 @@ private:
     void RescueFirstWord(bool Recorded);
     // Text out of the block, with line ends as soft and hard ends call for.
     void AppendLineEnd(std::string &Out, PLine Line);
+    // A soft end that is joined with a blank on the way out (GetBlockText).
+    bool SoftEndAddsBlank(PLine Line);
     // FormatParagraph's "store": the blank a soft end needs, then replace the
     // line (undoable) only when its text changed.
     void StoreParagraphLine(PLine Line, std::string S);

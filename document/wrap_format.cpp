@@ -131,17 +131,8 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         }
     }
 
-    // At most one blank stays at the end of a soft-ended line.
-    for (PLine l = P; l && !IsParagraphEnd(l) && !IsForcedBreak(l); l = l->Next) {
-        std::string text = LineText(l);
-        size_t end = text.size();
-        while (end > 1 && text[end - 1] == ' ' && text[end - 2] == ' ')
-            --end;
-        if (end != text.size()) {
-            text.resize(end);
-            ReplaceLineRec(l, text);
-        }
-    }
+    // Blanks at the end of a soft-ended line stay: they are text the user
+    // typed (two after a full stop), and the line-end blank is one of them.
 
     // Block ends inside the paragraph are kept as offsets into it.
     PLine paragraphLast = ParagraphEnd(P);
@@ -237,15 +228,17 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                         moved = T.substr(0, i);
                         rest = T.substr(i);
                     } else {
-                        moved = i > 0 ? T.substr(0, i - 1) : std::string();
+                        // The words move up with the blank after them: it
+                        // becomes the closing blank of this line, and a
+                        // second blank before it (two after a full stop)
+                        // stays text instead of being dropped.
+                        moved = T.substr(0, i);
                         rest = T.substr(i);
                     }
                     std::string joined = S;
-                    if (!moved.empty()) {
-                        if (endsWithHyphen(joined))
-                            joined.pop_back();
-                        joined += moved;
-                    }
+                    if (moved.find_first_not_of(' ') != std::string::npos && endsWithHyphen(joined))
+                        joined.pop_back();
+                    joined += moved;
                     // The blank at i is dropped from the next line, so the line
                     // must end on one: past a forced break the words would
                     // otherwise run together, also when none moved up.

@@ -34,8 +34,7 @@ void TWrapEditor::RewrapAll()
         // The text comes back as GetBlockText gave it out, which adds a blank
         // after a soft line that does not end with one: count those blanks too.
         for (PLine l = line->Prev; l && !IsParagraphEnd(l); l = l->Prev) {
-            const std::string &text = LineText(l);
-            if (!IsForcedBreak(l) && (text.empty() || text.back() != ' '))
+            if (SoftEndAddsBlank(l))
                 ++place.offset;
         }
         return place;

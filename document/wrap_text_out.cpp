@@ -7,8 +7,20 @@
 // What follows a line of the text, by its end:
 //   soft, forced break        nothing            (unwrapped: nothing)
 //   soft, ends with a blank   nothing            (unwrapped: CR LF)
+//   soft, ends with 0xF0      nothing            (unwrapped: CR LF)
 //   soft, other last char     a blank            (unwrapped: blank, CR LF)
 //   hard                      CR LF
+// The in-text hyphen 0xF0 marks a word broken at the line end: a blank after
+// it would split the word in two each time the text went out and came back
+// (every rewrap), so it joins like a blank-ended line.
+bool TWrapEditor::SoftEndAddsBlank(PLine Line)
+{
+    if (IsParagraphEnd(Line) || IsForcedBreak(Line))
+        return false;
+    const std::string &text = LineText(Line);
+    return text.empty() || (text.back() != ' ' && static_cast<unsigned char>(text.back()) != 0xF0);
+}
+
 void TWrapEditor::AppendLineEnd(std::string &Out, PLine Line)
 {
     if (IsParagraphEnd(Line)) {
@@ -17,8 +29,7 @@ void TWrapEditor::AppendLineEnd(std::string &Out, PLine Line)
     }
     if (IsForcedBreak(Line))
         return;
-    const std::string &text = LineText(Line);
-    if (text.empty() || text.back() != ' ')
+    if (SoftEndAddsBlank(Line))
         Out += ' ';
     if (UnwrappedMode)
         Out += "\r\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct FormatCase {
@@ -32,9 +34,11 @@ TEST(WrapFormat, ParagraphIsFilledUpToTheMargin)
         {"last line always ends hard", {Soft("aaa ")}, 1, {Hard("aaa ")}, false},
         {"other paragraphs stay", {Hard("x"), Soft("aaa "), Hard("bbb"), Soft("ccc "), Hard("ddd")}, 2,
          {Hard("x"), Hard("aaa bbb"), Soft("ccc "), Hard("ddd")}, true},
-        {"trailing blanks of soft lines shrink to one",
+        {"trailing blanks of soft lines are text and stay",
          {Soft("aaaaaaaaaaaaaa   "), Hard("bbbbbbbbbbbbbbbbbb")}, 1,
-         {Soft("aaaaaaaaaaaaaa "), Hard("bbbbbbbbbbbbbbbbbb")}, false, false},
+         {Soft("aaaaaaaaaaaaaa   "), Hard("bbbbbbbbbbbbbbbbbb")}, false},
+        {"two blanks where words move up stay two",
+         {Soft("aaa "), Hard("bb.  cc dd ee ff gg")}, 1, {Soft("aaa bb.  cc dd ee "), Hard("ff gg")}, false},
         {"words moving up past a forced break keep their blank", {Forced("aaa"), Hard("bbb cccccccccccccccccc")}, 1,
          {Soft("aaabbb "), Hard("cccccccccccccccccc")}, false},
         {"a blank after a forced break stays when no word moves up",
@@ -162,4 +166,40 @@ TEST(WrapFormat, ParagraphNumbersFollowEdits)
     e->DeleteLineAt(3); // the first line of paragraph 2 goes; the paragraph stays
     EXPECT_EQ(e->ParagraphOfLine(50), 27);
     EXPECT_EQ(e->ParagraphStartLine(27), 50);
+}
+
+// Reformatting moves line ends, never text: runs of blanks between words
+// (two after a full stop, say) come out of the editor as they went in,
+// wherever the margin makes the lines break.
+TEST(WrapFormat, ReformatKeepsEveryBlank)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        // One paragraph of words separated by one to three blanks, cut into
+        // soft lines after a blank at arbitrary places.
+        std::vector<Row> paragraph;
+        std::string line;
+        const int words = 6 + int(random() % 20);
+        for (int w = 0; w < words; ++w) {
+            line += std::string(1 + random() % 7, char('a' + random() % 26));
+            if (w + 1 == words)
+                break;
+            line += std::string(1 + random() % 3, ' ');
+            if (random() % 3 == 0) {
+                paragraph.push_back(Soft(line));
+                line.clear();
+            }
+        }
+        paragraph.push_back(Hard(line));
+        for (int32_t margin : {8, 13, 21, 40}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", margin " << margin);
+            auto e = makeWrapEditor(margin);
+            setRows(*e, paragraph);
+            const std::string before = allText(*e);
+            for (int pass = 0; pass < 3; ++pass)
+                e->FormatParagraph(1);
+            EXPECT_EQ(allText(*e), before);
+            EXPECT_TRUE(CheckEditorInvariants(*e));
+        }
+    }
 }

@@ -127,3 +127,22 @@ TEST(WrapRewrap, SoftLinesWithoutTheirBlankKeepCursorAndBlockInPlace)
     ASSERT_TRUE(e->GetBlockText(blockAfter, length));
     EXPECT_EQ(blockAfter, blockBefore);
 }
+
+// A word broken at the in-text hyphen stays one word however often the
+// document is rewrapped (a resize rewraps it each time).
+TEST(WrapRewrap, WordBrokenAtTheInTextHyphenStaysWhole)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, {Soft("Die Tren\xF0"), Soft("nung bleibt "), Hard("ganz.")});
+    e->SetCursorPos(TEditorPos{3, 1}); // the "g"
+    const std::string before = allText(*e);
+    ASSERT_EQ(before, "Die Tren\xF0nung bleibt ganz.");
+    for (int32_t margin : {12, 40, 12}) {
+        SCOPED_TRACE(testing::Message() << "margin " << margin);
+        e->FixedMargin = margin;
+        e->RewrapAll();
+        EXPECT_EQ(allText(*e), before);
+        EXPECT_EQ(charAtCursor(*e), 'g');
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+    }
+}

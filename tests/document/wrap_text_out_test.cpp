@@ -17,6 +17,8 @@ TEST(WrapTextOut, SoftEndsAreJoinedAgain)
         {"soft with blank, unwrapped", {Soft("abc "), Hard("def")}, true, "abc \r\ndef"},
         {"soft, other last character", {Soft("abc"), Hard("def")}, false, "abc def"},
         {"soft, other last character, unwrapped", {Soft("abc"), Hard("def")}, true, "abc \r\ndef"},
+        {"soft, in-text hyphen", {Soft("Tren\xF0"), Hard("nung")}, false, "Tren\xF0nung"},
+        {"soft, in-text hyphen, unwrapped", {Soft("Tren\xF0"), Hard("nung")}, true, "Tren\xF0\r\nnung"},
         {"hard", {Hard("abc"), Hard("def")}, false, "abc\r\ndef"},
         {"hard, unwrapped", {Hard("abc"), Hard("def")}, true, "abc\r\ndef"},
         {"nothing after the last line", {Hard("abc"), Hard("")}, false, "abc\r\n"},
