@@ -247,13 +247,4 @@ BENCHMARK(BM_RewrapAll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "qt_benchmark_main.h"
