@@ -1,7 +1,7 @@
 // Program body: start the modules, create the first document window with its
 // editor, hand the command line to the batch conversion and otherwise run the
 // event loop until the main window closes.
-#include "document/wrap_editor.h"
+#include "wordstar/wordstar_editor.h"
 #include "frame/editor_control.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
@@ -39,7 +39,7 @@ int run(int argc, char **argv)
 
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);
-    TWrapEditor *editor = makeComponent<TWrapEditor>(editorForm);
+    TWordstarEditor *editor = makeComponent<TWordstarEditor>(editorForm);
 
     const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
     if (outcome != BatchOutcome::NotBatch) {

@@ -1,0 +1,12 @@
+// Set-up of the WordStar layer.
+#include "wordstar/wordstar_editor.h"
+
+TWordstarEditor::TWordstarEditor(QWidget *owner)
+    : TBothEditor(owner)
+{
+}
+
+void TWordstarEditor::Init()
+{
+    TBothEditor::Init();
+}
