@@ -4,15 +4,9 @@
 // cursor binding (^OX), and Backspace and Delete beside a marked block.
 #include "document/general_editor.h"
 
-#include "frame/message_box.h"
+#include "frame/modal.h"
 
 #include <QPointer>
-
-int TGeneralEditor::MessageBox(const std::string &Text, int Type, int Buttons)
-{
-    ActivateWindow();
-    return ::MessageBox(Text, Type, Buttons);
-}
 
 void TGeneralEditor::SaveAndCloseAll()
 {

@@ -7,20 +7,35 @@
 //
 // Keyboard side: prefix_keys.cpp (the WordStar map with the ^K, ^Q, ^O and
 // ^P prefixes and the CUA and default map hooks), general_commands.cpp (the
-// commands the map adds: ^KD, ^KM, ^QP, ^OW, ...), caret_notation.cpp,
-// paste_check.cpp (and the paste overrides), word_at.cpp, general_mouse.cpp
-// (mouse, wheel, mouse cursor), general_texts.cpp (the texts the language
-// layer replaces), general_hooks.cpp (what later layers fill).
+// commands the map adds: ^KD, ^KM, ^QP, ^OW, ...), comment_prefix.cpp (^KM),
+// right_margin.cpp (the window's margin), caret_notation.cpp and
+// general_find.cpp (search texts), paste_check.cpp and general_paste.cpp
+// (inserted text), word_at.cpp, general_mouse.cpp (mouse, wheel, mouse
+// cursor), general_texts.cpp (the texts the language layer replaces),
+// general_status_hooks.cpp and general_hooks.cpp (what later layers fill).
+//
+// Timer and files: editor_timer.cpp (the 250 ms timer and its tick),
+// file_services.cpp (load, save, save as, close, read-only background),
+// file_reload.cpp (reading the file again, the workgroup poll),
+// workgroup_lock.cpp (the lock by write bits), load_conversions.cpp (Word
+// text on load, pasted line ends, the code-page marker) on the pure
+// word_doc_import.cpp, compound_file.cpp, line_end_conversion.cpp and
+// code_page_marker.cpp.
 #pragma once
 
 #include "document/paste_check.h"
+#include "document/workgroup_lock.h"
 #include "document/wrap_editor.h"
 
+#include <QColor>
 #include <QPoint>
-
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QLineEdit;
+class tGeneralTimer;
 
 // The ^P prefix state of this layer (the editor control has ^K, ^Q, ^O, ^U).
 inline constexpr int32_t pfCtrlP = 131584;
@@ -107,13 +122,11 @@ public:
     virtual void RefreshLocateDialog() {}
     virtual QLineEdit *LocateDialogEdit() { return nullptr; }
     void ColorLocateEdit();
-    virtual void UpdateStatusLine(bool Force);  // nothing here
+    virtual void UpdateStatusLine(bool Force);  // nothing here (general_status_hooks.cpp)
     virtual void UpdateCaption() {}
     virtual void UpdateMenuState() {}
     // The popup menu at a screen point (nothing here).
     virtual void ShowPopupMenu(const QPoint &ScreenPoint);
-    // The timer's idle counters start again (a key, a character, a press).
-    virtual void ResetIdleCounters();
 
     // Texts that the language layer gives in English and German (code page
     // 1252); the defaults here are English.
@@ -124,9 +137,8 @@ public:
     virtual std::string AskReloadText();
     virtual std::string FileNotChangedText();
     virtual std::string CtrlKeyName();
-    virtual std::string WriteProtectedText();
-    virtual std::string DocReadOnlyText();
     virtual std::string PrintFailedText();
+    // (WriteProtectedText and DocReadOnlyText are with the file services.)
 
     // View state of the keyboard side.
     std::string PrefixText;       // CtrlKeyName + "-K..." and so on, or a notice
@@ -158,6 +170,96 @@ public:
     bool WrapAtWindowEdge = false;
 
     // ---- Editor timer and file services ------------------------------------
+    // Idle counters: timer ticks since the last ...
+    enum TIdleCounter : int {
+        icTyped,      // typed character
+        icKey,        // key
+        icPrefixKey,  // prefix key
+        icKeyOrMouse, // key or mouse press
+        icLoadSave,   // load or save
+        icMouseMove,  // mouse move
+        icCount
+    };
+    // Line ends of the document's file; documents are always read and
+    // written with CR LF.
+    enum tFileReturnType : int32_t { fr_PC = 0, fr_Mac = 1, fr_Unix = 2 };
+
+    bool ReadWordDocuments = false;  // loading looks for Word .DOC files
+    bool LoadedFromWord = false;     // the last load extracted a Word document
+    bool WordTextIsAnsi = true;      // Word text makes the memory code page ANSI
+    bool ReleasedByThisView = false; // the view gave its lock free (ReleaseFile)
+    bool LastAttrSeen = false;       // read-only attribute found by the last poll
+    bool ReadOnlyByFile = false;     // read-only because of the file (attribute, Word, released)
+    // Read-only because another editor of the group holds the file, or
+    // because this view released it: only such a view polls and reloads.
+    bool WaitingForFile = false;
+    QColor NormalBackground = QColor(0xFF, 0xFF, 0xFF);
+    QColor ReadOnlyBackground = QColor(0xD3, 0xD3, 0xD3);
+    int32_t TickCount = 0;
+    tGeneralTimer *GeneralTimer = nullptr; // created at the first show
+    std::optional<int64_t> FileDate;       // modification time last seen (ns)
+    bool RewrapRequested = false;
+    int32_t RewrapRequests = 0;            // requests since the last tick
+    uint8_t ReformatDelay = 1;             // ticks without a key before a delayed reformat
+    bool MinimizedSeen = false;
+    bool FocusSeen = false;
+    std::array<int32_t, icCount> IdleTicks{};
+    // The document's lock, held by the editor that owns the document.
+    TWorkgroupLock WorkgroupLock;
+
+    void SetupShow() override;
+
+    // One tick of the 250 ms timer: the workgroup poll, the status line, the
+    // idle counters, deferred rewrap and reformat, window state and focus.
+    virtual void TimerTick();
+    // Asks for a full rewrap at the next quiet tick.
+    void RequestRewrap();
+    // Sets the given idle counter to 0 (the key and mouse hooks call it).
+    void ResetIdleCounter(TIdleCounter Counter) { IdleTicks[size_t(Counter)] = 0; }
+
+    // Workgroup mode: the file is locked while a view edits it (false here;
+    // the WordStar layer answers its profile's switch).
+    virtual bool IsWorkgroupMode();
+    // Saves under a new name, giving the old file's lock free.
+    virtual bool SaveAs(const QString &Name);
+    // A new document, or one just saved under a new name.
+    virtual void ResetFileState();
+    // Hook after a load or a reset (empty here).
+    virtual void DocumentReset();
+    // Reads the file again; on failure the text and the read-only state stay
+    // as they were and the user is told.
+    virtual bool ReloadFile();
+    virtual void SetLineEndFormat(tFileReturnType Format);
+    tFileReturnType LineEndFormat() const;
+    bool IsWordDocument() const;
+    void SetIsWordDocument(bool Value);
+    // Saves when modified, then gives the lock free and waits like a view
+    // that found the file locked (workgroup mode, writable document only).
+    void ReleaseFile();
+
+    bool LoadFromFile(const QString &FileName) override;
+    bool Save() override;
+    bool SaveToFile(const QString &FileName) override;
+    bool CanCloseDocument() override;
+    void SetReadOnly(bool Value) override;
+
+    // The workgroup lock of the document's file: On takes the write bits, off
+    // gives back those the lock took (only a lock this document holds).
+    bool SetReadOnlyAttr(const QString &Name, bool On);
+    static bool HasReadOnlyAttr(const QString &Name);
+
+    // Word documents become their text (the load hook).
+    void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length) override;
+    // Pasted text with CR-only or LF-only line ends becomes CR LF text.
+    void ConvertPastedLineEnds(std::string &Buffer, int32_t &Length);
+    // 1 for a ".IBM", 2 for a ".WIN" first line, else 0.
+    static int FileCodePageMarker(const QString &Name);
+
+    // Texts of this layer (English here; the language layer gives both).
+    virtual std::string WriteProtectedText();
+    virtual std::string DocReadOnlyText();
+    virtual std::string LockFailedText(const std::string &FileName, const std::string &Reason);
+    virtual std::string ReloadFailedText(const std::string &FileName);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
     // Hooks of the cursor cross and the highlighted words (nothing here).
@@ -191,6 +293,12 @@ protected:
     bool MouseMovingAtPress = false; // this press may not mark a block
 
     // ---- Editor timer and file services ------------------------------------
+    tFileReturnType FileReturnType = fr_PC; // master: line ends of the file
+    bool WordDocument = false;              // master: the text came from a Word file
+    bool ReloadFailureReported = false;     // the poll tells a failed reload once
+    TGeneralEditor *GeneralMaster() const;
+    void PollWorkgroupFile();
+    void ReportLockFailure(const QString &Name, int Error);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
 

@@ -8,11 +8,7 @@
 
 #include <QLineEdit>
 
-void TGeneralEditor::UpdateStatusLine(bool) {}
-
 void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
-
-void TGeneralEditor::ResetIdleCounters() {}
 
 void TGeneralEditor::SetCursorCross(bool) {}
 

@@ -14,7 +14,7 @@ void TGeneralEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     MouseRightIsDown = Button == mbRight;
     MouseWentDown = true;
     KeyIdleTicks = 0;
-    ResetIdleCounters();
+    ResetIdleCounter(icKeyOrMouse);
     SetCursorCross(false);
     // A press while the mouse is still moving marks nothing, neither by
     // itself nor by dragging on from it.
@@ -26,6 +26,7 @@ void TGeneralEditor::MouseMove(TShiftState Shift, int X, int Y)
 {
     MouseRestTicks = 0;
     MouseWentDown = false;
+    ResetIdleCounter(icMouseMove);
     TWrapEditor::MouseMove(Shift, X, Y);
 }
 

@@ -24,6 +24,4 @@ std::string TGeneralEditor::AskReloadText()
 
 std::string TGeneralEditor::FileNotChangedText() { return "File has not been changed."; }
 std::string TGeneralEditor::CtrlKeyName() { return "Ctrl"; }
-std::string TGeneralEditor::WriteProtectedText() { return "The file is write-protected !"; }
-std::string TGeneralEditor::DocReadOnlyText() { return "This editor can only read and not write MS DOC files."; }
 std::string TGeneralEditor::PrintFailedText() { return "Printing has failed."; }

@@ -228,7 +228,10 @@ void TGeneralEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     }
     TWrapEditor::KeyPressed(Key, RepeatCount);
     SumBlock();
-    ResetIdleCounters();
+    ResetIdleCounter(icKey);
+    ResetIdleCounter(icKeyOrMouse);
+    if (HelpPrefix != 0)
+        ResetIdleCounter(icPrefixKey);
     UpdateStatusLine(true);
 }
 
@@ -238,7 +241,8 @@ void TGeneralEditor::CharTyped(char &Ch, uint8_t RepeatCount)
     TWrapEditor::CharTyped(Ch, RepeatCount);
     PrefixShown = false;
     SumBlock();
-    ResetIdleCounters();
+    ResetIdleCounter(icTyped);
+    ResetIdleCounter(icKeyOrMouse);
 }
 
 void TGeneralEditor::MenuItemClick(QAction *Sender)
