@@ -306,14 +306,24 @@ int TWordstarEditor::OemCodePage() const
     return Profile().CodePage437() ? 437 : 850;
 }
 
-bool TWordstarEditor::DistinguishWsTabs() const
+bool TWordstarEditor::DistinguishWsTabs()
 {
     return Profile().DistinguishWsTabs();
 }
 
-bool TWordstarEditor::MixedSnowChars() const
+bool TWordstarEditor::MixedSnowChars()
 {
     return Profile().MixedSnowChars();
+}
+
+bool TWordstarEditor::NoWsSoftReturns()
+{
+    return Profile().WriteNoSoftReturns();
+}
+
+bool TWordstarEditor::PrintControlsAsMarkers()
+{
+    return CodePageMarker() != PunktNO;
 }
 
 std::string TWordstarEditor::SpellSuffixes() const

@@ -63,14 +63,17 @@ public:
     tPunktFormat CodePageMarker() const;
     void SetCodePageMarker(tPunktFormat Marker);
     // Answers of the profile.
-    bool IsPlainFileType(const QString &Name);
+    bool IsPlainFileType(const QString &Name) override;
     bool IsFormattedFile(const QString &Name);
     bool IsUnformattedFile(const QString &Name);
     bool ExpandTabsOnInsert() override;
     bool IsWorkgroupMode();
     int OemCodePage() const;
-    bool DistinguishWsTabs() const;
-    bool MixedSnowChars() const;
+    bool DistinguishWsTabs() override;
+    bool MixedSnowChars() override;
+    bool NoWsSoftReturns() override;
+    // Documents with a code-page marker line write print controls as '^' + letter.
+    bool PrintControlsAsMarkers() override;
     std::string SpellSuffixes() const;
     std::string DictionaryFileName() const;
     std::string TranslationFileName() const;
