@@ -48,14 +48,6 @@ bool ListHolds(std::string_view list, std::string_view extension)
 
 } // namespace
 
-tPunktFormat MarkerOfFirstLine(std::string_view firstLine)
-{
-    if (firstLine.size() < 4 || firstLine[0] != '.')
-        return PunktNO;
-    const std::string word{UpAscii(firstLine[1]), UpAscii(firstLine[2]), UpAscii(firstLine[3])};
-    return word == "IBM" ? PunktIBM : word == "WIN" ? PunktWIN : PunktNO;
-}
-
 std::string ExtensionOfFileName(std::string_view fileName)
 {
     const std::string_view name = LastComponent(fileName);

@@ -13,7 +13,6 @@
 // The code-page marker of a Tarn&Vale document: its first line begins with
 // ".IBM" (the DOS code page) or ".WIN" (the Windows code page), in any case.
 enum tPunktFormat : int { PunktNO = 0, PunktIBM = 1, PunktWIN = 2 };
-tPunktFormat MarkerOfFirstLine(std::string_view firstLine);
 
 // ---- Defaults (settings_defaults.cpp) ---------------------------------------
 

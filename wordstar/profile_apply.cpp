@@ -40,11 +40,7 @@ void TWordstarEditor::SetCodePageMarker(tPunktFormat Marker)
 
 tPunktFormat TWordstarEditor::FileMarker(const QString &Name) const
 {
-    QFile file(Name);
-    if (Name.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return PunktNO;
-    const QByteArray line = file.readLine(16);
-    return MarkerOfFirstLine(std::string_view(line.constData(), std::size_t(line.size())));
+    return tPunktFormat(FileCodePageMarker(Name));
 }
 
 int TWordstarEditor::FindProfileForFile(const QString &Name)
@@ -132,7 +128,7 @@ void TWordstarEditor::ApplyProfileColors()
         SetPaletteColor(0, toQColor(*fg));
         SetPaletteColor(1, toQColor(*bg));
     }
-    NormalWindowColour = GetPaletteColor(1);
+    NormalBackground = GetPaletteColor(1);
 }
 
 void TWordstarEditor::ApplyColourScheme(bool)
@@ -229,9 +225,11 @@ void TWordstarEditor::ApplyProfileGeometry()
 
 // ---- Hand-overs to layers that keep these fields ----------------------------
 
-void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile P)
 {
-    // The reformat delay (WrapDelay) goes to the editor timer.
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
+            general->ReformatDelay = P.WrapDelay();
 }
 
 void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile)

@@ -91,6 +91,10 @@ void ClampSettings(tDta &dta)
     // The program speaks English and German; the other names of the enum are
     // read as English everywhere.
     ClampInt([&] { return dta.UserLanguage(); }, [&](int32_t v) { dta.SetUserLanguage(v); }, 0, 4, 0);
+    // The Feeling options are read as Booleans in place.
+    for (std::size_t n = 0; n < kFeelingCount; ++n)
+        if (b[oFeeling + n] > 1)
+            b[oFeeling + n] = 1;
     if (!tDta::ValidProfileIndex(dta.DefaultProfile()))
         dta.SetDefaultProfile(1);
     if (!tDta::ValidProfileIndex(dta.OpenDialogProfile()))

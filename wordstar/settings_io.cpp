@@ -91,7 +91,7 @@ bool TWordstarEditor::LoadSettings()
     if (read) {
         SetLanguage(SettingsBook.UserLanguage());
         if (!SettingsBook.FeelingInitialised()) {
-            DefaultFeelingOptions(SettingsBook);
+            ::DefaultFeelingOptions(SettingsBook);
             SettingsBook.SetFeelingInitialised(true);
         }
         if (!SettingsBook.SaveMark())
@@ -129,7 +129,7 @@ bool TWordstarEditor::LoadSettings()
                        mtInformation, mbOKOnly);
         SettingsBook.SetShowMenuBar(true);
         SettingsBook.SetWindowsPopupMenu(true);
-        DefaultFeelingOptions(SettingsBook);
+        ::DefaultFeelingOptions(SettingsBook);
         SettingsBook.SetFeelingInitialised(true);
         SettingsBook.SetFeeling(15, true);
     }

@@ -7,6 +7,12 @@
 #include "frame/message_box.h"
 #include "frame/sibyl_form.h"
 
+void TWordstarEditor::TimerTick()
+{
+    TBothEditor::TimerTick();
+    WordstarTimerWork(TickCount);
+}
+
 void TWordstarEditor::WordstarTimerWork(int32_t Tick)
 {
     if (Tick == 1)
@@ -68,8 +74,7 @@ bool TWordstarEditor::LocateWindowOpen() const
 
 int32_t TWordstarEditor::CursorRestTicks() const
 {
-    // The idle counters of the editor timer count the rest.
-    return 0;
+    return IdleTicks[icKeyOrMouse];
 }
 
 void TWordstarEditor::SwitchCursorCrossOn()
@@ -91,7 +96,7 @@ void TWordstarEditor::OpenPendingPrefixHelp()
 
 bool TWordstarEditor::UndoSliderMoving() const
 {
-    return false;
+    return ::UndoSliderMoving;
 }
 
 void TWordstarEditor::BringWindowForward()

@@ -16,10 +16,6 @@ void TWordstarEditor::SetupShow()
     FormatterCountdown = -1;
     LoadSettings();
     Initialising = wasInitialising;
-    if (!WordstarTimer.isActive()) {
-        connect(&WordstarTimer, &QTimer::timeout, this, [this] { WordstarTimerWork(++WordstarTicks); });
-        WordstarTimer.start(250);
-    }
 }
 
 TWordstarEditor *TWordstarEditor::OpenAdditionalView()
@@ -80,7 +76,9 @@ void TWordstarEditor::ShowHiddenPrinterChars()
 
 void TWordstarEditor::ReleaseWorkgroupLock()
 {
-    // The file services give the lock of workgroup mode free.
+    // As the file services' close query does: the lock goes with the last view.
+    if (IsWorkgroupMode() && !ReadOnlyByFile && ViewList().size() <= 1)
+        SetReadOnlyAttr(FileName(), false);
 }
 
 void TWordstarEditor::CloseToolWindows()

@@ -13,6 +13,12 @@ void TWordstarEditor::Init()
     Initialising = true;
     TBothEditor::Init();
     Initialising = true;
+    AppName = "Morvel";
+    // All views read the Feeling options of the settings record.
+    static_assert(sizeof(tFeeling) == kFeelingCount);
+    FeelingOptions = reinterpret_cast<pFeeling>(SettingsBook.FeelingBytes());
+    DelayedReformat = true;
+    ReadWordDocuments = true;
     SetKeystrokeMap(kmWordStar);
     // The .BAK copy on save stays as the editor has it until the Feeling
     // options ("Create BAK files when saving") are applied to the view.

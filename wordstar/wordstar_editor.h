@@ -67,7 +67,7 @@ public:
     bool IsFormattedFile(const QString &Name);
     bool IsUnformattedFile(const QString &Name);
     bool ExpandTabsOnInsert() override;
-    bool IsWorkgroupMode();
+    bool IsWorkgroupMode() override;
     int OemCodePage() const;
     bool DistinguishWsTabs() override;
     bool MixedSnowChars() override;
@@ -99,6 +99,7 @@ public:
     bool CanCloseWindow() override;
     void PageChanged() {}
     void ProcessStartupCommandLine();
+    void TimerTick() override;
     // The WordStar layer's share of a timer tick; Tick is the view's tick
     // counter (1 on the first tick).
     void WordstarTimerWork(int32_t Tick);
@@ -148,7 +149,6 @@ protected:
     virtual void ApplyFeelingOptions();
     // The light or dark colour scheme of the colouring layer.
     virtual void ApplyColourScheme(bool Dark);
-    QColor NormalWindowColour;
     // TakeWindow: the profile takes the document window's geometry.
     bool SaveSettings(bool Cascade, bool TakeWindow);
     // The window takes the profile's geometry where it fits the screen.
@@ -182,9 +182,6 @@ protected:
     virtual void BringWindowForward();
     // Reads "/WIN" and "/IBM" from the start-up arguments.
     void ScanStartupSwitches();
-    // The layer's own 250 ms tick until the editor timer calls the work.
-    QTimer WordstarTimer;
-    int32_t WordstarTicks = 0;
 
     // ---- Command dispatch, in-line input and macros ------------------------
 

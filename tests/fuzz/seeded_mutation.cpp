@@ -60,7 +60,7 @@ void Mutate(std::string &input, std::mt19937_64 &random)
 std::size_t RunSeededMutations(const FuzzBody &body, const std::vector<std::string> &seeds, std::size_t runs,
                                uint64_t seed)
 {
-    if (const char *env = std::getenv("MORVEL_FUZZ_RUNS"))
+    if (const char *env = std::getenv("MORVEL_FUZZ_ITERATIONS"))
         runs = std::strtoull(env, nullptr, 10);
     std::size_t executions = 0;
     for (const std::string &s : seeds) {

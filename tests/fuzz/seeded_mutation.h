@@ -13,7 +13,7 @@
 using FuzzBody = std::function<void(const uint8_t *data, std::size_t size)>;
 
 // Runs every seed, then `runs` mutated inputs; answers the executions made.
-// MORVEL_FUZZ_RUNS in the environment replaces `runs` (for a longer run).
+// MORVEL_FUZZ_ITERATIONS in the environment replaces `runs` (for a longer run).
 std::size_t RunSeededMutations(const FuzzBody &body, const std::vector<std::string> &seeds, std::size_t runs,
                                uint64_t seed = 0x5EED);
 

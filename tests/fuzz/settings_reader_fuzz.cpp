@@ -1,8 +1,8 @@
 // Fuzz target of the settings reader: any bytes as "morvel.dta". The record
 // read must hold every index, enum and length in range, read the same again
 // after a write, and carry every choice of a profile to a real profile.
-// Built twice: into the GoogleTest executable (seeded mutation) and, with
-// MORVEL_LIBFUZZER, as a libFuzzer executable of its own.
+// Built twice: into test_fuzz (seeded mutation) and, with MORVEL_LIBFUZZER,
+// as a libFuzzer executable (tests/fuzz/libfuzzer.sh settings_reader).
 #include "tests/fuzz/seeded_mutation.h"
 #include "wordstar/file_type_profiles.h"
 #include "wordstar/settings_file.h"
@@ -19,6 +19,8 @@ void CheckInRange(const tDta &dta)
     FuzzCheck(dta.UserLanguage() >= 0 && dta.UserLanguage() <= 4, "language");
     FuzzCheck(dta.Version().size() <= 10 && dta.FormatterPath().size() <= 200 && dta.LastDirectory().size() <= 255,
               "record string lengths");
+    for (int n = 0; n < 20; ++n)
+        FuzzCheck(dta.Bytes()[settings_layout::oFeeling + n] <= 1, "Feeling options are Booleans");
     for (int i = 1; i <= 20; ++i) {
         const TConstFileTypeProfile p = dta.Profile(i);
         FuzzCheck(dta.Extensions(i).size() <= 20, "extension list length");
