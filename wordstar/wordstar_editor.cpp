@@ -18,6 +18,7 @@ void TWordstarEditor::Init()
     static_assert(sizeof(tFeeling) == kFeelingCount);
     FeelingOptions = reinterpret_cast<pFeeling>(SettingsBook.FeelingBytes());
     DelayedReformat = true;
+    // The program opens the text of Word documents (read-only).
     ReadWordDocuments = true;
     SetKeystrokeMap(kmWordStar);
     // The .BAK copy on save stays as the editor has it until the Feeling
