@@ -18,6 +18,9 @@ case "$target" in
     cp -n "$root"/tests/document/data/*.doc "$out/corpus-$target/" 2>/dev/null || true
     ;;
   settings_reader)
+    # A record is 29,088 bytes: inputs must be allowed to reach that length.
+    # A "morvel.dta" of a first run makes a good seed for the corpus folder.
+    set -- -max_len=30000 "$@"
     sources=("$here/settings_reader_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/settings_file.cpp"
              "$root/wordstar/settings_defaults.cpp" "$root/wordstar/file_type_profiles.cpp")
     ;;

@@ -140,6 +140,7 @@ TEST(SettingsRead, OutOfRangeValuesAreClamped)
     bytes[p1 + 755] = char(250);         // FontIndex (checked against the font list when applied)
     bytes[p2 + 448 + 3] = char(0x80);    // IdleCrossSeconds negative
     bytes[p2 + 716 + 3] = char(0x7F);    // WindowTop huge
+    bytes[3630 + 4] = 7;                 // a Feeling option read in place as a Boolean
     const auto read = SettingsFromBytes(bytes);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->DefaultProfile(), 1);
@@ -154,6 +155,7 @@ TEST(SettingsRead, OutOfRangeValuesAreClamped)
     EXPECT_EQ(read->Profile(1).FontIndex(0), 250);
     EXPECT_EQ(read->Profile(2).IdleCrossSeconds(), 0);
     EXPECT_LE(read->Profile(2).WindowTop(), 1000000);
+    EXPECT_EQ(read->Bytes()[3630 + 4], 1);
 }
 
 struct ChoiceCase {
