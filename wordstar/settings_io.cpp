@@ -137,16 +137,17 @@ bool TWordstarEditor::LoadSettings()
     EnsureOwnTxtFileType(SettingsBook, Language);
     SetProfileIndex(SettingsBook.DefaultProfile());
     CompleteSettings(SettingsBook);
+    bool saved = true;
     if (!read) {
         // The first run's record is written whole, with the window values of
         // the first run (not those of a window that has not taken them yet).
-        SettingsBook.SetVersion(kSettingsVersion);
-        SettingsBook.SetUserLanguage(Language);
-        SettingsBook.SetSaveMark(true);
+        // When that fails, the copy of the last write stays empty, so that
+        // the next save writes the record.
         SavedSettingsBook = tDta();
-        SaveSettings(false, false);
+        saved = SaveSettings(false, false);
     }
-    SavedSettingsBook = SettingsBook;
+    if (saved)
+        SavedSettingsBook = SettingsBook;
 
     InitHelp(Language == 1 ? "morvel-g" : "morvel-e",
              std::string("Morvel ") + std::string(kSettingsVersion) + LangShort(" Dokumentation", " documentation"),

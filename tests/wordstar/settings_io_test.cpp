@@ -203,3 +203,19 @@ TEST_F(WordstarTest, LoadingRemembersTheFolder)
     e->LoadFromFile(name);
     EXPECT_EQ(SettingsBook.LastDirectory(), dir.filePath("docs").toStdString() + "/");
 }
+
+TEST_F(WordstarTest, FailedFirstWriteIsRetriedByTheNextSave)
+{
+    MarkEnglish();
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->folder = dir.filePath("missing/folder").toStdString() + "/";
+    e->LoadSettings();
+    ASSERT_FALSE(modal.messages.empty());
+    EXPECT_TRUE(modal.messages.back().text.contains("Error writing morvel.dta"));
+
+    e->folder = DataFolder();
+    EXPECT_TRUE(e->SaveSettings(false));
+    const auto file = SettingsFromBytes(ReadFile(SettingsFile()));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_TRUE(SettingsBookEqual(*file, SettingsBook));
+}
