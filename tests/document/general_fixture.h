@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class RecordingGeneralEditor : public TGeneralEditor {
+class KeyRecordingEditor : public TGeneralEditor {
 public:
     using TGeneralEditor::TGeneralEditor;
     std::vector<std::string> Calls;    // hooks and lower-map commands, in order
@@ -56,9 +56,9 @@ protected:
     }
 };
 
-inline std::unique_ptr<RecordingGeneralEditor> MakeGeneralEditor(int width = 700, int height = 400)
+inline std::unique_ptr<KeyRecordingEditor> MakeGeneralEditor(int width = 700, int height = 400)
 {
-    return std::unique_ptr<RecordingGeneralEditor>(MakeShownEditor<RecordingGeneralEditor>(width, height));
+    return std::unique_ptr<KeyRecordingEditor>(MakeShownEditor<KeyRecordingEditor>(width, height));
 }
 
 // Keys separated by blanks: "^K" Ctrl+K, "^+K" Ctrl+Shift+K, "b" the plain
