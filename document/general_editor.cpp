@@ -9,4 +9,5 @@ TGeneralEditor::TGeneralEditor(QWidget *owner)
 void TGeneralEditor::Init()
 {
     TWrapEditor::Init();
+    InitDisplayServices();
 }
