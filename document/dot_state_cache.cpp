@@ -3,6 +3,25 @@
 // Sequential questions (a paint, a walk over a block) each cost one line.
 #include "document/notm_editor.h"
 
+int32_t TNotMEditor::OpenLineNo() const
+{
+    const PLine open = Doc().OpenLine;
+    if (!open)
+        return 0;
+    const TEditor *active = ActiveView();
+    if (active && active->CursorLine == open)
+        return active->CursorLineNo;
+    return NumberOfLine(open);
+}
+
+bool TNotMEditor::Usable(const TRememberedState &R, bool AfterLine) const
+{
+    if (R.LineNo < 1 || R.Revision != Doc().Revision)
+        return false;
+    const int32_t open = OpenLineNo();
+    return open == 0 || (AfterLine ? open > R.LineNo : open >= R.LineNo);
+}
+
 void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
 {
     if (!Line || (Line->Flags & lfDetached)) {
@@ -11,9 +30,7 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
         return;
     }
     const int32_t n = NumberOfLine(Line);
-    // The open line may hold typed text no revision has seen yet.
-    const bool open = Line->Open;
-    if (!open && Valid(LastState) && LastState.LineNo == n) {
+    if (Usable(LastState, true) && LastState.LineNo == n) {
         State = LastState.State;
         return;
     }
@@ -21,11 +38,11 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
     // The start nearest above the line: the state at the start of `from`.
     int32_t from = 1;
     tSteuerzeichenChars state = StartState;
-    if (Valid(ScanCache) && ScanCache.LineNo <= n && ScanCache.LineNo > from) {
+    if (Usable(ScanCache, false) && ScanCache.LineNo <= n && ScanCache.LineNo > from) {
         from = ScanCache.LineNo;
         state = ScanCache.State;
     }
-    if (Valid(LastState) && LastState.LineNo < n && LastState.LineNo + 1 > from) {
+    if (Usable(LastState, true) && LastState.LineNo < n && LastState.LineNo + 1 > from) {
         from = LastState.LineNo + 1;
         state = LastState.State;
     }
@@ -40,7 +57,7 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
         if (l == Line)
             break;
     }
-    LastState = TRememberedState{open ? 0 : n, Doc().Revision, state};
+    LastState = TRememberedState{n, Doc().Revision, state};
     State = state;
 }
 

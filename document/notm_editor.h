@@ -49,7 +49,10 @@ private:
         uint64_t Revision = 0;
         tSteuerzeichenChars State;
     };
-    bool Valid(const TRememberedState &R) const { return R.LineNo > 0 && R.Revision == Doc().Revision; }
+    // The open line's typed text reaches no revision until it is stored, so
+    // what was remembered at or below it is not used meanwhile.
+    bool Usable(const TRememberedState &R, bool AfterLine) const;
+    int32_t OpenLineNo() const;
     TRememberedState ScanCache; // the state at the start of the line
     TRememberedState LastState; // the state after the line
     QPointer<QWidget> PartnerWindowHandle;
