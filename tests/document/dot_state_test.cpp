@@ -80,7 +80,7 @@ TEST_F(DotStateTest, LinesAboveTheWindowAndAfterEditsAreRight)
     ExpectStatesAsWalkedFromTheStart({1, 10, 200, top - 1, top, top + 1, 259, 260, 261, 298});
     // Taking away an .IF line above changes the lines below.
     editor->DeleteLineAt(201);
-    ExpectStatesAsWalkedFromTheStart({205, top, 260, 290, 1, 298});
+    ExpectStatesAsWalkedFromTheStart({205, top, 260, 290, 1, 297});
     Shot();
 }
 

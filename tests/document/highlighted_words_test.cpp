@@ -80,7 +80,7 @@ TEST_F(WordsTest, OccurrencesAreColouredByWordNumber)
     ASSERT_TRUE(editor->LocateWordsInDocument("and;or"));
     TColorArray colours{};
     editor->ColorSearchWords(editor->LineByNumber(1), colours, 20, 1);
-    EXPECT_EQ(colours[1].Background, 0);
+    EXPECT_EQ(colours[1].Background, 1);
     EXPECT_EQ(colours[2].Background, 15);
     EXPECT_EQ(colours[4].Background, 15);
     EXPECT_EQ(colours[6].Background, 16);

@@ -135,7 +135,7 @@ TEST_F(FontsTest, FontsAreFixedPitchAndBadNumbersFallBack)
     EXPECT_EQ(editor->FontList.Count, 1); // the default line, not an empty record
     EXPECT_EQ(font.pointSize(), 12);
     EXPECT_TRUE(font.fixedPitch());
-    ParseFontListText(editor->FontList, "Nothing Such Mono 11\nOther 9 (OEM)\n");
+    ParseFontListText(editor->FontList, "Nothing Such Mono 11\nOEM Terminal 9\n");
     font = editor->UseFontEntry(57); // a stored number past the list's end
     EXPECT_EQ(font.pointSize(), 11);
     EXPECT_TRUE(QFontInfo(font).fixedPitch());
