@@ -3,7 +3,7 @@
 // document's code page.
 #include "document/if_conditions.h"
 
-#include "frame/helpers.h"
+#include <algorithm>
 
 tWoerterListeIf ConditionVars;
 std::unique_ptr<tWoerterListeIf> ConditionNamesMet;
@@ -55,7 +55,13 @@ void IfCondInit()
 
 void UpperCaseShort(std::string &text)
 {
-    text = UpperShort(std::move(text));
+    // The Latin-1 rule of the program's short strings (a..z and 224..255 lose
+    // 32), kept here so that the engine needs nothing but the C++ library.
+    for (char &ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || c >= 224)
+            ch = char(c - 32);
+    }
 }
 
 std::string StripConditionBrackets(const std::string &name)

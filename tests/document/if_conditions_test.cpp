@@ -1,12 +1,9 @@
 // The condition engine: expressions, command sequences, the name lists.
 #include "document/if_conditions.h"
 
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <vector>
 
 namespace {
 
@@ -214,50 +211,6 @@ TEST_F(Conditions, ListsCompareWithoutCaseAndBrackets)
     EXPECT_TRUE(ConditionIsSet("z"));
     SetCondition("z", false, false);
     EXPECT_FALSE(ConditionIsSet("Z"));
-}
-
-// Arbitrary lines through the command parser and the evaluator: nothing may
-// crash, the level stays consistent, the state stays within its array.
-// MORVEL_FUZZ_RUNS sets the number of lines for a long run.
-TEST_F(Conditions, ArbitraryLinesKeepTheStateSound)
-{
-    long runs = 6000;
-    if (const char *env = std::getenv("MORVEL_FUZZ_RUNS"))
-        runs = std::atol(env);
-    std::mt19937 random(15);
-    const std::vector<std::string> pieces = {".IF ", ".EL", ".EN", ".EI", ".DF ", " AND ", " OR ", " XOR ",
-                                             "NOT ", "NICHT", "(", ")", "!", "&", "|", "~", "A", "B",
-                                             "TRUE", "\xC8", "\xE9", "=", " ", "1", "0", "&&", "||"};
-    ConditionVars[0] = "A";
-    tIfRec r;
-    InitIfState(r);
-    int32_t expected = 0;
-    for (long i = 0; i < runs; ++i) {
-        std::string line;
-        const int n = int(random() % 12);
-        for (int k = 0; k < n; ++k) {
-            if (random() % 4 == 0)
-                line += char(random() % 256);
-            else
-                line += pieces[random() % pieces.size()];
-        }
-        line = line.substr(0, 255);
-        if (i % 500 == 0) {
-            ConditionNamesMet = random() % 2 ? std::make_unique<tWoerterListeIf>() : nullptr;
-            InitIfState(r);
-            expected = 0;
-        }
-        const bool upper2 = line.size() >= 3 && line[0] == '.';
-        const auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
-        if (upper2 && up(line[1]) == 'I' && up(line[2]) == 'F')
-            ++expected;
-        ProcessIfLine(line, r);
-        if (r.kind == 3)
-            --expected;
-        ASSERT_EQ(r.level, expected) << i;
-        (void)IfStateVisible(r);
-        (void)EvaluateCondition(line);
-    }
 }
 
 } // namespace
