@@ -93,13 +93,15 @@ void TNotMEditor::RememberIcChar(PLine Line)
 
 void TNotMEditor::DocumentReset()
 {
+    TGeneralLanguageEditor::DocumentReset();
     ScanCache = TRememberedState{};
     LastState = TRememberedState{};
 }
 
 void TNotMEditor::ResetDotStateCache()
 {
-    DocumentReset();
+    ScanCache = TRememberedState{};
+    LastState = TRememberedState{};
     RedrawAllRows();
 }
 

@@ -28,7 +28,7 @@ public:
     void RememberIcChar(PLine Line);
     // Forgets what is remembered and redraws all rows (condition variables changed).
     void ResetDotStateCache();
-    virtual void DocumentReset();
+    void DocumentReset() override;
 
     QWidget *PartnerWindow() const;
     void SetPartnerWindow(QWidget *Window);

@@ -1,5 +1,7 @@
 #include "document/wordstar_import.h"
 
+#include "document/code_page_marker.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,12 +10,10 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
 } // namespace
 
+// The same test as the one that chooses a file's profile, so the two agree.
 bool StartsWithCodePageMarker(std::string_view Text)
 {
-    std::string first;
-    for (size_t i = 0; i < Text.size() && i < 10 && Text[i] != '\r' && Text[i] != '\n'; ++i)
-        first += upper(Text[i]);
-    return first.rfind(".WIN", 0) == 0 || first.rfind(".IBM", 0) == 0;
+    return CodePageMarkerOfLine(Text) != cpmNone;
 }
 
 std::string ApplyImportMode(std::string_view Text)

@@ -145,3 +145,28 @@ TEST(WordStarRoundTrip, KnownLossesOfTheUnformattedReading)
 }
 
 } // namespace
+
+#include "document/dot_command_switch.h"
+
+namespace {
+
+TEST(DotCommandSwitch, Table)
+{
+    struct Case {
+        const char *line;
+        bool on;  // switches wrapping at the window on
+        bool off; // switches it off
+    } const cases[] = {
+        {".BE", true, false},      {".be x", true, false},     {".BA", false, true},   {".bd", false, true},
+        {".AW ON", true, false},   {".aw an", true, false},    {".AW EIN", true, false}, {".AW 1", true, false},
+        {".AW OFF", false, true},  {".AW", false, true},       {".AW ON ", false, true}, {".RM 60", false, false},
+        {"BE", false, false},      {"", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(DotCommandSwitch(c.line, true), c.on);
+        EXPECT_EQ(DotCommandSwitch(c.line, false), c.off);
+    }
+}
+
+} // namespace
