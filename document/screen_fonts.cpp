@@ -104,7 +104,7 @@ QFont TGeneralEditor::UseFontEntry(int32_t N)
 
 void TGeneralEditor::ApplyFont(int32_t Index)
 {
-    TEditor::ApplyFont(UseFontEntry(Index));
+    ApplyFont(UseFontEntry(Index));
     if (!UnwrappedMode)
         RewrapAll();
     FontApplied(Index);
@@ -119,7 +119,7 @@ void TGeneralEditor::ApplyFontToViews(int32_t Index)
         if (auto *view = dynamic_cast<TGeneralEditor *>(ViewList()[std::size_t(i)]); view && view != this)
             views.push_back(view);
     for (TGeneralEditor *view : views)
-        view->TEditor::ApplyFont(view->UseFontEntry(Index));
+        view->ApplyFont(view->UseFontEntry(Index));
     if (!UnwrappedMode)
         RewrapAll();
     for (TGeneralEditor *view : views)
