@@ -40,6 +40,9 @@ int run(int argc, char **argv)
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);
     TWordstarEditor *editor = makeComponent<TWordstarEditor>(editorForm);
+    // Paragraphs wrap at the window's edge. (Once file-type profiles and
+    // margin dot commands decide the margin per document, they take over.)
+    editor->SetWrapAtWindow(true);
 
     const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
     if (outcome != BatchOutcome::NotBatch) {
@@ -47,12 +50,9 @@ int run(int argc, char **argv)
         return exitCodeFor(outcome);
     }
 
-    // A file named as the only argument is opened; a name that does not exist
-    // yet starts a new document under it.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        editor->LoadFromFile(arguments[1]);
-
+    // The editor reads its settings when the window is first shown and
+    // follows the start-up command line (a file, /PAR:, /PAGE:, /.ext, /WIN,
+    // /IBM) on its first timer tick.
     QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
     editorForm->show();
     return app.exec();
