@@ -37,6 +37,7 @@ void TGeneralEditor::SetupShow()
 {
     TWrapEditor::SetupShow();
     SetUndoLimit(1000);
+    InitNumberChars();
     if (!GeneralTimer) {
         GeneralTimer = new tGeneralTimer(this);
         GeneralTimer->SetInterval(kTickMilliseconds);

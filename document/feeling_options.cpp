@@ -86,3 +86,29 @@ void TGeneralLanguageEditor::DefaultFeelingOptions()
     for (int i : {0, 2, 3, 4, 5, 6, 8})
         (*FeelingOptions)[size_t(i)] = true;
 }
+
+void TGeneralLanguageEditor::ApplyFeelingOptions()
+{
+    auto editOption = [this](TEditOpt Bit, bool On) {
+        TEditOpt options = GetEditOptions();
+        options = On ? (options | Bit) : (options & ~Bit);
+        SetEditOptions(options);
+    };
+    UpdateCaretShape(FeelingOption(0) ? csUnderline : csVertical);
+    editOption(eoInvertInsOvrCursor, FeelingOption(1));
+    editOption(eoJumpWordSpace, FeelingOption(13));
+    MarkAfterPaste = FeelingOption(2);
+    CursorToBlockBegin = FeelingOption(3);
+    CursorOutsideText = FeelingOption(4);
+    SelectWhenMouseRests = FeelingOption(7);
+    FindWordUnderCursor = FeelingOption(12);
+    SetInsertMode(!FeelingOption(14));
+    editOption(eoPersistentBlocks, FeelingOption(5));
+    editOption(eoOverwriteBlock, !FeelingOption(6));
+    CopySourceStaysMarked = FeelingOption(8);
+    OnlyCtrlDelDeletesBlock = FeelingOption(9);
+    ControlCodesAsLetters = FeelingOption(15);
+    editOption(eoCreateBackups, FeelingOption(10));
+    // Option 11 (jump to the first highlighted word) belongs to the
+    // highlighted words, which read it there.
+}
