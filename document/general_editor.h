@@ -269,6 +269,9 @@ public:
     virtual std::string ReloadFailedText(const std::string &FileName);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
+    // Setting new locate words jumps to their first occurrence (a Feeling
+    // option; read on the editor that owns the document).
+    bool LocateJumpsToFirst = false;
     // The cursor cross: the cells around the cursor, shown after the user
     // rests or after a jump, hidden by every key.
     virtual void SetCursorCross(bool On);
@@ -327,7 +330,6 @@ public:
     // Document fields, held by the owning editor (read them through Master()).
     tWoerterListe SearchWords{};
     bool WordsHighlighted = false;
-    bool LocateJumpsToFirst = false;
     TGeneralEditor &Master() const;
 
     // ---- Delete buffer, block sum, box drawing ----------------------------
