@@ -1,7 +1,6 @@
 // What this layer does for the hooks that later layers fill: the status
-// line, the popup menu, the cursor cross and the highlighted words. Each
-// does what an editor without those layers should do, which mostly is
-// nothing.
+// line and the popup menu. Each does what an editor without those layers
+// should do, which mostly is nothing.
 #include "document/general_editor.h"
 
 #include "frame/colors.h"
@@ -9,10 +8,6 @@
 #include <QLineEdit>
 
 void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
-
-void TGeneralEditor::SetCursorCross(bool) {}
-
-bool TGeneralEditor::LocateWordsInDocument(const std::string &) { return false; }
 
 // The locate window's edit turns pale red while its words occur nowhere.
 void TGeneralEditor::ColorLocateEdit()
