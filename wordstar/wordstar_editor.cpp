@@ -9,4 +9,6 @@ TWordstarEditor::TWordstarEditor(QWidget *owner)
 void TWordstarEditor::Init()
 {
     TBothEditor::Init();
+    // The program opens the text of Word documents (read-only).
+    ReadWordDocuments = true;
 }
