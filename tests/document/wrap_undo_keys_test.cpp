@@ -48,6 +48,8 @@ const KeyCase kUndoCases[] = {
      "<End> \" \" <Del> \"Q\"", ""},
     {"TabExpandedPastTheLimit", std::string(249, 'w') + "\tZebra", "<Down> <End> ^KE", ""},
     {"TypingInAFullLine", std::string(250, 'z') + " end", "<End> \"ab cd\" <BS>*3 \"x\"", ""},
+    // Found by the fuzz target: unindenting long lines read freed text.
+    {"UnindentBlockOfLongLines", " the quick brown fox\r\n jumps over the dog\r\nx\r\n", "^KB ^X ^X ^KK ^KU", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, UndoAllGivesBackTheFile, ::testing::ValuesIn(kUndoCases), keytable::CaseName());

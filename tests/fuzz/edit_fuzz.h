@@ -3,7 +3,7 @@
 // three key maps, typing, blocks, search again, undo and redo). The editor's
 // consistency check runs after every step; at the end undoing everything must
 // give back the loaded text byte for byte, and redoing everything the edited
-// text.
+// text (with the steps the script undid itself redone).
 //
 // Input layout: byte 0 chooses the margin and options, bytes 1-2 the length of
 // the file's text (little endian, limited to what follows), then the text,
@@ -184,6 +184,16 @@ public:
         if (e.LastFindAction == faIncSearch)
             e.EndIncrementalSearch();
 
+        // Undo steps the script played itself are redone first: the text at
+        // the far end of the redo list is the edited text that redoing
+        // everything must give back.
+        int32_t redos = 0;
+        while (!e.RedoList().empty() && redos < 100000) {
+            e.Redo();
+            ++redos;
+            if (std::string problems = e.InvariantProblems(); !problems.empty())
+                return Fail(result, "after redo " + std::to_string(redos) + " of the script's undos: " + problems);
+        }
         const std::string edited = Snapshot(e);
         int32_t undos = 0;
         while (e.UndoCount() > 0 && undos < 100000) {
@@ -195,7 +205,7 @@ public:
         if (const std::string back = Snapshot(e); back != loaded)
             return Fail(result, "undoing everything gives\n" + Visible(back) + "instead of the loaded\n"
                                     + Visible(loaded));
-        int32_t redos = 0;
+        redos = 0;
         while (!e.RedoList().empty() && redos < 100000) {
             e.Redo();
             ++redos;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -122,24 +123,29 @@ TEST(EditFuzz, SeededMutationsKeepTheEditorConsistent)
     int runs = 300;
     if (const char *env = std::getenv("MORVEL_EDIT_FUZZ_RUNS"))
         runs = std::max(1, std::atoi(env));
+    int maxFailures = 3;
+    if (const char *env = std::getenv("MORVEL_EDIT_FUZZ_MAX_FAILURES"))
+        maxFailures = std::max(1, std::atoi(env));
     std::mt19937 rng(20261213);
     std::vector<Bytes> corpus = Seeds();
     QTemporaryDir dir;
     editfuzz::Session session(dir.path());
     int failures = 0;
-    for (int run = 0; run < runs && failures < 3; ++run) {
+    for (int run = 0; run < runs && failures < maxFailures; ++run) {
         const Bytes &parent = corpus[size_t(rng() % corpus.size())];
         Bytes input = Mutate(parent, rng);
         const editfuzz::Outcome r = session.Run(input.data(), input.size());
         if (!r.ok) {
             ++failures;
-            ADD_FAILURE() << "run " << run << ": " << r.failure << "\ninput: " << Hex(input);
+            ADD_FAILURE() << "run " << run << ": " << r.failure.substr(0, r.failure.find('\n')) << "\n"
+                          << r.failure << "\ninput: " << Hex(input);
             continue;
         }
         // Inputs that played many steps are worth mutating further.
         if (r.steps > 20 && corpus.size() < 200)
             corpus.push_back(std::move(input));
     }
+    std::printf("edit fuzz: %d inputs played, %d failed\n", runs, failures);
 }
 
 } // namespace

@@ -173,6 +173,11 @@ inline std::string LoadPlaySave(TEditor &E, const std::string &In, std::string_v
             return "<cannot write>";
         f.write(In.data(), qint64(In.size()));
     }
+    // A window of 25 rows and 80 columns, as an editor that is not shown has none.
+    if (E.VisibleRows < 1)
+        E.VisibleRows = 25;
+    if (E.VisibleCols < 1)
+        E.VisibleCols = 80;
     E.SetUndoLimit(-1);
     E.LoadFromFile(name);
     E.SetUndoLimit(-1);
