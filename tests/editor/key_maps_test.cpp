@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,12 @@ std::string CommandOf(const KeyMapStep &step)
     if (!step.binding)
         return "-";
     return step.binding->command;
+}
+
+// A row prints as its command, never as bytes (the command is a pointer).
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.command << " for code " << row.code << " after prefix " << row.prefix;
 }
 
 class KeyMapRows : public ::testing::TestWithParam<Row> {};
