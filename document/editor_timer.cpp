@@ -62,6 +62,10 @@ void TGeneralEditor::TimerTick()
     for (int32_t &ticks : IdleTicks)
         if (ticks < INT32_MAX)
             ++ticks;
+    if (KeyIdleTicks < INT32_MAX)
+        ++KeyIdleTicks;
+    if (MouseRestTicks < INT32_MAX)
+        ++MouseRestTicks;
 
     // A rewrap waits while requests keep coming (a window being resized).
     if (RewrapRequested && RewrapRequests <= 1 && TickCount > kFirstRewrapTick) {
