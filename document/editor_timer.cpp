@@ -6,6 +6,7 @@
 #include "frame/scroll_bar.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QScrollBar>
 
 namespace {
@@ -37,6 +38,7 @@ void TGeneralEditor::SetupShow()
 {
     TWrapEditor::SetupShow();
     SetUndoLimit(1000);
+    InitNumberChars();
     if (!GeneralTimer) {
         GeneralTimer = new tGeneralTimer(this);
         GeneralTimer->SetInterval(kTickMilliseconds);
@@ -72,7 +74,8 @@ void TGeneralEditor::TimerTick()
         RewrapRequested = false;
         RewrapAll();
     }
-    if (ReformatPending && !NoReformat && IdleTicks[icKey] > ReformatDelay)
+    // A typed character is a key too: the reformat waits until typing stops.
+    if (ReformatPending && !NoReformat && std::min(IdleTicks[icKey], IdleTicks[icTyped]) > ReformatDelay)
         FormatParagraph(CursorLineNo);
     RewrapRequests = 0;
 

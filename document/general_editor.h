@@ -262,6 +262,9 @@ public:
     virtual std::string ReloadFailedText(const std::string &FileName);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
+    // Setting new locate words jumps to their first occurrence (a Feeling
+    // option; read on the editor that owns the document).
+    bool LocateJumpsToFirst = false;
     // Hooks of the cursor cross and the highlighted words (nothing here).
     virtual void SetCursorCross(bool On);
     virtual bool LocateWordsInDocument(const std::string &Text);

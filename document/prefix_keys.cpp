@@ -152,8 +152,9 @@ bool TGeneralEditor::ExtraKeyCommand(TCommandCode &)
 
 bool TGeneralEditor::ExecuteWithPrefix(TCommandCode &Key, int32_t &Prefix)
 {
+    const bool keep = KeepsPrefix(Key);
     Key |= Prefix;
-    if (!KeepsPrefix(Key))
+    if (!keep)
         Prefix = 0;
     return ExecuteCtrlKey(Key, KeystrokeMap == kmDefault);
 }

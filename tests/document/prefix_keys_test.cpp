@@ -257,4 +257,41 @@ TEST(OtherMaps, CuaAndDefaultMapsReachTheSharedCommands)
     EXPECT_EQ(editor->Calls, (Calls{"ShowLocateDialog", "DeleteLine"}));
 }
 
+TEST(OtherMaps, CtrlOrShiftAloneKeepTheCuaPrefix)
+{
+    auto editor = MakeGeneralEditor();
+    editor->SetKeystrokeMap(kmCUA);
+    PressKeys(editor.get(), "^K");
+    ASSERT_EQ(editor->PendingPrefix, pfCtrlK);
+    TCommandCode ctrl = 529;
+    editor->KeyPressed(ctrl, 1);
+    EXPECT_EQ(editor->PendingPrefix, pfCtrlK);
+    PressKeys(editor.get(), "n");
+    EXPECT_EQ(editor->BlockMode(), smColumnBlock);
+}
+
+TEST(BlockMove, CtrlQVGoesWhereTheMovedBlockCameFrom)
+{
+    auto editor = MakeGeneralEditor();
+    SetLines(*editor, {"zero", "move me", "stay", "target"});
+    editor->SetCursorPos(MakePosition(2, 1));
+    PressKeys(editor.get(), "^K b ^X ^K k ^X ^X ^K v");
+    ASSERT_EQ(Line(*editor, 3), "move me");
+    editor->SetCursorPos(MakePosition(4, 2));
+    PressKeys(editor.get(), "^Q v");
+    EXPECT_EQ(editor->CursorPos(), MakePosition(2, 1));
+}
+
+TEST(PutText, RawCharactersStayControlCodes)
+{
+    auto editor = MakeGeneralEditor();
+    SetLines(*editor, {"ab"});
+    editor->SetCursorPos(MakePosition(1, 2));
+    editor->PutChar('\x02', true);
+    editor->InsertString("xy");
+    editor->PutChar('\x02', false);
+    EXPECT_EQ(Line(*editor, 1), "a\x02xy b");
+    EXPECT_EQ(editor->CursorCol, 6);
+}
+
 } // namespace
