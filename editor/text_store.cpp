@@ -169,13 +169,11 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     return NumberOfLine(L);
 }
 
-static const std::string EmptyText;
-
-const std::string &TEditor::LineText(PLine L) const
+TTextRef TEditor::LineText(PLine L) const
 {
     if (!L)
-        return EmptyText;
-    return L->Open ? Doc().WorkLine : L->Text;
+        return TTextRef();
+    return L->Open ? TTextRef(Doc().WorkLine) : L->Text.view();
 }
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
@@ -254,7 +252,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
         ++count;
         if (l == d.OpenLine) {
             // The open line leaves with its text.
-            l->Text = d.WorkLine;
+            l->Text.assign(d.WorkLine);
             l->Open = false;
             d.OpenLine = nullptr;
             d.WorkLineLoaded = false;
@@ -370,7 +368,8 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
         ++CursorLineNo;
     }
 
-    SetBlockFlags();
+    // Only the new line can carry a wrong block flag.
+    RepairBlockFlags(line, line);
     UpdateAllScrollBars();
     if (prev)
         LinesReplaced(prev, line);
@@ -390,6 +389,8 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         return -1;
     AutoSaveTick();
     TICB &block = Block();
+    PLine repairFrom = nullptr;
+    PLine repairTo = nullptr;
 
     if (LineCount() == 1) {
         PLine only = FirstLine();
@@ -406,8 +407,10 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         SaveLinesForUndo(line->Prev ? line->Prev : line, line);
         SetUndoRecordLineAfter(N, UndoList());
 
-        // Move the block ends off the line before it goes.
-        ClearBlockFlags();
+        // Move the block ends off the line before it goes; only its
+        // neighbours can need other block flags afterwards.
+        repairFrom = line->Prev ? line->Prev : next;
+        repairTo = next ? next : line->Prev;
         bool beganHere = block.Begin.Line == line;
         if (beganHere) {
             block.Begin.Line = next;
@@ -454,7 +457,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     }
 
     ClampBlockColumns();
-    SetBlockFlags();
+    RepairBlockFlags(repairFrom, repairTo);
     SetModified(true);
     SetUndoTag(ugDeleteLine);
     ClearRedoList();
