@@ -47,12 +47,9 @@ int run(int argc, char **argv)
         return exitCodeFor(outcome);
     }
 
-    // A file named as the only argument is opened; a name that does not exist
-    // yet starts a new document under it.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        editor->LoadFromFile(arguments[1]);
-
+    // The editor reads its settings when the window is first shown and
+    // follows the start-up command line (a file, /PAR:, /PAGE:, /.ext, /WIN,
+    // /IBM) on its first timer tick.
     QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
     editorForm->show();
     return app.exec();
