@@ -34,6 +34,7 @@ public:
 };
 
 inline std::string operator+(std::string A, const TTextRef &B) { return A.append(B); }
+inline std::string operator+(const TTextRef &A, const TTextRef &B) { return A.str().append(B); }
 inline std::string operator+(const TTextRef &A, std::string_view B) { return A.str().append(B); }
 inline std::string operator+(const TTextRef &A, const std::string &B) { return A.str().append(B); }
 inline std::string operator+(const TTextRef &A, const char *B) { return A.str().append(B); }
