@@ -82,6 +82,9 @@ enum : TEditOpt {
 };
 inline constexpr TEditOpt DefaultEditOptions = 0x45D;
 
+// A value never handed out before in this run.
+uint64_t NextDocumentRevision();
+
 // The state of one document, held once by its owning editor.
 struct TDocumentState {
     TDocumentState() = default;
@@ -120,6 +123,11 @@ struct TDocumentState {
     TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
+    // Changes whenever a line is stored, linked in or taken out, and never
+    // takes a value twice in a run: what is remembered by line number is
+    // valid only while it is unchanged (see NextDocumentRevision).
+    uint64_t Revision = NextDocumentRevision();
+    void Touch() { Revision = NextDocumentRevision(); }
     std::vector<TEditor *> Views; // the owning editor first
 };
 

@@ -9,6 +9,12 @@
 
 QPointer<TEditor> ActiveEditor;
 
+uint64_t NextDocumentRevision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 TDocumentState::~TDocumentState()
 {
     // Undo records free their own lines; the text is freed here.
@@ -210,6 +216,7 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
     if (!First)
         return;
     TDocumentState &d = Doc();
+    d.Touch();
     for (PLine l = First;; l = l->Next) {
         l->Flags &= ~lfDetached;
         if (l == Last)
@@ -234,6 +241,7 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
 PLine TEditor::DetachLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
+    d.Touch();
     PLine before = A->Prev;
     PLine after = B->Next;
     if (before)
@@ -302,6 +310,7 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
 void TEditor::LinkLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
+    d.Touch();
     // Nothing here says how many lines came or went: numbers are found afresh.
     d.NumberedLine = nullptr;
     if (A)
@@ -318,6 +327,7 @@ void TEditor::SetLineText(PLine L, std::string_view S)
 {
     if (!L)
         return;
+    Doc().Touch();
     L->Text.assign(S.substr(0, MaxLineLength));
     if (IsLineVisible(L))
         L->Flags &= ~lfHidden;
