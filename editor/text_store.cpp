@@ -175,13 +175,11 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     return NumberOfLine(L);
 }
 
-static const std::string EmptyText;
-
-const std::string &TEditor::LineText(PLine L) const
+TTextRef TEditor::LineText(PLine L) const
 {
     if (!L)
-        return EmptyText;
-    return L->Open ? Doc().WorkLine : L->Text;
+        return TTextRef();
+    return L->Open ? TTextRef(Doc().WorkLine) : L->Text.view();
 }
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
@@ -262,7 +260,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
         ++count;
         if (l == d.OpenLine) {
             // The open line leaves with its text.
-            l->Text = d.WorkLine;
+            l->Text.assign(d.WorkLine);
             l->Open = false;
             d.OpenLine = nullptr;
             d.WorkLineLoaded = false;
@@ -380,7 +378,8 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
         ++CursorLineNo;
     }
 
-    SetBlockFlags();
+    // Only the new line can carry a wrong block flag.
+    RepairBlockFlags(line, line);
     UpdateAllScrollBars();
     if (prev)
         LinesReplaced(prev, line);
@@ -400,6 +399,8 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         return -1;
     AutoSaveTick();
     TICB &block = Block();
+    PLine repairFrom = nullptr;
+    PLine repairTo = nullptr;
 
     if (LineCount() == 1) {
         PLine only = FirstLine();
@@ -416,8 +417,10 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         SaveLinesForUndo(line->Prev ? line->Prev : line, line);
         SetUndoRecordLineAfter(N, UndoList());
 
-        // Move the block ends off the line before it goes.
-        ClearBlockFlags();
+        // Move the block ends off the line before it goes; only its
+        // neighbours can need other block flags afterwards.
+        repairFrom = line->Prev ? line->Prev : next;
+        repairTo = next ? next : line->Prev;
         bool beganHere = block.Begin.Line == line;
         if (beganHere) {
             block.Begin.Line = next;
@@ -464,7 +467,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     }
 
     ClampBlockColumns();
-    SetBlockFlags();
+    RepairBlockFlags(repairFrom, repairTo);
     SetModified(true);
     SetUndoTag(ugDeleteLine);
     ClearRedoList();
