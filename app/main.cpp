@@ -3,6 +3,7 @@
 // event loop until the main window closes.
 #include "wordstar/wordstar_editor.h"
 #include "frame/editor_control.h"
+#include "frame/files.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
 
@@ -48,10 +49,12 @@ int run(int argc, char **argv)
     }
 
     // A file named as the only argument is opened; a name that does not exist
-    // yet starts a new document under it.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        editor->LoadFromFile(arguments[1]);
+    // yet starts a new document under it. The name is taken from the bytes
+    // the system gave (Qt has removed its own options from argv by now):
+    // QCoreApplication::arguments() replaces bytes that are no UTF-8.
+    editorForm->setWindowTitle(TEditor::ProgramTitle());
+    if (argc == 2)
+        editor->LoadFromFile(FileNameFromBytes(QByteArray(argv[1])));
 
     QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
     editorForm->show();

@@ -6,7 +6,9 @@
 // the link stays a link. The old file's permission bits (and, where allowed,
 // owner) carry over to the new file. An optional backup name receives the old
 // content, but only once the new file stands: a failed save leaves both the
-// file and its backup exactly as they were.
+// file and its backup exactly as they were. A file with more than one hard
+// link is written in place instead (after its backup is on disk), so that all
+// its names see the new text. A file with no write bits is never replaced.
 #pragma once
 
 #include <string>
@@ -22,6 +24,10 @@ struct SafeWriteResult {
 // them). An empty backupPath, or one that names the file itself, makes no backup.
 SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
                                 const std::string &backupPath = std::string());
+
+// Past a file-size limit (ulimit -f) a write must fail with EFBIG instead of
+// ending the program: ignores SIGXFSZ (every writer calls this first).
+void ignoreFileSizeSignal();
 
 // The file that writing `path` really changes: the final target of a chain of
 // symbolic links (also when that target does not exist yet). Returns `path`

@@ -18,26 +18,38 @@ void TEditor::TabKey()
     const int32_t t = SmartTabColumn(HasOption(eoSmartTabs) ? SmartTabLine() : nullptr, c + 1);
     const int32_t count = t - c;
     if (count <= 0) {
+        // At the last column there is no stop left: the key does nothing,
+        // and says so with the signal every other refused key gives.
         BeepTone(1000, 10);
         return;
     }
 
-    // Blanks that would push text past the last column are refused whole:
-    // the line keeps every character.
+    // The line as it will be, worked out on a copy: nothing changes before
+    // it is recorded for undo. The plain editor keeps no trailing blanks, so
+    // they do not count against the limit there; the word-wrap editor keeps
+    // them (a soft end's closing blank is text) and breaks a line that grows
+    // too long. Blanks the plain editor cannot take are refused whole: the
+    // line keeps every character.
     EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    while (!work.empty() && work.back() == ' ')
-        work.pop_back();
-    const int32_t length = int32_t(work.size());
-    if (length >= c && length + count > MaxLineLength) {
-        BeepTone(1000, 10);
-        return;
+    std::string text = WorkLine();
+    if (text.size() >= std::size_t(c))
+        text.insert(std::size_t(c - 1), std::size_t(count), ' ');
+    if (!BreaksLongLines()) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        if (int32_t(text.size()) > MaxLineLength) {
+            RefuseLongLine();
+            return;
+        }
     }
 
     SaveLinesForUndo(L, L);
-    EnsureWorkLineLoaded();
-    if (WorkLine().size() >= std::size_t(c))
-        InsertInWorkLine(c, std::string(std::size_t(count), ' '));
+    if (int32_t(text.size()) > MaxLineLength) {
+        StoreLongLine(L, std::move(text));
+    } else {
+        EnsureWorkLineLoaded();
+        WorkLine().swap(text);
+    }
     ShiftBlockEndsOnLine(L, c, count, 1);
 
     CursorCol = t;

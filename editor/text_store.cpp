@@ -329,7 +329,7 @@ void TEditor::SetLineText(PLine L, std::string_view S)
 
 // ---- Numbered line operations ---------------------------------------------------
 
-int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
+int32_t TEditor::InsertLineAt(int32_t N, std::string S)
 {
     if (IsReadOnly())
         return -1;
@@ -350,7 +350,7 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
         SaveRemovedLinesForUndo(UndoList(), nullptr, nullptr);
 
     PLine line = InsertLineAfter(prev);
-    StoreLineThroughWorkLine(line, S);
+    StoreLineThroughWorkLine(line, std::move(S));
 
     // Keep the window steady.
     if (CursorLineNo >= N) {
@@ -463,7 +463,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     return N;
 }
 
-int32_t TEditor::ReplaceLineAt(int32_t N, std::string_view S)
+int32_t TEditor::ReplaceLineAt(int32_t N, std::string S)
 {
     if (IsReadOnly())
         return -1;
@@ -471,11 +471,11 @@ int32_t TEditor::ReplaceLineAt(int32_t N, std::string_view S)
     PLine line = LineByNumber(N);
     if (!line)
         return -1;
-    ReplaceLineRec(line, S);
+    ReplaceLineRec(line, std::move(S));
     return N;
 }
 
-void TEditor::ReplaceLineRec(PLine L, std::string_view S)
+void TEditor::ReplaceLineRec(PLine L, std::string S)
 {
     if (IsReadOnly() || !L || (L->Flags & lfDetached))
         return;
@@ -483,7 +483,7 @@ void TEditor::ReplaceLineRec(PLine L, std::string_view S)
     AutoSaveTick();
     SaveLinesForUndo(L, L);
     SetUndoTag(ugReplaceLine);
-    StoreLineThroughWorkLine(L, S);
+    StoreLineThroughWorkLine(L, std::move(S));
     ClampBlockColumns();
     ClearRedoList();
     SetModified(true);

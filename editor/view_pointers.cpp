@@ -29,4 +29,11 @@ void TEditor::ForgetDetachedLines()
     }
     RepairLinePointer(SavedCursorLine, SavedCursorLineNo);
     RepairLinePointer(SavedTopLine, SavedTopLineNo);
+    // A match on a line that is gone is no match any more (another line
+    // could get the freed record's address).
+    const auto gone = [](PLine L) { return L && (L->Flags & lfDetached); };
+    if (gone(SearchMatch.Begin.Line) || gone(SearchMatch.End.Line)) {
+        SearchMatch = TICB{};
+        InvalidateRows(0, 0);
+    }
 }

@@ -55,18 +55,20 @@ void TEditor::EnsureWorkLineLoaded()
         LoadWorkLine();
 }
 
-void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
+void TEditor::StoreLineThroughWorkLine(PLine L, std::string S)
 {
     FlushWorkLine();
     PLine saved = CursorLine;
     CursorLine = L;
     LoadWorkLine();
-    WorkLine().assign(S.substr(0, MaxLineLength));
+    if (S.size() > size_t(MaxLineLength))
+        S.resize(size_t(MaxLineLength));
+    WorkLine().swap(S);
     StoreWorkLine();
     CursorLine = saved;
 }
 
-bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
+bool TEditor::InsertInWorkLine(int32_t Col, std::string S)
 {
     if (S.empty() || Col < 1)
         return true;
@@ -78,7 +80,7 @@ bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
     if (!fits) {
         // Existing text is never pushed out: insert only what fits.
         size_t room = MaxLineLength - std::min<size_t>(w.size(), MaxLineLength);
-        S = S.substr(0, room);
+        S.resize(std::min(S.size(), room));
     }
     if (!S.empty()) {
         w.insert(size_t(Col - 1), S);
@@ -87,7 +89,7 @@ bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
     return fits;
 }
 
-bool TEditor::OverwriteInWorkLine(int32_t Col, std::string_view S)
+bool TEditor::OverwriteInWorkLine(int32_t Col, std::string S)
 {
     if (S.empty() || Col < 1 || Col > MaxLineLength)
         return Col <= MaxLineLength;
@@ -97,11 +99,11 @@ bool TEditor::OverwriteInWorkLine(int32_t Col, std::string_view S)
         w.append(size_t(Col - 1) - w.size(), ' ');
     bool fits = Col + int32_t(S.size()) - 1 <= MaxLineLength;
     if (!fits)
-        S = S.substr(0, size_t(MaxLineLength + 1 - Col));
+        S.resize(size_t(MaxLineLength + 1 - Col));
     size_t at = size_t(Col - 1);
     size_t overlap = std::min(S.size(), w.size() - at);
-    w.replace(at, overlap, S.substr(0, overlap));
-    w.append(S.substr(overlap));
+    w.replace(at, overlap, S, 0, overlap);
+    w.append(S, overlap);
     SetModified(true);
     return fits;
 }

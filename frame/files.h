@@ -2,6 +2,9 @@
 // sizes and the read-only attribute. Paths are the platform's UTF-8 bytes.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -28,6 +31,16 @@ inline constexpr int fmOutput = 0xD7B2;
 inline constexpr int fmInOut = 0xD7B3;
 extern int FileMode;
 void SetFileModeFor(int textFileMode);
+
+// File names are the system's bytes, which need not be UTF-8. Inside the
+// program a name is a QString that keeps every byte: valid UTF-8 decodes as
+// usual, every other byte b becomes the lone surrogate U+DC00 + b, which no
+// decoded text contains and FileNameBytes turns back into b. Names from the
+// command line and from drops go through FileNameFromBytes, names handed to
+// the system through FileNameBytes; Qt's own conversions would replace such
+// bytes and so name another file.
+QString FileNameFromBytes(const QByteArray &bytes);
+QByteArray FileNameBytes(const QString &name);
 
 // The size of exactly this file (64 bits); 0 when there is none.
 std::int64_t FileSizeByName(const std::string &name);
