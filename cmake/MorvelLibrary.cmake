@@ -24,8 +24,15 @@ function(morvel_test name)
   endif()
   add_executable(test_${name} ${_sources})
   target_link_libraries(test_${name} PRIVATE morvel_testsupport ${ARGN})
-  gtest_discover_tests(test_${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  # A few CTest entries per executable, each running a shard of its tests in
+  # one process: sanitizer start-up is paid per shard, not per test, which
+  # keeps a full run short on a small CI machine.
+  set(_shards 4)
+  math(EXPR _last "${_shards} - 1")
+  foreach(_index RANGE ${_last})
+    add_test(NAME ${name}.shard${_index} COMMAND test_${name} --gtest_brief=1)
+    set_tests_properties(${name}.shard${_index} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_index}"
+      TIMEOUT 1200)
+  endforeach()
 endfunction()

@@ -9,4 +9,6 @@ TGeneralLanguageEditor::TGeneralLanguageEditor(QWidget *owner)
 void TGeneralLanguageEditor::Init()
 {
     TGeneralEditor::Init();
+    AppName = "Morvel";
+    DefaultFeelingOptions();
 }

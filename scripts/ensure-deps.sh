@@ -17,7 +17,10 @@ morvel_ensure_deps() {
 }
 
 # What the end-to-end checks need besides: a virtual X server, typed keys
-# through XTEST, and xwd for a screenshot when a check fails.
+# through XTEST, and xwd for a screenshot when a check fails; LibreOffice
+# reads the RTF the program writes, as another program would, and wrote the
+# Word .DOC test files (tests/document/data); catdoc is the reference the
+# Word .DOC import is compared with.
 morvel_ensure_test_deps() {
-  morvel_ensure_deps xvfb xauth xdotool x11-apps "$@"
+  morvel_ensure_deps xvfb xauth xdotool x11-apps libreoffice-writer-nogui catdoc "$@"
 }

@@ -73,6 +73,9 @@ TEST(EnvironmentModal, AProgramRunWithTheVariableNeverShowsABox)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kModalScriptVariable, "7");
+    // The child runs one test of its own; a shard split handed down would drop it.
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=EnvironmentModalChild.*"});

@@ -1,0 +1,113 @@
+// The clipboard exchange of documents: the program's own formats beside RTF
+// and plain text, written in one clipboard transaction.
+#include "document/both_editor.h"
+
+#include "document/clipboard_formats.h"
+#include "document/rtf_generator.h"
+#include "editor/line_ends.h"
+#include "frame/clipboard.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+
+#include <cstring>
+
+namespace {
+
+std::string clipboardErrorText() { return LanguageTexts[170] + "."; }
+
+std::string_view textOf(const std::string &Buffer, int32_t Length)
+{
+    // The closing NUL is no text.
+    const size_t n = Length > 0 ? std::min(size_t(Length - 1), Buffer.size()) : 0;
+    return std::string_view(Buffer.data(), n);
+}
+
+} // namespace
+
+bool TBothEditor::PrintControlsAsMarkers() { return false; }
+
+std::string TBothEditor::BlockToRtf(const std::string &Buffer, int32_t Length)
+{
+    RtfOptions options;
+    options.ansi = Charset() != 0;
+    options.softChar = IndentChar(nullptr);
+    options.markerMode = PrintControlsAsMarkers();
+    return ::BlockToRtf(textOf(Buffer, Length), options);
+}
+
+std::string TBothEditor::BlockToPlainText(const std::string &Buffer, int32_t Length)
+{
+    PlainTextOptions options;
+    options.ansi = Charset() != 0;
+    options.unwrapped = UnwrappedMode;
+    options.softChar = IndentChar(nullptr);
+    return ::BlockToPlainText(textOf(Buffer, Length), options);
+}
+
+bool TBothEditor::BufferToClipboard(const std::string &Buffer, int32_t Length)
+{
+    // Nothing to copy leaves the clipboard as it was.
+    if (Length <= 0 || Buffer.empty())
+        return false;
+    BothEdInit();
+    const std::string_view text = textOf(Buffer, Length);
+    if (!CreateClipboardStream()) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    ClearClipboard();
+    std::string own(text);
+    own += '\0';
+    bool written = ClipboardAddFormat(Charset() != 0 ? ClipFormatAnsi : ClipFormatOem, own);
+    if (!UnwrappedMode)
+        written = ClipboardAddFormat(ClipFormatRtf, BlockToRtf(Buffer, Length)) && written;
+    std::string plain = BlockToPlainText(Buffer, Length);
+    plain += '\0';
+    written = SetClipboardText(plain) && written;
+    FreeClipboardStream();
+    if (!written) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
+{
+    BothEdInit();
+    if (!CreateClipboardStream()) {
+        ErrorMessage(clipboardErrorText());
+        return false;
+    }
+    PasteSource source = PasteSource::PlainText;
+    int format = ClipboardTextFormat();
+    if (ClipboardHasFormat(ClipFormatOem)) {
+        source = PasteSource::Oem;
+        format = ClipFormatOem;
+    } else if (ClipboardHasFormat(ClipFormatAnsi)) {
+        source = PasteSource::Ansi;
+        format = ClipFormatAnsi;
+    }
+    std::size_t size = 0;
+    const char *data = GetClipboardData(format, &size);
+    if (!data) {
+        FreeClipboardStream();
+        return false;
+    }
+    std::string text(data, strnlen(data, size));
+    FreeClipboardStream();
+    if (source == PasteSource::PlainText) {
+        text += '\0';
+        Utf8ToCp1252Buffer(text);
+        text.resize(strnlen(text.data(), text.size()));
+    }
+    if (text.empty())
+        return false;
+    text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr));
+    if (source == PasteSource::PlainText)
+        normalizeLineEnds(text);
+    Buffer.swap(text);
+    Buffer += '\0';
+    Length = int32_t(Buffer.size());
+    return true;
+}

@@ -1,0 +1,152 @@
+// Loading and saving WordStar documents: the editor side of the WordStar
+// reader and writer (choice of path, notices, caption, the safe write).
+#include "document/both_editor.h"
+
+#include "document/wordstar_import.h"
+#include "document/wordstar_reader.h"
+#include "document/wordstar_writer.h"
+#include "editor/code_page_buffers.h"
+#include "editor/file_reader.h"
+#include "editor/safe_file_writer.h"
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
+
+#include <QFile>
+#include <cerrno>
+
+namespace {
+
+bool german() { return Language == 1; }
+
+void information(const std::string &text) { MessageBox(text, mtInformation, mbOKOnly); }
+
+void convertKeepingSoftSpaces(std::string &text, const tCharTable &table, unsigned char softChar)
+{
+    for (char &ch : text) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b != softChar || softChar == 0)
+            ch = char(table[b]);
+    }
+}
+
+} // namespace
+
+bool TBothEditor::IsPlainFileType(const QString &) { return true; }
+bool TBothEditor::DistinguishWsTabs() { return false; }
+bool TBothEditor::MixedSnowChars() { return false; }
+bool TBothEditor::NoWsSoftReturns() { return false; }
+
+void TBothEditor::ShowWordStarNotices(int64_t Hyphens, int32_t Problems)
+{
+    if (Hyphens > 0 && !UnwrappedMode) {
+        const std::string count = std::to_string(Hyphens);
+        information(german() ? "WS-Datei enth\xE4lt " + count + " Trennzeichen. "
+                                   "Die formatierte Datei wird nun in eine unformatierte Datei ohne Trennzeichen "
+                                   "umgewandelt. (Um die Formatierung beizubehalten, m\xFCssen Sie die Dateiendung "
+                                   "FMT verwenden.)"
+                             : "This WS file has got " + count + " hyphens. "
+                                   "Now this formatted file will be transformed into an unformatted file without "
+                                   "hyphens. (To sustain formatting, use the file extension FMT.)");
+    }
+    // One notice per file, however many commands were given up.
+    if (Problems > 0)
+        information(german() ? "Morvel hat Probleme, diese WS5-7 Datei zu lesen. Bitte senden Sie diese Datei an den "
+                               "Autor!"
+                             : "Morvel has got problems in reading this WS5-7 file. Please send this file to the "
+                               "author!");
+}
+
+bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    if (IsPlainFileType(FileName) || ImportMode) {
+        const bool ok = TNotMEditor::LoadFileBuffer(FileName, Buffer, Length);
+        if (ok && ImportMode && Length > 0) {
+            Buffer = ApplyImportMode(std::string_view(Buffer.data(), size_t(Length - 1)));
+            Buffer += '\0';
+            Length = int32_t(Buffer.size());
+        }
+        return ok;
+    }
+    Buffer.clear();
+    Length = 0;
+    std::string bytes;
+    LastFileRead = readWholeFile(QFile::encodeName(FileName).toStdString(), bytes);
+    if (LastFileRead.status != FileReadStatus::Ok)
+        return false;
+    WsReadOptions options;
+    options.unwrapped = UnwrappedMode;
+    options.softChar = IndentChar(nullptr);
+    options.distinguishTabs = DistinguishWsTabs();
+    options.mixedSnowChars = MixedSnowChars();
+    WsReadResult read = ReadWordStar(bytes, options);
+    std::string().swap(bytes);
+    if (read.text.size() >= size_t(INT32_MAX)) {
+        LastFileRead = FileReadResult{FileReadStatus::Unreadable, EFBIG};
+        return false;
+    }
+    ShowWordStarNotices(read.hyphens, read.problems);
+    if (read.text.empty())
+        return true;
+    // WordStar text is in code page 850; a document kept in 1252 gets it
+    // converted, all but the soft-space characters, which are already the
+    // document's own.
+    if (Charset() != 0)
+        convertKeepingSoftSpaces(read.text, DosToAnsiTable, options.softChar);
+    read.text += '\0';
+    Buffer.swap(read.text);
+    Length = int32_t(Buffer.size());
+    return true;
+}
+
+bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    if (IsPlainFileType(FileName))
+        return TNotMEditor::WriteBufferToFile(FileName, Buffer, Length);
+    if (Length < 0) {
+        std::string().swap(Buffer);
+        return false;
+    }
+    std::string text(Buffer.data(), std::min(size_t(Length > 0 ? Length - 1 : 0), Buffer.size()));
+    std::string().swap(Buffer);
+    WsWriteOptions options;
+    options.unwrapped = UnwrappedMode;
+    options.softChar = IndentChar(nullptr);
+    if (Charset() != 0)
+        convertKeepingSoftSpaces(text, AnsiToDosTable, options.softChar);
+    options.noSoftReturns = NoWsSoftReturns();
+    const WsWriteResult written = WriteWordStar(text, options);
+    std::string().swap(text);
+    const std::string backup =
+        PendingBackupName.isEmpty() ? std::string() : QFile::encodeName(PendingBackupName).toStdString();
+    // A temporary file renamed into place: a failed write leaves the old file.
+    if (writeFileSafely(QFile::encodeName(FileName).toStdString(), written.bytes, backup).ok)
+        return true;
+    ShowStatusText(QString());
+    const std::string name = fromQString(FileName, false);
+    information(german() ? "Datei " + name + " kann nicht geschrieben werden" : "file " + name + " cannot be written.");
+    SetFocus();
+    return false;
+}
+
+bool TBothEditor::LoadFromFile(const QString &FileName)
+{
+    const QString before = GetCaption();
+    const QString shown = toQString(german() ? "Laden von " : "loading ", false) + FileName;
+    SetCaption(shown);
+    const bool result = TNotMEditor::LoadFromFile(FileName);
+    if (GetCaption() == shown)
+        SetCaption(before);
+    return result;
+}
+
+bool TBothEditor::SaveToFile(const QString &FileName)
+{
+    const QString before = GetCaption();
+    const QString shown = toQString(german() ? "Speichern von " : "saving ", false) + FileName;
+    SetCaption(shown);
+    const bool result = TNotMEditor::SaveToFile(FileName);
+    if (GetCaption() == shown)
+        SetCaption(before);
+    return result;
+}

@@ -1,0 +1,96 @@
+// Reading the document's file again, and the workgroup poll of a view that
+// waits for another editor to give the file free.
+#include "document/general_editor.h"
+
+#include "editor/file_reader.h"
+#include "frame/codepages.h"
+#include "frame/modal.h"
+
+#include <QFile>
+
+bool TGeneralEditor::ReloadFile()
+{
+    const QString name = FileName();
+    // Read first: a file that is gone or unreadable leaves the text alone.
+    {
+        std::string probe;
+        if (readWholeFile(QFile::encodeName(name).toStdString(), probe).status != FileReadStatus::Ok) {
+            if (!ReloadFailureReported)
+                MessageBox(ReloadFailedText(fromQString(name, false)), mtWarning, mbOKOnly);
+            return false;
+        }
+    }
+    const TEditorPos pos = CursorPos();
+    std::string saved;
+    int32_t savedLength = 0;
+    const bool hadText = GetAllText(saved, savedLength);
+    const bool wasReadOnly = IsReadOnly();
+    const bool wasReadOnlyByFile = ReadOnlyByFile;
+    const bool wasWaiting = WaitingForFile;
+    const bool wasWord = IsWordDocument();
+    const bool wasModified = Modified();
+
+    BeginUpdate();
+    TWrapEditor::SetReadOnly(false);
+    SelectAll();
+    DeleteMarkedBlock();
+    const bool loaded = LoadFromFile(name);
+    if (!loaded) {
+        // The file went away between the two reads: the old text comes back.
+        SelectAll();
+        DeleteMarkedBlock();
+        if (hadText && savedLength > 1) {
+            TLineX end;
+            InsertStreamText(std::string_view(saved.data(), size_t(savedLength - 1)), false, end);
+        }
+        UndoList().clear();
+        RedoList().clear();
+        ReadOnlyByFile = wasReadOnlyByFile;
+        WaitingForFile = wasWaiting;
+        SetIsWordDocument(wasWord);
+        SetReadOnly(wasReadOnly);
+        SetModified(wasModified);
+        if (!ReloadFailureReported)
+            MessageBox(ReloadFailedText(fromQString(name, false)), mtWarning, mbOKOnly);
+    } else {
+        // Loading decided whether the file is still held elsewhere; the
+        // background follows.
+        SetReadOnly(IsReadOnly());
+    }
+    GotoPosition(pos);
+    EndUpdate();
+    return loaded;
+}
+
+void TGeneralEditor::PollWorkgroupFile()
+{
+    const QString name = FileName();
+    const bool attribute = HasReadOnlyAttr(name);
+    if (!attribute && !ReleasedByThisView) {
+        // The other editor gave the file free: read it again and take the
+        // lock (loading does both). A failed reload keeps the view waiting
+        // and is told once.
+        if (ReloadFile()) {
+            ReloadFailureReported = false;
+            UpdateStatusLine(true);
+        } else {
+            ReloadFailureReported = true;
+        }
+    } else if (ReleasedByThisView && attribute && !LastAttrSeen) {
+        // Another editor took the file after this view gave it free: from now
+        // on this view waits like any other.
+        ReleasedByThisView = false;
+    } else if (attribute) {
+        int64_t date = 0;
+        if (FileModificationTime(QFile::encodeName(name).toStdString(), date)) {
+            if (FileDate && *FileDate != date) {
+                if (ReloadFile())
+                    ReloadFailureReported = false;
+                else
+                    ReloadFailureReported = true;
+            }
+            FileDate = date;
+        }
+    }
+    LastAttrSeen = attribute;
+}

@@ -1,0 +1,214 @@
+// Loading, saving, reloading and closing with the workgroup lock, and the
+// read-only background.
+#include "document/general_editor.h"
+
+#include "frame/codepages.h"
+#include "frame/modal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+std::string localName(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+// File names in messages are in the text's code page (1252).
+std::string nameForMessage(const QString &name)
+{
+    return fromQString(name, false);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+TGeneralEditor *TGeneralEditor::GeneralMaster() const
+{
+    auto *master = dynamic_cast<TGeneralEditor *>(MasterEditor);
+    return master ? master : const_cast<TGeneralEditor *>(this);
+}
+
+bool TGeneralEditor::IsWorkgroupMode() { return false; }
+
+void TGeneralEditor::DocumentReset() {}
+
+void TGeneralEditor::SetLineEndFormat(tFileReturnType Format) { GeneralMaster()->FileReturnType = Format; }
+
+TGeneralEditor::tFileReturnType TGeneralEditor::LineEndFormat() const { return GeneralMaster()->FileReturnType; }
+
+bool TGeneralEditor::IsWordDocument() const { return GeneralMaster()->WordDocument; }
+
+void TGeneralEditor::SetIsWordDocument(bool Value) { GeneralMaster()->WordDocument = Value; }
+
+bool TGeneralEditor::HasReadOnlyAttr(const QString &Name) { return ::HasReadOnlyAttr(localName(Name)); }
+
+bool TGeneralEditor::SetReadOnlyAttr(const QString &Name, bool On)
+{
+    TWorkgroupLock &lock = GeneralMaster()->WorkgroupLock;
+    if (On) {
+        if (lock.IsLockOn(localName(Name)))
+            return true;
+        if (lock.Lock(localName(Name)))
+            return true;
+        ReportLockFailure(Name, lock.Error);
+        return false;
+    }
+    // Only a lock this document took is given free: another editor's stays.
+    if (!lock.IsLockOn(localName(Name)))
+        return false;
+    return lock.Unlock();
+}
+
+void TGeneralEditor::ReportLockFailure(const QString &Name, int Error)
+{
+    MessageBox(LockFailedText(nameForMessage(Name), Error ? std::strerror(Error) : std::string()), mtWarning,
+               mbOKOnly);
+}
+
+std::string TGeneralEditor::WriteProtectedText() { return "The file is write-protected !"; }
+
+std::string TGeneralEditor::DocReadOnlyText() { return "This editor can only read and not write MS DOC files."; }
+
+std::string TGeneralEditor::LockFailedText(const std::string &FileName, const std::string &Reason)
+{
+    return "The file could not be locked for the workgroup: " + FileName + (Reason.empty() ? "" : " (" + Reason + ")")
+           + ". Other editors are not kept from changing it.";
+}
+
+std::string TGeneralEditor::ReloadFailedText(const std::string &FileName)
+{
+    return "The file could not be read again: " + FileName + ". The text stays as it was.";
+}
+
+void TGeneralEditor::SetReadOnly(bool Value)
+{
+    TWrapEditor::SetReadOnly(Value);
+    // Every view of the document shows that it cannot be changed.
+    for (TEditor *view : ViewList()) {
+        auto *general = dynamic_cast<TGeneralEditor *>(view);
+        if (general)
+            general->SetPaletteColor(1, Value ? general->ReadOnlyBackground : general->NormalBackground);
+    }
+    if (ViewList().empty())
+        SetPaletteColor(1, Value ? ReadOnlyBackground : NormalBackground);
+}
+
+bool TGeneralEditor::LoadFromFile(const QString &FileName)
+{
+    DocumentReset();
+    LoadedFromWord = false;
+    if (!TWrapEditor::LoadFromFile(FileName))
+        return false;
+    FileDate.reset();
+    ReleasedByThisView = false;
+    const QString name = this->FileName();
+    const bool attribute = HasReadOnlyAttr(name);
+    ReadOnlyByFile = attribute || LoadedFromWord;
+    SetIsWordDocument(LoadedFromWord);
+    // A Word document is read-only for good; only a lock is waited for.
+    WaitingForFile = attribute && !LoadedFromWord;
+    if (ReadOnlyByFile) {
+        if (GetPaletteColor(1) != ReadOnlyBackground)
+            NormalBackground = GetPaletteColor(1);
+        SetReadOnly(true);
+    } else if (IsWorkgroupMode()) {
+        SetReadOnlyAttr(name, true);
+    }
+    LastAttrSeen = IsReadOnly();
+    SetLineEndFormat(fr_PC);
+    FileDate.reset();
+    ResetIdleCounter(icLoadSave);
+    return true;
+}
+
+bool TGeneralEditor::Save()
+{
+    const bool wasModified = Modified();
+    const bool saved = TWrapEditor::Save();
+    if (!saved)
+        SetModified(wasModified);
+    FileDate.reset();
+    ResetIdleCounter(icLoadSave);
+    return saved;
+}
+
+bool TGeneralEditor::SaveToFile(const QString &FileName)
+{
+    if (IsReadOnly() && sameFile(FileName, this->FileName())) {
+        MessageBox(IsWordDocument() ? DocReadOnlyText() : WriteProtectedText(), mtError, mbOKOnly);
+        return false;
+    }
+    TWorkgroupLock &lock = GeneralMaster()->WorkgroupLock;
+    if (IsWorkgroupMode() && !ReadOnlyByFile && lock.IsLockOn(localName(FileName))) {
+        // The view's own lock: open it for the write and take it again.
+        lock.Unlock();
+        const bool saved = TWrapEditor::SaveToFile(FileName);
+        SetReadOnlyAttr(FileName, true);
+        return saved;
+    }
+    return TWrapEditor::SaveToFile(FileName);
+}
+
+bool TGeneralEditor::SaveAs(const QString &Name)
+{
+    const QString oldName = FileName();
+    bool gaveLockFree = false;
+    if (IsWorkgroupMode() && !ReadOnlyByFile)
+        gaveLockFree = SetReadOnlyAttr(oldName, false);
+    const bool wasWord = IsWordDocument();
+    SetIsWordDocument(false);
+    const bool saved = SaveToFile(Name);
+    if (saved) {
+        ResetFileState();
+        return true;
+    }
+    if (gaveLockFree)
+        SetReadOnlyAttr(oldName, true);
+    SetIsWordDocument(wasWord);
+    return false;
+}
+
+void TGeneralEditor::ResetFileState()
+{
+    DocumentReset();
+    SetLineEndFormat(fr_PC);
+    ResetIdleCounter(icLoadSave);
+    FileDate.reset();
+    ReleasedByThisView = false;
+    WaitingForFile = false;
+    SetReadOnly(false);
+    ReadOnlyByFile = false;
+    SetIsWordDocument(false);
+}
+
+bool TGeneralEditor::CanCloseDocument()
+{
+    if (!TWrapEditor::CanCloseDocument())
+        return false;
+    // The lock belongs to the document: it goes when its last view closes.
+    if (IsWorkgroupMode() && !ReadOnlyByFile && ViewList().size() <= 1)
+        SetReadOnlyAttr(FileName(), false);
+    return true;
+}
+
+void TGeneralEditor::ReleaseFile()
+{
+    if (!IsWorkgroupMode() || IsReadOnly())
+        return;
+    // Changes that cannot be saved are not given away to the next reload.
+    if (Modified() && !Save())
+        return;
+    SetReadOnly(true);
+    SetReadOnlyAttr(FileName(), false);
+    UpdateStatusLine(true);
+    ReleasedByThisView = true;
+    ReadOnlyByFile = true;
+    WaitingForFile = true;
+}

@@ -1,0 +1,81 @@
+// CR-only, LF-only and Word text into the editor's CR LF lines.
+#include "document/line_end_conversion.h"
+
+namespace {
+
+constexpr unsigned char kCR = 13;
+constexpr unsigned char kLF = 10;
+constexpr unsigned char kVT = 11;
+constexpr unsigned char kWordColumnBreak = 14;
+constexpr unsigned char kFieldBegin = 19;
+constexpr unsigned char kFieldEnd = 21;
+constexpr unsigned char kNonBreakingHyphen = 30;
+constexpr unsigned char kNonBreakingSpace = 160;
+
+bool passesWordFilter(unsigned char c)
+{
+    return c == 9 || c == kVT || c == kCR || c == kWordColumnBreak || c == kFieldBegin || c == kFieldEnd
+           || c == kNonBreakingHyphen || c >= 32;
+}
+
+} // namespace
+
+std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks)
+{
+    std::string out;
+    out.reserve(Source.size() + Source.size() / 16 + 1);
+    int fieldDepth = 0;
+    for (size_t i = 0; i < Source.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(Source[i]);
+        if (WordFilter) {
+            if (c == kFieldBegin) {
+                ++fieldDepth;
+                continue;
+            }
+            if (c == kFieldEnd) {
+                if (fieldDepth > 0)
+                    --fieldDepth;
+                continue;
+            }
+            if (fieldDepth > 0)
+                continue;
+            if (c == kVT || c == kWordColumnBreak)
+                c = kCR;
+        }
+        if (c == LineEndChar || (VTBreaks && c == kVT)) {
+            out += '\r';
+            out += '\n';
+            continue;
+        }
+        if (WordFilter) {
+            if (!passesWordFilter(c))
+                continue;
+            if (c == kNonBreakingHyphen)
+                c = '-';
+            else if (c == kNonBreakingSpace)
+                c = ' ';
+        } else if (!(c == 9 || c > 31 || (c == 0 && i + 1 == Source.size()))) {
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool ConvertPastedLineEnds(std::string &Buffer)
+{
+    for (size_t i = 0; i < Buffer.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(Buffer[i]);
+        if (c == kCR) {
+            if (i + 1 < Buffer.size() && static_cast<unsigned char>(Buffer[i + 1]) == kLF)
+                return false;
+            Buffer = ConvertLineEnds(kCR, Buffer, false, false);
+            return true;
+        }
+        if (c == kLF) {
+            Buffer = ConvertLineEnds(kLF, Buffer, false, false);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,43 @@
+// The editor's adapters of the pure conversions: Word text on load, pasted
+// line ends, the code-page marker of a file.
+#include "document/general_editor.h"
+
+#include "document/code_page_marker.h"
+#include "document/line_end_conversion.h"
+#include "document/word_doc_import.h"
+
+#include <QFile>
+
+void TGeneralEditor::ConvertLoadedBuffer(std::string &Buffer, int32_t &Length)
+{
+    LoadedFromWord = false;
+    TWrapEditor::ConvertLoadedBuffer(Buffer, Length);
+    if (!ReadWordDocuments || Length < 1)
+        return;
+    // The buffer ends in the NUL that the file does not hold.
+    std::optional<std::string> text =
+        ExtractWordDocumentText(std::string_view(Buffer.data(), size_t(Length - 1)));
+    if (!text)
+        return;
+    *text += '\0';
+    Buffer.swap(*text);
+    Length = int32_t(Buffer.size());
+    LoadedFromWord = true;
+    if (WordTextIsAnsi)
+        SetCharset(true);
+    SetAnsiFile(true);
+}
+
+void TGeneralEditor::ConvertPastedLineEnds(std::string &Buffer, int32_t &Length)
+{
+    if (Length < 0 || size_t(Length) > Buffer.size())
+        return;
+    Buffer.resize(size_t(Length));
+    if (::ConvertPastedLineEnds(Buffer))
+        Length = int32_t(Buffer.size());
+}
+
+int TGeneralEditor::FileCodePageMarker(const QString &Name)
+{
+    return ::FileCodePageMarker(QFile::encodeName(Name).toStdString());
+}

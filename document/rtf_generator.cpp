@@ -1,0 +1,255 @@
+// RTF and plain text from a text buffer. The RTF has no line breaks of its
+// own: each paragraph's indents and tab stops come from the runs of soft-space
+// characters at the start of its line.
+#include "document/rtf_generator.h"
+
+#include "frame/codepages.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultUnit = 120;
+constexpr size_t kParagraphScan = 250;
+constexpr size_t kMaxColumns = 200;
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+
+class RtfWriter {
+public:
+    RtfWriter(std::string_view text, const RtfOptions &options)
+        : in(text), opt(options)
+    {
+    }
+
+    std::string run()
+    {
+        out.reserve(in.size() + in.size() / 4 + 64);
+        out += "{\\rtf1\\ansi\\pard\\plain ";
+        paragraphSettings(0);
+        unsigned char previous = 0;
+        int32_t column = 0;
+        for (size_t i = 0; i < in.size(); ++i) {
+            const unsigned char b = byteAt(i);
+            if (i > 0)
+                previous = byteAt(i - 1);
+            ++column;
+            if (b == 0x0A) {
+                paragraphSettings(i + 1);
+                column = 0;
+            } else if (dotLine && b == 0x0D) {
+                const int newUnit = RtfUnitFromDotLine(collected);
+                if (newUnit >= 0)
+                    unit = newUnit;
+                dotLine = false;
+            } else if (b == 0x0D) {
+                out += "\\par\\pard ";
+                subscript = superscript = bold = underline = italic = false;
+                textWritten = false;
+            } else if (dotLine) {
+                if (collected.size() < 255)
+                    collected += char(b);
+            } else if (b == opt.softChar) {
+                // indentation: written before the next text byte
+            } else if (b == '.' && column == 1) {
+                dotLine = true;
+                collected = ".";
+            } else {
+                textByte(i, b, previous, column);
+            }
+        }
+        out += '}';
+        return std::move(out);
+    }
+
+private:
+    std::string_view in;
+    RtfOptions opt;
+    std::string out;
+    int unit = kDefaultUnit;
+    bool subscript = false, superscript = false, bold = false, underline = false, italic = false;
+    bool textWritten = false;
+    bool dotLine = false;
+    std::string collected;
+
+    unsigned char byteAt(size_t i) const { return i < in.size() ? static_cast<unsigned char>(in[i]) : 0; }
+
+    void number(int64_t value) { out += std::to_string(value); }
+
+    void paragraphSettings(size_t start)
+    {
+        std::vector<int64_t> columns;
+        bool previousSoft = false;
+        // The closing NUL (position in.size()) is scanned too.
+        for (size_t k = 1; k <= kParagraphScan && start + k - 1 <= in.size(); ++k) {
+            const unsigned char b = byteAt(start + k - 1);
+            const bool soft = b == opt.softChar && start + k - 1 < in.size();
+            if (!soft && previousSoft && columns.size() < kMaxColumns)
+                columns.push_back(int64_t(k));
+            previousSoft = soft;
+            if (b == 0x0D)
+                break;
+        }
+        if (columns.empty())
+            return;
+        const int64_t first = columns.front(), last = columns.back();
+        out += "\\li";
+        number(last * unit);
+        out += " \\fi-";
+        number(columns.size() == 1 ? first * unit : (last - first) * unit);
+        out += ' ';
+        for (size_t j = 1; j < columns.size(); ++j) {
+            out += "\\tx";
+            number(columns[j] * unit);
+            out += ' ';
+        }
+    }
+
+    void attribute(bool &flag, const char *on, const char *off)
+    {
+        flag = !flag;
+        out += flag ? on : off;
+    }
+
+    // The print control a byte stands for: the control byte itself, or in
+    // marker mode the letter after a '^'.
+    int printControl(unsigned char b, unsigned char previous) const
+    {
+        static constexpr struct {
+            unsigned char control;
+            char letter;
+        } controls[] = {{19, 'S'}, {25, 'Y'}, {20, 'T'}, {22, 'V'}, {16, 'Z'}, {11, 'K'}};
+        for (int k = 0; k < 6; ++k) {
+            if (opt.markerMode ? previous == '^' && b == controls[k].letter : b == controls[k].control)
+                return k;
+        }
+        return -1;
+    }
+
+    void textByte(size_t i, unsigned char b, unsigned char previous, int32_t column)
+    {
+        if (previous == opt.softChar && i > 0) {
+            if (!textWritten) {
+                const int64_t p = int64_t(column) * unit;
+                out += "\\fi-";
+                number(p);
+                out += "\\li";
+                number(p);
+                out += "\\tx";
+                number(p);
+                out += "\\tab ";
+            } else {
+                out += "\\tab ";
+            }
+        }
+        textWritten = true;
+        if (b == 2) {
+            attribute(bold, "\\b ", "\\b0 ");
+            return;
+        }
+        switch (printControl(b, previous)) {
+        case 0: attribute(underline, "\\ul ", "\\ul0 "); return;
+        case 1: attribute(italic, "\\i ", "\\i0 "); return;
+        case 2: attribute(superscript, "\\super ", "\\nosupersub "); return;
+        case 3: attribute(subscript, "\\sub ", "\\nosupersub "); return;
+        case 4: out += "\\qr "; return;
+        case 5: out += "\\qc "; return;
+        default: break;
+        }
+        // In marker mode the '^' of a print control is markup, not text.
+        if (opt.markerMode && b == '^' && printControl(byteAt(i + 1), '^') >= 0 && i + 1 < in.size())
+            return;
+        const unsigned char c = opt.ansi ? b : DosToAnsiTable[b];
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 0x80) {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\'";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+};
+
+} // namespace
+
+int RtfUnitFromDotLine(std::string_view DotLine)
+{
+    if (DotLine.size() < 3)
+        return -1;
+    const char a = upper(DotLine[1]), b = upper(DotLine[2]);
+    if (!((a == 'T' && b == 'S') || (a == 'D' && b == 'E')))
+        return -1;
+    std::string_view value = DotLine.substr(3, 199);
+    while (!value.empty() && value.front() == ' ')
+        value.remove_prefix(1);
+    if (value.empty())
+        return -1;
+    double number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number,
+                                              std::chars_format::fixed);
+    if (error != std::errc() || end != value.data() + value.size() || !(number >= 0))
+        return -1;
+    if (number < 10)
+        number *= 10;
+    const double twips = std::nearbyint(number * 2); // halves to even
+    if (twips > 100000)
+        return -1;
+    return int(twips);
+}
+
+std::string BlockToRtf(std::string_view Text, const RtfOptions &Options)
+{
+    return RtfWriter(Text, Options).run();
+}
+
+std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Options)
+{
+    std::string out;
+    out.reserve(Text.size());
+    const unsigned char soft = Options.softChar;
+    bool pendingTab = false;
+    bool dotLine = false;
+    const size_t n = Text.size() + 1; // the closing NUL is looked at too
+    auto at = [&](size_t i) { return i < Text.size() ? static_cast<unsigned char>(Text[i]) : 0; };
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char b = at(i);
+        if (!Options.unwrapped && b == soft && i < Text.size()) {
+            // Soft-space characters inside a dot line are no indent of the next line.
+            if (!dotLine)
+                pendingTab = true;
+            continue;
+        }
+        if (b == '.' && (i == 0 || at(i - 1) == 0x0A))
+            dotLine = true;
+        if (dotLine && i + 3 < n && at(i + 1) == '.' && at(i + 2) == ':') {
+            dotLine = false;
+            i += 3;
+            b = at(i);
+        }
+        if (!dotLine && pendingTab) {
+            out += '\t';
+            pendingTab = false;
+        }
+        if (!dotLine && i < Text.size()) {
+            if (b == soft)
+                out += ' ';
+            else if (b == 9 || b == 10 || b == 13)
+                out += char(b);
+            else if (b < 32)
+                ; // print controls vanish
+            else if ((b == 0xC4 || b == 0xCD) && !Options.ansi)
+                out += '-';
+            else
+                out += char(Options.ansi ? b : DosToAnsiTable[b]);
+        }
+        if (b == 0x0A)
+            dotLine = false;
+    }
+    return out;
+}

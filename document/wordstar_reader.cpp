@@ -1,0 +1,286 @@
+// WordStar reader. Every file byte passes the top-level rule: 0x1D opens an
+// embedded command (versions 5 to 7), everything else goes through the
+// character rules, which look back at the last three *input* bytes.
+#include "document/wordstar_reader.h"
+
+#include <array>
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1B;
+constexpr unsigned char kCommand = 0x1D;
+constexpr unsigned char kSoftReturn = 0x8D;
+constexpr unsigned char kSoftHyphen = 0x1F;
+constexpr unsigned char kSoftSpace = 0xA0;
+constexpr unsigned char kInTextHyphen = 0xF0;
+
+class WsReader {
+public:
+    WsReader(std::string_view file, const WsReadOptions &options)
+        : in(file), opt(options)
+    {
+        // Formatted files grow by a CR per soft return; most others shrink.
+        result.text.reserve(file.size() + file.size() / 8 + 64);
+    }
+
+    WsReadResult run()
+    {
+        while (pos < in.size())
+            topLevel(next());
+        return std::move(result);
+    }
+
+private:
+    std::string_view in;
+    WsReadOptions opt;
+    WsReadResult result;
+    size_t pos = 0;
+
+    // The last three bytes handed to the character rules.
+    unsigned char previous = 0x0A, oneBefore = 0x0D, twoBefore = 0x00;
+    bool skipNext = false;
+    bool firstLine = true; // no soft return has joined lines since the last hard CR
+    bool dotLine = false;
+    bool version57 = false;
+    bool leading = false;   // blanks starting a note's text are being skipped
+    bool skipBlank = false; // the byte after a heading command is dropped when blank
+    int depth = 0;
+    std::array<int32_t, kWsMaxCommandDepth + 1> counters{};
+
+    std::string &out() { return result.text; }
+
+    unsigned char next() { return static_cast<unsigned char>(in[pos++]); }
+
+    // The text buffer ends at its first NUL, so no byte may become one.
+    void put(unsigned char b) { out().push_back(char(b ? b : 0x10)); }
+
+    void takeBack(size_t n) { out().resize(out().size() > n ? out().size() - n : 0); }
+
+    void topLevel(unsigned char b)
+    {
+        if (b == kCommand) {
+            version57 = true;
+            skipBlank = false;
+            embeddedCommand();
+            return;
+        }
+        if (skipBlank) {
+            skipBlank = false;
+            if (b == ' ')
+                return;
+        }
+        characterRule(b);
+    }
+
+    // Blanks at the end of the output's current line.
+    size_t trailingBlanks() const
+    {
+        size_t n = 0;
+        const std::string &text = result.text;
+        while (n < text.size() && text[text.size() - 1 - n] == ' ')
+            ++n;
+        return n;
+    }
+
+    void characterRule(unsigned char b)
+    {
+        if (skipNext) {
+            skipNext = false;
+        } else if ((previous & 0x7F) == kEsc) {
+            // ESC, character, FS: the character as it stands, the FS dropped.
+            put(b == 0x15 ? 0xF5 : b);
+            skipNext = true;
+        } else if ((b & 0x7F) == kEsc) {
+            // dropped: it escapes the next byte
+        } else if (b == kSoftReturn) {
+            if (previous != ' ' && previous != kSoftHyphen)
+                put(' ');
+            if (opt.unwrapped) {
+                put(0x0D);
+            } else {
+                skipNext = true;
+                firstLine = false;
+            }
+        } else if (b == kSoftHyphen) {
+            ++result.hyphens;
+            if (opt.unwrapped)
+                put(kInTextHyphen);
+        } else if (b == kSoftSpace) {
+            const bool keep = opt.mixedSnowChars ? firstLine : firstLine && (!version57 || depth > 0);
+            if (keep && opt.softChar != 0)
+                put(opt.softChar);
+        } else if (b == 0x14 && (previous == '2' || previous == '3') && oneBefore == 0x14) {
+            takeBack(2);
+            put(previous == '2' ? 0xFD : 0xFC);
+        } else if (twoBefore == 0x0A && oneBefore == '.' && (previous == 'I' || previous == 'i') && b >= '1'
+                   && b <= '6') {
+            takeBack(1);
+            put(b);
+        } else if (b == 0x00) {
+            put(0x10);
+        } else if (b == 0x1A) {
+            // end-of-file filler
+        } else if (b == 0x0D) {
+            if (dotLine && opt.softChar != 0) {
+                const size_t n = trailingBlanks();
+                for (size_t i = out().size() - n; i < out().size(); ++i)
+                    out()[i] = char(opt.softChar);
+            }
+            firstLine = true;
+            dotLine = false;
+            if (opt.unwrapped)
+                takeBack(trailingBlanks());
+            put(0x0D);
+        } else {
+            if (b == '.' && previous == 0x0A)
+                dotLine = true;
+            put(b & 0x7F);
+        }
+        twoBefore = oneBefore;
+        oneBefore = previous;
+        previous = b;
+    }
+
+    void giveUp() { ++result.problems; }
+
+    // Entered after the opening 0x1D: length (2 bytes, little-endian), type,
+    // data, closing 0x1D. Positions count every byte after the opening 0x1D,
+    // those of nested commands included.
+    void embeddedCommand()
+    {
+        if (depth >= kWsMaxCommandDepth) {
+            giveUp();
+            return;
+        }
+        ++depth;
+        counters[size_t(depth)] = 0;
+        const bool suppressed = leading;
+        int32_t length = 5;
+        unsigned char lengthLow = 0, lengthHigh = 0;
+        unsigned char type = 0, fill = 0, level = 0;
+        bool textCommand = false;
+        size_t textStart = 0;      // output right after the '['
+        bool closingMarked = false; // the closing CR LF and length copy have begun
+        size_t closingMark = 0;
+        int64_t hyphensAtClosing = 0;
+        bool ended = false;
+
+        while (pos < in.size()) {
+            const unsigned char b = next();
+            for (int k = 1; k <= depth; ++k)
+                ++counters[size_t(k)];
+            const int32_t p = counters[size_t(depth)];
+            if (p > kWsCommandLimit) {
+                // Given up: this byte and the rest are text again.
+                --pos;
+                for (int k = 1; k <= depth; ++k)
+                    --counters[size_t(k)];
+                giveUp();
+                --depth;
+                return;
+            }
+            if (p == 1) {
+                lengthLow = b;
+                continue;
+            }
+            if (p == 2) {
+                lengthHigh = b;
+                length = lengthHigh * 256 + lengthLow;
+                continue;
+            }
+            if (b == kCommand && p >= length + 2) {
+                ended = true;
+                break;
+            }
+            if (suppressed)
+                continue;
+            if (p == 3) {
+                type = b;
+                if (type == 3 || type == 4 || type == 5) {
+                    textCommand = true;
+                    put('[');
+                    textStart = out().size();
+                } else if (type == 21) {
+                    put(0x01);
+                }
+                continue;
+            }
+            if (type == 9) {
+                if (p == 8)
+                    fill = b;
+                else if (p == 9)
+                    tabCommand(fill, b);
+                continue;
+            }
+            if (type == 13) {
+                if (p == 6)
+                    level = b;
+                continue;
+            }
+            if (!textCommand || p < 9)
+                continue;
+            if (p == 9)
+                leading = true;
+            if (b != ' ' && b != kCommand)
+                leading = false;
+            if (leading && b == ' ')
+                continue;
+            // The closing copy of a length byte that happens to be 0x1D is no command.
+            if (b == kCommand && ((p == length && lengthLow == kCommand) || (p == length + 1 && lengthHigh == kCommand)))
+                continue;
+            if (!closingMarked && p >= length - 2) {
+                // The text's closing CR LF and the copy of the length follow;
+                // what they produce is cut off when the command ends.
+                closingMarked = true;
+                closingMark = out().size();
+                hyphensAtClosing = result.hyphens;
+            }
+            topLevel(b);
+        }
+
+        if (ended) {
+            if (textCommand) {
+                if (closingMarked) {
+                    if (out().size() > closingMark)
+                        out().resize(closingMark);
+                    // Escapes, soft returns and hyphens in the length bytes
+                    // must not reach beyond the command.
+                    skipNext = false;
+                    result.hyphens = hyphensAtClosing;
+                }
+                if (out().size() < textStart)
+                    out().resize(textStart);
+                put(']');
+            } else if (type == 13 && !suppressed) {
+                put('.');
+                put(static_cast<unsigned char>('0' + level));
+                put(0x0D);
+                put(0x0A);
+                skipBlank = true;
+            }
+        }
+        --depth;
+    }
+
+    void tabCommand(unsigned char fill, unsigned char width)
+    {
+        if (width == 0xFF) {
+            put(' ');
+            return;
+        }
+        const int count = width == 0 ? 1 : width;
+        if (opt.distinguishTabs && (fill == ' ' || fill == '#')) {
+            out().append(size_t(count), ' ');
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            characterRule(kSoftSpace);
+    }
+};
+
+} // namespace
+
+WsReadResult ReadWordStar(std::string_view file, const WsReadOptions &options)
+{
+    return WsReader(file, options).run();
+}

@@ -1,0 +1,152 @@
+// Copy and paste through the program's own formats, RTF and plain text.
+#include "wrap_fixture.h"
+
+#include "document/both_editor.h"
+#include "document/clipboard_formats.h"
+#include "tests/support/fake_clipboard.h"
+#include "tests/support/scripted_modal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+class ClipEditor : public TBothEditor {
+public:
+    void CalcWindowMargin() override { WindowMargin = 250; }
+    void UpdateRightMargin(PLine) override { WrapMargin = 250; }
+};
+
+std::unique_ptr<ClipEditor> makeClipEditor(bool ansi, bool unwrapped = false)
+{
+    std::unique_ptr<ClipEditor> e(makeComponent<ClipEditor>());
+    e->resize(800, 600);
+    e->IndentCharacter = 0xB0;
+    e->UnwrappedMode = unwrapped;
+    e->SetCharset(ansi);
+    return e;
+}
+
+std::string withNul(const std::string &text) { return text + '\0'; }
+
+std::string formatData(const FakeClipboard &clip, const char *name)
+{
+    return clip.data ? clip.data->data(QString::fromLatin1(name)).toStdString() : std::string("<none>");
+}
+
+struct Clip : ::testing::Test {
+    FakeClipboard clip;
+    ScriptedModalDriver modal;
+
+    std::string paste(TBothEditor &e)
+    {
+        std::string buffer;
+        int32_t length = 0;
+        if (!e.ClipboardToBuffer(buffer, length))
+            return "<false>";
+        EXPECT_EQ(length, int32_t(buffer.size()));
+        return buffer.substr(0, buffer.size() - 1);
+    }
+    void putFormat(const char *name, const std::string &bytes)
+    {
+        if (!clip.data)
+            clip.data = std::make_unique<QMimeData>();
+        clip.data->setData(QString::fromLatin1(name), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    }
+};
+
+TEST_F(Clip, OneCopyOffersAllFormatsAtOnce)
+{
+    auto e = makeClipEditor(false);
+    ASSERT_TRUE(e->BufferToClipboard(withNul("Hello\r\n"), 8));
+    EXPECT_EQ(clip.replacements, 1);
+    EXPECT_EQ(formatData(clip, "cf_morvel_oem"), withNul("Hello\r\n"));
+    EXPECT_FALSE(clip.data->hasFormat(QStringLiteral("cf_morvel_ansi")));
+    EXPECT_EQ(formatData(clip, "text/rtf"), "{\\rtf1\\ansi\\pard\\plain Hello\\par\\pard }");
+    EXPECT_EQ(clip.data->text().toStdString(), "Hello\r\n");
+}
+
+TEST_F(Clip, FormattedDocumentOffersNoRtf)
+{
+    auto e = makeClipEditor(true, true);
+    ASSERT_TRUE(e->BufferToClipboard(withNul("\xB0\xB0\xB0x\r\n"), 7));
+    EXPECT_FALSE(clip.data->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_EQ(formatData(clip, "cf_morvel_ansi"), withNul("\xB0\xB0\xB0x\r\n"));
+    EXPECT_EQ(clip.data->text().toStdString(), "   x\r\n");
+}
+
+TEST_F(Clip, NothingToCopyLeavesTheClipboard)
+{
+    putFormat("cf_morvel_oem", withNul("keep"));
+    auto e = makeClipEditor(false);
+    EXPECT_FALSE(e->BufferToClipboard(std::string(), 0));
+    EXPECT_EQ(clip.replacements, 0);
+    EXPECT_EQ(formatData(clip, "cf_morvel_oem"), withNul("keep"));
+}
+
+TEST_F(Clip, InaccessibleClipboardIsReported)
+{
+    clip.accessible = false;
+    auto e = makeClipEditor(false);
+    EXPECT_FALSE(e->BufferToClipboard(withNul("x"), 2));
+    std::string buffer;
+    int32_t length = 0;
+    EXPECT_FALSE(e->ClipboardToBuffer(buffer, length));
+    EXPECT_EQ(modal.messages.size(), 2u);
+}
+
+TEST_F(Clip, PastePrefersOemThenAnsiThenText)
+{
+    auto oemDoc = makeClipEditor(false);
+    putFormat("cf_morvel_ansi", withNul("ansi"));
+    clip.data->setText(QStringLiteral("text"));
+    EXPECT_EQ(paste(*oemDoc), "ansi");
+    putFormat("cf_morvel_oem", withNul("oem"));
+    EXPECT_EQ(paste(*oemDoc), "oem");
+}
+
+TEST_F(Clip, PasteConvertsToTheDocumentsCodePage)
+{
+    auto ansiDoc = makeClipEditor(true);
+    auto oemDoc = makeClipEditor(false);
+    putFormat("cf_morvel_oem", withNul("\x81\xB0x"));
+    EXPECT_EQ(paste(*ansiDoc), "\xFC x");
+    EXPECT_EQ(paste(*oemDoc), "\x81\xB0x");
+}
+
+TEST_F(Clip, PlainTextTabBecomesSoftSpaceAndLineEndsAreRepaired)
+{
+    auto oemDoc = makeClipEditor(false);
+    clip.data = std::make_unique<QMimeData>();
+    clip.data->setText(QStringLiteral("a\tb"));
+    EXPECT_EQ(paste(*oemDoc), "a\xB0" "b");
+    clip.data->setText(QStringLiteral("one\rtwo\r\xFC"));
+    EXPECT_EQ(paste(*oemDoc), "one\r\ntwo\r\n\x81");
+    clip.data->setText(QString());
+    EXPECT_EQ(paste(*oemDoc), "<false>");
+}
+
+TEST_F(Clip, DocumentsOfBothCodePagesExchangeTextWithoutLoss)
+{
+    auto oemDoc = makeClipEditor(false);
+    auto ansiDoc = makeClipEditor(true);
+    const std::string oemText = "Gr\x81\xE1" "e \x84\x94\x8E x\x13u\x13\r\n";
+    const std::string ansiText = "Gr\xFC\xDF" "e \xE4\xF6\xC4 x\x13u\x13\r\n";
+    ASSERT_TRUE(oemDoc->BufferToClipboard(withNul(oemText), int32_t(oemText.size() + 1)));
+    EXPECT_EQ(paste(*oemDoc), oemText);
+    ASSERT_TRUE(ansiDoc->BufferToClipboard(withNul(ansiText), int32_t(ansiText.size() + 1)));
+    EXPECT_EQ(paste(*oemDoc), oemText);
+    EXPECT_EQ(paste(*ansiDoc), ansiText);
+}
+
+TEST(ClipboardFormats, LowerCaseTable)
+{
+    EXPECT_EQ(LowerCaseTable['A'], 'a');
+    EXPECT_EQ(LowerCaseTable[0xC4], 0xE4);
+    EXPECT_EQ(LowerCaseTable[0xD7], 0xF7);
+    EXPECT_EQ(LowerCaseTable[0xDF], 0xDF);
+    EXPECT_EQ(LowerCaseTable['a'], 'a');
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The texts of the editor layers in both languages, and the small helpers.
+#include "document/general_language_editor.h"
+
+#include "frame/component.h"
+#include "frame/language_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class LanguageScope {
+public:
+    explicit LanguageScope(int language)
+        : previous_(GetLanguage())
+    {
+        SetLanguage(language);
+    }
+    ~LanguageScope() { SetLanguage(previous_); }
+
+private:
+    int previous_;
+};
+
+std::unique_ptr<TGeneralLanguageEditor> makeLanguageEditor()
+{
+    return std::unique_ptr<TGeneralLanguageEditor>(makeComponent<TGeneralLanguageEditor>());
+}
+
+} // namespace
+
+TEST(LanguageTexts, FileTextsInBothLanguages)
+{
+    auto e = makeLanguageEditor();
+    {
+        LanguageScope german(1);
+        EXPECT_EQ(e->WriteProtectedText(), "Die Datei ist schreibgesch\xFCtzt !");
+        EXPECT_EQ(e->DocReadOnlyText(),
+                  "MS-DOC-Dateien k\xF6nnen mit diesem Editor nur gelesen, nicht aber geschrieben werden.");
+        EXPECT_NE(e->ReloadFailedText("a.txt").find("erneut gelesen"), std::string::npos);
+        EXPECT_NE(e->LockFailedText("a.txt", "").find("nicht gesperrt"), std::string::npos);
+    }
+    for (int other : {0, 2, -1}) {
+        LanguageScope english(other);
+        EXPECT_EQ(e->WriteProtectedText(), "The file is write-protected !");
+        EXPECT_EQ(e->DocReadOnlyText(), "This editor can only read and not write MS DOC files.");
+    }
+}
+
+TEST(LanguageTexts, ApplicationName)
+{
+    EXPECT_EQ(makeLanguageEditor()->AppName, "Morvel");
+}
+
+TEST(LanguageTexts, ChoosingCutsAt255)
+{
+    LanguageScope german(1);
+    EXPECT_EQ(Lang("ja", "yes"), "ja");
+    EXPECT_EQ(LangText(nullptr, std::string(300, 'x'), "y").size(), 255u);
+    SetLanguage(0);
+    EXPECT_EQ(Lang("ja", "yes"), "yes");
+}
+
+TEST(LanguageHelpers, BitsFileNamesAndUpperCase)
+{
+    std::uint32_t set = 0;
+    SetBit(set, 33, true);
+    EXPECT_EQ(set, 2u);
+    EXPECT_TRUE(TestBit(set, 1));
+    EXPECT_TRUE(TestBit(set, 65));
+    SetBit(set, 1, false);
+    EXPECT_EQ(set, 0u);
+    SetBit(set, 31, true);
+    EXPECT_EQ(set, 0x80000000u);
+
+    EXPECT_EQ(FileNameOnly("a/b/"), "");
+    EXPECT_EQ(FileNameOnly("name"), "name");
+    EXPECT_EQ(FileNameOnly("/home/user/notes.txt"), "notes.txt");
+    EXPECT_EQ(FileNameOnly("/" + std::string(250, 'n')).size(), 199u);
+
+    EXPECT_EQ(UpperCaseCopy("abc \xE4xyz"), "ABC \xE4XYZ");
+}

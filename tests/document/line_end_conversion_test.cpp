@@ -1,0 +1,71 @@
+// Pasted and Word line ends into CR LF text.
+#include "document/line_end_conversion.h"
+
+#include "tests/support/case_names.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+struct LineEndCase {
+    const char *name;
+    std::string input;
+    std::string expected;
+    bool changed;
+};
+
+class PastedLineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(PastedLineEnds, BecomeCrLfByTheFirstLineEnd)
+{
+    std::string buffer = GetParam().input;
+    EXPECT_EQ(ConvertPastedLineEnds(buffer), GetParam().changed);
+    EXPECT_EQ(buffer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PastedLineEnds,
+    ::testing::Values(
+        LineEndCase{"CrOnly", "ab\rcd\r\0"s, "ab\r\ncd\r\n\0"s, true},
+        LineEndCase{"LfOnly", "ab\ncd\n\0"s, "ab\r\ncd\r\n\0"s, true},
+        // The first line end decides: a lone CR later is left as it is.
+        LineEndCase{"CrLfFirstThenLoneCr", "ab\r\ncd\ref\0"s, "ab\r\ncd\ref\0"s, false},
+        LineEndCase{"NoLineEnd", "abc\0"s, "abc\0"s, false},
+        // Converted text loses its other control bytes, keeps tabs, and
+        // keeps the closing NUL only in the last position.
+        LineEndCase{"ControlBytesDropped", "a\x01\tb\x1b\nc\0d\0"s, "a\tb\r\ncd\0"s, true},
+        LineEndCase{"CrOnlyDropsLf", "a\rb\nc\0"s, "a\r\nbc\0"s, true},
+        LineEndCase{"LfFirstThenCrLf", "a\nb\r\nc\0"s, "a\r\nb\r\nc\0"s, true}),
+    CaseName());
+
+struct WordFilterCase {
+    const char *name;
+    std::string input;
+    std::string expected;
+};
+
+class WordFilter : public ::testing::TestWithParam<WordFilterCase> {};
+
+TEST_P(WordFilter, MakesPlainLines)
+{
+    EXPECT_EQ(ConvertLineEnds(13, GetParam().input, true, true), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WordFilter,
+    ::testing::Values(
+        WordFilterCase{"FieldDroppedWhole", "A\x13" "code\x14result\x15" "B", "AB"},
+        WordFilterCase{"NestedFieldDroppedWhole", "x\x13\x13" "a\x14" "b\x15\x14" "c\x15y", "xy"},
+        WordFilterCase{"StrayFieldEndDropped", "a\x15" "b", "ab"},
+        WordFilterCase{"UnclosedFieldDropsTheRest", "a\x13" "bc", "a"},
+        WordFilterCase{"HyphenAndBlank", "a\x1e" "b\xa0" "c", "a-b c"},
+        WordFilterCase{"CellPageAndLfVanish", "a\x07\x0c\n" "b", "ab"},
+        WordFilterCase{"ParagraphVtAndColumnBreak", "a\rb\x0b" "c\x0e" "d", "a\r\nb\r\nc\r\nd"},
+        WordFilterCase{"TabAndHighBytesStay", "\t\xe4\xff\0", "\t\xe4\xff"}),
+    CaseName());
+
+TEST(LineEndConversion, WithoutWordFilterVerticalTabBreaksOnlyWhenAsked)
+{
+    EXPECT_EQ(ConvertLineEnds(13, "a\x0b" "b", false, true), "a\r\nb");
+    EXPECT_EQ(ConvertLineEnds(13, "a\x0b" "b", false, false), "ab");
+}

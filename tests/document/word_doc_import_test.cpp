@@ -1,0 +1,207 @@
+// The text of Word .DOC files: synthetic byte fixtures for every rule, and
+// files written by a real word processor.
+#include "document/word_doc_import.h"
+
+#include "tests/document/word_doc_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+TEST(WordDocImport, RealFileIsReadThroughItsPieceTable)
+{
+    QFile f(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/letter.doc"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray doc = f.readAll();
+    // Today's writers put the text elsewhere than the old layout expects and
+    // store it as UTF-16: the bytes at the old place are no text.
+    EXPECT_FALSE(FindWordTextRange(std::string_view(doc.constData(), size_t(doc.size()))).FromHeader);
+    const std::optional<std::string> text = ExtractWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->substr(0, 14), "Dear reader,\r\n");
+}
+
+TEST(WordDocImport, SignatureAndSizeThreshold)
+{
+    // Loading adds a NUL: a 2575-byte file gives a buffer of 2576, which is
+    // not above the threshold; 2576 bytes are.
+    EXPECT_FALSE(ExtractWordDocumentText(makeWordFileWithText("Hello", 1024, 2575).substr(0, 2575)));
+    EXPECT_FALSE(LooksLikeWordDocument(makeWordFile(2575, 1024, 1030)));
+    EXPECT_TRUE(LooksLikeWordDocument(makeWordFile(2576, 1024, 1030)));
+    std::string noSignature = makeWordFileWithText("Hello");
+    noSignature[1] = char(0xCE);
+    EXPECT_FALSE(ExtractWordDocumentText(noSignature));
+    EXPECT_FALSE(ExtractWordDocumentText(""));
+    EXPECT_FALSE(ExtractWordDocumentText("\xD0"));
+}
+
+TEST(WordDocImport, TextRangeFromTheHeader)
+{
+    const std::string file = makeWordFileWithText("Dear reader,\rthis is\x0bWord.\r", 1500);
+    const WordTextRange range = FindWordTextRange(file);
+    EXPECT_TRUE(range.FromHeader);
+    EXPECT_EQ(range.Start, 1500 + 512);
+    EXPECT_EQ(range.Count, 27);
+    EXPECT_EQ(*ExtractWordDocumentText(file), "Dear reader,\r\nthis is\r\nWord.\r\n");
+}
+
+TEST(WordDocImport, FieldsSpecialCharactersAndBreaks)
+{
+    const std::string text = "A\x13 PAGE \x14" "12\x15" "B\x1e" "C\xa0" "D\x07\x0c\n" "E\x0b" "F\x0e" "G";
+    EXPECT_EQ(*ExtractWordDocumentText(makeWordFileWithText(text)), "AB-C DE\r\nF\r\nG");
+}
+
+TEST(WordDocImport, SearchFallbackTakesTheHighestCandidateAfterZeroPadding)
+{
+    // fcMac - fcMin below 2: the header gives no range.
+    std::string file = makeWordFile(6000, 100, 101);
+    // Candidates are 5632, 5376, ... 1792: a byte that is not 0 with zeros
+    // 10 and 9 bytes before it. 3072 qualifies, so does 2560; the higher wins.
+    file.replace(3072, 6, "Later\r");
+    file.replace(2560, 7, "Earlier");
+    // 4096 holds text but no zero padding before it.
+    file.replace(4080, 20, std::string(20, 'x'));
+    const WordTextRange range = FindWordTextRange(file);
+    EXPECT_FALSE(range.FromHeader);
+    EXPECT_EQ(range.Start, 3072);
+    EXPECT_EQ(range.Count, 6); // up to the first of two zero bytes
+    EXPECT_EQ(*ExtractWordDocumentText(file), "Later\r\n");
+}
+
+TEST(WordDocImport, SearchFallbackWithoutMatchStartsAtTheLowestCandidate)
+{
+    std::string file = makeWordFile(3000, 0, 0);
+    file.replace(1792, 3, "abc");
+    file[1782] = 'z'; // the padding before 1792 is broken
+    const WordTextRange range = FindWordTextRange(file);
+    EXPECT_EQ(range.Start, 1792);
+    EXPECT_EQ(range.Count, 3);
+}
+
+TEST(WordDocImport, SearchFallbackRunsToTheFileEndWithoutZeroPair)
+{
+    std::string file = makeWordFile(2600, 0, 1);
+    file.replace(2560, 40, std::string(39, 'q') + '\0');
+    const WordTextRange range = FindWordTextRange(file);
+    EXPECT_EQ(range.Start, 2560);
+    EXPECT_EQ(range.Count, 40);
+    EXPECT_EQ(*ExtractWordDocumentText(file), std::string(39, 'q'));
+}
+
+struct CorruptCase {
+    const char *name;
+    std::int32_t fcMin;
+    std::int32_t fcMac;
+    bool fromHeader;
+    std::int64_t start;
+    std::int64_t count;
+};
+
+class CorruptOffsets : public ::testing::TestWithParam<CorruptCase> {};
+
+// Offsets read from the file never lead outside it: a range that starts
+// outside the file is searched for instead, one that ends outside is cut.
+TEST_P(CorruptOffsets, StayInsideTheFile)
+{
+    std::string file = makeWordFile(4000, GetParam().fcMin, GetParam().fcMac);
+    file.replace(2560, 4, "text");
+    const WordTextRange range = FindWordTextRange(file);
+    EXPECT_EQ(range.FromHeader, GetParam().fromHeader);
+    EXPECT_EQ(range.Start, GetParam().start);
+    EXPECT_EQ(range.Count, GetParam().count);
+    EXPECT_GE(range.Start, 0);
+    EXPECT_LE(range.Start + range.Count, std::int64_t(file.size()));
+    EXPECT_TRUE(ExtractWordDocumentText(file).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorruptOffsets,
+    ::testing::Values(CorruptCase{"NegativeStart", -600, 100, false, 2560, 4},
+                      CorruptCase{"HugeStart", 0x7FFFFFF0, 0x7FFFFFFF, false, 2560, 4},
+                      CorruptCase{"StartPastTheEnd", 3488, 3600, false, 2560, 4},
+                      CorruptCase{"EndBeforeStart", 2048, 100, false, 2560, 4},
+                      CorruptCase{"EndPastTheEnd", 2048, 0x7FFFFFFF, true, 2560, 1440},
+                      CorruptCase{"FullRangeOverflows", INT32_MIN, INT32_MAX, false, 2560, 4},
+                      CorruptCase{"LastByte", 3487, 3600, true, 3999, 1}),
+    [](const ::testing::TestParamInfo<CorruptCase> &info) { return std::string(info.param.name); });
+
+// Files written by LibreOffice's "MS Word 97" export, committed with the text
+// they hold (tests/document/data/*.doc and *.txt).
+class RealWordFile : public ::testing::TestWithParam<const char *> {};
+
+namespace {
+
+QByteArray readData(const QString &name)
+{
+    QFile f(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The text as catdoc prints it in code page 1252, with CR LF line ends.
+std::optional<std::string> catdocText(const QString &docPath)
+{
+    const QString catdoc = QStandardPaths::findExecutable(QStringLiteral("catdoc"));
+    if (catdoc.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(catdoc, {QStringLiteral("-w"), QStringLiteral("-dcp1252"), docPath});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return std::nullopt;
+    std::string out;
+    for (char c : p.readAllStandardOutput().toStdString()) {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string withoutTrailingLineEnds(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+TEST_P(RealWordFile, TextIsTheTextItHolds)
+{
+    const QString base = QString::fromLatin1(GetParam());
+    const QByteArray doc = readData(base + QStringLiteral(".doc"));
+    const QByteArray expected = readData(base + QStringLiteral(".txt"));
+    ASSERT_FALSE(doc.isEmpty());
+    ASSERT_FALSE(expected.isEmpty());
+    const std::optional<std::string> text = ExtractWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(withoutTrailingLineEnds(*text), withoutTrailingLineEnds(expected.toStdString()));
+}
+
+// catdoc keeps the code of a field beside its result, which this import
+// drops whole, so the file with a field is compared with its text only.
+class RealWordFileWithoutFields : public RealWordFile {};
+
+TEST_P(RealWordFileWithoutFields, TextIsWhatCatdocExtracts)
+{
+    const QString base = QString::fromLatin1(GetParam());
+    const std::optional<std::string> reference =
+        catdocText(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/") + base + QStringLiteral(".doc"));
+    if (!reference)
+        GTEST_SKIP() << "catdoc is not installed";
+    const QByteArray doc = readData(base + QStringLiteral(".doc"));
+    const std::optional<std::string> text = ExtractWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(withoutTrailingLineEnds(*text), withoutTrailingLineEnds(*reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFile, ::testing::Values("letter", "umlauts", "fields"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFileWithoutFields, ::testing::Values("letter", "umlauts"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

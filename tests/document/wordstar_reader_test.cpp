@@ -1,0 +1,175 @@
+// The WordStar reader, byte for byte, on small hand-built files.
+#include "document/wordstar_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string rep(size_t n, char c) { return std::string(n, c); }
+
+// A version 5-7 embedded command: 1D, length, type, five data bytes, the
+// text, CR LF, the length again, 1D. Positions count from the first length byte.
+std::string noteCommand(const std::string &text, int type = 4)
+{
+    const int length = int(text.size()) + 11; // the closing CR stands at length - 2
+    std::string cmd = "\x1D"s;
+    cmd += char(length & 0xFF);
+    cmd += char(length >> 8);
+    cmd += char(type);
+    cmd += std::string(5, '\0');
+    cmd += text;
+    cmd += "\r\n";
+    cmd += char(length & 0xFF);
+    cmd += char(length >> 8);
+    cmd += '\x1D';
+    return cmd;
+}
+
+// A tab command of the given fill and width.
+std::string tabCommand(char fill, unsigned char width)
+{
+    return "\x1D\x0B\x00\x09\x00\x00\x00\x00"s + fill + char(width) + "\x00\x0B\x00\x1D"s;
+}
+
+const std::string kHeading2 = "\x1D\x08\x00\x0D\x00\x00\x02\x00\x08\x00\x1D"s;
+const std::string kType21 = "\x1D\x06\x00\x15\x00\x00\x06\x00\x1D"s;
+
+struct ReadRow {
+    const char *id;
+    std::string file;
+    std::string expected;
+    bool unwrapped = false;
+    bool distinguishTabs = false;
+    bool mixedSnowChars = false;
+    int64_t hyphens = 0;
+};
+
+std::vector<ReadRow> readRows()
+{
+    const std::string tab3 = tabCommand('#', 3);
+    // Nested: a note whose text holds a tab command of width 2.
+    const std::string nestedTab = tabCommand(' ', 2);
+    auto nested = [&](char first) {
+        return "\x1D\x1C\x00\x04\x00\x00\x00\x00\x00"s + first + nestedTab + "BC\r\n\x1C\x00\x1D"s;
+    };
+    return {
+        {"soft return joins", "ABC\x8D\nDEF\r\n", "ABC DEF\r\n"},
+        {"soft return unwrapped", "ABC\x8D\nDEF\r\n", "ABC \r\nDEF\r\n", true},
+        {"soft return after blank", "ABC \x8D\nDEF\r\n", "ABC DEF\r\n"},
+        {"soft hyphen at soft return", "ABC\x1F\x8D\nDEF\r\n", "ABCDEF\r\n", false, false, false, 1},
+        {"soft hyphen unwrapped", "ABC\x1F\x8D\nDEF\r\n", "ABC\xF0\r\nDEF\r\n", true, false, false, 1},
+        {"high bit and escapes", "\xC1\x1B\x84\x1C\x1B\x15\x1C\r\n", "A\x84\xF5\r\n"},
+        {"superscripts", "x\x14" "2\x14y\x14" "3\x14\r\n", "x\xFDy\xFC\r\n"},
+        {"two hyphens", "Hy\x1Fphen\x8D\nan\x1Fother\r\n", "Hyphen another\r\n", false, false, false, 2},
+        {"two hyphens unwrapped", "Hy\x1Fphen\x8D\nan\x1Fother\r\n", "Hy\xF0phen \r\nan\xF0other\r\n", true,
+         false, false, 2},
+        {"heading dot commands", ".I2 Heading\r\n.i7 x\r\n", ".2 Heading\r\n.i7 x\r\n"},
+        {"dot line blanks", ".HE Title  \r\ntext  \r\n", ".HE Title\xB0\xB0\r\ntext  \r\n"},
+        {"dot line blanks unwrapped", ".HE Title  \r\ntext  \r\n", ".HE Title\xB0\xB0\r\ntext\r\n", true},
+        {"soft spaces first line", "\xA0\xA0Text word\x8D\n\xA0\xA0more\r\n", "\xB0\xB0Text word more\r\n"},
+        {"soft spaces unwrapped", "\xA0\xA0Text word\x8D\n\xA0\xA0more\r\n", "\xB0\xB0Text word \r\n\xB0\xB0more\r\n",
+         true},
+        {"NUL and EOF bytes", "a\x00" "b\x1A\r\n"s, "a\x10" "b\r\n"},
+        {"note", "See" + noteCommand(" Note") + " here\r\n", "See[Note] here\r\n"},
+        {"tab distinguished", "a" + tab3 + "b\r\n", "a   b\r\n", false, true},
+        {"tab as soft spaces", "a" + tab3 + "b\r\n", "a\xB0\xB0\xB0" "b\r\n"},
+        {"tab other fill", "a" + tabCommand('.', 3) + "b\r\n", "a\xB0\xB0\xB0" "b\r\n", false, true},
+        {"tab width FF", "a" + tabCommand('#', 0xFF) + "b\r\n", "a b\r\n"},
+        {"tab width 0", "a" + tabCommand('#', 0) + "b\r\n", "a b\r\n", false, true},
+        {"tab after joined line", "x\x8D\n" "a" + tab3 + "b\r\n", "x ab\r\n"},
+        {"heading level", kHeading2 + " Intro text\r\n", ".2\r\nIntro text\r\n"},
+        {"heading level, no blank", kHeading2 + "Intro text\r\n", ".2\r\nIntro text\r\n"},
+        {"type 21", "a" + kType21 + "b\r\n", "a\x01" "b\r\n"},
+        {"soft spaces after command", "a" + kType21 + "\r\n\xA0\xA0" "b\r\n", "a\x01\r\nb\r\n"},
+        {"mixed snow chars", "a" + kType21 + "\r\n\xA0\xA0" "b\r\n", "a\x01\r\n\xB0\xB0" "b\r\n", false, false, true},
+        {"nested tab", nested('A') + "\r\n", "[A\xB0\xB0" "BC]\r\n"},
+        {"nested tab distinguished", nested('A') + "\r\n", "[A  BC]\r\n", false, true},
+        {"nested command suppressed", nested(' ') + "\r\n", "[BC]\r\n"},
+        // Notes whose length byte means something to the character rules.
+        {"note of length 26", "X" + noteCommand("abcdefghijklmno") + "YZ\r\n", "X[abcdefghijklmno]YZ\r\n"},
+        {"note of length 27", "X" + noteCommand("abcdefghijklmnop") + "YZ\r\n", "X[abcdefghijklmnop]YZ\r\n"},
+        {"note of length 31", "X" + noteCommand("abcdefghijklmnopqrst") + "YZ\r\n",
+         "X[abcdefghijklmnopqrst]YZ\r\n"},
+        {"note of length 0x8D", "X" + noteCommand(rep(131, 'n')) + "YZ\r\n", "X[" + rep(131, 'n') + "]YZ\r\n"},
+        {"short command", "Hello\x1D\x05\x00\x04\x00\x00\x00\x1D\r\n"s, "Hello[]\r\n"},
+        {"short command first", "\x1D\x05\x00\x04\x00\x00\x00\x1D\r\n"s, "[]\r\n"},
+        {"0x80 is no NUL", "a\x80" "b\r\n", "a\x10" "b\r\n"},
+        {"escaped NUL is no NUL", "a\x1B\x00\x1C" "b\r\n"s, "a\x10" "b\r\n"},
+        {"empty file", "", ""},
+    };
+}
+
+TEST(WordStarReader, FixtureTable)
+{
+    for (const ReadRow &row : readRows()) {
+        SCOPED_TRACE(row.id);
+        WsReadOptions options;
+        options.unwrapped = row.unwrapped;
+        options.distinguishTabs = row.distinguishTabs;
+        options.mixedSnowChars = row.mixedSnowChars;
+        const WsReadResult result = ReadWordStar(row.file, options);
+        EXPECT_EQ(result.text, row.expected);
+        EXPECT_EQ(result.hyphens, row.hyphens);
+        EXPECT_EQ(result.problems, 0);
+    }
+}
+
+TEST(WordStarReader, SoftSpaceCharacterOfTheDocument)
+{
+    WsReadOptions options;
+    options.softChar = '~';
+    EXPECT_EQ(ReadWordStar("\xA0\xA0x\r\n", options).text, "~~x\r\n");
+    options.softChar = 0; // no soft-space character: soft spaces vanish, never a NUL
+    EXPECT_EQ(ReadWordStar("\xA0\xA0x\r\n", options).text, "x\r\n");
+}
+
+TEST(WordStarReader, OverlongCommandIsGivenUpOnceAndReadAsText)
+{
+    const std::string file = "\x1D\xFF\xFF\x04"s + rep(25000, 'a');
+    const WsReadResult result = ReadWordStar(file, {});
+    EXPECT_EQ(result.problems, 1);
+    // The text before the limit and after it; only the five data bytes are gone.
+    EXPECT_EQ(result.text, "[" + rep(25000 - 5, 'a'));
+}
+
+TEST(WordStarReader, EndOfFileInsideCommandEndsIt)
+{
+    const WsReadResult result = ReadWordStar("\x1D\xFF\xFF\x04"s + rep(100, 'a'), {});
+    EXPECT_EQ(result.problems, 0);
+    EXPECT_EQ(result.text, "[" + rep(95, 'a'));
+    EXPECT_EQ(ReadWordStar("x\x1D", {}).text, "x");
+    EXPECT_EQ(ReadWordStar("x\x1D\x20", {}).text, "x");
+}
+
+TEST(WordStarReader, NestingPastEightLevelsIsGivenUp)
+{
+    // Nine notes open inside each other, each with a huge length.
+    std::string file;
+    for (int i = 0; i < 9; ++i)
+        file += "\x1D\xFF\x7F\x04\x00\x00\x00\x00\x00" "x"s;
+    file += "tail";
+    const WsReadResult result = ReadWordStar(file, {});
+    EXPECT_EQ(result.problems, 1);
+    EXPECT_EQ(result.text.find('\0'), std::string::npos);
+    EXPECT_NE(result.text.find("tail"), std::string::npos);
+}
+
+TEST(WordStarReader, OutputNeverHoldsNul)
+{
+    std::string every;
+    for (int b = 0; b < 256; ++b) {
+        every += char(b);
+        every += "\x1B"s + char(b) + "\x1C"s;
+    }
+    for (bool unwrapped : {false, true}) {
+        WsReadOptions options;
+        options.unwrapped = unwrapped;
+        EXPECT_EQ(ReadWordStar(every, options).text.find('\0'), std::string::npos);
+    }
+}
+
+} // namespace

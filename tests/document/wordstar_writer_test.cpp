@@ -1,0 +1,172 @@
+// The WordStar writer, byte for byte, and read/write round trips.
+#include "document/wordstar_reader.h"
+#include "document/wordstar_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string words(int count, int from = 0)
+{
+    std::string text;
+    for (int i = from; i < from + count; ++i) {
+        if (!text.empty())
+            text += ' ';
+        text += "word" + std::string(1, char('0' + i / 10)) + char('0' + i % 10);
+    }
+    return text;
+}
+
+struct WriteRow {
+    const char *id;
+    std::string text;
+    std::string expected;
+    bool unwrapped = false;
+    int32_t breakColumn = 78;
+};
+
+std::vector<WriteRow> writeRows()
+{
+    // 100 words of 6 letters: eleven words (76 bytes) to a physical line.
+    std::string broken;
+    for (int line = 0; line < 9; ++line)
+        broken += words(11, line * 11) + " \x8D\n";
+    broken += "word99\r\n";
+    std::string hanging = "1.\xA0\xA0\xA0" "abcdefg";
+    return {
+        {"plain line", "ABC DEF\r\n", "ABC DEF\r\n"},
+        {"unwrapped soft end", "ABC \r\nDEF\r\n", "ABC \x8D\nDEF\r\n", true, 250},
+        {"byte table", "A\x84\xF5\xFD\xFC\xF0\x10\r\n", "A\x1B\x84\x1C\x1B\x15\x1C\x14" "2\x14\x14" "3\x14\x1F\x00\r\n"s},
+        {"soft spaces", "\xB0\xB0Text\r\n.HE a\xB0\xB0\r\n", "\xA0\xA0Text\r\n.HE a\r\n"},
+        {"soft spaces in dot line", ".HE a\xB0z\r\n", ".HE a z\r\n"},
+        {"trailing blanks wrapped", "text  \r\n", "text\r\n"},
+        {"trailing blanks unwrapped", "text  \r\n", "text  \x8D\n", true, 250},
+        {"hyphen at soft end unwrapped", "ABC\xF0\r\nDEF\r\n", "ABC\x1F\x8D\nDEF\r\n", true, 250},
+        {"empty", "", ""},
+        {"no line end", "abc", "abc"},
+        {"100 words", words(100) + "\r\n", broken},
+        {".RM 20", ".RM 20\r\n", ".RM 20\r\n", false, 35},
+        {".RM 300", ".RM 300\r\n", ".RM 300\r\n", false, 250},
+        {".RM not a number", ".RM 65 \r\n", ".RM 65\r\n", false, 78},
+        {".RM unwrapped", ".RM 20\r\n", ".RM 20\r\n", true, 250},
+        {".AW OFF", "title\r\n.AW OFF\r\n" + words(20) + "\r\n", "title\r\n.AW OFF\r\n" + words(20) + "\r\n", false, 250},
+        {".AW OFF first line", ".AW OFF\r\nx\r\n", ".AW OFF\r\nx\r\n", false, 78},
+        {".AW ON after .RM", "x\r\n.AW OFF\r\n.RM 60\r\n.AW ON\r\n" + words(12) + "\r\n",
+         "x\r\n.AW OFF\r\n.RM 60\r\n.AW ON\r\n" + words(11) + " \x8D\nword11\r\n", false, 78},
+        {".BA then .BE", "x\r\n.BA\r\n.BE\r\n", "x\r\n.BA\r\n.BE\r\n", false, 78},
+        {"forced flush", std::string(300, 'x') + "\r\n", std::string(251, 'x') + " \x8D\n" + std::string(49, 'x') + "\r\n"},
+        {"comment continues", ".." + words(30) + "\r\n", ".." + words(30) + "\r\n"},
+    };
+}
+
+TEST(WordStarWriter, FixtureTable)
+{
+    for (const WriteRow &row : writeRows()) {
+        SCOPED_TRACE(row.id);
+        WsWriteOptions options;
+        options.unwrapped = row.unwrapped;
+        const WsWriteResult result = WriteWordStar(row.text, options);
+        EXPECT_EQ(result.bytes, row.expected);
+        EXPECT_EQ(result.breakColumn, row.breakColumn);
+    }
+}
+
+TEST(WordStarWriter, NoSoftReturnsKeepsTheParagraphOneLine)
+{
+    WsWriteOptions options;
+    options.noSoftReturns = true;
+    EXPECT_EQ(WriteWordStar(words(100) + "\r\n", options).bytes, words(100) + "\r\n");
+}
+
+TEST(WordStarWriter, HangingIndentFromThePrintingCount)
+{
+    std::string paragraph = "1.\xB0\xB0\xB0";
+    for (int i = 0; i < 20; ++i)
+        paragraph += (i ? " " : "") + std::string("abcdefg");
+    const std::string file = WriteWordStar(paragraph + "\r\n", {}).bytes;
+    size_t lines = 0;
+    for (size_t at = file.find("\x8D\n"); at != std::string::npos; at = file.find("\x8D\n", at + 2)) {
+        ++lines;
+        EXPECT_EQ(file.substr(at + 2, 6), "\xA0\xA0\xA0\xA0\xA0" "a");
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_EQ(file.substr(0, 5), "1.\xA0\xA0\xA0");
+}
+
+TEST(WordStarWriter, SoftSpaceCharacterZeroNeverMatchesTheEnd)
+{
+    WsWriteOptions options;
+    options.softChar = 0;
+    EXPECT_EQ(WriteWordStar("abc\r\n", options).bytes, "abc\r\n");
+    EXPECT_EQ(WriteWordStar("abc", options).bytes, "abc");
+}
+
+// A file made only of what the writer itself produces reads and writes back
+// byte for byte.
+TEST(WordStarRoundTrip, CanonicalFileIsByteIdentical)
+{
+    std::string file = "A\x1B\x84\x1C\x1B\x15\x1C\r\n"        // escaped high bytes
+                       "x\x14" "2\x14y\x14" "3\x14\r\n"        // superscripts
+                       "\xA0\xA0Text word\r\n"                  // soft spaces
+                       ".HE Heading\r\n"                         // a dot line
+                       "\r\n";
+    for (int line = 0; line < 3; ++line)                         // a paragraph with soft returns
+        file += words(11, line * 11) + " \x8D\n";
+    file += "word33 end.\r\n";
+    file += "1.\xA0\xA0\xA0" + words(10) + " \x8D\n\xA0\xA0\xA0\xA0\xA0" + words(3, 10) + "\r\n";
+    file += "a\x00" "b\r\n"s;
+    const WsReadResult read = ReadWordStar(file, {});
+    EXPECT_EQ(read.hyphens, 0);
+    EXPECT_EQ(WriteWordStar(read.text, {}).bytes, file);
+}
+
+TEST(WordStarRoundTrip, SoftHyphenSurvivesFormattedSave)
+{
+    const std::string file = "ABC\x1F\x8D\nDEF\r\n";
+    WsReadOptions readUnwrapped;
+    readUnwrapped.unwrapped = true;
+    WsWriteOptions writeUnwrapped;
+    writeUnwrapped.unwrapped = true;
+    const std::string saved = WriteWordStar(ReadWordStar(file, readUnwrapped).text, writeUnwrapped).bytes;
+    EXPECT_EQ(saved, file);
+    // Read unformatted later, the word is whole again.
+    EXPECT_EQ(ReadWordStar(saved, {}).text, "ABCDEF\r\n");
+}
+
+TEST(WordStarRoundTrip, KnownLossesOfTheUnformattedReading)
+{
+    // Trailing blanks of a hard line go; ^Z fillers vanish.
+    EXPECT_EQ(WriteWordStar(ReadWordStar("ab  \x8D\ncd  \r\n\x1A\x1A", {}).text, {}).bytes, "ab  cd\r\n");
+}
+
+} // namespace
+
+#include "document/dot_command_switch.h"
+
+namespace {
+
+TEST(DotCommandSwitch, Table)
+{
+    struct Case {
+        const char *line;
+        bool on;  // switches wrapping at the window on
+        bool off; // switches it off
+    } const cases[] = {
+        {".BE", true, false},      {".be x", true, false},     {".BA", false, true},   {".bd", false, true},
+        {".AW ON", true, false},   {".aw an", true, false},    {".AW EIN", true, false}, {".AW 1", true, false},
+        {".AW OFF", false, true},  {".AW", false, true},       {".AW ON ", false, true}, {".RM 60", false, false},
+        {"BE", false, false},      {"", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(DotCommandSwitch(c.line, true), c.on);
+        EXPECT_EQ(DotCommandSwitch(c.line, false), c.off);
+    }
+}
+
+} // namespace

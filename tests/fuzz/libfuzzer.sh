@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds one fuzz target of this folder with clang's libFuzzer (and
+# AddressSanitizer) and runs it; extra arguments go to libFuzzer.
+#   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
+# Seeds come from tests/document/data/*.doc for the Word import.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+target="${1:?usage: libfuzzer.sh TARGET [libFuzzer options]}"
+shift
+out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
+mkdir -p "$out/corpus-$target"
+case "$target" in
+  word_doc)
+    sources=("$here/word_doc_fuzz.cpp" "$root/document/word_doc_import.cpp"
+             "$root/document/compound_file.cpp" "$root/document/line_end_conversion.cpp")
+    cp -n "$root"/tests/document/data/*.doc "$out/corpus-$target/" 2>/dev/null || true
+    ;;
+  *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
+esac
+clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -I"$root" \
+  "${sources[@]}" -o "$out/fuzz_$target"
+exec "$out/fuzz_$target" "$out/corpus-$target" "$@"

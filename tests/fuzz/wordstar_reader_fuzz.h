@@ -1,0 +1,51 @@
+// Fuzz body of the WordStar reader, and the writer on what it read. Shared by
+// the libFuzzer executable (wordstar_reader_fuzzer.cpp) and the seeded-mutation
+// test of tests/document. A broken invariant aborts, so libFuzzer keeps the input.
+#pragma once
+
+#include "document/wordstar_reader.h"
+#include "document/wordstar_writer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+inline void WordStarFuzzCheck(bool condition, const char *what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "WordStar fuzz invariant broken: %s\n", what);
+    std::abort();
+}
+
+// The first byte chooses the options, the rest is the file.
+inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
+{
+    if (Size == 0)
+        return;
+    const uint8_t flags = Data[0];
+    const std::string_view file(reinterpret_cast<const char *>(Data + 1), Size - 1);
+    WsReadOptions read;
+    read.unwrapped = flags & 1;
+    read.distinguishTabs = flags & 2;
+    read.mixedSnowChars = flags & 4;
+    read.softChar = (flags & 8) ? '~' : (flags & 16) ? 0 : 0xB0;
+    const WsReadResult result = ReadWordStar(file, read);
+    WordStarFuzzCheck(result.text.find('\0') == std::string::npos, "no NUL in the text");
+    WordStarFuzzCheck(result.hyphens >= 0 && result.hyphens <= int64_t(file.size()), "hyphen count");
+    // A tab command of at least 9 bytes writes at most 255 bytes; a soft
+    // return in a formatted file at most 3.
+    WordStarFuzzCheck(result.text.size() <= 30 * file.size() + 8, "text size");
+
+    WsWriteOptions write;
+    write.unwrapped = read.unwrapped;
+    write.softChar = read.softChar;
+    write.noSoftReturns = flags & 32;
+    const WsWriteResult written = WriteWordStar(result.text, write);
+    WordStarFuzzCheck(written.breakColumn >= 35 && written.breakColumn <= 250, "break column");
+    // The file written reads back without a problem: no embedded commands.
+    const WsReadResult again = ReadWordStar(written.bytes, read);
+    WordStarFuzzCheck(again.problems == 0, "written file reads without problems");
+    WordStarFuzzCheck(again.text.find('\0') == std::string::npos, "no NUL after a round trip");
+}
