@@ -46,6 +46,8 @@ std::string EditFile(const std::string &bytes, const std::string &keys, int32_t 
         f.write(bytes.data(), qint64(bytes.size()));
     }
     auto e = makeWrapEditor(margin);
+    e->VisibleRows = 40; // a window of fixed size, as if shown
+    e->VisibleCols = 80;
     EXPECT_TRUE(e->LoadFromFile(path));
     PlayKeys(*e, keys);
     EXPECT_TRUE(CheckEditorInvariants(*e));
@@ -75,7 +77,7 @@ TEST(WrapKeys, Table)
     const KeyCase cases[] = {
         {"unindent of long lines keeps their text", " the quick brown fox\r\n jumps over the dog\r\nx\r\n",
          "^KB ^X ^X ^KK ^KU ^KS", "the quick brown fox\r\njumps over the dog\r\nx\r\n"},
-        {"Tab in a full screen line keeps the blank at its end", paragraph + "\r\n", "^F^F^F^F^F^F^F^F^F^F^F Tab ^KS",
+        {"Tab in a full screen line keeps the blank at its end", paragraph + "\r\n", "^F ^F ^F ^F ^F ^F ^F ^F ^F ^F ^F Tab ^KS",
          Replaced(paragraph, "word012", "        word012") + "\r\n"},
         {"^Y on the last screen line ends the paragraph there", "first\r\n" + longLine + "\r\nlast\r\n",
          "^X ^X ^Y ^KS", "first\r\n" + Words(1, 31) + "\r\nlast\r\n"},

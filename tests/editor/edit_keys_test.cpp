@@ -71,7 +71,7 @@ TEST(EditKeys, RefusalsAtTheLineLimitBeepAndSaySo)
         EXPECT_EQ(Lines(*e), c.lines);
         EXPECT_GE(beeps.count, 1);
         ASSERT_EQ(modal.messages.size(), 1u);
-        EXPECT_EQ(modal.messages[0].text, "Line would be too long.");
+        EXPECT_EQ(modal.messages[0].text.toStdString(), "Line would be too long.");
         EXPECT_EDITOR_OK(e);
     }
 }
@@ -87,7 +87,7 @@ TEST(EditKeys, ReplaceAllSaysHowManyItLeft)
     EXPECT_EQ(e->ReplaceCount, 8); // 239 + 8 * 2 = 255 characters
     EXPECT_EQ(e->ReplaceSkipped, 112);
     ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_EQ(modal.messages[0].text, "112 not replaced: Line would be too long.");
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "112 not replaced: Line would be too long.");
     EXPECT_EQ(e->LineLength(e->FirstLine()), 255);
 }
 
@@ -104,7 +104,7 @@ TEST(EditKeys, SavingOverAFileWithoutWriteBitsFails)
     PlayKeys(*e, "'new ' ^KS");
     EXPECT_EQ(ReadAll(path), "old\r\n");
     ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_EQ(modal.messages[0].text, "Error writing: " + path.toStdString());
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "Error writing: " + path.toStdString());
     EXPECT_TRUE(e->Modified());
     const QString other = dir.filePath("other.txt");
     EXPECT_TRUE(e->SaveToFile(other));
