@@ -41,6 +41,9 @@ int run(int argc, char **argv)
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);
     TWordstarEditor *editor = makeComponent<TWordstarEditor>(editorForm);
+    // Paragraphs wrap at the window's edge. (Once file-type profiles and
+    // margin dot commands decide the margin per document, they take over.)
+    editor->SetWrapAtWindow(true);
 
     const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
     if (outcome != BatchOutcome::NotBatch) {
@@ -48,14 +51,10 @@ int run(int argc, char **argv)
         return exitCodeFor(outcome);
     }
 
-    // A file named as the only argument is opened; a name that does not exist
-    // yet starts a new document under it. The name is taken from the bytes
-    // the system gave (Qt has removed its own options from argv by now):
-    // QCoreApplication::arguments() replaces bytes that are no UTF-8.
     editorForm->setWindowTitle(TEditor::ProgramTitle());
-    if (argc == 2)
-        editor->LoadFromFile(FileNameFromBytes(QByteArray(argv[1])));
-
+    // The editor reads its settings when the window is first shown and
+    // follows the start-up command line (a file, /PAR:, /PAGE:, /.ext, /WIN,
+    // /IBM) on its first timer tick.
     QObject::connect(editorForm, &tEditorForm::closed, &app, &QCoreApplication::quit);
     editorForm->show();
     return app.exec();

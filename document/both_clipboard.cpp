@@ -4,7 +4,6 @@
 
 #include "document/clipboard_formats.h"
 #include "document/rtf_generator.h"
-#include "editor/line_ends.h"
 #include "frame/clipboard.h"
 #include "frame/codepages.h"
 #include "frame/language_texts.h"
@@ -104,10 +103,11 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     if (text.empty())
         return false;
     text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr));
-    if (source == PasteSource::PlainText)
-        normalizeLineEnds(text);
     Buffer.swap(text);
     Buffer += '\0';
     Length = int32_t(Buffer.size());
+    // Text of other programs may end its lines in CR or LF alone.
+    if (source == PasteSource::PlainText)
+        ConvertPastedLineEnds(Buffer, Length);
     return true;
 }

@@ -55,7 +55,7 @@ public:
                 // indentation: written before the next text byte
             } else if (b == '.' && column == 1) {
                 dotLine = true;
-                collected = ".";
+                collected.assign(1, '.');
             } else {
                 textByte(i, b, previous, column);
             }

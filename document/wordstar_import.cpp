@@ -10,15 +10,10 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
 } // namespace
 
-// The same test as the one that chooses a file's profile, so the two agree.
-bool StartsWithCodePageMarker(std::string_view Text)
-{
-    return CodePageMarkerOfLine(Text) != cpmNone;
-}
-
 std::string ApplyImportMode(std::string_view Text)
 {
-    if (!StartsWithCodePageMarker(Text))
+    // The same marker test as the choice of a file's code page.
+    if (CodePageMarkerOfLine(Text) == cpmNone)
         return std::string(Text);
     size_t start = Text.find_first_of("\r\n");
     start = start == std::string_view::npos ? Text.size() : std::min(start + 2, Text.size());

@@ -6,9 +6,5 @@
 #include <string>
 #include <string_view>
 
-// Whether Text begins with a code-page marker line: its first line (up to 10
-// bytes, any case) starts with ".WIN" or ".IBM".
-bool StartsWithCodePageMarker(std::string_view Text);
-
 // Text is a CR LF text buffer without its closing NUL.
 std::string ApplyImportMode(std::string_view Text);

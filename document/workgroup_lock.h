@@ -20,6 +20,12 @@ bool FileModificationTime(const std::string &Name, std::int64_t &Nanoseconds);
 
 class TWorkgroupLock {
 public:
+    TWorkgroupLock() = default;
+    TWorkgroupLock(const TWorkgroupLock &) = delete;
+    TWorkgroupLock &operator=(const TWorkgroupLock &) = delete;
+    // An editor that goes away gives its lock back.
+    ~TWorkgroupLock() { Unlock(); }
+
     // Takes the write bits of the file Name (links followed); false, with the
     // system's error number in Error, when the file's mode cannot be changed.
     // A lock already held is given back first.

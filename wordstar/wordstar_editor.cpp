@@ -1,6 +1,8 @@
 // Set-up of the WordStar layer.
 #include "wordstar/wordstar_editor.h"
 
+#include <QCoreApplication>
+
 TWordstarEditor::TWordstarEditor(QWidget *owner)
     : TBothEditor(owner)
 {
@@ -8,5 +10,36 @@ TWordstarEditor::TWordstarEditor(QWidget *owner)
 
 void TWordstarEditor::Init()
 {
+    Initialising = true;
     TBothEditor::Init();
+    Initialising = true;
+    AppName = "Morvel";
+    // All views read the Feeling options of the settings record.
+    static_assert(sizeof(tFeeling) == kFeelingCount);
+    FeelingOptions = reinterpret_cast<pFeeling>(SettingsBook.FeelingBytes());
+    DelayedReformat = true;
+    // The program opens the text of Word documents (read-only).
+    ReadWordDocuments = true;
+    SetKeystrokeMap(kmWordStar);
+    // The .BAK copy on save stays as the editor has it until the Feeling
+    // options ("Create BAK files when saving") are applied to the view.
+    SoftSpaceMarkShown = PrinterCharsShown = true;
+    ForcedExtension.clear();
+    FileDroppedEarly = CtrlAlone = CursorCrossOn = false;
+    CtrlAloneTicks = 0;
+    FormatterCountdown = -1;
+    ActivationCountdown = 0;
+    const QStringList arguments = QCoreApplication::arguments();
+    StartupArguments = arguments.mid(1);
+    ScanStartupSwitches();
+    Initialising = false;
+}
+
+void TWordstarEditor::ScanStartupSwitches()
+{
+    for (const QString &argument : StartupArguments) {
+        const QString upper = argument.toUpper();
+        AnsiSwitch = AnsiSwitch || upper == QLatin1String("/WIN");
+        OemSwitch = OemSwitch || upper == QLatin1String("/IBM");
+    }
 }

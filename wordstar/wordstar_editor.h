@@ -4,6 +4,35 @@
 #pragma once
 
 #include "document/both_editor.h"
+#include "wordstar/file_type_profiles.h"
+#include "wordstar/settings_file.h"
+#include "wordstar/startup_command_line.h"
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// The settings record of the program run and the copy last written to the
+// file; both all zero before the first load.
+extern tDta SettingsBook;
+extern tDta SavedSettingsBook;
+
+// One entry of the screen-font list as the profile's font choice sees it.
+struct ScreenFontChoiceEntry {
+    std::string text; // as the list shows it, e.g. "Courier 12"
+    bool oem = false; // a font for the DOS code page
+};
+struct ProfileFontChoice {
+    int entry = 0;  // 1-based entry to apply; 0: the library's default font
+    int store = 0;  // the index to remember in the profile; 0: nothing
+};
+// The entry a profile's font index asks for: the index when it names an
+// entry; else the first entry that reads as the default font (remembered);
+// else the first entry of the code page's kind, else entry 1; an empty list
+// gives the default font.
+ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
+                                    const std::string &defaultText);
 
 class TWordstarEditor : public TBothEditor {
     Q_OBJECT
@@ -13,8 +42,82 @@ public:
     void Init() override;
 
     // ---- Settings and file-type profiles -----------------------------------
+    // Reading and writing "morvel.dta" act only on the editor that owns its
+    // document. LoadSettings answers false when nothing could be read and a
+    // first run was made instead.
+    bool LoadSettings();
+    // Writes the record when it changed; Cascade stores the window 24 pixels
+    // lower and further right (so that the next start opens beside it).
+    bool SaveSettings(bool Cascade);
+    // The profile a file would get (sets the document's code-page marker).
+    int FindProfileForFile(const QString &Name);
+    void ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling);
+    void ApplyProfileColors();
+    void SelectProfileFont();
+    void ApplyProfileFontSize();
+    virtual void FontApplied(int Index);
+    // The profile of the document (on its owning editor) and the profile itself.
+    uint8_t ProfileIndex() const;
+    void SetProfileIndex(uint8_t Index);
+    TConstFileTypeProfile Profile() const { return SettingsBook.Profile(ProfileIndex()); }
+    tPunktFormat CodePageMarker() const;
+    void SetCodePageMarker(tPunktFormat Marker);
+    // Answers of the profile.
+    bool IsPlainFileType(const QString &Name) override;
+    bool IsFormattedFile(const QString &Name);
+    bool IsUnformattedFile(const QString &Name);
+    bool ExpandTabsOnInsert() override;
+    bool IsWorkgroupMode() override;
+    int OemCodePage() const;
+    bool DistinguishWsTabs() override;
+    bool MixedSnowChars() override;
+    bool NoWsSoftReturns() override;
+    // Documents with a code-page marker line write print controls as '^' + letter.
+    bool PrintControlsAsMarkers() override;
+    std::string SpellSuffixes() const;
+    std::string DictionaryFileName() const;
+    std::string TranslationFileName() const;
+    int WheelLines() const;
+    // The document is of a WordStar kind (unformatted or formatted).
+    bool IsWordStarKind() const;
+    // Plain text: no WordStar kind and no code-page marker line, so dot
+    // commands mean nothing in it.
+    bool IsPlainTextDocument() const;
+    void SetCharset(bool Ansi) override;
+    bool LoadFromFile(const QString &FileName) override;
+    // The extension of the start-up line that chooses the start-up
+    // document's profile; empty: none.
+    std::string ForcedExtension;
 
     // ---- Window lifecycle, start-up command line, timer work ---------------
+    void SetupShow() override;
+    void OpenAdditionalWindow() override;
+    // A further window on this document; answers its editor.
+    TWordstarEditor *OpenAdditionalView();
+    bool Save() override;
+    bool CanCloseDocument() override;
+    bool CanCloseWindow() override;
+    void PageChanged() {}
+    void ProcessStartupCommandLine();
+    void TimerTick() override;
+    // The WordStar layer's share of a timer tick; Tick is the view's tick
+    // counter (1 on the first tick).
+    void WordstarTimerWork(int32_t Tick);
+    // The arguments of the start-up line, program name excluded (the
+    // program's own unless set before the first tick).
+    QStringList StartupArguments;
+    bool AnsiSwitch = false;      // "/WIN"
+    bool OemSwitch = false;       // "/IBM"
+    bool ForcedWsSwitch = false;  // the forced extension is "WS"
+    bool FileDroppedEarly = false;
+    bool CtrlAlone = false;
+    int32_t CtrlAloneTicks = 0;
+    int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
+    int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
+    bool CursorCrossOn = false;
+    bool SoftSpaceMarkShown = true;
+    bool PrinterCharsShown = true;
+    bool TooltipsOn = false;
 
     // ---- Command dispatch, in-line input and macros ------------------------
 
@@ -26,8 +129,58 @@ public:
 
 protected:
     // ---- Settings and file-type profiles -----------------------------------
+    // Where the settings live and what the first run looks at; tests point
+    // them elsewhere.
+    virtual std::string SettingsFolder() const;
+    virtual std::vector<std::string> ProgramFolders() const;
+    virtual QSize ScreenSize() const;
+    // The document's first line as a code-page marker.
+    virtual tPunktFormat FileMarker(const QString &Name) const;
+    // The screen-font list (empty until the list of the font layer is there).
+    virtual std::vector<ScreenFontChoiceEntry> ScreenFonts() const;
+    // Hand-overs of profile fields to layers that keep them (one per layer).
+    virtual void ApplyProfileTimerFields(TConstFileTypeProfile P);
+    virtual void ApplyProfileBackup(TConstFileTypeProfile P);
+    virtual void ApplyProfileTranslation(TConstFileTypeProfile P);
+    virtual void ApplyProfileDeleteWordMode(TConstFileTypeProfile P);
+    virtual void ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
+                                       const std::string &SpecialChars);
+    virtual void ApplyProfileLineTypeColumn(TConstFileTypeProfile P);
+    // The light or dark colour scheme of the colouring layer.
+    virtual void ApplyColourScheme(bool Dark);
+    // TakeWindow: the profile takes the document window's geometry.
+    bool SaveSettings(bool Cascade, bool TakeWindow);
+    // The window takes the profile's geometry where it fits the screen.
+    void ApplyProfileGeometry();
+    // The editor that owns the document (this one when it is no WordStar editor).
+    TWordstarEditor *Master() const;
+    // The profile a file name would get, leaving the document alone.
+    int ProfileOfName(const QString &Name) const;
+    uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
+    tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
 
     // ---- Window lifecycle, start-up command line, timer work ---------------
+    // The steps of the start-up line that belong to the document file
+    // commands; tests watch them.
+    virtual void StartupOpenDocument(const QString &Name);
+    virtual void StartupNewDocument();
+    virtual void StartupOpenDialog();
+    virtual void StartupPost(int Code, int Value);
+    // Pieces of other layers the timer and the close rules use.
+    virtual bool WindowHasFocus() const;
+    virtual bool LocateWindowOpen() const;
+    virtual int32_t CursorRestTicks() const;
+    virtual void SwitchCursorCrossOn();
+    virtual int32_t PendingPrefixHelpTicks() const;
+    virtual void OpenPendingPrefixHelp();
+    virtual bool UndoSliderMoving() const;
+    virtual void ShowHiddenPrinterChars();
+    virtual void ReleaseWorkgroupLock();
+    virtual void CloseToolWindows();
+    virtual void BuildMenus();
+    virtual void BringWindowForward();
+    // Reads "/WIN" and "/IBM" from the start-up arguments.
+    void ScanStartupSwitches();
 
     // ---- Command dispatch, in-line input and macros ------------------------
 

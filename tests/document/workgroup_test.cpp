@@ -300,3 +300,17 @@ TEST(WorkgroupLock, AttributeOfAMissingFileIsNotReadOnly)
     QTemporaryDir dir;
     EXPECT_FALSE(HasReadOnlyAttr(QFile::encodeName(dir.filePath(QStringLiteral("none"))).toStdString()));
 }
+
+TEST(WorkgroupLock, EditorThatGoesAwayGivesItsLockBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    writeFileBytes(path, "x\r\n");
+    setMode(path, 0640);
+    {
+        auto e = makeGeneralEditor(true);
+        ASSERT_TRUE(e->LoadFromFile(path));
+        EXPECT_EQ(modeOf(path), 0440u);
+    }
+    EXPECT_EQ(modeOf(path), 0640u);
+}

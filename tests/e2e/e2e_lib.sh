@@ -41,7 +41,10 @@ e2e_setup() {
     E2E_APP_PID=""
     E2E_PROGRAM_LOG="$E2E_DIR/program.log"
     trap e2e_cleanup EXIT
-    mkdir -p "$E2E_DIR/home" "$E2E_DIR/config" "$E2E_DIR/runtime" "$E2E_DIR/work"
+    mkdir -p "$E2E_DIR/home" "$E2E_DIR/config/morvel" "$E2E_DIR/runtime" "$E2E_DIR/work"
+    # The language marker of an English installation, so that the first run
+    # does not ask for the language.
+    : >"$E2E_DIR/config/morvel/English.txt"
     chmod 700 "$E2E_DIR/runtime"
     e2e_start_x
 }
@@ -169,8 +172,11 @@ e2e_expect_bytes() {
 
 # No question or dialog may have come up: the program logs every modal
 # request it is given by MORVEL_MODAL_SCRIPT.
+# The notice of a first run, that the settings file is new, is no question.
 e2e_expect_no_modal() {
-    if grep -q '^modal:' "$E2E_PROGRAM_LOG"; then
-        e2e_fail "the program asked something: $(grep '^modal:' "$E2E_PROGRAM_LOG" | head -n 3)"
+    local asked
+    asked=$(grep '^modal:' "$E2E_PROGRAM_LOG" | grep -v 'A new file Morvel.dta is created' || true)
+    if [ -n "$asked" ]; then
+        e2e_fail "the program asked something: $(echo "$asked" | head -n 3)"
     fi
 }

@@ -2,7 +2,8 @@
 # Builds one fuzz target of this folder with clang's libFuzzer (and
 # AddressSanitizer) and runs it; extra arguments go to libFuzzer.
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
-# Seeds come from tests/document/data/*.doc for the Word import.
+# Seeds come from tests/document/data/*.doc for the Word import; the settings
+# reader (settings_reader) starts from an empty corpus of its own.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -15,6 +16,13 @@ case "$target" in
     sources=("$here/word_doc_fuzz.cpp" "$root/document/word_doc_import.cpp"
              "$root/document/compound_file.cpp" "$root/document/line_end_conversion.cpp")
     cp -n "$root"/tests/document/data/*.doc "$out/corpus-$target/" 2>/dev/null || true
+    ;;
+  settings_reader)
+    # A record is 29,088 bytes: inputs must be allowed to reach that length.
+    # A "morvel.dta" of a first run makes a good seed for the corpus folder.
+    set -- -max_len=30000 "$@"
+    sources=("$here/settings_reader_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/settings_file.cpp"
+             "$root/wordstar/settings_defaults.cpp" "$root/wordstar/file_type_profiles.cpp")
     ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac

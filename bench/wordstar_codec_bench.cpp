@@ -1,0 +1,130 @@
+// Reading and writing a 20 MB WordStar document, measured against `cp` of
+// the same file in the same run. The document is made by the writer from
+// generated paragraphs (soft returns, soft spaces, escaped umlauts, a note
+// now and then); reading it and writing it back must give the file again.
+#include "document/wordstar_reader.h"
+#include "document/wordstar_writer.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+constexpr size_t TargetBytes = 20u * 1000u * 1000u;
+
+struct WsFile {
+    QTemporaryDir dir;
+    std::string path;
+    std::string bytes;
+};
+
+WsFile &wsFile()
+{
+    static WsFile file = [] {
+        WsFile f;
+        f.path = f.dir.filePath("big.ws").toStdString();
+        std::mt19937 random(4711);
+        static const char *words[] = {"Der", "Text", "wird", "umbrochen", "\x81" "ber", "die", "Zeile", "und",
+                                      "Gr\x94\xE1" "e", "bleiben", "erhalten", "WordStar", "Absatz", "weich",
+                                      "hart", "Ende"};
+        std::string text;
+        while (text.size() < TargetBytes) {
+            const int kind = int(random() % 10);
+            if (kind == 0)
+                text += ".PA\r\n";
+            std::string paragraph = kind == 1 ? "\xB0\xB0\xB0" : "";
+            const size_t length = 80 + random() % 600;
+            while (paragraph.size() < length) {
+                if (!paragraph.empty() && paragraph.back() != '\xB0')
+                    paragraph += ' ';
+                paragraph += words[random() % std::size(words)];
+            }
+            text += paragraph + "\r\n";
+        }
+        f.bytes = WriteWordStar(text, {}).bytes;
+        std::ofstream(f.path, std::ios::binary) << f.bytes;
+        return f;
+    }();
+    return file;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
+}
+
+void runTool(const char *program, std::vector<std::string> args)
+{
+    std::vector<char *> argv{const_cast<char *>(program)};
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+}
+
+void BM_Copy(benchmark::State &state)
+{
+    WsFile &f = wsFile();
+    const std::string copy = f.path + ".copy";
+    for (auto _ : state)
+        runTool("cp", {f.path, copy});
+    if (readFile(copy) != f.bytes)
+        state.SkipWithError("cp did not copy the file");
+    ::unlink(copy.c_str());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
+}
+
+void BM_ReadWordStar(benchmark::State &state)
+{
+    WsFile &f = wsFile();
+    size_t textBytes = 0;
+    for (auto _ : state) {
+        const WsReadResult read = ReadWordStar(readFile(f.path), {});
+        textBytes = read.text.size();
+        benchmark::DoNotOptimize(read.text.data());
+    }
+    state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
+    state.counters["text_MB"] = double(textBytes) / 1e6;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
+}
+
+void BM_WriteWordStar(benchmark::State &state)
+{
+    WsFile &f = wsFile();
+    const std::string text = ReadWordStar(f.bytes, {}).text;
+    const std::string target = f.path + ".saved";
+    for (auto _ : state) {
+        const WsWriteResult written = WriteWordStar(text, {});
+        std::ofstream(target, std::ios::binary) << written.bytes;
+    }
+    if (readFile(target) != f.bytes)
+        state.SkipWithError("the document did not write back byte for byte");
+    ::unlink(target.c_str());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
+}
+
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWordStar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWordStar)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

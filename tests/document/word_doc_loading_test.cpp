@@ -1,0 +1,53 @@
+// Loading a Word document into the editor: its text, read-only, in code
+// page 1252; pasted text with foreign line ends.
+#include "tests/document/general_editor_fixture.h"
+
+#include "tests/support/scripted_modal.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kData = QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/");
+
+} // namespace
+
+TEST(WordDocLoading, RealDocumentOpensReadOnlyAsItsText)
+{
+    ScriptedModalDriver modal;
+    auto e = makeGeneralEditor();
+    e->ReadWordDocuments = true;
+    e->SetCharset(false); // the text of a Word document is code page 1252
+    ASSERT_TRUE(e->LoadFromFile(kData + QStringLiteral("umlauts.doc")));
+    EXPECT_TRUE(e->LoadedFromWord);
+    EXPECT_TRUE(e->IsWordDocument());
+    EXPECT_TRUE(e->IsReadOnly());
+    EXPECT_EQ(e->Charset(), 1);
+    EXPECT_EQ(documentText(*e), readFileBytes(kData + QStringLiteral("umlauts.txt")));
+    EXPECT_EQ(e->GetPaletteColor(1), QColor(0xD3, 0xD3, 0xD3));
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST(WordDocLoading, WithoutTheSwitchTheFileIsReadAsItStands)
+{
+    auto e = makeGeneralEditor();
+    ASSERT_TRUE(e->LoadFromFile(kData + QStringLiteral("letter.doc")));
+    EXPECT_FALSE(e->LoadedFromWord);
+    EXPECT_FALSE(e->IsReadOnly());
+    EXPECT_NE(documentText(*e), readFileBytes(kData + QStringLiteral("letter.txt")));
+}
+
+TEST(WordDocLoading, PastedLineEndsOfTheEditor)
+{
+    auto e = makeGeneralEditor();
+    std::string buffer("one\rtwo\r", 9);
+    int32_t length = 9;
+    e->ConvertPastedLineEnds(buffer, length);
+    EXPECT_EQ(buffer, std::string("one\r\ntwo\r\n", 11));
+    EXPECT_EQ(length, 11);
+    std::string unchanged("a\r\nb", 5);
+    length = 5;
+    e->ConvertPastedLineEnds(unchanged, length);
+    EXPECT_EQ(length, 5);
+}

@@ -1,0 +1,185 @@
+// Applying a file-type profile to a document: code page, soft-space
+// character, wrap mode, undo limit, colours, fonts and the window.
+#include "tests/wordstar/wordstar_fixture.h"
+
+#include "tests/support/case_names.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ProfileApplyTest : public WordstarTest {
+protected:
+    std::unique_ptr<TestWordstarEditor> e;
+    void SetUp() override
+    {
+        WordstarTest::SetUp();
+        MarkEnglish();
+        e.reset(MakeEditor());
+        e->LoadSettings();
+    }
+    QString Fixture(const char *name, const std::string &bytes)
+    {
+        const QString path = dir.filePath(name);
+        WriteFile(path.toStdString(), bytes);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(ProfileApplyTest, DocumentKindsGetTheirProfile)
+{
+    struct Row {
+        const char *name;
+        std::string bytes;
+        int profile;
+        int charset; // 1 Windows, 0 DOS
+        unsigned char softSpace;
+        bool plain;
+        bool wordStar;
+    };
+    const Row rows[] = {
+        {"win.txt", ".WIN\r\ntext\r\n", 5, 1, '~', false, false},
+        {"ibm.txt", ".IBM\r\ntext\r\n", 5, 0, '~', false, false},
+        {"plain.txt", "text\r\n", 1, 1, 176, true, false},
+        {"doc.ws", "text\r\n", 2, 0, 176, false, true},
+        {"page.html", "<p>\r\n", 4, 1, 176, true, false},
+        {"README", "text\r\n", 1, 1, 176, true, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        e->ApplyProfile(Fixture(r.name, r.bytes), false, true);
+        EXPECT_EQ(e->ProfileIndex(), r.profile);
+        EXPECT_EQ(e->Charset(), r.charset);
+        EXPECT_EQ(e->AnsiFile(), r.charset == 1);
+        EXPECT_EQ(e->IndentCharacter, r.softSpace);
+        EXPECT_EQ(e->IsPlainTextDocument(), r.plain);
+        EXPECT_EQ(e->IsWordStarKind(), r.wordStar);
+        EXPECT_EQ(e->ExpandTabsOnInsert(), r.plain);
+    }
+}
+
+TEST_F(ProfileApplyTest, StartupSwitchesChooseTheCodePageOfTextFilesOnly)
+{
+    e->OemSwitch = true;
+    e->ApplyProfile(Fixture("a.txt", "x\r\n"), false, true);
+    EXPECT_EQ(e->Charset(), 0);
+    e->AnsiSwitch = true; // "/WIN" wins over "/IBM"
+    e->ApplyProfile(Fixture("a.txt", "x\r\n"), false, true);
+    EXPECT_EQ(e->Charset(), 1);
+    e->ApplyProfile(Fixture("b.ws", "x\r\n"), false, true);
+    EXPECT_EQ(e->Charset(), 0);
+}
+
+TEST_F(ProfileApplyTest, WrapModeUndoLimitAndUnwrappedMode)
+{
+    SettingsBook.Profile(1).SetUndoLimit(5);
+    for (int i = 0; i < 9; ++i)
+        e->AddLine("line");
+    ASSERT_GT(e->UndoCount(), 5);
+    e->ApplyProfile(Fixture("a.txt", ""), false, true);
+    EXPECT_EQ(e->UndoLimit(), 5);
+    EXPECT_LE(e->UndoCount(), 5);
+    EXPECT_TRUE(e->DelayedReformat);
+    EXPECT_FALSE(e->UnwrappedMode);
+
+    e->ApplyProfile(Fixture("b.fmt", ""), false, true);
+    EXPECT_EQ(e->ProfileIndex(), 3);
+    EXPECT_TRUE(e->NoReformat);
+    EXPECT_TRUE(e->UnwrappedMode);
+    EXPECT_EQ(e->UndoLimit(), 1000);
+}
+
+TEST_F(ProfileApplyTest, NewOwnTxtDocumentWithoutOwnType)
+{
+    e->ApplyProfile(QString(), true, true);
+    EXPECT_EQ(e->ProfileIndex(), 5);
+    EXPECT_EQ(e->CodePageMarker(), PunktWIN);
+    EXPECT_FALSE(e->UnwrappedMode);
+
+    SettingsBook.SetExtensions(5, "");
+    modal.messages.clear();
+    e->ApplyProfile(QString(), true, true);
+    EXPECT_EQ(e->ProfileIndex(), 1);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, "(T&V) Format not defined!");
+}
+
+TEST_F(ProfileApplyTest, ColoursApplyOnlyWhenForegroundAndBackgroundDiffer)
+{
+    const QColor text = e->GetPaletteColor(0);
+    const QColor window = e->GetPaletteColor(1);
+    e->ApplyProfile(Fixture("a.txt", ""), false, true); // all zero: the scheme stays
+    EXPECT_EQ(e->GetPaletteColor(0), text);
+    EXPECT_EQ(e->GetPaletteColor(1), window);
+
+    SettingsBook.Profile(1).SetColour(0, 0x000000FF);
+    SettingsBook.Profile(1).SetColour(2, 0x00102030);
+    e->ApplyProfileColors();
+    EXPECT_EQ(e->GetPaletteColor(0), QColor(255, 0, 0));
+    EXPECT_EQ(e->GetPaletteColor(1), QColor(0x30, 0x20, 0x10));
+
+    // The dark scheme reads the dark pair; flags in byte 3 mean "not set".
+    SettingsBook.Profile(1).SetDarkBackground(1);
+    SettingsBook.Profile(1).SetColour(1, 0x80000008);
+    SettingsBook.Profile(1).SetColour(3, 0x00000000);
+    e->ApplyProfileColors();
+    EXPECT_EQ(e->GetPaletteColor(0), QColor(255, 0, 0));
+}
+
+TEST_F(ProfileApplyTest, WindowTakesTheProfileGeometryWhereItFits)
+{
+    auto *form = new tEditorForm;
+    auto *view = MakeEditor(form);
+    view->LoadSettings();
+    view->ApplyProfile(Fixture("a.txt", ""), false, true);
+    form->resize(300, 200);
+    form->move(40, 40);
+    view->ApplyProfileGeometry();
+    EXPECT_EQ(form->size(), QSize(600, 450));
+    EXPECT_EQ(form->pos(), QPoint(500, 225));
+
+    // Too large for the screen: the window keeps its size; a top below 25 becomes 25.
+    SettingsBook.Profile(1).SetWindowWidth(5000);
+    SettingsBook.Profile(1).SetWindowTop(10);
+    form->resize(300, 200);
+    view->ApplyProfileGeometry();
+    EXPECT_EQ(form->width(), 300);
+    EXPECT_EQ(form->pos().y(), 25);
+    delete form;
+}
+
+struct FontCase {
+    std::string name;
+    std::vector<ScreenFontChoiceEntry> list;
+    int index;
+    bool ansi;
+    int entry;
+    int store;
+};
+
+class ProfileFontTable : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(ProfileFontTable, ChoosesTheEntry)
+{
+    const FontCase &c = GetParam();
+    const ProfileFontChoice choice = ChooseProfileFont(c.list, c.index, c.ansi, "Courier 12");
+    EXPECT_EQ(choice.entry, c.entry);
+    EXPECT_EQ(choice.store, c.store);
+}
+
+const std::vector<ScreenFontChoiceEntry> kFonts = {
+    {"Monaco 10", true}, {"Andale Mono 12", false}, {"Courier 12", false}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileFontTable,
+    ::testing::Values(FontCase{"EmptyListGivesTheDefaultFont", {}, 1, true, 0, 0},
+                      FontCase{"IndexInTheList", kFonts, 2, true, 2, 0},
+                      FontCase{"IndexBeyondTheListSearchesTheDefault", kFonts, 250, true, 3, 3},
+                      FontCase{"NoIndexSearchesTheDefault", kFonts, 0, false, 3, 3},
+                      FontCase{"NoDefaultTakesTheCodePageKind", {{"A", false}, {"B", true}}, 0, false, 2, 0},
+                      FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0}),
+    CaseName());

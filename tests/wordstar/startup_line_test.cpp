@@ -1,0 +1,234 @@
+// The start-up command line as the main window's editor follows it, the close
+// rules of documents and windows, and the layer's share of the timer tick.
+#include "tests/wordstar/wordstar_fixture.h"
+
+#include "tests/support/case_names.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct StartupCase {
+    std::string name;
+    QStringList arguments;
+    bool startEmpty;
+    std::vector<std::string> calls;
+};
+
+class StartupTable : public WordstarTest, public ::testing::WithParamInterface<StartupCase> {};
+
+} // namespace
+
+TEST_P(StartupTable, FollowsTheArguments)
+{
+    const StartupCase &c = GetParam();
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor(form);
+    e->LoadSettings();
+    SettingsBook.Profile(SettingsBook.OpenDialogProfile()).SetStartEmpty(c.startEmpty);
+    e->StartupArguments = c.arguments;
+    e->ProcessStartupCommandLine();
+    EXPECT_EQ(e->calls, c.calls);
+    EXPECT_TRUE(e->ForcedExtension.empty()); // for the start-up document only
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupTable,
+    ::testing::Values(
+        StartupCase{"ParagraphJump", {"/PAR:12", "a.ws"}, false, {"open:a.ws:2", "post:1:12", "menus"}},
+        StartupCase{"ParagraphWinsOverPage", {"/PAR:3", "/PAGE:4", "a.ws"}, false, {"open:a.ws:2", "post:1:3", "menus"}},
+        StartupCase{"PageJump", {"/page:4", "a.ws"}, false, {"open:a.ws:2", "post:6:4", "menus"}},
+        StartupCase{"PageNotANumber", {"/PAGE:x", "a.ws"}, false, {"open:a.ws:2", "menus"}},
+        StartupCase{"NumberOutOfRange", {"/PAR:99999999999", "a.ws"}, false, {"open:a.ws:2", "menus"}},
+        StartupCase{"OnlyTheFirstName", {"a.ws", "b.ws"}, false, {"open:a.ws:2", "menus"}},
+        StartupCase{"ForcedExtension", {"/.ws", "readme"}, false, {"open:readme:2", "menus"}},
+        StartupCase{"SystemSwitchSkipped", {"-psn_0_123", "a.ws"}, false, {"open:a.ws:2", "menus"}},
+        StartupCase{"WinIsNoFileName", {"/WIN", "a.txt"}, false, {"open:a.txt:1", "menus"}},
+        StartupCase{"NameKeepsItsCase", {"A.Ws"}, false, {"open:A.Ws:2", "menus"}},
+        StartupCase{"ParInsideANameIsAName", {"x/PAR:5"}, false, {"open:x/PAR:5:1", "menus"}},
+        StartupCase{"QuotesRemoved", {"\"my file.ws\""}, false, {"open:my file.ws:2", "menus"}},
+        StartupCase{"NoNameStartEmpty", {}, true, {"new", "menus"}},
+        StartupCase{"NoNameOpenDialog", {}, false, {"dialog", "menus"}},
+        StartupCase{"LoneBatchSwitchIsNoName", {"/HTML"}, false, {"dialog", "menus"}}),
+    CaseName());
+
+TEST_F(WordstarTest, StartupSwitchesAreReadFromTheArguments)
+{
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->StartupArguments = {"/win", "a.txt"};
+    e->ScanStartupSwitches();
+    EXPECT_TRUE(e->AnsiSwitch);
+    EXPECT_FALSE(e->OemSwitch);
+    e->StartupArguments = {"/IBM"};
+    e->ScanStartupSwitches();
+    EXPECT_TRUE(e->OemSwitch);
+}
+
+TEST_F(WordstarTest, ForcedWsSwitchAndOnlyTheMainWindowReadsTheLine)
+{
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor(form);
+    e->LoadSettings();
+    e->StartupArguments = {"/.ws", "readme"};
+    e->ProcessStartupCommandLine();
+    EXPECT_TRUE(e->ForcedWsSwitch);
+
+    auto *otherForm = new tEditorForm;
+    auto *other = MakeEditor(otherForm);
+    other->StartupArguments = {"a.ws"};
+    other->ProcessStartupCommandLine();
+    EXPECT_EQ(other->calls, std::vector<std::string>{"menus"});
+    setApplicationMainForm(nullptr);
+    delete otherForm;
+    delete form;
+}
+
+TEST_F(WordstarTest, StartupDocumentOpensWithItsProfileAndCascade)
+{
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor(form);
+    e->spyStartup = false;
+    e->LoadSettings();
+    const QString name = dir.filePath("doc.ws");
+    WriteFile(name.toStdString(), "Hello\r\n");
+    e->StartupArguments = {name};
+    e->ProcessStartupCommandLine();
+    EXPECT_EQ(e->ProfileIndex(), 2);
+    EXPECT_EQ(e->GetLineTextByNumber(1), "Hello");
+    EXPECT_EQ(form->pos(), QPoint(500, 225));
+    const auto file = SettingsFromBytes(ReadFile(SettingsFile()));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->Profile(2).WindowTop(), 225 + 24);
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+TEST_F(WordstarTest, SaveOnCloseSavesWithoutAQuestion)
+{
+    MarkEnglish();
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->LoadSettings();
+    const QString name = dir.filePath("a.txt");
+    WriteFile(name.toStdString(), "old\r\n");
+    e->ApplyProfile(name, false, true);
+    e->LoadFromFile(name);
+    SettingsBook.Profile(1).SetSaveOnClose(true);
+    e->ReplaceLineAt(1, "new");
+    modal.messages.clear();
+    EXPECT_TRUE(e->CanCloseDocument());
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(ReadFile(name.toStdString()), "new\r\n");
+}
+
+TEST_F(WordstarTest, RecordingRefusesToClose)
+{
+    MarkEnglish();
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->LoadSettings();
+    e->ApplyProfile("a.txt", false, true);
+    e->MacroRecording = true;
+    EXPECT_FALSE(e->CanCloseDocument());
+    e->MacroRecording = false;
+    EXPECT_TRUE(e->CanCloseDocument());
+}
+
+TEST_F(WordstarTest, FurtherViewClosesWithoutAQuestion)
+{
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *owner = MakeEditor(form);
+    owner->LoadSettings();
+    owner->ApplyProfile("a.txt", false, true);
+    owner->ReplaceLineAt(1, "changed");
+    TWordstarEditor *view = owner->OpenAdditionalView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(owner->ViewList().size(), 2u);
+    EXPECT_EQ(view->ProfileIndex(), 1);
+    modal.messages.clear();
+    EXPECT_TRUE(view->CanCloseWindow());
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(owner->ViewList().size(), 1u);
+    EXPECT_EQ(owner->GetLineTextByNumber(1), "changed");
+    delete view->Form;
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+TEST_F(WordstarTest, TimerWorkDrivenByHand)
+{
+    MarkEnglish();
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->LoadSettings();
+    e->ApplyProfile("a.txt", false, true);
+    const TFileTypeProfile p = SettingsBook.Profile(1);
+    p.SetIdleCrossSeconds(2);
+    p.SetIdleCross(true);
+
+    // The first tick follows the start-up line (and builds the menus).
+    e->WordstarTimerWork(1);
+    EXPECT_EQ(e->calls, std::vector<std::string>{"menus"});
+
+    // The idle cross after IdleCrossSeconds x 4 ticks of rest.
+    e->restTicks = 8;
+    e->WordstarTimerWork(2);
+    EXPECT_FALSE(e->CursorCrossOn);
+    e->restTicks = 9;
+    e->WordstarTimerWork(3);
+    EXPECT_TRUE(e->CursorCrossOn);
+    // Without the focus the cross comes on anyway.
+    e->CursorCrossOn = false;
+    e->restTicks = 0;
+    e->focus = false;
+    e->WordstarTimerWork(4);
+    EXPECT_TRUE(e->CursorCrossOn);
+    e->focus = true;
+
+    // Prefix help once its ticks pass PrefixHelpDelay (8).
+    e->calls.clear();
+    e->prefixTicks = 8;
+    e->WordstarTimerWork(5);
+    EXPECT_TRUE(e->calls.empty());
+    e->prefixTicks = 9;
+    e->WordstarTimerWork(6);
+    EXPECT_EQ(e->calls, std::vector<std::string>{"prefix help"});
+
+    // Ctrl alone: the cross on the 4th tick.
+    e->CursorCrossOn = false;
+    e->CtrlAlone = true;
+    for (int tick = 7; tick < 10; ++tick)
+        e->WordstarTimerWork(tick);
+    EXPECT_FALSE(e->CursorCrossOn);
+    e->WordstarTimerWork(10);
+    EXPECT_TRUE(e->CursorCrossOn);
+    EXPECT_FALSE(e->CtrlAlone);
+
+    // The formatter message exactly once per arming; the countdown stops.
+    modal.messages.clear();
+    e->FormatterCountdown = 3;
+    for (int tick = 11; tick < 20; ++tick)
+        e->WordstarTimerWork(tick);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains("Quillery is running"));
+    EXPECT_EQ(e->FormatterCountdown, -1);
+
+    // Activation at countdown 1.
+    e->calls.clear();
+    e->ActivationCountdown = 3;
+    e->WordstarTimerWork(20);
+    EXPECT_TRUE(e->calls.empty());
+    e->WordstarTimerWork(21);
+    e->WordstarTimerWork(22);
+    EXPECT_EQ(e->calls, std::vector<std::string>{"forward"});
+    EXPECT_EQ(e->ActivationCountdown, 0);
+}

@@ -1,0 +1,364 @@
+// Choosing the profile of a document and carrying it into the editor: code
+// page, colours, soft-space character, wrap, undo limit, fonts and the
+// fields the other layers keep; and the profile's answers to the questions
+// of the lower layers.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/colors.h"
+#include "frame/sibyl_form.h"
+#include "frame/fonts.h"
+#include "frame/message_box.h"
+
+#include <QDir>
+#include <QFile>
+
+TWordstarEditor *TWordstarEditor::Master() const
+{
+    auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
+    return master ? master : const_cast<TWordstarEditor *>(this);
+}
+
+uint8_t TWordstarEditor::ProfileIndex() const
+{
+    return Master()->DocumentProfileIndex;
+}
+
+void TWordstarEditor::SetProfileIndex(uint8_t Index)
+{
+    Master()->DocumentProfileIndex = Index;
+}
+
+tPunktFormat TWordstarEditor::CodePageMarker() const
+{
+    return Master()->DocumentMarker;
+}
+
+void TWordstarEditor::SetCodePageMarker(tPunktFormat Marker)
+{
+    Master()->DocumentMarker = Marker;
+}
+
+tPunktFormat TWordstarEditor::FileMarker(const QString &Name) const
+{
+    return tPunktFormat(FileCodePageMarker(Name));
+}
+
+int TWordstarEditor::FindProfileForFile(const QString &Name)
+{
+    const std::string name = QFile::encodeName(Name).toStdString();
+    const ProfileChoice choice =
+        ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); });
+    if (choice.marker != PunktNO)
+        SetCodePageMarker(choice.marker);
+    return choice.index;
+}
+
+void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling)
+{
+    int index = 0;
+    bool unwrapped = false;
+    if (ForceOwnTxt) {
+        index = FirstOwnTxtProfile(SettingsBook);
+        if (index == 0) {
+            index = 1;
+            ::MessageBox("(T&V) Format not defined!", mtError, mbOKOnly);
+        }
+        SetCodePageMarker(PunktWIN);
+    } else {
+        unwrapped = IsFormattedFile(Name);
+        SetCodePageMarker(PunktNO);
+        index = FindProfileForFile(Name);
+    }
+    SetProfileIndex(uint8_t(index));
+    const TConstFileTypeProfile p = Profile();
+    const tPunktFormat marker = CodePageMarker();
+    const bool markerLine = marker != PunktNO;
+
+    bool ansi = false;
+    if (marker == PunktIBM)
+        ansi = false;
+    else if (marker == PunktWIN)
+        ansi = true;
+    else {
+        ansi = p.FileFormat() == ffAsciiWrap || p.FileFormat() == ffAsciiNoWrap;
+        if (p.FileFormat() > ffWordStarFormatted) {
+            if (AnsiSwitch)
+                ansi = true;
+            else if (OemSwitch)
+                ansi = false;
+        }
+    }
+    SetCharset(ansi);
+    SetAnsiFile(ansi);
+    ApplyProfileColors();
+
+    // Settings every view of the document shares.
+    for (TEditor *view : ViewList()) {
+        auto *wrap = dynamic_cast<TWrapEditor *>(view);
+        if (!wrap)
+            continue;
+        wrap->UnwrappedMode = unwrapped;
+        wrap->IndentCharacter = markerLine ? '~' : 176;
+        wrap->SetWrapMode(p.WrapMode());
+        wrap->CursorBoundToText = p.CursorFollowsText();
+    }
+    SetUndoLimit(p.UndoLimit());
+    Master()->TooltipsOn = p.Tooltips();
+    TooltipsOn = p.Tooltips();
+    ApplyProfileTimerFields(p);
+    ApplyProfileBackup(p);
+    ApplyProfileTranslation(p);
+    ApplyProfileDeleteWordMode(p);
+    const std::string printer = p.PrinterControlLetters();
+    ApplyProfileDotLayout(p, markerLine, markerLine ? printer : LettersToControlChars(printer),
+                          LettersToControlChars(p.SpecialLetters()));
+    ApplyProfileLineTypeColumn(p);
+    if (ApplyFeeling)
+        ApplyFeelingOptions();
+}
+
+void TWordstarEditor::ApplyProfileColors()
+{
+    const TConstFileTypeProfile p = Profile();
+    const bool dark = p.DarkBackground() != 0;
+    ApplyColourScheme(dark);
+    const auto fg = ProfileColourRgb(p.Colour(dark ? 1 : 0));
+    const auto bg = ProfileColourRgb(p.Colour(dark ? 3 : 2));
+    if (fg && bg && *fg != *bg) {
+        SetPaletteColor(0, toQColor(*fg));
+        SetPaletteColor(1, toQColor(*bg));
+    }
+    NormalBackground = GetPaletteColor(1);
+}
+
+void TWordstarEditor::ApplyColourScheme(bool)
+{
+    // The light and dark schemes of the colouring layer come with it.
+}
+
+ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
+                                    const std::string &defaultText)
+{
+    ProfileFontChoice choice;
+    if (list.empty())
+        return choice;
+    if (index > 0 && index <= int(list.size())) {
+        choice.entry = index;
+        return choice;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].text == defaultText) {
+            choice.entry = choice.store = int(i + 1);
+            return choice;
+        }
+    choice.entry = 1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].oem == !ansi) {
+            choice.entry = int(i + 1);
+            break;
+        }
+    return choice;
+}
+
+std::vector<ScreenFontChoiceEntry> TWordstarEditor::ScreenFonts() const
+{
+    return {};
+}
+
+void TWordstarEditor::SelectProfileFont()
+{
+    const std::vector<ScreenFontChoiceEntry> fonts = ScreenFonts();
+    const int cp = Charset() ? 1 : 0;
+    const TFileTypeProfile p = SettingsBook.Profile(ProfileIndex());
+    const ProfileFontChoice choice = ChooseProfileFont(fonts, p.FontIndex(cp), cp == 1, "Courier 12");
+    if (choice.store > 0)
+        p.SetFontIndex(cp, uint8_t(choice.store));
+    if (choice.entry == 0) {
+        // No list to choose from: the library's default screen font.
+        QFont font = DefaultScreenFont();
+        font.setPointSize(12);
+        ApplyFontToViews(font);
+        return;
+    }
+    ApplyFontToViews(CreateFontByName(fonts[std::size_t(choice.entry - 1)].text, 12));
+    FontApplied(choice.entry);
+}
+
+void TWordstarEditor::ApplyProfileFontSize()
+{
+    FontApplied(Profile().FontIndex(Charset() ? 1 : 0));
+}
+
+void TWordstarEditor::FontApplied(int)
+{
+    // The check marks of the font menus come with the menus.
+}
+
+void TWordstarEditor::SetCharset(bool Ansi)
+{
+    TBothEditor::SetCharset(Ansi);
+    ApplyProfileFontSize();
+}
+
+void TWordstarEditor::ApplyProfileGeometry()
+{
+    if (!Form || !OwnsDocument())
+        return;
+    const TConstFileTypeProfile p = Profile();
+    const QSize screen = ScreenSize();
+    BeginUpdate();
+    QSize size = Form->size();
+    if (p.WindowWidth() > 0 && p.WindowWidth() <= screen.width())
+        size.setWidth(p.WindowWidth());
+    if (p.WindowHeight() > 0 && p.WindowHeight() <= screen.height())
+        size.setHeight(p.WindowHeight());
+    if (size != Form->size())
+        Form->resize(size);
+    QPoint at = Form->pos();
+    if (p.WindowTop() > 0 && p.WindowTop() <= screen.height())
+        at.setY(std::max(25, p.WindowTop()));
+    if (p.WindowLeft() > 0 && p.WindowLeft() <= screen.width())
+        at.setX(p.WindowLeft());
+    Form->move(at);
+    EndUpdate();
+}
+
+// ---- Hand-overs to layers that keep these fields ----------------------------
+
+void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile P)
+{
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
+            general->ReformatDelay = P.WrapDelay();
+}
+
+void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile)
+{
+    // BackupActive, BackupAfter, BackupIdle and BackupFileName go to the
+    // timed backup copy.
+}
+
+void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile)
+{
+    // TranslationActive goes to the word translation.
+}
+
+void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile)
+{
+    // DeleteWordMode goes to ^T of the prefix commands.
+}
+
+void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile, bool, const std::string &, const std::string &)
+{
+    // The marker-line mode, the colouring sets and switch, the keyword
+    // character (with a reset of the condition state) and the printer and
+    // special characters go to the dot-command layout.
+}
+
+void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
+{
+    // ShowLineType goes to the line-type column of the screen colours.
+}
+
+// ---- Answers of the profile -------------------------------------------------
+
+bool TWordstarEditor::IsPlainFileType(const QString &Name)
+{
+    return SettingsBook.Profile(ProfileOfName(Name)).FileFormat() > ffWordStarFormatted;
+}
+
+bool TWordstarEditor::IsFormattedFile(const QString &Name)
+{
+    return SettingsBook.Profile(ProfileOfName(Name)).FileFormat() == ffWordStarFormatted;
+}
+
+bool TWordstarEditor::IsUnformattedFile(const QString &Name)
+{
+    return SettingsBook.Profile(ProfileOfName(Name)).FileFormat() == ffWordStar;
+}
+
+int TWordstarEditor::ProfileOfName(const QString &Name) const
+{
+    // The file's own profile, without touching the document's marker.
+    const std::string name = QFile::encodeName(Name).toStdString();
+    return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); }).index;
+}
+
+bool TWordstarEditor::ExpandTabsOnInsert()
+{
+    return IsPlainTextDocument();
+}
+
+bool TWordstarEditor::IsWorkgroupMode()
+{
+    return Profile().WorkgroupMode();
+}
+
+int TWordstarEditor::OemCodePage() const
+{
+    return Profile().CodePage437() ? 437 : 850;
+}
+
+bool TWordstarEditor::DistinguishWsTabs()
+{
+    return Profile().DistinguishWsTabs();
+}
+
+bool TWordstarEditor::MixedSnowChars()
+{
+    return Profile().MixedSnowChars();
+}
+
+bool TWordstarEditor::NoWsSoftReturns()
+{
+    return Profile().WriteNoSoftReturns();
+}
+
+bool TWordstarEditor::PrintControlsAsMarkers()
+{
+    return CodePageMarker() != PunktNO;
+}
+
+std::string TWordstarEditor::SpellSuffixes() const
+{
+    return Profile().SpellSuffixes();
+}
+
+std::string TWordstarEditor::DictionaryFileName() const
+{
+    return Profile().SpellFileName();
+}
+
+std::string TWordstarEditor::TranslationFileName() const
+{
+    return Profile().BubbleTranslationFile();
+}
+
+int TWordstarEditor::WheelLines() const
+{
+    return SettingsBook.WheelStep();
+}
+
+bool TWordstarEditor::IsWordStarKind() const
+{
+    return Profile().FileFormat() < ffAsciiWrap;
+}
+
+bool TWordstarEditor::IsPlainTextDocument() const
+{
+    return !IsWordStarKind() && CodePageMarker() == PunktNO;
+}
+
+bool TWordstarEditor::LoadFromFile(const QString &FileName)
+{
+    const bool loaded = TBothEditor::LoadFromFile(FileName);
+    const std::string name = QFile::encodeName(FileName).toStdString();
+    const std::size_t slash = name.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    if (folder.empty() || folder.front() != '/') {
+        const std::string cwd = QFile::encodeName(QDir::currentPath()).toStdString() + "/";
+        folder = cwd + folder;
+    }
+    SettingsBook.SetLastDirectory(folder);
+    return loaded;
+}

@@ -1,0 +1,98 @@
+// The start-up command line, handled by the main window's editor on its
+// first timer tick.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/file_dialogs.h"
+#include "frame/language_texts.h"
+#include "frame/modal.h"
+#include "frame/sibyl_form.h"
+#include "frame/window_messages.h"
+
+#include <QFile>
+
+namespace {
+// Message 1031 with the codes of the start-up jump.
+constexpr int umReply = WM_USER + 7;
+constexpr int kJumpToParagraph = 1;
+constexpr int kJumpToPage = 6;
+} // namespace
+
+void TWordstarEditor::ProcessStartupCommandLine()
+{
+    BeginUpdate();
+    ForcedWsSwitch = false;
+    StartupRequest request;
+    const bool mainEditor = GetMainEditor();
+    if (mainEditor) {
+        std::vector<std::string> arguments;
+        for (const QString &argument : StartupArguments)
+            arguments.push_back(QFile::encodeName(argument).toStdString());
+        request = ParseStartupArguments(arguments);
+        ForcedExtension = request.forcedExtension;
+        ForcedWsSwitch = request.forcedWs;
+    }
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(request.fileName));
+    if (!fileName.isEmpty() && OwnsDocument())
+        StartupOpenDocument(fileName);
+    // The forced extension chooses the start-up document's profile only.
+    ForcedExtension.clear();
+    SelectProfileFont();
+    if (mainEditor && !FileDroppedEarly) {
+        if (!fileName.isEmpty()) {
+            if (request.paragraph > 0)
+                StartupPost(kJumpToParagraph, request.paragraph);
+            else if (request.page > 0)
+                StartupPost(kJumpToPage, request.page);
+        } else if (SettingsBook.Profile(SettingsBook.OpenDialogProfile()).StartEmpty()) {
+            StartupNewDocument();
+        } else {
+            StartupOpenDialog();
+        }
+    }
+    EndUpdate();
+    BuildMenus();
+    Initialising = false;
+}
+
+void TWordstarEditor::StartupOpenDocument(const QString &Name)
+{
+    // Until the document file commands are there: the profile, the font and
+    // the window of the file's type, the cascaded settings, then the text.
+    ApplyProfile(Name, false, true);
+    SelectProfileFont();
+    ApplyProfileGeometry();
+    SaveSettings(true);
+    LoadFromFile(Name);
+}
+
+void TWordstarEditor::StartupNewDocument()
+{
+    ApplyProfile(QString(), false, true);
+    SelectProfileFont();
+    ApplyProfileGeometry();
+}
+
+void TWordstarEditor::StartupOpenDialog()
+{
+    FileDialogRequest dialog;
+    dialog.title = QString::fromUtf8(Language == 1 ? "Textdatei \xC3\xB6" "ffnen" : "open text file");
+    dialog.directory = QFile::decodeName(QByteArray::fromStdString(SettingsBook.LastDirectory()));
+    PrepareOpenDialog(dialog);
+    const FileDialogAnswer answer = modalDriver().fileDialog(dialog);
+    if (answer.fileName.isEmpty()) {
+        StartupNewDocument();
+        return;
+    }
+    StartupOpenDocument(answer.fileName);
+}
+
+void TWordstarEditor::StartupPost(int Code, int Value)
+{
+    if (Form)
+        PostMsg(Form->Handle(), umReply, Code, Value);
+}
+
+void TWordstarEditor::BuildMenus()
+{
+    // The menus are built by the menu builder.
+}

@@ -1,0 +1,108 @@
+// The WordStar layer's share of the 250 ms timer: the start-up line, the
+// idle cursor cross, delayed prefix help, the scroll-bar refresh and two
+// countdowns.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
+#include "frame/sibyl_form.h"
+
+void TWordstarEditor::TimerTick()
+{
+    TBothEditor::TimerTick();
+    WordstarTimerWork(TickCount);
+}
+
+void TWordstarEditor::WordstarTimerWork(int32_t Tick)
+{
+    if (Tick == 1)
+        ProcessStartupCommandLine();
+
+    const TConstFileTypeProfile p = Profile();
+    if ((p.IdleCross() && CursorRestTicks() > p.IdleCrossSeconds() * 4) ||
+        (!WindowHasFocus() && !LocateWindowOpen())) {
+        if (!CursorCrossOn && !IsReadOnly())
+            SwitchCursorCrossOn();
+    }
+
+    const int32_t prefixTicks = PendingPrefixHelpTicks();
+    if (prefixTicks >= 0 && prefixTicks > p.PrefixHelpDelay())
+        OpenPendingPrefixHelp();
+
+    if (UndoSliderMoving()) {
+        EndUpdate();
+        BeginUpdate();
+    }
+
+    if (Tick % 12 == 0)
+        UpdateScrollLayout();
+
+    if (CtrlAlone && ++CtrlAloneTicks >= 4) {
+        if (p.IdleCross() && !CursorCrossOn)
+            SwitchCursorCrossOn();
+        CtrlAlone = false;
+        CtrlAloneTicks = 0;
+    }
+
+    // Armed countdowns run down to 0 and stop there: the message comes once
+    // per arming.
+    if (FormatterCountdown > 0 && --FormatterCountdown == 0) {
+        FormatterCountdown = -1;
+        ::MessageBox(Language == 1 ? "Diese Funktion erfordert, da\xDF Quillery l\xE4uft. Bitte starten Sie zuerst "
+                                     "Quillery und melden diese Textdatei an."
+                                   : "This function requrires that Quillery is running. Please start Quillery "
+                                     "and select this text file first.",
+                     mtError, mbOKOnly);
+    }
+
+    if (ActivationCountdown > 0) {
+        if (ActivationCountdown == 1)
+            BringWindowForward();
+        --ActivationCountdown;
+    }
+}
+
+bool TWordstarEditor::WindowHasFocus() const
+{
+    return GetHasFocus();
+}
+
+bool TWordstarEditor::LocateWindowOpen() const
+{
+    return false;
+}
+
+int32_t TWordstarEditor::CursorRestTicks() const
+{
+    return IdleTicks[icKeyOrMouse];
+}
+
+void TWordstarEditor::SwitchCursorCrossOn()
+{
+    // The cross is drawn by the screen-colour layer; the flag is kept here.
+    CursorCrossOn = true;
+}
+
+int32_t TWordstarEditor::PendingPrefixHelpTicks() const
+{
+    // The prefix commands keep the pending help and its tick counter.
+    return -1;
+}
+
+void TWordstarEditor::OpenPendingPrefixHelp()
+{
+    // The Ctrl command overview opens at the pending prefix.
+}
+
+bool TWordstarEditor::UndoSliderMoving() const
+{
+    return ::UndoSliderMoving;
+}
+
+void TWordstarEditor::BringWindowForward()
+{
+    QWidget *window = Form ? static_cast<QWidget *>(Form) : this->window();
+    window->raise();
+    window->activateWindow();
+    SetFocus();
+}

@@ -1,0 +1,88 @@
+// The life of a WordStar editor's window: its first show (the settings are
+// read), further views of a document, and the rules for closing a document
+// and a window.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/sibyl_form.h"
+
+void TWordstarEditor::SetupShow()
+{
+    TBothEditor::SetupShow();
+    const bool wasInitialising = Initialising;
+    Initialising = true;
+    CtrlAlone = false;
+    CtrlAloneTicks = 0;
+    ActivationCountdown = 0;
+    FormatterCountdown = -1;
+    LoadSettings();
+    Initialising = wasInitialising;
+}
+
+TWordstarEditor *TWordstarEditor::OpenAdditionalView()
+{
+    auto *form = new tEditorForm(applicationMainForm());
+    auto *view = makeComponent<TWordstarEditor>(form);
+    // A view before its first show, so that it does not read the settings
+    // over the ones in memory.
+    ShareDocumentOf(view);
+    view->ApplyProfile(FileName(), CodePageMarker() != PunktNO, true);
+    view->SelectProfileFont();
+    return view;
+}
+
+void TWordstarEditor::OpenAdditionalWindow()
+{
+    OpenAdditionalView();
+}
+
+bool TWordstarEditor::Save()
+{
+    ShowHiddenPrinterChars();
+    return TBothEditor::Save();
+}
+
+bool TWordstarEditor::CanCloseDocument()
+{
+    ShowHiddenPrinterChars();
+    if (Profile().SaveOnClose()) {
+        if (Modified() && !Save())
+            return false;
+        // The lock of workgroup mode is given free on this path too.
+        ReleaseWorkgroupLock();
+        return true;
+    }
+    if (MacroRecording)
+        return false;
+    return TBothEditor::CanCloseDocument();
+}
+
+bool TWordstarEditor::CanCloseWindow()
+{
+    if (!OwnsDocument() && ViewList().size() > 1) {
+        RemoveFromViews();
+        return true;
+    }
+    if (!TBothEditor::CanCloseWindow())
+        return false;
+    SaveSettings(false);
+    CloseToolWindows();
+    return true;
+}
+
+void TWordstarEditor::ShowHiddenPrinterChars()
+{
+    // Printer characters hidden by the text tools are shown again there.
+}
+
+void TWordstarEditor::ReleaseWorkgroupLock()
+{
+    // As the file services' close query does: the lock goes with the last view.
+    if (IsWorkgroupMode() && !ReadOnlyByFile && ViewList().size() <= 1)
+        SetReadOnlyAttr(FileName(), false);
+}
+
+void TWordstarEditor::CloseToolWindows()
+{
+    // The contents window, the Ctrl command overview and a pending formatter
+    // hand-over are closed by their own layers.
+}
