@@ -5,6 +5,7 @@
 // and the message, and changes nothing, unless the layers above break such
 // lines (StoreLongLine).
 #include "editor/editor.h"
+#include "editor/undo_group.h"
 
 #include <algorithm>
 
@@ -69,11 +70,13 @@ void TEditor::MoveColumnBlock()
     if (onBlockLines && c >= E)
         c -= E - B;
     BeginUpdate();
-    DeleteBlock();
-    SetMultiStep(true);
-    SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
-    InsertColumnText(text);
-    SetMultiStep(false);
+    {
+        // Deleting the block and putting it in again are one undo step.
+        TUndoGroupScope group(*this);
+        DeleteBlock();
+        SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
+        InsertColumnText(text);
+    }
     ClearRedoList();
     const TICB moved = Block();
     if (moved.Begin.Line)

@@ -11,6 +11,7 @@
 // its names see the new text. A file with no write bits is never replaced.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
 // Past a file-size limit (ulimit -f) a write must fail with EFBIG instead of
 // ending the program: ignores SIGXFSZ (every writer calls this first).
 void ignoreFileSizeSignal();
+// The same, for text that is made while it is written: Produce is called once
+// with a function that writes a piece of the file; it answers false when a
+// write failed (Produce should then stop and answer false itself).
+using SafeWriteProducer = std::function<bool(const std::function<bool(std::string_view)> &Write)>;
+SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer &produce,
+                                const std::string &backupPath = std::string());
 
 // The file that writing `path` really changes: the final target of a chain of
 // symbolic links (also when that target does not exist yet). Returns `path`

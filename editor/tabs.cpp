@@ -2,6 +2,8 @@
 // word start of the line above); Shift+Tab only moves back to a stop.
 #include "editor/editor.h"
 
+#include <algorithm>
+
 PLine TEditor::SmartTabLine()
 {
     return CursorLine ? CursorLine->Prev : nullptr;

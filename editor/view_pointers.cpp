@@ -29,10 +29,12 @@ void TEditor::ForgetDetachedLines()
     }
     RepairLinePointer(SavedCursorLine, SavedCursorLineNo);
     RepairLinePointer(SavedTopLine, SavedTopLineNo);
-    // A match on a line that is gone is no match any more (another line
-    // could get the freed record's address).
-    const auto gone = [](PLine L) { return L && (L->Flags & lfDetached); };
-    if (gone(SearchMatch.Begin.Line) || gone(SearchMatch.End.Line)) {
+    // A match whose line left the text (deleted in another view, merged away
+    // by a rewrap) is no match any more; it must not be painted on whatever
+    // line gets the freed record's address next.
+    const bool matchGone = (SearchMatch.Begin.Line && (SearchMatch.Begin.Line->Flags & lfDetached))
+        || (SearchMatch.End.Line && (SearchMatch.End.Line->Flags & lfDetached));
+    if (matchGone) {
         SearchMatch = TICB{};
         InvalidateRows(0, 0);
     }
