@@ -15,6 +15,8 @@ struct ValueCase {
     std::optional<int32_t> value;
 };
 
+void PrintTo(const ValueCase &c, std::ostream *os) { *os << c.name; }
+
 const ValueCase kValues[] = {
     {"Lines", ".PL 66", 66},
     {"Inches", ".PL 11\"", 66},

@@ -20,6 +20,8 @@ struct TxtCase {
     bool warning;
 };
 
+void PrintTo(const TxtCase &c, std::ostream *os) { *os << c.name; }
+
 TxtExportOptions Opts(bool ansi, bool dots, bool comments, bool space, bool tilde, bool tab, bool own) {
     TxtExportOptions o;
     o.ExportAnsi = ansi;
@@ -91,6 +93,8 @@ struct HtmlCase {
     std::string body;
 };
 
+void PrintTo(const HtmlCase &c, std::ostream *os) { *os << c.name; }
+
 class HtmlExport : public testing::TestWithParam<HtmlCase> {};
 
 TEST_P(HtmlExport, GivesTheBytes) {
@@ -134,6 +138,8 @@ struct BatchCase {
     std::string text;
     std::string expected;
 };
+
+void PrintTo(const BatchCase &c, std::ostream *os) { *os << c.name; }
 
 class BatchText : public testing::TestWithParam<BatchCase> {};
 
