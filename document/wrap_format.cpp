@@ -1,6 +1,7 @@
 // Paragraph reformatting: after an edit the lines of a paragraph are filled
 // again up to the right margin, as one undo step that keeps the modified flag.
 #include "document/wrap_editor.h"
+#include "editor/undo_group.h"
 
 #include <algorithm>
 
@@ -85,14 +86,13 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
 {
     if (NoReformat)
         return false;
-    SetMultiStep(true);
+    // Every line the reformat changes is undone with the command before it.
+    TUndoGroupScope group(*this, true);
     const bool wasModified = Modified();
     CalcWindowMargin();
     PLine L = LineNear(LineNo);
-    if (!L) {
-        SetMultiStep(false);
+    if (!L)
         return false;
-    }
     UpdateRightMargin(L);
     ReformatGroup = true;
     bool updating = false;
@@ -105,7 +105,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         linesChanged = true;
     };
     auto finish = [&](bool result) {
-        SetMultiStep(false);
         ReformatGroup = false;
         return result;
     };
@@ -329,12 +328,16 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
             b.Begin = PositionFromOffsetOf(P, beginOffset);
         if (keepEnd)
             b.End = PositionFromOffsetOf(P, endOffset);
-        ClearBlockFlags();
+        // The ends come back inside the paragraph; a join may have pushed
+        // one onto the line after it. Only those lines change flags.
+        const TICB moved = GetBlock();
+        PLine last = ParagraphEnd(P);
+        if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
+            last = last->Next;
         SetBlock(b);
-        SetBlockFlags();
+        RepairBlockFlags(P, last);
     }
 
-    SetMultiStep(false);
     if (updating)
         EndUpdate();
     else
