@@ -2,7 +2,6 @@
 // editor, hand the command line to the batch conversion and otherwise run the
 // event loop until the main window closes.
 #include "wordstar/wordstar_editor.h"
-#include "wordstar/batch_convert.h"
 #include "frame/editor_control.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
@@ -11,6 +10,16 @@
 #include <exception>
 
 namespace {
+
+// The batch conversion of the command line. This build has no converter, so a
+// batch request ends at once as failed rather than opening a window nobody sees.
+BatchOutcome BatchConvert(tEditorControl *, const QStringList &arguments)
+{
+    if (!isBatchRequest(arguments))
+        return BatchOutcome::NotBatch;
+    std::fputs("morvel: batch conversion is not available in this build\n", stderr);
+    return BatchOutcome::Failed;
+}
 
 int run(int argc, char **argv)
 {
