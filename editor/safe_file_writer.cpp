@@ -285,8 +285,14 @@ SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer
     if (existed && (old.st_mode & 0222) == 0)
         return failure("protected", EACCES);
     ignoreFileSizeSignal();
-    if (existed && old.st_nlink > 1)
+    if (existed && old.st_nlink > 1) {
+        // Written in place only once the old text is safe, so the new text is
+        // gathered first (files with several names are rare and small).
+        std::string bytes;
+        if (!produce([&bytes](std::string_view piece) { bytes.append(piece); return true; }))
+            return failure("write", ECANCELED);
         return writeLinkedFile(target, old, bytes, backupPath != path && backupPath != target ? backupPath : "");
+    }
 
     std::string temp;
     const int fd = createExclusive(target, temp);
