@@ -34,7 +34,9 @@ void TEditor::TabKey()
     // line keeps every character.
     EnsureWorkLineLoaded();
     std::string text = WorkLine();
-    if (text.size() >= std::size_t(c))
+    // Only text right of the cursor moves; in trailing blanks or past the
+    // end the cursor just goes to the stop.
+    if (TrimmedLineLength(L) >= c)
         text.insert(std::size_t(c - 1), std::size_t(count), ' ');
     if (!BreaksLongLines()) {
         while (!text.empty() && text.back() == ' ')
