@@ -35,6 +35,8 @@ int run(int argc, char **argv)
         return 1;
     }
     tApplication app(argc, argv);
+    // File names keep the bytes the caller gave, also those that are not UTF-8.
+    SetProgramArguments(argc, argv);
     // The program ends when the main window closes, not when the last one does.
     QApplication::setQuitOnLastWindowClosed(false);
 

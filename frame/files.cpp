@@ -1,5 +1,7 @@
 #include "frame/files.h"
 
+#include <QCoreApplication>
+
 #include "frame/codepages.h"
 #include "frame/message_box.h"
 
@@ -186,4 +188,29 @@ QByteArray FileNameBytes(const QString &name)
         i = end - 1;
     }
     return bytes;
+}
+
+namespace {
+QStringList &StoredProgramArguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+bool ProgramArgumentsSet = false;
+} // namespace
+
+void SetProgramArguments(int argc, char **argv)
+{
+    QStringList &arguments = StoredProgramArguments();
+    arguments.clear();
+    for (int i = 1; i < argc && argv[i]; ++i)
+        arguments.append(FileNameFromBytes(QByteArray(argv[i])));
+    ProgramArgumentsSet = true;
+}
+
+QStringList ProgramArguments()
+{
+    if (ProgramArgumentsSet)
+        return StoredProgramArguments();
+    return QCoreApplication::arguments().mid(1);
 }

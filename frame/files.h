@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -41,6 +42,13 @@ void SetFileModeFor(int textFileMode);
 // bytes and so name another file.
 QString FileNameFromBytes(const QByteArray &bytes);
 QByteArray FileNameBytes(const QString &name);
+
+// The program's arguments (without the program's own name) as the system
+// gave them, each through FileNameFromBytes. The program body hands them over
+// once the application object has taken out its own options; until then
+// Qt's decoded arguments stand in.
+void SetProgramArguments(int argc, char **argv);
+QStringList ProgramArguments();
 
 // The size of exactly this file (64 bits); 0 when there is none.
 std::int64_t FileSizeByName(const std::string &name);
