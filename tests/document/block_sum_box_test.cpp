@@ -81,7 +81,7 @@ TEST(BlockSumRotation, SumIsNotPushedAgainAndCtrlUInsertsIt)
     e->SumBlock();
     e->SumBlock();
     EXPECT_EQ(e->DeleteBuffer.Size(), 1u);
-    e->SetBlock(TICB{});
+    e->UnmarkBlock();
     e->SetCursorPos(TEditorPos{3, 1});
     PressKeys(e.get(), "^U");
     EXPECT_EQ(rows(*e).back(), Hard("12"));

@@ -4,6 +4,7 @@
 #include "document/general_editor.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
+#include "tests/editor/invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -271,3 +272,55 @@ TEST(CtrlQTLong, LongSentenceIsKeptAsTwoHundredFiftyFiveCharacters)
     EXPECT_EQ(kept.size(), 255u);
     EXPECT_EQ(kept, a + " " + std::string(51, 'b') + "***");
 }
+
+// Every command of the delete buffer keeps the block's line flags true to
+// its ends, wherever the block lies around the lines it changes.
+struct BlockFlagCase {
+    const char *name;
+    TSelectMode mode;
+    TEditorPos begin, end;
+    std::vector<std::pair<TEditorPos, const char *>> steps; // cursor, keys
+};
+
+void PrintTo(const BlockFlagCase &c, std::ostream *os) { *os << c.name; }
+
+class DeleteBufferBlockFlags : public ::testing::TestWithParam<BlockFlagCase> {};
+
+TEST_P(DeleteBufferBlockFlags, StayTrueToTheBlock)
+{
+    const BlockFlagCase &c = GetParam();
+    auto e = shownEditor();
+    e->SetEditOptions(e->GetEditOptions() | eoPersistentBlocks);
+    setRows(*e, {Hard("one two, three."), Soft("four five "), Hard("six. seven"), Hard("eight"), Hard("end")});
+    e->SetBlockMode(c.mode);
+    e->MarkBlockBegin(c.begin);
+    e->MarkBlockEnd(c.end);
+    ASSERT_TRUE(CheckEditorInvariants(*e));
+    for (const auto &[at, keys] : c.steps) {
+        e->SetCursorPos(at);
+        PressKeys(e.get(), keys);
+        ASSERT_TRUE(CheckEditorInvariants(*e)) << "after " << keys;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DeleteBufferBlockFlags,
+    ::testing::Values(
+        BlockFlagCase{"CtrlYOnTheBlockBegin", smNonInclusiveBlock, {2, 3}, {4, 2}, {{{2, 1}, "^Y ^Y"}}},
+        BlockFlagCase{"CtrlYOnTheBlockEnd", smNonInclusiveBlock, {2, 3}, {4, 2}, {{{4, 1}, "^Y"}}},
+        BlockFlagCase{"CtrlUAboveTheBlockBegin", smNonInclusiveBlock, {2, 3}, {3, 2},
+                      {{{5, 1}, "^Y"}, {{2, 1}, "^U"}}},
+        BlockFlagCase{"CtrlUSplitsTheBlockEnd", smNonInclusiveBlock, {2, 3}, {3, 6},
+                      {{{5, 1}, "^Y"}, {{3, 4}, "^U"}}},
+        BlockFlagCase{"CtrlUSplitsTheBlockBegin", smNonInclusiveBlock, {2, 3}, {3, 6},
+                      {{{5, 1}, "^Y"}, {{2, 2}, "^U"}}},
+        BlockFlagCase{"CtrlUSplitsAColumnBlock", smColumnBlock, {2, 2}, {4, 4},
+                      {{{5, 1}, "^Y"}, {{3, 3}, "^U"}}},
+        BlockFlagCase{"CtrlUWordIntoTheBlock", smNonInclusiveBlock, {1, 5}, {2, 3},
+                      {{{1, 5}, "^T"}, {{2, 1}, "^U"}}},
+        BlockFlagCase{"CtrlQTJoinsIntoTheBlock", smNonInclusiveBlock, {2, 6}, {3, 3}, {{{1, 17}, "^Q t"}, {{2, 1}, "^Q t"}}},
+        BlockFlagCase{"CtrlTJoinsTheBlockBegin", smNonInclusiveBlock, {2, 1}, {3, 3}, {{{1, 16}, "^T ^T"}}},
+        BlockFlagCase{"CtrlQYOnTheBlock", smNonInclusiveBlock, {2, 3}, {3, 3}, {{{2, 2}, "^Q y"}, {{3, 1}, "^Q y ^U"}}},
+        BlockFlagCase{"BoxLinesDownPastTheEnd", smNonInclusiveBlock, {4, 1}, {5, 2},
+                      {{{5, 2}, "^A+Down ^A+Right ^A+Up"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
