@@ -75,26 +75,19 @@ void TGeneralEditor::DeleteWord()
     if (c >= L) {
         e = L;
     } else {
-        enum { Change, Punctuation, LineEnd } stop = LineEnd;
         for (;;) {
             ++e;
-            if (m > 0 && isPunctuation(at(e))) {
-                stop = Punctuation;
+            if (e >= L || (m > 0 && isPunctuation(at(e))) || blank(e) != blank(e + 1))
                 break;
-            }
-            if (e >= L) {
-                stop = LineEnd;
-                break;
-            }
-            if (blank(e) != blank(e + 1)) {
-                stop = Change;
-                break;
-            }
         }
-        if (stop == Punctuation) {
+        // A punctuation mark stays with the text before it, except the last
+        // character of the line, which goes with the word.
+        if (e >= L) {
+            e = L;
+        } else if (m > 0 && isPunctuation(at(e))) {
             --e;
             blankFix = m == 2;
-        } else if (stop == Change && blank(e + 1)) {
+        } else if (blank(e + 1)) {
             ++e;
         }
     }

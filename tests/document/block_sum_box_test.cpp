@@ -115,6 +115,7 @@ struct BoxCase {
     std::vector<std::pair<int, bool>> steps; // (arrow key, double)
     std::vector<std::string> after;
     TEditorPos end;
+    unsigned char indent = 0; // the document's indent character
 };
 
 void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
@@ -126,6 +127,7 @@ TEST_P(BoxDraw, DrawsLines)
     const BoxCase &c = GetParam();
     std::unique_ptr<TGeneralEditor> e(MakeShownEditor<TGeneralEditor>(700, 400));
     e->Doc().Charset = 0;
+    e->IndentCharacter = c.indent;
     std::vector<Row> text;
     for (const std::string &s : c.before)
         text.push_back(Hard(s));
@@ -158,6 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {bytes({196, 194, 196}), bytes({32, 179})}, {2, 2}},
         BoxCase{"TurnFromALineEndMakesACorner", {bytes({196, 196}), ""}, {1, 2}, {{40, false}},
                 {bytes({196, 191}), bytes({32, 179})}, {2, 2}},
+        BoxCase{"LeftThenUpMakesACornerAtTheLineEnd", {"", ""}, {2, 3}, {{37, false}, {38, false}},
+                {bytes({32, 179}), bytes({32, 192, 196})}, {1, 2}},
+        BoxCase{"DownThroughALineMakesACrossing", {"", bytes({196, 196, 196}), ""}, {1, 2}, {{40, false}, {40, false}},
+                {bytes({32, 179}), bytes({196, 197, 196}), bytes({32, 179})}, {3, 2}},
+        BoxCase{"DoubleDownOntoASingleLine", {"", bytes({196, 196, 196})}, {1, 2}, {{40, true}},
+                {bytes({32, 186}), bytes({196, 208, 196})}, {2, 2}},
+        BoxCase{"VerticalLineTurnsTheBlankBeforeItIntoTheIndent", {"", ""}, {1, 3}, {{40, false}},
+                {bytes({32, 176, 179}), bytes({32, 176, 179})}, {2, 3}, 176},
         BoxCase{"LeftFromColumnOneDoesNothing", {"x"}, {1, 1}, {{37, false}}, {"x"}, {1, 1}}),
     [](const auto &info) { return std::string(info.param.name); });
 

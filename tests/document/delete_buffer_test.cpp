@@ -161,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"Mode0WordAndComma", 0, "abc def, ghi", 5, {Hard("abc ghi"), Hard("next")}, "def, "},
         WordCase{"Mode0FirstWord", 0, "abc def", 1, {Hard("def"), Hard("next")}, "abc "},
         WordCase{"Mode2LastWord", 2, "abc def", 5, {Hard("abc "), Hard("next")}, "def"},
+        WordCase{"Mode2FullStopEndingTheLineGoesWithTheWord", 2, "abc def.", 5, {Hard("abc "), Hard("next")}, "def."},
+        WordCase{"Mode1StopsBeforeACommaInsideAWord", 1, "abc,def x", 1, {Hard(",def x"), Hard("next")}, "abc"},
+        WordCase{"Mode0TakesACommaInsideAWord", 0, "abc,def x", 1, {Hard("x"), Hard("next")}, "abc,def "},
+        WordCase{"Mode0BlanksBeforeAWord", 0, "abc   def", 4, {Hard("abcdef"), Hard("next")}, "   "},
         WordCase{"Mode2CommaAloneGoes", 2, "abc, ghi", 4, {Hard("abc ghi"), Hard("next")}, "<none>"},
         WordCase{"BehindTheTextJoins", 2, "abc", 5, {Hard("abc next")}, "<none>"}),
     [](const auto &info) { return std::string(info.param.name); });
