@@ -3,6 +3,7 @@
 
 #include "document/general_editor.h"
 
+#include "frame/input_activity.h"
 #include "frame/scroll_bar.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,14 @@ constexpr int kTickMilliseconds = 250;
 constexpr int32_t kPollTicks = 16;
 // No deferred rewrap in the first second after the timer started.
 constexpr int32_t kFirstRewrapTick = 4;
+// The timer rests only after the start-up work and two seconds without input.
+constexpr int32_t kStartupTicks = 16;
+constexpr int32_t kQuietTicksBeforeRest = 8;
+
+void addTicks(int32_t &counter, int64_t ticks)
+{
+    counter = int32_t(std::min<int64_t>(INT32_MAX, int64_t(counter) + ticks));
+}
 
 } // namespace
 
@@ -23,6 +32,10 @@ tGeneralTimer::tGeneralTimer(TGeneralEditor *Owner)
     : tSibylTimer(Owner)
     , Owner_(Owner)
 {
+    OnWake = [this](TTimer *, int64_t missed) {
+        QuietTicks_ = 0;
+        Owner_->CountMissedTicks(missed);
+    };
 }
 
 void tGeneralTimer::Timer()
@@ -32,6 +45,11 @@ void tGeneralTimer::Timer()
     Running_ = true;
     Owner_->TimerTick();
     Running_ = false;
+    const uint64_t activity = InputActivityCount();
+    QuietTicks_ = activity == LastActivity_ ? QuietTicks_ + 1 : 0;
+    LastActivity_ = activity;
+    if (QuietTicks_ >= kQuietTicksBeforeRest && Owner_->TimerMayRest())
+        Rest();
 }
 
 void TGeneralEditor::SetupShow()
@@ -94,4 +112,25 @@ void TGeneralEditor::TimerTick()
             ActivateWindow();
     }
     FocusSeen = focused;
+}
+
+bool TGeneralEditor::TimerMayRest()
+{
+    if (TickCount < kStartupTicks || RewrapRequested || (ReformatPending && !NoReformat))
+        return false;
+    if (IsReadOnly() && WaitingForFile && IsWorkgroupMode())
+        return false; // the poll for the file runs on
+    const bool minimized = GetWindowState() == wsMinimized || window()->isMinimized();
+    return minimized == MinimizedSeen && hasFocus() == FocusSeen;
+}
+
+void TGeneralEditor::CountMissedTicks(int64_t Missed)
+{
+    if (Missed <= 0)
+        return;
+    addTicks(TickCount, Missed);
+    for (int32_t &ticks : IdleTicks)
+        addTicks(ticks, Missed);
+    addTicks(KeyIdleTicks, Missed);
+    addTicks(MouseRestTicks, Missed);
 }

@@ -1,5 +1,7 @@
 #include "frame/caret.h"
 
+#include "frame/input_activity.h"
+
 TCaret::TCaret(QWidget *owner) : Owner(owner), Timer(new TTimer(owner))
 {
     Timer->SetInterval(600);
@@ -80,10 +82,17 @@ void TCaret::SetBlinkTime(int milliseconds)
 void TCaret::Blink()
 {
     Phase = !Phase;
-    if (!Created)
-        return;
-    if (Phase)
-        draw();
-    else
-        erase();
+    if (Created) {
+        if (Phase)
+            draw();
+        else
+            erase();
+    }
+    const uint64_t activity = InputActivityCount();
+    QuietMilliseconds = activity == LastActivity ? QuietMilliseconds + (Timer ? Timer->Interval() : 0) : 0;
+    LastActivity = activity;
+    if (Phase && Timer && QuietMilliseconds >= RestAfterMilliseconds) {
+        QuietMilliseconds = 0;
+        Timer->Rest();
+    }
 }

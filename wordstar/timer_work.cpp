@@ -62,6 +62,21 @@ void TWordstarEditor::WordstarTimerWork(int32_t Tick)
     }
 }
 
+bool TWordstarEditor::TimerMayRest()
+{
+    if (!TBothEditor::TimerMayRest())
+        return false;
+    const TConstFileTypeProfile p = Profile();
+    if (!CursorCrossOn && !IsReadOnly() && (p.IdleCross() || (!WindowHasFocus() && !LocateWindowOpen())))
+        return false; // the cross is still to come
+    if (PendingPrefixHelpTicks() >= 0 || UndoSliderMoving() || CtrlAlone)
+        return false;
+    if (FormatterCountdown > 0 || ActivationCountdown > 0)
+        return false;
+    // The scroll bars a margin beyond the window needs are still to be set.
+    return (MarginBeyondWindow() ? 3 : 2) == ScrollBarsMode;
+}
+
 bool TWordstarEditor::WindowHasFocus() const
 {
     return GetHasFocus();

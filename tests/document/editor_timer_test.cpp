@@ -3,6 +3,8 @@
 
 #include "tests/document/general_editor_fixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 TEST(EditorTimer, FirstShowStartsOneQuarterSecondTimer)
@@ -126,4 +128,75 @@ TEST(EditorTimer, PollRunsOnlyInWorkgroupModeForAWaitingView)
     auto e = makeGeneralEditor(true);
     e->Ticks(48);
     EXPECT_EQ(e->Loads, 0);
+}
+
+namespace {
+
+// A key reaching the program, as the window system would deliver it.
+void pressKey(QWidget *to)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(to, &key);
+}
+
+} // namespace
+
+TEST(EditorTimer, QuietViewLetsTheTimerRestUntilTheNextInput)
+{
+    auto e = makeGeneralEditor();
+    e->SetupShow();
+    for (int i = 0; i < 30; ++i)
+        e->GeneralTimer->Timer();
+    EXPECT_TRUE(e->GeneralTimer->Resting());
+    EXPECT_TRUE(e->GeneralTimer->Enabled()) << "resting is not switching off";
+    const int32_t ticks = e->TickCount;
+    pressKey(e.get());
+    EXPECT_FALSE(e->GeneralTimer->Resting());
+    EXPECT_GE(e->TickCount, ticks);
+}
+
+TEST(EditorTimer, PendingWorkKeepsTheTimerAwake)
+{
+    struct Case {
+        const char *name;
+        void (*arrange)(RecordingGeneralEditor &);
+    };
+    const Case cases[] = {
+        {"rewrap requested", [](RecordingGeneralEditor &e) { e.RewrapRequested = true; }},
+        {"reformat pending", [](RecordingGeneralEditor &e) { e.ReformatPending = true; e.NoReformat = false; }},
+        {"waiting for the file",
+         [](RecordingGeneralEditor &e) {
+             e.Workgroup = true;
+             e.WaitingForFile = true;
+             e.SetReadOnly(true);
+         }},
+    };
+    for (const Case &c : cases) {
+        auto e = makeGeneralEditor();
+        e->SetupShow();
+        e->TickCount = 100;
+        c.arrange(*e);
+        // The tick itself may take the work: ask before it runs.
+        EXPECT_FALSE(e->TimerMayRest()) << c.name;
+    }
+    auto quiet = makeGeneralEditor();
+    quiet->SetupShow();
+    quiet->TickCount = 100;
+    EXPECT_TRUE(quiet->TimerMayRest());
+}
+
+TEST(EditorTimer, TicksLeftOutWhileRestingAreCounted)
+{
+    auto e = makeGeneralEditor();
+    e->IdleTicks.fill(0);
+    e->IdleTicks[TGeneralEditor::icKey] = INT32_MAX - 1;
+    e->TickCount = 20;
+    e->KeyIdleTicks = 3;
+    e->MouseRestTicks = 0;
+    e->CountMissedTicks(40);
+    EXPECT_EQ(e->TickCount, 60);
+    EXPECT_EQ(e->IdleTicks[TGeneralEditor::icTyped], 40);
+    EXPECT_EQ(e->IdleTicks[TGeneralEditor::icKey], INT32_MAX);
+    EXPECT_EQ(e->KeyIdleTicks, 43);
+    EXPECT_EQ(e->MouseRestTicks, 40);
 }

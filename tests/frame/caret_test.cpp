@@ -1,6 +1,8 @@
 #include "frame/caret.h"
 #include "frame/sibyl_timer.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -95,6 +97,23 @@ TEST_F(CaretFixture, BlinkTimeSetsTheInterval)
     caret.SetBlinkTime(250);
     EXPECT_EQ(caret.BlinkTime, 250);
     EXPECT_EQ(caret.Timer->Interval(), 250);
+}
+
+TEST_F(CaretFixture, LeftAloneTheCaretStopsBlinkingDrawnUntilTheNextInput)
+{
+    owner.show();
+    caret.SetSize(2, 16);
+    caret.Show();
+    const int quietBlinks = TCaret::RestAfterMilliseconds / caret.Timer->Interval() + 4;
+    for (int i = 0; i < quietBlinks && !caret.Timer->Resting(); ++i)
+        caret.Blink();
+    ASSERT_TRUE(caret.Timer->Resting());
+    EXPECT_TRUE(caret.Phase) << "it rests drawn";
+    EXPECT_EQ(calls.last(), "draw 0 0");
+    EXPECT_TRUE(caret.Timer->Enabled());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&owner, &key);
+    EXPECT_FALSE(caret.Timer->Resting());
 }
 
 TEST(CaretLifetime, OwnerOutlivingTheCaretKeepsNoTimerThatTicksIntoIt)

@@ -2,6 +2,8 @@
 #include "frame/sibyl_timer.h"
 
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,35 @@ TEST(SibylTimer, IntervalZeroOrDisabledNeverTicks)
     EXPECT_EQ(timer.ticks, 0);
     EXPECT_EQ(off.ticks, 0);
     EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(SibylTimer, RestingTimerTicksNoMoreUntilInputWakesIt)
+{
+    CountingTimer timer;
+    timer.SetInterval(1);
+    int wakes = 0;
+    timer.OnWake = [&](TTimer *, int64_t missed) {
+        ++wakes;
+        EXPECT_GE(missed, 0);
+    };
+    timer.Rest();
+    EXPECT_TRUE(timer.Resting());
+    EXPECT_TRUE(timer.Enabled());
+    QEventLoop quiet;
+    QTimer::singleShot(30, &quiet, &QEventLoop::quit);
+    quiet.exec();
+    EXPECT_EQ(timer.ticks, 0);
+    EXPECT_EQ(wakes, 0);
+
+    QWidget target;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&target, &key);
+    EXPECT_FALSE(timer.Resting());
+    EXPECT_EQ(wakes, 1);
+    QEventLoop loop;
+    timer.loop = &loop;
+    loop.exec();
+    EXPECT_GE(timer.ticks, 1);
 }
 
 TEST(SibylTimer, OwnerFreesTheTimer)
