@@ -291,7 +291,7 @@ bool TWordstarEditor::ExpandTabsOnInsert()
 
 bool TWordstarEditor::IsWorkgroupMode()
 {
-    return Profile().WorkgroupMode();
+    return Profile().WorkgroupMode() && !BatchRun;
 }
 
 int TWordstarEditor::OemCodePage() const
