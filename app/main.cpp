@@ -40,6 +40,9 @@ int run(int argc, char **argv)
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);
     TWordstarEditor *editor = makeComponent<TWordstarEditor>(editorForm);
+    // Paragraphs wrap at the window's edge. (Once file-type profiles and
+    // margin dot commands decide the margin per document, they take over.)
+    editor->SetWrapAtWindow(true);
 
     const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
     if (outcome != BatchOutcome::NotBatch) {

@@ -137,6 +137,8 @@ bool TBothEditor::LoadFromFile(const QString &FileName)
     const bool result = TNotMEditor::LoadFromFile(FileName);
     if (GetCaption() == shown)
         SetCaption(before);
+    UpdateCaption();
+    UpdateStatusLine(true);
     return result;
 }
 
@@ -148,5 +150,7 @@ bool TBothEditor::SaveToFile(const QString &FileName)
     const bool result = TNotMEditor::SaveToFile(FileName);
     if (GetCaption() == shown)
         SetCaption(before);
+    UpdateCaption();
+    UpdateStatusLine(true);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "frame/scroll_bar.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QScrollBar>
 
 namespace {
@@ -37,6 +38,7 @@ void TGeneralEditor::SetupShow()
 {
     TWrapEditor::SetupShow();
     SetUndoLimit(1000);
+    InitNumberChars();
     if (!GeneralTimer) {
         GeneralTimer = new tGeneralTimer(this);
         GeneralTimer->SetInterval(kTickMilliseconds);
@@ -62,13 +64,18 @@ void TGeneralEditor::TimerTick()
     for (int32_t &ticks : IdleTicks)
         if (ticks < INT32_MAX)
             ++ticks;
+    if (KeyIdleTicks < INT32_MAX)
+        ++KeyIdleTicks;
+    if (MouseRestTicks < INT32_MAX)
+        ++MouseRestTicks;
 
     // A rewrap waits while requests keep coming (a window being resized).
     if (RewrapRequested && RewrapRequests <= 1 && TickCount > kFirstRewrapTick) {
         RewrapRequested = false;
         RewrapAll();
     }
-    if (ReformatPending && !NoReformat && IdleTicks[icKey] > ReformatDelay)
+    // A typed character is a key too: the reformat waits until typing stops.
+    if (ReformatPending && !NoReformat && std::min(IdleTicks[icKey], IdleTicks[icTyped]) > ReformatDelay)
         FormatParagraph(CursorLineNo);
     RewrapRequests = 0;
 

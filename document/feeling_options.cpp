@@ -36,6 +36,9 @@ constexpr FeelingText kFeelingTexts[kFeelingCount] = {
     {"Show ASCII control codes as letters", "ASCII Steuerzeichen als Buchstaben darstellen"},
 };
 
+// The order in which the options are carried into a view.
+constexpr int kApplyOrder[kFeelingCount] = {0, 1, 13, 2, 3, 4, 7, 12, 14, 5, 6, 8, 9, 15, 10, 11};
+
 } // namespace
 
 std::string FeelingCaption(int Index)
@@ -85,4 +88,35 @@ void TGeneralLanguageEditor::DefaultFeelingOptions()
         return;
     for (int i : {0, 2, 3, 4, 5, 6, 8})
         (*FeelingOptions)[size_t(i)] = true;
+}
+
+void TGeneralLanguageEditor::ApplyFeelingOptions()
+{
+    auto setOption = [this](TEditOpt bit, bool on) {
+        TEditOpt options = GetEditOptions();
+        options = on ? (options | bit) : (options & ~bit);
+        SetEditOptions(options);
+    };
+    for (int index : kApplyOrder) {
+        const bool on = FeelingOption(index);
+        switch (index) {
+        case 0: UpdateCaretShape(on ? csUnderline : csVertical); break;
+        case 1: setOption(eoInvertInsOvrCursor, on); break;
+        case 2: MarkAfterPaste = on; break;
+        case 3: CursorToBlockBegin = on; break;
+        case 4: CursorOutsideText = on; break;
+        case 5: setOption(eoPersistentBlocks, on); break;
+        case 6: setOption(eoOverwriteBlock, !on); break;
+        case 7: SelectWhenMouseRests = on; break;
+        case 8: CopySourceStaysMarked = on; break;
+        case 9: OnlyCtrlDelDeletesBlock = on; break;
+        case 10: setOption(eoCreateBackups, on); break;
+        case 11: GeneralMaster()->LocateJumpsToFirst = on; break;
+        case 12: FindWordUnderCursor = on; break;
+        case 13: setOption(eoJumpWordSpace, on); break;
+        case 14: SetInsertMode(!on); break;
+        case 15: ControlCodesAsLetters = on; break;
+        default: break;
+        }
+    }
 }

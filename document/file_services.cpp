@@ -125,6 +125,7 @@ bool TGeneralEditor::LoadFromFile(const QString &FileName)
     SetLineEndFormat(fr_PC);
     FileDate.reset();
     ResetIdleCounter(icLoadSave);
+    ColorLocateEdit();
     return true;
 }
 

@@ -9,4 +9,25 @@ TGeneralEditor::TGeneralEditor(QWidget *owner)
 void TGeneralEditor::Init()
 {
     TWrapEditor::Init();
+    PrefixText.clear();
+    PrefixShown = false;
+    HelpPrefix = 0;
+    KeyIdleTicks = 0;
+    CommentPrefix = "..";
+    JumpBackPos = TEditorPos{1, 1};
+    WsBlockMarking = false;
+    CopyingBlock = false;
+    MarkAfterPaste = true;
+    CursorToBlockBegin = false;
+    CursorOutsideText = false;
+    SelectWhenMouseRests = false;
+    CopySourceStaysMarked = false;
+    OnlyCtrlDelDeletesBlock = false;
+    FindWordUnderCursor = false;
+    ControlCodesAsLetters = false;
+    RestoreCursor = Qt::IBeamCursor;
+    MouseRestTicks = 0;
+    WrapAtWindowEdge = false;
+    // In every editor of the program Ctrl+Shift+letter acts as Ctrl+letter.
+    ShiftCtrlAsCtrl = true;
 }

@@ -31,8 +31,16 @@ public:
     // The application name in captions and messages.
     std::string AppName = "Morvel";
 
+    std::string ThousandSeparator() override;
+    std::string DecimalSeparator() override;
+    std::string AskColumnModeText() override;
+    std::string ColumnModeOffText() override;
+    std::string AskReloadText() override;
+    std::string FileNotChangedText() override;
+    std::string CtrlKeyName() override;
     std::string WriteProtectedText() override;
     std::string DocReadOnlyText() override;
+    std::string PrintFailedText() override;
     std::string LockFailedText(const std::string &FileName, const std::string &Reason) override;
     std::string ReloadFailedText(const std::string &FileName) override;
 
@@ -44,6 +52,9 @@ public:
     bool FeelingOption(int Index) const;
     // Switches options 0, 2, 3, 4, 5, 6 and 8 on, leaving the others.
     void DefaultFeelingOptions();
+    // Carries all sixteen options into this view (and option 11 into the
+    // editor that owns the document).
+    void ApplyFeelingOptions();
 
 private:
     tFeeling OwnFeeling{};

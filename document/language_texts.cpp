@@ -98,3 +98,46 @@ std::string TGeneralLanguageEditor::ReloadFailedText(const std::string &FileName
     return LangText(this, "Die Datei konnte nicht erneut gelesen werden: " + FileName + ". Der Text bleibt, wie er war.",
                     "The file could not be read again: " + FileName + ". The text stays as it was.");
 }
+
+std::string TGeneralLanguageEditor::ThousandSeparator() { return LangText(this, ".", ","); }
+
+std::string TGeneralLanguageEditor::DecimalSeparator() { return LangText(this, ",", "."); }
+
+std::string TGeneralLanguageEditor::AskColumnModeText()
+{
+    return LangText(this,
+                    "Der einzuf\xFCgende Text stellt eine Spalte dar, der Editor ist aber nicht auf Spaltenblock "
+                    "gesetzt. Jetzt auf Spaltenblock umschalten?",
+                    "The text to insert represents a column, but the editor is not set to column block mode. "
+                    "Switch to column block mode now?");
+}
+
+std::string TGeneralLanguageEditor::ColumnModeOffText()
+{
+    return LangText(this, "Der einzuf\xFCgende Text stellt keine Spalte dar. Spaltenblock wird abgeschaltet!",
+                    "The text to insert does not represent a column. Turning column block mode off!");
+}
+
+std::string TGeneralLanguageEditor::AskReloadText()
+{
+    return LangText(this,
+                    "Die Datei wurde von einem anderen Editor abgespeichert, in " + AppName
+                        + " sind aber auch \xC4nderungen gemacht worden! Sollen die \xC4nderungen vom externen "
+                          "Editor in "
+                        + AppName + " \xFC" "bernommen werden?",
+                    "The file was saved by another editor, and in " + AppName
+                        + " also changes were made! Do you want to get a refresh with the changes of the other "
+                          "editor?");
+}
+
+std::string TGeneralLanguageEditor::FileNotChangedText()
+{
+    return LangText(this, "Datei wurde nicht ver\xE4ndert.", "File has not been changed.");
+}
+
+std::string TGeneralLanguageEditor::CtrlKeyName() { return LangText(this, "Strg", "Ctrl"); }
+
+std::string TGeneralLanguageEditor::PrintFailedText()
+{
+    return LangText(this, "Das Ausdrucken ist fehlgeschlagen.", "Printing has failed.");
+}

@@ -109,13 +109,10 @@ private:
         const size_t blank = line.rfind(' ');
         if (blank == std::string::npos)
             return;
-        const std::string rest = line.substr(blank + 1);
-        line.resize(blank);
-        piece(line, PieceEnd::Soft);
-        line.clear();
+        piece(std::string_view(line).substr(0, blank), PieceEnd::Soft);
+        line.erase(0, blank + 1);
         if (indent > 0 && !opt.noSoftReturns)
-            line.assign(size_t(indent), char(opt.softChar));
-        line += rest;
+            line.insert(0, size_t(indent), char(opt.softChar));
     }
 
     // A dot command that switches wrapping at the window on brings the break
@@ -140,15 +137,15 @@ private:
             breakColumn = int32_t(std::clamp<int64_t>(value, 35, kUnwrappedColumn));
     }
 
-    void piece(std::string text, PieceEnd end)
+    void piece(std::string_view text, PieceEnd end)
     {
         rightMarginCommand(text);
         const unsigned char S = opt.softChar;
-        if (end == PieceEnd::Hard && !opt.unwrapped && !text.empty() && text.find('\x10') == std::string::npos) {
+        if (end == PieceEnd::Hard && !opt.unwrapped && !text.empty() && text.find('\x10') == std::string_view::npos) {
             size_t keep = text.size();
             while (keep > 0 && (text[keep - 1] == ' ' || (S != 0 && static_cast<unsigned char>(text[keep - 1]) == S)))
                 --keep;
-            text.resize(keep);
+            text = text.substr(0, keep);
         }
         std::string &out = result.bytes;
         const bool dotted = !text.empty() && text[0] == '.';

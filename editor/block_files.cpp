@@ -60,11 +60,14 @@ void TEditor::WriteBlockToFile()
     if (AskOverwrite(name) != 6)
         return;
     BlockFileName = name;
-    if (!BlockMarked())
-        return;
     std::string buffer;
     int32_t length = 0;
-    if (!GetBlockText(buffer, length))
+    if (!TextToWrite(buffer, length))
         return;
     WriteBufferToFile(name, buffer, length);
+}
+
+bool TEditor::TextToWrite(std::string &Buffer, int32_t &Length)
+{
+    return BlockMarked() && GetBlockText(Buffer, Length);
 }

@@ -385,12 +385,14 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void KeyDown(uint16_t key, TShiftState shift) override;
     void UTF8KeyPress(const QByteArray &utf8) override;
+    // Puts one character (in the document's code page) in at the cursor as
+    // typing does; control codes stay what they are.
+    void TypeCharacter(char Ch);
 
 private:
     bool RunKeyMap(TKeystrokeMap Map, TCommandCode &Key, int32_t &Prefix);
     bool WindowMinimized() const;
     void RecordKeystroke(int32_t Value, int RepeatCount);
-    void TypeCharacter(char Ch);
     bool WrapTypedLine(char Ch, int32_t Margin);
     bool InKeyEvent = false;      // inside Qt's key event
     bool KeyTextConsumed = false; // its key code ran a command: drop its text
@@ -666,6 +668,9 @@ protected:
     // navigation.cpp, block_extend.cpp).
     bool BeginEditCommand();
     void InsertPastedBuffer(const std::string &Buffer, int32_t Length);
+    // What ^KW writes: the block's text buffer; false (nothing is written)
+    // without a block.
+    virtual bool TextToWrite(std::string &Buffer, int32_t &Length);
     void FinishEditCommand(TUndoGroup Tag);
     bool ContinuesUndoRun(TUndoGroup Tag) const;
     void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);

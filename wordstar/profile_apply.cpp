@@ -260,11 +260,6 @@ void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
     // ShowLineType goes to the line-type column of the screen colours.
 }
 
-void TWordstarEditor::ApplyFeelingOptions()
-{
-    // The Feeling options (SettingsBook's bytes) go to the language layer.
-}
-
 // ---- Answers of the profile -------------------------------------------------
 
 bool TWordstarEditor::IsPlainFileType(const QString &Name)

@@ -146,7 +146,6 @@ protected:
     virtual void ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
                                        const std::string &SpecialChars);
     virtual void ApplyProfileLineTypeColumn(TConstFileTypeProfile P);
-    virtual void ApplyFeelingOptions();
     // The light or dark colour scheme of the colouring layer.
     virtual void ApplyColourScheme(bool Dark);
     // TakeWindow: the profile takes the document window's geometry.

@@ -3,10 +3,12 @@
 
 #include "frame/component.h"
 #include "frame/language_texts.h"
+#include "tests/support/case_names.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -43,6 +45,79 @@ TEST(FeelingOptions, OutOfRangeIsOff)
     EXPECT_FALSE(e->FeelingOption(-1));
     e->FeelingOptions = nullptr;
     EXPECT_FALSE(e->FeelingOption(0));
+}
+
+struct FeelingCase {
+    const char *name;
+    int option;
+    // What the view shows for the option switched on (true) or off (false).
+    std::function<bool(TGeneralLanguageEditor &)> seen;
+    bool seenWhenOn;
+};
+
+class FeelingEffect : public ::testing::TestWithParam<FeelingCase> {};
+
+// Each option, set and clear, reaches its own bit or flag and no other
+// option's: the rest of the array holds the opposite value.
+TEST_P(FeelingEffect, ReachesTheView)
+{
+    const FeelingCase &c = GetParam();
+    for (bool on : {true, false}) {
+        tFeeling options;
+        options.fill(!on);
+        options[size_t(c.option)] = on;
+        auto e = makeLanguageEditor();
+        e->FeelingOptions = &options;
+        e->ApplyFeelingOptions();
+        EXPECT_EQ(c.seen(*e), on ? c.seenWhenOn : !c.seenWhenOn) << (on ? "set" : "clear");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FeelingEffect,
+    ::testing::Values(
+        FeelingCase{"UnderlineCaret", 0, [](TGeneralLanguageEditor &e) { return e.CursorShape == csUnderline; }, true},
+        FeelingCase{"InvertCaret", 1, [](TGeneralLanguageEditor &e) { return e.HasOption(eoInvertInsOvrCursor); }, true},
+        FeelingCase{"PersistentBlocks", 5, [](TGeneralLanguageEditor &e) { return e.HasOption(eoPersistentBlocks); }, true},
+        FeelingCase{"TypingKeepsBlock", 6, [](TGeneralLanguageEditor &e) { return e.HasOption(eoOverwriteBlock); }, false},
+        FeelingCase{"Backups", 10, [](TGeneralLanguageEditor &e) { return e.HasOption(eoCreateBackups); }, true},
+        FeelingCase{"WordsBySpaces", 13, [](TGeneralLanguageEditor &e) { return e.HasOption(eoJumpWordSpace); }, true},
+        FeelingCase{"OverwriteMode", 14, [](TGeneralLanguageEditor &e) { return e.InsertMode; }, false},
+        FeelingCase{"MarkAfterPaste", 2, [](TGeneralLanguageEditor &e) { return e.MarkAfterPaste; }, true},
+        FeelingCase{"CursorToBlockBegin", 3, [](TGeneralLanguageEditor &e) { return e.CursorToBlockBegin; }, true},
+        FeelingCase{"CursorOutsideText", 4, [](TGeneralLanguageEditor &e) { return e.CursorOutsideText; }, true},
+        FeelingCase{"SelectWhenMouseRests", 7, [](TGeneralLanguageEditor &e) { return e.SelectWhenMouseRests; }, true},
+        FeelingCase{"CopySourceStaysMarked", 8, [](TGeneralLanguageEditor &e) { return e.CopySourceStaysMarked; }, true},
+        FeelingCase{"OnlyCtrlDelDeletesBlock", 9, [](TGeneralLanguageEditor &e) { return e.OnlyCtrlDelDeletesBlock; }, true},
+        FeelingCase{"LocateJumpsToFirst", 11, [](TGeneralLanguageEditor &e) { return e.LocateJumpsToFirst; }, true},
+        FeelingCase{"FindWordUnderCursor", 12, [](TGeneralLanguageEditor &e) { return e.FindWordUnderCursor; }, true},
+        FeelingCase{"ControlCodesAsLetters", 15, [](TGeneralLanguageEditor &e) { return e.ControlCodesAsLetters; }, true}),
+    CaseName());
+
+TEST(FeelingOptions, OverwriteOptionWinsOverTheUsersInsertMode)
+{
+    tFeeling options{};
+    options[14] = true;
+    auto e = makeLanguageEditor();
+    e->FeelingOptions = &options;
+    e->SetInsertMode(true);
+    e->ApplyFeelingOptions();
+    EXPECT_FALSE(e->InsertMode);
+}
+
+// The locate option belongs to the document: a second view carries it to
+// the editor that owns the document.
+TEST(FeelingOptions, LocateOptionReachesTheDocumentsOwner)
+{
+    tFeeling options{};
+    options[11] = true;
+    auto owner = makeLanguageEditor();
+    auto view = makeLanguageEditor();
+    view->JoinDocumentOf(owner.get());
+    view->FeelingOptions = &options;
+    view->ApplyFeelingOptions();
+    EXPECT_TRUE(owner->LocateJumpsToFirst);
+    view->LeaveDocument();
 }
 
 TEST(FeelingOptions, CheckListInGermanShowsUmlautsOnce)

@@ -81,3 +81,47 @@ TEST(LanguageHelpers, BitsFileNamesAndUpperCase)
 
     EXPECT_EQ(UpperCaseCopy("abc \xE4xyz"), "ABC \xE4XYZ");
 }
+
+TEST(LanguageTexts, EditorTextsInBothLanguages)
+{
+    auto e = makeLanguageEditor();
+    {
+        LanguageScope german(1);
+        EXPECT_EQ(e->ThousandSeparator(), ".");
+        EXPECT_EQ(e->DecimalSeparator(), ",");
+        EXPECT_EQ(e->CtrlKeyName(), "Strg");
+        EXPECT_EQ(e->FileNotChangedText(), "Datei wurde nicht ver\xE4ndert.");
+        EXPECT_EQ(e->ColumnModeOffText(),
+                  "Der einzuf\xFCgende Text stellt keine Spalte dar. Spaltenblock wird abgeschaltet!");
+        EXPECT_EQ(e->PrintFailedText(), "Das Ausdrucken ist fehlgeschlagen.");
+    }
+    LanguageScope english(0);
+    EXPECT_EQ(e->ThousandSeparator(), ",");
+    EXPECT_EQ(e->DecimalSeparator(), ".");
+    EXPECT_EQ(e->CtrlKeyName(), "Ctrl");
+    EXPECT_EQ(e->FileNotChangedText(), "File has not been changed.");
+    EXPECT_EQ(e->AskColumnModeText(), "The text to insert represents a column, but the editor is not set to column "
+                                      "block mode. Switch to column block mode now?");
+    EXPECT_EQ(e->PrintFailedText(), "Printing has failed.");
+}
+
+TEST(LanguageTexts, ReloadQuestionNamesTheApplication)
+{
+    auto e = makeLanguageEditor();
+    auto count = [](const std::string &text, const std::string &word) {
+        size_t n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++n;
+        return n;
+    };
+    {
+        LanguageScope german(1);
+        EXPECT_EQ(count(e->AskReloadText(), "Morvel"), 2u);
+        e->AppName = std::string(200, 'M');
+        EXPECT_EQ(e->AskReloadText().size(), 255u);
+        e->AppName = "Morvel";
+    }
+    LanguageScope english(0);
+    EXPECT_EQ(e->AskReloadText(), "The file was saved by another editor, and in Morvel also changes were made! Do "
+                                  "you want to get a refresh with the changes of the other editor?");
+}

@@ -1,0 +1,51 @@
+// What this layer does for the hooks that later layers fill: the status
+// line, the popup menu, the cursor cross, the highlighted words, the delete
+// buffer, the block sum and box drawing. Each does what an editor without
+// those layers should do, which mostly is nothing.
+#include "document/general_editor.h"
+
+#include "frame/colors.h"
+
+#include <QLineEdit>
+
+void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
+
+void TGeneralEditor::SetCursorCross(bool) {}
+
+bool TGeneralEditor::LocateWordsInDocument(const std::string &) { return false; }
+
+void TGeneralEditor::ContinueDeleteSeries(TCommandCode) {}
+
+void TGeneralEditor::Undelete() {}
+
+void TGeneralEditor::DeleteLine()
+{
+    TWrapEditor::DeleteLine();
+}
+
+void TGeneralEditor::DeleteToSentenceEnd() {}
+
+void TGeneralEditor::BoxDraw(int, bool) {}
+
+void TGeneralEditor::SumBlock() {}
+
+void TGeneralEditor::ClearDeleteBuffer() {}
+
+void TGeneralEditor::InitNumberChars() {}
+
+// The locate window's edit turns pale red while its words occur nowhere.
+void TGeneralEditor::ColorLocateEdit()
+{
+    QLineEdit *edit = LocateDialogEdit();
+    if (!edit)
+        return;
+    const std::string text = FromDisplayText(edit->text());
+    constexpr TColor white = 16777215;
+    constexpr TColor red = 255;
+    TColor colour = white;
+    if (!text.empty() && !LocateWordsInDocument(text))
+        colour = MixColors(MixColors(red, white), white);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    edit->setPalette(palette);
+}
