@@ -88,7 +88,7 @@ void TBothEditor::FormatToParagraphEnd()
 void TBothEditor::DeleteChar()
 {
     const std::string &text = LineText(CursorLine);
-    const bool pair = !NoCodePageMarker() && CursorCol <= int32_t(text.size())
+    const bool pair = MarkerLineMode && CursorCol <= int32_t(text.size())
                       && (unsigned char)text[std::size_t(CursorCol - 1)] == '^';
     TNotMEditor::DeleteChar();
     if (pair)
@@ -98,7 +98,7 @@ void TBothEditor::DeleteChar()
 void TBothEditor::BackspaceKey()
 {
     const std::string &text = LineText(CursorLine);
-    const bool pair = !NoCodePageMarker() && CursorCol > 2 && CursorCol - 2 <= int32_t(text.size())
+    const bool pair = MarkerLineMode && CursorCol > 2 && CursorCol - 2 <= int32_t(text.size())
                       && (unsigned char)text[std::size_t(CursorCol - 3)] == '^';
     TNotMEditor::BackspaceKey();
     if (pair)

@@ -50,10 +50,3 @@ bool TBothEditor::TranslationOn() const { return BothMaster()->TranslationActive
 void TBothEditor::SetTranslationOn(bool On) { BothMaster()->TranslationActive_ = On; }
 bool TBothEditor::SpellCheckOn() const { return BothMaster()->SpellActive_; }
 void TBothEditor::SetSpellCheckOn(bool On) { BothMaster()->SpellActive_ = On; }
-TBothEditor::tPunktFormat TBothEditor::CodePageMarker() const { return BothMaster()->MarkerFormat_; }
-
-void TBothEditor::SetCodePageMarker(tPunktFormat Format)
-{
-    if (BothMaster() == this)
-        MarkerFormat_ = Format;
-}

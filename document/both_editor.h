@@ -22,7 +22,7 @@ public:
     // ---- Dot-command layout and colouring ----------------------------------
     // Slots the WordStar layer fills (their behaviour here in the comment).
     virtual void PageChanged() {}                           // nothing
-    virtual bool IsPlainTextDocument() { return true; }     // dot commands not interpreted
+    virtual bool IsPlainTextDocument() const { return true; } // dot commands not interpreted
     virtual void Paginate(int32_t) {}                       // no pagination
     virtual int32_t ParagraphNumberAt(int32_t) { return 0; } // use the wrap layer's count
     virtual bool PageDialogShown() { return false; }
@@ -41,10 +41,6 @@ public:
     void SetTranslationOn(bool On);
     bool SpellCheckOn() const;
     void SetSpellCheckOn(bool On);
-    enum tPunktFormat : int { PunktNO = 0, PunktIBM = 1, PunktWIN = 2 };
-    tPunktFormat CodePageMarker() const;
-    void SetCodePageMarker(tPunktFormat Format); // only on the master
-    bool NoCodePageMarker() const { return CodePageMarker() == PunktNO; }
 
     // View fields of the colouring and the tab stops.
     bool ColouringOn = true;
@@ -113,7 +109,7 @@ public:
     int32_t BackupIdle = 5;    // seconds without a key first
     std::string BackupFileName = "temp_bk.txt";
     TBackupCountdown Backup;   // ticks since the last backup check or save
-    bool UndoSliderMoving = false;
+    bool UndoSliderActive = false;
     std::string TranslationResult; // what code 112 hands on
     std::string StatusMessage;     // what code 201 shows
     std::string LocateString;      // the locate window's words (code page 1252)
@@ -137,7 +133,6 @@ protected:
     bool TranslationActive_ = false; // master fields: read through the master
     bool WrapOffByDefault_ = false;
     bool SpellActive_ = false;
-    tPunktFormat MarkerFormat_ = PunktNO;
     TBothEditor *BothMaster() const;
     TLineColorSettings ColorSettings(PLine Line);
 

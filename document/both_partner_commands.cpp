@@ -15,11 +15,11 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         break;
     }
     case pcSliderStart:
-        UndoSliderMoving = true;
+        UndoSliderActive = true;
         BeginUpdate();
         break;
     case pcSliderEnd:
-        UndoSliderMoving = false;
+        UndoSliderActive = false;
         EndUpdate();
         break;
     case pcTranslation:
