@@ -1,10 +1,16 @@
-// Loading, saving and rewrapping a large document, measured against the
+// Loading, saving, rewrapping and typing in a large document, measured against
 // plain tools on the same file in the same run:
-//   load        against `wc -l` of the file
-//   save        against `cp` of the file
-//   peak memory of a load against the file's size
-//   RewrapAll   of the whole document
-//   one typed character in the large document against one in ten lines
+//   Load            against `wc -l` of the file (the reference is wall clock:
+//                   no throughput is printed for it)
+//   LoadPeakMemory  peak memory of a load in a fresh process, over the file size
+//   Save            against `dd conv=fsync` of the same bytes; SavePeakMemory
+//                   is the rise of the peak while saving, in a fresh process
+//   RewrapAll       250 -> 72 and 72 -> 250, against the load
+//   typing          one character in the large document (also with all of it
+//                   marked as a block) against one in ten lines; each timed
+//                   iteration types many characters
+// A reference command that cannot start or fails fails its benchmark; every
+// benchmark checks what it made (lines, bytes, text).
 #include "document/wrap_editor.h"
 #include "frame/component.h"
 
@@ -12,12 +18,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +44,8 @@ struct BigFile {
     long lines = 0;
 };
 
-// About 100 MB in 1.7 million CR LF lines of words, made once per run.
+// About 100 MB in 1.7 million CR LF lines of words, made once per run. No
+// word holds a 'q': the typing benchmarks count the ones they typed.
 BigFile &bigFile()
 {
     static BigFile file = [] {
@@ -65,22 +75,44 @@ BigFile &bigFile()
     return file;
 }
 
-void runTool(const char *program, std::vector<std::string> args)
+// Runs a program with its arguments (no shell); its output goes to Output
+// when given, else to /dev/null. True only when it started and exited with 0.
+bool runProgram(const std::string &program, std::vector<std::string> args, std::string *Output = nullptr)
 {
     std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program));
+    argv.push_back(const_cast<char *>(program.c_str()));
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    int pipeFds[2] = {-1, -1};
+    if (Output && ::pipe(pipeFds) != 0)
+        return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
+    if (Output) {
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     }
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    if (Output) {
+        ::close(pipeFds[1]);
+        Output->clear();
+        char chunk[4096];
+        ssize_t n;
+        while (started && (n = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
+            Output->append(chunk, size_t(n));
+        ::close(pipeFds[0]);
+    }
+    if (!started)
+        return false;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 long statusKilobytes(const char *field)
@@ -98,11 +130,6 @@ long statusKilobytes(const char *field)
     return 0;
 }
 
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 class PlainTextEditor : public TWrapEditor {
 public:
     int32_t Margin = 250;
@@ -118,70 +145,171 @@ std::unique_ptr<PlainTextEditor> loaded(const std::string &path)
     return e;
 }
 
+// A file ending in a line end has an empty last line after it.
+bool loadedWhole(PlainTextEditor &e, const BigFile &f)
+{
+    return e.LineCount() == f.lines + 1 && e.LineLength(e.LastLine()) == 0 && e.LineLength(e.FirstLine()) > 0;
+}
+
+bool sameFileBytes(const std::string &a, const std::string &b)
+{
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    std::vector<char> bx(1 << 20), by(1 << 20);
+    for (;;) {
+        x.read(bx.data(), std::streamsize(bx.size()));
+        y.read(by.data(), std::streamsize(by.size()));
+        if (x.gcount() != y.gcount() || std::memcmp(bx.data(), by.data(), size_t(x.gcount())) != 0)
+            return false;
+        if (x.gcount() == 0)
+            return true;
+    }
+}
+
+std::string selfPath()
+{
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, size_t(n)) : std::string();
+}
+
+// ---- The references --------------------------------------------------------------
+
 void BM_WcLines(benchmark::State &state)
 {
     BigFile &f = bigFile();
-    for (auto _ : state)
-        runTool("wc", {"-l", f.path});
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes));
+    std::string out;
+    for (auto _ : state) {
+        if (!runProgram("wc", {"-l", f.path}, &out)) {
+            state.SkipWithError("wc -l failed");
+            break;
+        }
+    }
+    if (std::atol(out.c_str()) != f.lines)
+        state.SkipWithError("wc -l counted other lines");
 }
+
+void BM_DdFsync(benchmark::State &state)
+{
+    BigFile &f = bigFile();
+    const std::string copy = f.path + ".dd";
+    for (auto _ : state) {
+        if (!runProgram("dd", {"if=" + f.path, "of=" + copy, "bs=4M", "conv=fsync", "status=none"})) {
+            state.SkipWithError("dd failed");
+            break;
+        }
+    }
+    struct stat info {};
+    if (::stat(copy.c_str(), &info) != 0 || size_t(info.st_size) != f.bytes)
+        state.SkipWithError("dd wrote other bytes");
+    ::unlink(copy.c_str());
+}
+
+// ---- The editor -------------------------------------------------------------------
 
 void BM_Load(benchmark::State &state)
 {
     BigFile &f = bigFile();
-    double peakRatio = 0;
-    int32_t lines = 0;
+    bool whole = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = statusKilobytes("VmRSS:");
-        resetPeakMemory();
-        state.ResumeTiming();
         auto e = loaded(f.path);
         state.PauseTiming();
-        const long peak = statusKilobytes("VmHWM:");
-        peakRatio = double(peak - before) * 1024.0 / double(f.bytes);
-        lines = e->LineCount();
+        whole = whole && loadedWhole(*e, f);
         e.reset();
         state.ResumeTiming();
     }
-    state.counters["peak_over_file"] = peakRatio;
-    state.counters["peak_MB"] = peakRatio * double(f.bytes) / 1e6;
-    state.counters["lines"] = lines;
-    state.counters["file_MB"] = double(f.bytes) / 1e6;
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes));
+    if (!whole)
+        state.SkipWithError("the load lost or added lines");
+    state.counters["lines"] = double(f.lines);
 }
 
-void BM_Copy(benchmark::State &state)
+// In a fresh process (`--child load FILE` / `--child save FILE`): the peak
+// memory that loading adds over what the process held before, and the rise
+// of the peak while the loaded text is saved; printed as two numbers of KB.
+int childMain(int argc, char **argv)
+{
+    if (argc < 2)
+        return 2;
+    const std::string mode = argv[0];
+    const std::string path = argv[1];
+    const long before = statusKilobytes("VmRSS:");
+    auto e = loaded(path);
+    const long afterLoad = statusKilobytes("VmHWM:");
+    long saveRise = 0;
+    if (mode == "save") {
+        e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
+        if (!e->SaveToFile(QString::fromStdString(path + ".child")))
+            return 3;
+        saveRise = statusKilobytes("VmHWM:") - afterLoad;
+        if (!sameFileBytes(path, path + ".child"))
+            return 4;
+        ::unlink((path + ".child").c_str());
+    }
+    std::printf("%ld %ld %d\n", afterLoad - before, saveRise, e->LineCount());
+    return 0;
+}
+
+void peakInChild(benchmark::State &state, const char *mode)
 {
     BigFile &f = bigFile();
-    const std::string copy = f.path + ".copy";
-    for (auto _ : state)
-        runTool("cp", {f.path, copy});
-    ::unlink(copy.c_str());
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes));
+    double loadKb = 0, saveKb = 0;
+    long lines = 0;
+    for (auto _ : state) {
+        std::string out;
+        if (!runProgram(selfPath(), {"--child", mode, f.path}, &out)) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        std::sscanf(out.c_str(), "%lf %lf %ld", &loadKb, &saveKb, &lines);
+    }
+    if (lines != f.lines + 1)
+        state.SkipWithError("the measuring process loaded other lines");
+    state.counters["load_peak_over_file"] = loadKb * 1024.0 / double(f.bytes);
+    state.counters["load_peak_MB"] = loadKb * 1024.0 / 1e6;
+    if (std::strcmp(mode, "save") == 0)
+        state.counters["save_peak_rise_MB"] = saveKb * 1024.0 / 1e6;
 }
+
+void BM_LoadPeakMemory(benchmark::State &state) { peakInChild(state, "load"); }
+void BM_SavePeakMemory(benchmark::State &state) { peakInChild(state, "save"); }
 
 void BM_Save(benchmark::State &state)
 {
     BigFile &f = bigFile();
     auto e = loaded(f.path);
-    const QString target = QString::fromStdString(f.path + ".saved");
+    const std::string target = f.path + ".saved";
     e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
+    bool ok = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(e->SaveToFile(target));
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes));
+        ok = e->SaveToFile(QString::fromStdString(target)) && ok;
+    if (!ok || !sameFileBytes(f.path, target))
+        state.SkipWithError("the saved file differs from the loaded one");
+    ::unlink(target.c_str());
 }
 
+// Rewraps the whole document to the margin in the argument; the document
+// is brought to the other margin first, untimed.
 void BM_RewrapAll(benchmark::State &state)
 {
     BigFile &f = bigFile();
     auto e = loaded(f.path);
-    bool narrow = false;
+    const int32_t to = int32_t(state.range(0));
+    const int32_t from = to == 72 ? 250 : 72;
+    bool ok = true;
     for (auto _ : state) {
-        narrow = !narrow;
-        e->Margin = narrow ? 72 : 250;
+        state.PauseTiming();
+        e->Margin = from;
         e->RewrapAll();
+        state.ResumeTiming();
+        e->Margin = to;
+        e->RewrapAll();
+        state.PauseTiming();
+        // At 250 every line of the file is a line again; at 72 the long ones
+        // are two.
+        ok = ok && (to == 250 ? loadedWhole(*e, f) : e->LineCount() > f.lines + 1);
+        state.ResumeTiming();
     }
+    if (!ok)
+        state.SkipWithError("the rewrap made other lines");
     state.counters["lines"] = e->LineCount();
 }
 
@@ -199,29 +327,59 @@ void typeChar(PlainTextEditor &e, char ch)
     e.CheckWrap(true);
 }
 
+constexpr int KeysPerIteration = 100;
+
 // Characters typed in the middle of the document, each followed by the
-// reformat of its paragraph (wrap mode "after each key").
+// reformat of its paragraph (wrap mode "after each key"), many per timed
+// interval, so that the clock is read seldom.
 void typeInto(benchmark::State &state, PlainTextEditor &e)
 {
     e.Margin = 72;
     const int32_t middle = e.LineCount() / 2 + 1;
     e.SetCursorPos(TEditorPos{middle, 5});
     e.FormatParagraph(middle);
+    long typedQ = 0;
     int typed = 0;
     for (auto _ : state) {
-        typeChar(e, (++typed % 6) == 0 ? ' ' : 'x');
-        state.PauseTiming();
-        e.SetCursorPos(TEditorPos{e.CursorLineNo, 5});
+        for (int k = 0; k < KeysPerIteration; ++k) {
+            const bool blank = (++typed % 6) == 0;
+            typeChar(e, blank ? ' ' : 'q');
+            typedQ += blank ? 0 : 1;
+        }
         if (e.UndoList().size() > 500)
             e.UndoList().clear();
-        state.ResumeTiming();
     }
+    e.FlushWorkLine();
+    long found = 0;
+    PLine first = e.ParagraphStart(e.CursorLine);
+    for (PLine l = first; l; l = l->Next) {
+        for (char c : e.LineText(l))
+            found += c == 'q';
+        if (e.IsParagraphEnd(l))
+            break;
+    }
+    if (found != typedQ)
+        state.SkipWithError("the typed characters are not in the paragraph");
+    // Seconds per key (the time column is per iteration of many keys).
+    state.counters["s_per_key"] = benchmark::Counter(double(state.iterations() * KeysPerIteration),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_TypeCharLargeDocument(benchmark::State &state)
 {
     auto e = loaded(bigFile().path);
     typeInto(state, *e);
+}
+
+void BM_TypeCharLargeDocumentMarked(benchmark::State &state)
+{
+    auto e = loaded(bigFile().path);
+    e->SetBlockBeginAt(e->FirstLine(), 1);
+    e->SetBlockEndAt(e->LastLine(), 1);
+    e->SetBlockVisible(true);
+    typeInto(state, *e);
+    if (!e->Block().Begin.Line || e->Block().Begin.Line != e->FirstLine() || e->Block().End.Line != e->LastLine())
+        state.SkipWithError("the block did not stay around the document");
 }
 
 void BM_TypeCharTenLines(benchmark::State &state)
@@ -240,11 +398,15 @@ void BM_TypeCharTenLines(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_RewrapAll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DdFsync)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SavePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RewrapAll)->Arg(72)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_TypeCharLargeDocumentMarked)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
+#define BENCH_CHILD_MAIN childMain
 #include "qt_benchmark_main.h"

@@ -83,6 +83,8 @@ public:
     bool ImportMode = false;
     bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length) override;
+    // Only plain files are streamed; a WordStar file is written as a whole.
+    bool SaveStreams(const QString &FileName) override;
     bool LoadFromFile(const QString &FileName) override;
     bool SaveToFile(const QString &FileName) override;
 

@@ -99,6 +99,11 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     return true;
 }
 
+bool TBothEditor::SaveStreams(const QString &FileName)
+{
+    return IsPlainFileType(FileName) && TNotMEditor::SaveStreams(FileName);
+}
+
 bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     if (IsPlainFileType(FileName))

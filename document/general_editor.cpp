@@ -30,4 +30,5 @@ void TGeneralEditor::Init()
     WrapAtWindowEdge = false;
     // In every editor of the program Ctrl+Shift+letter acts as Ctrl+letter.
     ShiftCtrlAsCtrl = true;
+    InitDisplayServices();
 }

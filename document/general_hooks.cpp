@@ -1,6 +1,5 @@
 // What this layer does for the hooks that later layers fill: the status
-// line, the popup menu, the cursor cross, the highlighted words, the delete
-// buffer, the block sum and box drawing. Each does what an editor without
+// line, the popup menu, the delete buffer, the block sum and box drawing. Each does what an editor without
 // those layers should do, which mostly is nothing.
 #include "document/general_editor.h"
 
@@ -9,10 +8,6 @@
 #include <QLineEdit>
 
 void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
-
-void TGeneralEditor::SetCursorCross(bool) {}
-
-bool TGeneralEditor::LocateWordsInDocument(const std::string &) { return false; }
 
 void TGeneralEditor::ContinueDeleteSeries(TCommandCode) {}
 

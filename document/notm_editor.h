@@ -2,7 +2,10 @@
 // that a condition switches off.
 #pragma once
 
+#include "document/dot_state.h"
 #include "document/general_language_editor.h"
+
+#include <QPointer>
 
 class TNotMEditor : public TGeneralLanguageEditor {
     Q_OBJECT
@@ -12,4 +15,46 @@ public:
     void Init() override;
 
     // ---- Dot-command state and condition shading ---------------------------
+    // The state in force after Line's own dot command. Lines above the
+    // window and lines after any edit are answered right: what is remembered
+    // is keyed by line number and the document's revision.
+    void ScanDotState(PLine Line, tSteuerzeichenChars &State);
+    virtual int32_t DotState(PLine Line); // the .IF nesting level
+    char DotStateChar(PLine Line, int N); // 1 soft space, 2 printer control, 3 marker
+    bool DotLineActive(PLine Line);       // every section in force is on
+    // True while no condition chooser collects names.
+    virtual bool ShadingOn();
+    void ShadeInactiveLine(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol);
+    void RememberIcChar(PLine Line);
+    // Forgets what is remembered and redraws all rows (condition variables changed).
+    void ResetDotStateCache();
+    void DocumentReset() override;
+
+    QWidget *PartnerWindow() const;
+    void SetPartnerWindow(QWidget *Window);
+
+    void ColorLineBackground(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol) override;
+    void LoadWorkLine() override;
+    void StoreWorkLine() override;
+    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+
+    tSteuerzeichenChars StartState = DocumentStartState();
+    std::string DotPrefix = ".";
+    char LineIcChar = '#';
+
+private:
+    // A state remembered for a line number of one revision of the text.
+    struct TRememberedState {
+        int32_t LineNo = 0; // 0: nothing remembered
+        uint64_t Revision = 0;
+        tSteuerzeichenChars State;
+    };
+    // The open line's typed text reaches no revision until it is stored, so
+    // what was remembered at or below it is not used meanwhile.
+    bool Usable(const TRememberedState &R, bool AfterLine) const;
+    int32_t OpenLineNo() const;
+    TRememberedState ScanCache; // the state at the start of the line
+    TRememberedState LastState; // the state after the line
+    QPointer<QWidget> PartnerWindowHandle;
+    bool LoadedStateLine = false; // the open line was a state command when loaded
 };

@@ -329,9 +329,14 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
             b.Begin = PositionFromOffsetOf(P, beginOffset);
         if (keepEnd)
             b.End = PositionFromOffsetOf(P, endOffset);
-        ClearBlockFlags();
+        // The ends come back inside the paragraph; a join may have pushed
+        // one onto the line after it. Only those lines change flags.
+        const TICB moved = GetBlock();
+        PLine last = ParagraphEnd(P);
+        if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
+            last = last->Next;
         SetBlock(b);
-        SetBlockFlags();
+        RepairBlockFlags(P, last);
     }
 
     SetMultiStep(false);

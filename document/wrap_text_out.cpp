@@ -66,12 +66,15 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
 
     // One pass to size the buffer, so that saving a large document needs a
     // single allocation.
+    // A streamed text (saving) needs no more than a piece.
     size_t estimate = 1;
     for (PLine l = range.Begin.Line;; l = l->Next) {
         estimate += size_t(LineLength(l)) + 3;
-        if (l == range.End.Line)
+        if (l == range.End.Line || (TextOutSink && estimate > TextOutPieceBytes))
             break;
     }
+    if (TextOutSink)
+        estimate = TextOutPieceBytes + 2 * size_t(MaxLineLength) + 8;
     Buffer.reserve(estimate);
     AdviseLargeBuffer(Buffer);
     const int32_t width = range.End.Col - range.Begin.Col;
@@ -96,6 +99,7 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
         if (last)
             break;
         AppendLineEnd(Buffer, l);
+        FlushTextOut(Buffer);
     }
     Buffer += '\0';
     Length = int32_t(Buffer.size());

@@ -56,6 +56,28 @@ void TEditor::SetBlockFlags()
     }
 }
 
+void TEditor::RepairBlockFlags(PLine From, PLine To)
+{
+    const TICB &b = Block();
+    if (!From)
+        return;
+    const bool both = b.Begin.Line && b.End.Line;
+    bool inside = both && From != b.Begin.Line && From->Prev && (From->Prev->Flags & lfInBlock)
+                  && From->Prev != b.End.Line;
+    for (PLine l = From; l; l = l->Next) {
+        if (both && l == b.Begin.Line)
+            inside = true;
+        if (inside)
+            l->Flags |= lfInBlock;
+        else
+            l->Flags &= ~lfInBlock;
+        if (both && l == b.End.Line)
+            inside = false;
+        if (l == To)
+            break;
+    }
+}
+
 void TEditor::UnmarkBlock()
 {
     ClearBlockFlags();

@@ -8,6 +8,8 @@
 #include "editor/view_geometry.h"
 #include "frame/caret.h"
 
+#include <cmath>
+
 void TEditor::CreateCaret()
 {
     Caret = std::make_unique<TCaret>(this);
@@ -26,7 +28,7 @@ void TEditor::DrawCaret()
     CaretLineNo = CursorLineNo;
     CaretShown = true;
     if (FirstShown && CaretRow >= 1)
-        update(TextRangeRect(CaretRow, CaretRow, 0, 0));
+        update(CaretCellRect());
 }
 
 void TEditor::EraseCaret()
@@ -35,7 +37,16 @@ void TEditor::EraseCaret()
         return;
     CaretShown = false;
     if (FirstShown && CaretRow >= 1)
-        update(TextRangeRect(CaretRow, CaretRow, 0, 0));
+        update(CaretCellRect());
+}
+
+QRect TEditor::CaretCellRect() const
+{
+    // A blink repaints the caret's own cell, not its row: the text around it
+    // is unchanged.
+    const int32_t x = WindowColumnX(CaretScreenCol);
+    const int32_t top = RowTop(CaretRow);
+    return QRect(x, top, std::max<int32_t>(CaretWidth, int32_t(std::ceil(CharCellWidth)) + 1), LineHeight);
 }
 
 void TEditor::UpdateCaret()

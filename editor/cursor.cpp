@@ -268,11 +268,11 @@ bool TEditor::MoveWordRight()
     const int32_t firstCol = CursorCol - ScreenCol + 1;
     FlushWorkLine();
     bool scrolled = false;
-    const std::string *text = &LineText(CursorLine);
-    if (CursorCol >= MaxLineLength || CursorCol > int32_t(text->size())) {
+    TTextRef text = LineText(CursorLine);
+    if (CursorCol >= MaxLineLength || CursorCol > int32_t(text.size())) {
         if (!CursorLine->Next) {
             // The last line: to its end.
-            const int32_t target = std::min(int32_t(text->size()) + 1, MaxLineLength);
+            const int32_t target = std::min(int32_t(text.size()) + 1, MaxLineLength);
             ScreenCol = std::clamp(ScreenCol + target - CursorCol, 1, Cols());
             CursorCol = target;
             return FirstColumnChanged() || firstCol != CursorCol - ScreenCol + 1;
@@ -293,18 +293,18 @@ bool TEditor::MoveWordRight()
             scrolled = true;
         }
         CursorCol = ScreenCol = 1;
-        text = &LineText(CursorLine);
-        if (text->empty() || IsWordChar(static_cast<unsigned char>((*text)[0]))) {
+        text = LineText(CursorLine);
+        if (text.empty() || IsWordChar(static_cast<unsigned char>(text[0]))) {
             if (scrolled)
                 UpdateAllScrollBars();
             return FirstColumnChanged() || scrolled;
         }
     }
-    const int32_t len = int32_t(text->size());
+    const int32_t len = int32_t(text.size());
     int32_t i = CursorCol - 1;
-    while (i < len && IsWordChar(static_cast<unsigned char>((*text)[i])))
+    while (i < len && IsWordChar(static_cast<unsigned char>(text[i])))
         ++i;
-    while (i < len && !IsWordChar(static_cast<unsigned char>((*text)[i])))
+    while (i < len && !IsWordChar(static_cast<unsigned char>(text[i])))
         ++i;
     const int32_t target = std::min(i + 1, MaxLineLength);
     ScreenCol = std::min(ScreenCol + (target - CursorCol), Cols());

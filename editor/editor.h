@@ -82,6 +82,9 @@ enum : TEditOpt {
 };
 inline constexpr TEditOpt DefaultEditOptions = 0x45D;
 
+// A value never handed out before in this run.
+uint64_t NextDocumentRevision();
+
 // The state of one document, held once by its owning editor.
 struct TDocumentState {
     TDocumentState() = default;
@@ -120,6 +123,11 @@ struct TDocumentState {
     TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
+    // Changes whenever a line is stored, linked in or taken out, and never
+    // takes a value twice in a run: what is remembered by line number is
+    // valid only while it is unchanged (see NextDocumentRevision).
+    uint64_t Revision = NextDocumentRevision();
+    void Touch() { Revision = NextDocumentRevision(); }
     std::vector<TEditor *> Views; // the owning editor first
 };
 
@@ -205,7 +213,9 @@ public:
     // ---- Line list (text_store.cpp; numbering in line_numbers.cpp) --------
     PLine LineByNumber(int32_t N) const;
     int32_t NumberOfLine(PLine L) const;
-    virtual const std::string &LineText(PLine L) const;
+    // The text of a line: a view that reads like a const std::string and
+    // converts to one where a copy is wanted. Valid until the line changes.
+    virtual TTextRef LineText(PLine L) const;
     int32_t LineLength(PLine L) const { return int32_t(LineText(L).size()); }
     std::string GetLineTextByNumber(int32_t N) const;
     PLine FindMarkerLine(int M) const;
@@ -303,6 +313,11 @@ public:
     bool OverwriteBlock() const { return HasOption(eoOverwriteBlock); }
     virtual void ClearBlockFlags();
     virtual void SetBlockFlags();
+    // Sets the block flags of From..To right for the current block ends,
+    // taking the lines before From and after To as right already: after a
+    // change that touched only those lines, this costs their number, not the
+    // block's size. From must reach To walking forward.
+    void RepairBlockFlags(PLine From, PLine To);
     void UnmarkBlock();
     virtual void SetBlockMode(TSelectMode Mode);
     virtual void SetBlockVisible(bool Visible);
@@ -454,6 +469,7 @@ public:
     // Caret, drawn by the view.
     void DrawCaret();
     void EraseCaret();
+    QRect CaretCellRect() const;
 
     double CharCellWidth = 0;  // pixels per character cell
     int32_t LineHeight = 0;
@@ -780,6 +796,8 @@ public:
     // Buffers are text buffers as above: a closing NUL, Length == size().
     virtual bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length);
     virtual void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length);
+    // Saving hands the text to it in pieces of a few MB, each ending after a
+    // line end (Length counts a closing NUL only in the last piece).
     virtual void ConvertSaveBuffer(std::string &Buffer, int32_t &Length);
     // The whole file as a buffer in the memory code page, every line ended by
     // CR LF; LastFileRead tells a missing file from an unreadable one.
@@ -803,6 +821,22 @@ public:
     // file (a temporary file renamed into place; links are followed); makes
     // the backup that SaveToFile asked for. Reports a failure itself.
     bool WriteBytesToFile(const QString &FileName, std::string_view Bytes);
+    // While set, GetBlockText hands its text out in pieces: each time the
+    // buffer holds TextOutPieceBytes or more at a line end, the piece goes to
+    // the sink (false: stop writing) and the buffer starts again empty. Saving
+    // streams a document so, through one buffer of a few MB.
+    std::function<bool(std::string &)> TextOutSink;
+    static constexpr size_t TextOutPieceBytes = size_t(4) << 20;
+    void FlushTextOut(std::string &Buffer);
+    // Writes the whole text under FileName through WriteBytesToFile's safe
+    // path, streaming it; reports a failure itself.
+    bool StreamTextToFile(const QString &FileName);
+    // Whether SaveToFile may stream the text to FileName in pieces. A class
+    // whose WriteBufferToFile needs the whole text at once (a file format
+    // written as a whole) answers false for the names it writes so.
+    virtual bool SaveStreams(const QString &FileName);
+    // Code page and ConvertSaveBuffer for a piece of text going to a file.
+    void ConvertPieceForSave(std::string &Piece, int32_t &Length);
     // While LoadFromFile inserts a file's text: its buffer. The insertion reads
     // it once, front to back, and hands back the memory of what it has read
     // (ReleaseReadInput), so that a large file is not held twice, as bytes and

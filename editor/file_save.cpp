@@ -46,23 +46,80 @@ bool TEditor::WriteBytesToFile(const QString &FileName, std::string_view Bytes)
     return false;
 }
 
+void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length)
+{
+    if (Length <= 0)
+        return;
+    const bool memoryOem = Charset() == 0;
+    if (memoryOem && AnsiFile())
+        OemToAnsiBuffer(Piece, Length);
+    else if (!memoryOem && !AnsiFile())
+        AnsiToOemBuffer(Piece, Length);
+    ConvertSaveBuffer(Piece, Length);
+}
+
+void TEditor::FlushTextOut(std::string &Buffer)
+{
+    if (!TextOutSink || Buffer.size() < TextOutPieceBytes)
+        return;
+    if (!TextOutSink(Buffer))
+        TextOutSink = [](std::string &) { return false; }; // the rest is not written
+    Buffer.clear();
+}
+
 bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     if (Length < 0)
         return false;
-    if (Length > 0) {
-        const bool memoryOem = Charset() == 0;
-        if (memoryOem && AnsiFile())
-            OemToAnsiBuffer(Buffer, Length);
-        else if (!memoryOem && !AnsiFile())
-            AnsiToOemBuffer(Buffer, Length);
-        ConvertSaveBuffer(Buffer, Length);
-    }
+    ConvertPieceForSave(Buffer, Length);
     // The closing NUL of the buffer is never written.
     const size_t count = Length > 0 ? std::min(size_t(Length - 1), Buffer.size()) : 0;
     const bool ok = WriteBytesToFile(FileName, std::string_view(Buffer.data(), count));
     std::string().swap(Buffer);
     return ok;
+}
+
+bool TEditor::SaveStreams(const QString &) { return true; }
+
+bool TEditor::StreamTextToFile(const QString &FileName)
+{
+    // The text goes to the file piece by piece as it is made, so a large
+    // document is never held a second time as one string.
+    const std::string backup = PendingBackupName.isEmpty()
+                                   ? std::string()
+                                   : QFile::encodeName(PendingBackupName).toStdString();
+    bool refused = false;
+    auto produce = [&](const std::function<bool(std::string_view)> &write) {
+        std::string buffer;
+        bool ok = true;
+        TextOutSink = [&](std::string &piece) {
+            int32_t length = int32_t(piece.size());
+            ConvertPieceForSave(piece, length);
+            ok = ok && write(std::string_view(piece.data(), std::min(size_t(std::max(length, 0)), piece.size())));
+            return ok;
+        };
+        int32_t length = 0;
+        const bool got = GetAllText(buffer, length);
+        TextOutSink = nullptr;
+        if (!got && length != 0) {
+            refused = true;
+            return false;
+        }
+        if (!got || length <= 0)
+            return ok;
+        ConvertPieceForSave(buffer, length);
+        // The closing NUL of the buffer is never written.
+        const size_t count = std::min(size_t(length - 1), buffer.size());
+        return ok && write(std::string_view(buffer.data(), count));
+    };
+    const SafeWriteResult written = writeFileSafely(QFile::encodeName(FileName).toStdString(), produce, backup);
+    if (written.ok)
+        return true;
+    if (refused)
+        return false;
+    ShowStatusText(QString());
+    ErrorMessage(LanguageTexts[173] + ": " + nameForMessage(FileName));
+    return false;
 }
 
 int TEditor::AskOverwrite(const QString &FileName)
@@ -86,15 +143,19 @@ bool TEditor::SaveToFile(const QString &FileName)
         PendingBackupName.clear();
         if (HasOption(eoCreateBackups))
             PendingBackupName = BackupFileName(FileName, HasOption(eoAppendBAK));
-        std::string buffer;
-        int32_t length = 0;
-        const bool got = GetAllText(buffer, length);
-        if (got || length == 0) {
-            if (!got) {
-                buffer.clear();
-                length = 0;
+        if (SaveStreams(FileName)) {
+            result = StreamTextToFile(FileName);
+        } else {
+            std::string buffer;
+            int32_t length = 0;
+            const bool got = GetAllText(buffer, length);
+            if (got || length == 0) {
+                if (!got) {
+                    buffer.clear();
+                    length = 0;
+                }
+                result = WriteBufferToFile(FileName, buffer, length);
             }
-            result = WriteBufferToFile(FileName, buffer, length);
         }
         PendingBackupName.clear();
     }

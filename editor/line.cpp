@@ -1,5 +1,46 @@
 #include "editor/line.h"
 
+#include "editor/line_storage.h"
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<const TLine *, THiddenCharList> &hiddenChars()
+{
+    static auto *table = new std::unordered_map<const TLine *, THiddenCharList>;
+    return *table;
+}
+
+} // namespace
+
+void *TLine::operator new(std::size_t Size) { return AllocateLineRecord(Size); }
+
+void TLine::operator delete(void *Record, std::size_t Size) { FreeLineRecord(Record, Size); }
+
+TLine::~TLine()
+{
+    if (!hiddenChars().empty())
+        hiddenChars().erase(this);
+}
+
+THiddenCharList *HiddenCharsOf(const TLine *L)
+{
+    auto &table = hiddenChars();
+    if (table.empty())
+        return nullptr;
+    const auto it = table.find(L);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+THiddenCharList &SetHiddenChars(TLine *L) { return hiddenChars()[L]; }
+
+void ResetHiddenChars(TLine *L)
+{
+    if (!hiddenChars().empty())
+        hiddenChars().erase(L);
+}
+
 void FreeLineChain(TLine *First)
 {
     while (First) {

@@ -1,12 +1,16 @@
 // Line records, positions and the block record of a document.
 //
 // A document is a doubly linked list of TLine records. Text is 8-bit (code
-// page 850 or 1252) in a std::string; a line holds at most MaxLineLength
-// bytes, and NUL bytes are ordinary text. Columns are counted from 1.
+// page 850 or 1252) in a TLineText, which reads like a std::string; a line
+// holds at most MaxLineLength bytes, and NUL bytes are ordinary text. Columns
+// are counted from 1. Records and text live in the line storage
+// (editor/line_storage.h): `new TLine` and `delete` take and return them there.
 #pragma once
 
+#include "editor/line_text.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,15 +46,29 @@ struct TLine {
     TLine *Next = nullptr;
     // The text. While the line is open in the document's work line, this is
     // empty and Open is set: the work line is the text then.
-    std::string Text;
+    TLineText Text;
     uint32_t Flags = 0;
     bool Open = false;
-    std::unique_ptr<THiddenCharList> HiddenChars;
+
+    TLine() = default;
+    TLine(const TLine &) = delete;
+    TLine &operator=(const TLine &) = delete;
+    ~TLine();
 
     bool HasText() const { return !Open; }
     int Marker() const { return int(Flags & lfMarkerMask); }
+
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Record, std::size_t Size);
 };
 using PLine = TLine *;
+
+// The printer-control characters taken out of a line for display. Few lines
+// have any, so they are kept beside the records rather than in each one.
+// HiddenCharsOf answers null when the line has none.
+THiddenCharList *HiddenCharsOf(const TLine *L);
+THiddenCharList &SetHiddenChars(TLine *L);
+void ResetHiddenChars(TLine *L);
 
 // Frees a chain of records linked through Next, starting at First.
 void FreeLineChain(TLine *First);

@@ -178,6 +178,13 @@ std::string resolveWriteTarget(const std::string &path)
 SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
                                 const std::string &backupPath)
 {
+    return writeFileSafely(
+        path, [bytes](const std::function<bool(std::string_view)> &write) { return write(bytes); }, backupPath);
+}
+
+SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer &produce,
+                                const std::string &backupPath)
+{
     if (path.empty())
         return failure("name", ENOENT);
     const std::string target = resolveWriteTarget(path);
@@ -199,8 +206,16 @@ SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
-    if (!writeAll(fd, bytes)) {
-        const int error = errno;
+    int writeError = 0;
+    const bool written = produce([fd, &writeError](std::string_view bytes) {
+        if (writeError)
+            return false;
+        if (!writeAll(fd, bytes))
+            writeError = errno ? errno : EIO;
+        return writeError == 0;
+    });
+    if (!written || writeError) {
+        const int error = writeError ? writeError : ECANCELED;
         ::close(fd);
         ::unlink(temp.c_str());
         return failure("write", error);

@@ -9,6 +9,7 @@
 // file and its backup exactly as they were.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ struct SafeWriteResult {
 // `path` and `backupPath` are local file names (bytes as the file system takes
 // them). An empty backupPath, or one that names the file itself, makes no backup.
 SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
+                                const std::string &backupPath = std::string());
+
+// The same, for text that is made while it is written: Produce is called once
+// with a function that writes a piece of the file; it answers false when a
+// write failed (Produce should then stop and answer false itself).
+using SafeWriteProducer = std::function<bool(const std::function<bool(std::string_view)> &Write)>;
+SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer &produce,
                                 const std::string &backupPath = std::string());
 
 // The file that writing `path` really changes: the final target of a chain of

@@ -61,6 +61,7 @@ bool TEditor::BlockToBuffer(TICB &Range, std::string &Buffer, TSelectMode Mode, 
         Buffer += GetLineSegment(first, Range.Begin.Col, -1);
         for (PLine l = first->Next;; l = l->Next) {
             Buffer += "\r\n";
+            FlushTextOut(Buffer);
             if (l == last)
                 break;
             Buffer += LineText(l);

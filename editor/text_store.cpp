@@ -9,6 +9,12 @@
 
 QPointer<TEditor> ActiveEditor;
 
+uint64_t NextDocumentRevision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 TDocumentState::~TDocumentState()
 {
     // Undo records free their own lines; the text is freed here.
@@ -169,13 +175,11 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     return NumberOfLine(L);
 }
 
-static const std::string EmptyText;
-
-const std::string &TEditor::LineText(PLine L) const
+TTextRef TEditor::LineText(PLine L) const
 {
     if (!L)
-        return EmptyText;
-    return L->Open ? Doc().WorkLine : L->Text;
+        return TTextRef();
+    return L->Open ? TTextRef(Doc().WorkLine) : L->Text.view();
 }
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
@@ -212,6 +216,7 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
     if (!First)
         return;
     TDocumentState &d = Doc();
+    d.Touch();
     for (PLine l = First;; l = l->Next) {
         l->Flags &= ~lfDetached;
         if (l == Last)
@@ -236,6 +241,7 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
 PLine TEditor::DetachLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
+    d.Touch();
     PLine before = A->Prev;
     PLine after = B->Next;
     if (before)
@@ -254,7 +260,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
         ++count;
         if (l == d.OpenLine) {
             // The open line leaves with its text.
-            l->Text = d.WorkLine;
+            l->Text.assign(d.WorkLine);
             l->Open = false;
             d.OpenLine = nullptr;
             d.WorkLineLoaded = false;
@@ -304,6 +310,7 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
 void TEditor::LinkLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
+    d.Touch();
     // Nothing here says how many lines came or went: numbers are found afresh.
     d.NumberedLine = nullptr;
     if (A)
@@ -320,6 +327,7 @@ void TEditor::SetLineText(PLine L, std::string_view S)
 {
     if (!L)
         return;
+    Doc().Touch();
     L->Text.assign(S.substr(0, MaxLineLength));
     if (IsLineVisible(L))
         L->Flags &= ~lfHidden;
@@ -370,7 +378,8 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
         ++CursorLineNo;
     }
 
-    SetBlockFlags();
+    // Only the new line can carry a wrong block flag.
+    RepairBlockFlags(line, line);
     UpdateAllScrollBars();
     if (prev)
         LinesReplaced(prev, line);
@@ -390,6 +399,8 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         return -1;
     AutoSaveTick();
     TICB &block = Block();
+    PLine repairFrom = nullptr;
+    PLine repairTo = nullptr;
 
     if (LineCount() == 1) {
         PLine only = FirstLine();
@@ -406,8 +417,10 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         SaveLinesForUndo(line->Prev ? line->Prev : line, line);
         SetUndoRecordLineAfter(N, UndoList());
 
-        // Move the block ends off the line before it goes.
-        ClearBlockFlags();
+        // Move the block ends off the line before it goes; only its
+        // neighbours can need other block flags afterwards.
+        repairFrom = line->Prev ? line->Prev : next;
+        repairTo = next ? next : line->Prev;
         bool beganHere = block.Begin.Line == line;
         if (beganHere) {
             block.Begin.Line = next;
@@ -454,7 +467,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     }
 
     ClampBlockColumns();
-    SetBlockFlags();
+    RepairBlockFlags(repairFrom, repairTo);
     SetModified(true);
     SetUndoTag(ugDeleteLine);
     ClearRedoList();

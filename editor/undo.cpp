@@ -71,7 +71,7 @@ int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
         PLine chain = DetachLines(A, B);
         for (PLine l = chain; l; l = l->Next) {
             l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-            l->HiddenChars.reset();
+            ResetHiddenChars(l);
             ++count;
         }
         Record.FirstCopy = A;
@@ -225,7 +225,7 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
             DetachLines(oldFirst, oldLast);
             for (PLine l = oldFirst; l; l = l->Next) {
                 l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-                l->HiddenChars.reset();
+                ResetHiddenChars(l);
             }
             redo->FirstCopy = oldFirst;
             redo->LastCopy = oldLast;

@@ -9,8 +9,8 @@ void TEditor::LoadWorkLine()
     d.WorkLineLoaded = true;
     if (!CursorLine || CursorLine->Open)
         return; // already open: the work line keeps what it holds
-    d.WorkLine.assign(CursorLine->Text);
-    std::string().swap(CursorLine->Text);
+    d.WorkLine.assign(CursorLine->Text.view());
+    CursorLine->Text.clear();
     CursorLine->Open = true;
     d.OpenLine = CursorLine;
 }

@@ -40,8 +40,12 @@ void TScrollBar::applyRange()
 {
     // Qt's range excludes the page: its maximum is the top position.
     const int top = std::max(min_, max_ - std::max(page_ - 1, 0));
-    setRange(min_, top);
-    setPageStep(page_);
+    // Qt repaints the bar on every call, changed or not: an editor that sets
+    // the same range at each key or caret blink would keep repainting it.
+    if (minimum() != min_ || maximum() != top)
+        setRange(min_, top);
+    if (pageStep() != page_)
+        setPageStep(page_);
 }
 
 void TScrollBar::onAction(int action)

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The real program under Xvfb: how long opening a large file takes until its
+text is on the screen (against `wc -l` of the same file, run in the same
+loop), and how much CPU an idle window uses (empty, and with the file loaded),
+read from /proc over an interval.
+
+    bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
+
+Without FILE a 100 MB file of 1.7 million CR LF prose lines is made in a
+temporary folder. A reference command that fails, or a window that never
+shows text, fails the run (exit status 1). Prints min and median of each
+figure and the load average.
+"""
+import os
+import random
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WIDTH, HEIGHT = 800, 600
+DARK = bytes(1 if b < 128 else 0 for b in range(256))
+
+
+def fail(message):
+    print("FAILED: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def make_file(path):
+    words = ["the", "editor", "wraps", "paragraphs", "at", "margin", "and", "keeps",
+             "soft", "hard", "line", "ends", "Morvel", "writes", "text", "files"]
+    rnd = random.Random(12345)
+    per_line = 100_000_000 // 1_700_000 - 2
+    with open(path, "wb") as out:
+        chunk = []
+        for i in range(1_700_000):
+            want = per_line // 2 + rnd.randrange(per_line)
+            line = []
+            size = 0
+            while size < want:
+                w = words[rnd.randrange(16)]
+                line.append(w)
+                size += len(w) + 1
+            chunk.append(" ".join(line) + "\r\n")
+            if len(chunk) == 10000:
+                out.write("".join(chunk).encode())
+                chunk = []
+        out.write("".join(chunk).encode())
+
+
+def dark_pixels(display):
+    """Dark pixels on the screen (the text), from an xwd dump of the root."""
+    dump = subprocess.run(["xwd", "-root", "-silent", "-display", display],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if dump.returncode != 0:
+        return -1
+    data = dump.stdout
+    header = [int.from_bytes(data[i:i + 4], "big") for i in range(0, 100, 4)]
+    header_size, ncolors, bpp = header[0], header[19], header[11]
+    if bpp != 32:
+        return -1
+    pixels = data[header_size + ncolors * 12:]
+    green = pixels[1::4]
+    return green.translate(DARK).count(1)
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def start_program(program, display, args):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def wait_for_pixels(display, proc, threshold, timeout=60.0):
+    """Seconds from now until at least threshold dark pixels show."""
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        if proc.poll() is not None:
+            fail("the program ended before it showed its window")
+        if dark_pixels(display) >= threshold:
+            return time.monotonic() - start
+        time.sleep(0.005)
+    fail("no text on the screen after %.0f s" % timeout)
+
+
+def idle_cpu(proc, seconds):
+    hz = os.sysconf("SC_CLK_TCK")
+    time.sleep(2.0)  # let the first paints and timers settle
+    before = cpu_ticks(proc.pid)
+    time.sleep(seconds)
+    after = cpu_ticks(proc.pid)
+    return 100.0 * (after - before) / hz / seconds
+
+
+def stop(proc):
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def summary(name, values, unit):
+    print("%-28s min %9.4f  median %9.4f %s  (%d runs)" %
+          (name, min(values), statistics.median(values), unit, len(values)))
+
+
+def main():
+    args = sys.argv[1:]
+    runs, idle_seconds = 5, 10.0
+    if "--runs" in args:
+        i = args.index("--runs")
+        runs = int(args[i + 1])
+        del args[i:i + 2]
+    if "--idle-seconds" in args:
+        i = args.index("--idle-seconds")
+        idle_seconds = float(args[i + 1])
+        del args[i:i + 2]
+    if not args:
+        fail(__doc__)
+    program = os.path.abspath(args[0])
+    for tool in ("Xvfb", "xwd", "wc"):
+        if not shutil.which(tool):
+            fail(tool + " is not installed")
+    folder = tempfile.mkdtemp(prefix="morvel-xvfb-")
+    try:
+        path = args[1] if len(args) > 1 else os.path.join(folder, "big.txt")
+        if len(args) < 2:
+            make_file(path)
+        display = ":%d" % (90 + os.getpid() % 9)
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
+                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(200):
+                if dark_pixels(display) >= 0:
+                    break
+                time.sleep(0.05)
+            else:
+                fail("Xvfb did not start")
+            # The empty window: what shows without text, and its idle CPU.
+            empty_cpu, window_pixels = [], []
+            for _ in range(runs):
+                proc = start_program(program, display, [])
+                wait_for_pixels(display, proc, 50)
+                time.sleep(1.0)
+                window_pixels.append(dark_pixels(display))
+                empty_cpu.append(idle_cpu(proc, idle_seconds))
+                stop(proc)
+            threshold = max(window_pixels) + 2000
+            wc, opened, loaded_cpu = [], [], []
+            for _ in range(runs):
+                start = time.monotonic()
+                done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
+                wc.append(time.monotonic() - start)
+                if done.returncode != 0:
+                    fail("wc -l failed")
+                start = time.monotonic()
+                proc = start_program(program, display, [path])
+                wait_for_pixels(display, proc, threshold)
+                opened.append(time.monotonic() - start)
+                loaded_cpu.append(idle_cpu(proc, idle_seconds))
+                stop(proc)
+        finally:
+            stop(xvfb)
+        print("file: %s (%d bytes)" % (path, os.path.getsize(path)))
+        summary("wc -l", wc, "s")
+        summary("open until text painted", opened, "s")
+        ratios = [o / w for o, w in zip(opened, wc)]
+        summary("open / wc -l", ratios, "x")
+        summary("idle CPU, empty window", empty_cpu, "%")
+        summary("idle CPU, file loaded", loaded_cpu, "%")
+        print("load average: %.2f %.2f %.2f" % os.getloadavg())
+        if max(empty_cpu + loaded_cpu) >= 0.05:
+            print("idle CPU at or above 0.05% in a run")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,142 @@
+// The text of one line, kept compactly: a single pointer to a block in the
+// line storage (editor/line_storage.h) that holds a length byte and the bytes.
+// A document of a million lines costs one record and one exact-size block
+// per line, both carved from large shared blocks, instead of two heap blocks.
+//
+// TLineText reads like a std::string (size, empty, [], comparisons, implicit
+// conversion to std::string and std::string_view) and takes any string in
+// assignment. TTextRef is what TEditor::LineText answers: a view of a line's
+// text that also converts to std::string wherever a copy is wanted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// A read-only view of a line's text. It stays valid until the line changes.
+class TTextRef : public std::string_view {
+public:
+    constexpr TTextRef() = default;
+    constexpr explicit TTextRef(std::string_view Text)
+        : std::string_view(Text)
+    {
+    }
+
+    operator std::string() const { return std::string(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+    // Pieces come out as strings, as they would from a std::string.
+    std::string substr(size_type Pos = 0, size_type Count = npos) const
+    {
+        return std::string(std::string_view::substr(Pos, Count));
+    }
+};
+
+inline std::string operator+(std::string A, const TTextRef &B) { return A.append(B); }
+inline std::string operator+(const TTextRef &A, const TTextRef &B) { return A.str().append(B); }
+inline std::string operator+(const TTextRef &A, std::string_view B) { return A.str().append(B); }
+inline std::string operator+(const TTextRef &A, const std::string &B) { return A.str().append(B); }
+inline std::string operator+(const TTextRef &A, const char *B) { return A.str().append(B); }
+inline std::string operator+(const TTextRef &A, char B) { return A.str() + B; }
+inline std::string operator+(const char *A, const TTextRef &B) { return std::string(A).append(B); }
+inline std::string operator+(char A, const TTextRef &B) { return std::string(1, A).append(B); }
+
+class TLineText {
+public:
+    TLineText() = default;
+    TLineText(std::string_view Text) { assign(Text); }
+    TLineText(const std::string &Text) { assign(Text); }
+    TLineText(const char *Text) { assign(std::string_view(Text)); }
+    TLineText(const TLineText &Other) { assign(Other.view()); }
+    TLineText(TLineText &&Other) noexcept
+        : Block(Other.Block)
+    {
+        Other.Block = nullptr;
+    }
+    ~TLineText() { clear(); }
+
+    TLineText &operator=(const TLineText &Other)
+    {
+        if (this != &Other)
+            assign(Other.view());
+        return *this;
+    }
+    TLineText &operator=(TLineText &&Other) noexcept
+    {
+        std::swap(Block, Other.Block);
+        return *this;
+    }
+    TLineText &operator=(std::string_view Text)
+    {
+        assign(Text);
+        return *this;
+    }
+    TLineText &operator=(const std::string &Text)
+    {
+        assign(Text);
+        return *this;
+    }
+    TLineText &operator=(const char *Text)
+    {
+        assign(std::string_view(Text));
+        return *this;
+    }
+
+    // Replaces the text; text of any length is kept whole.
+    void assign(std::string_view Text);
+    void clear();
+
+    std::size_t size() const;
+    std::size_t length() const { return size(); }
+    bool empty() const { return Block == nullptr; }
+    const char *data() const;
+    char operator[](std::size_t I) const { return data()[I]; }
+    const char *begin() const { return data(); }
+    const char *end() const { return data() + size(); }
+    char front() const { return data()[0]; }
+    char back() const { return data()[size() - 1]; }
+    std::string substr(std::size_t Pos = 0, std::size_t Count = std::string::npos) const
+    {
+        return std::string(view().substr(Pos, Count));
+    }
+
+    TTextRef view() const { return TTextRef(std::string_view(data(), size())); }
+    operator TTextRef() const { return view(); }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(data(), size()); }
+    void swap(TLineText &Other) noexcept { std::swap(Block, Other.Block); }
+
+    friend bool operator==(const TLineText &A, std::string_view B) { return A.view() == B; }
+    friend bool operator==(const TLineText &A, const std::string &B) { return A.view() == std::string_view(B); }
+    friend bool operator==(const TLineText &A, const char *B) { return A.view() == std::string_view(B); }
+    friend bool operator==(const TLineText &A, const TLineText &B) { return A.view() == B.view(); }
+    friend std::ostream &operator<<(std::ostream &Out, const TLineText &T) { return Out << T.view(); }
+
+private:
+    // Null for the empty text; else a block whose first byte is the length
+    // (LongTextMark: a 4-byte length follows) and whose bytes follow that.
+    unsigned char *Block = nullptr;
+};
+
+inline constexpr unsigned char LongTextMark = 255;
+
+inline std::size_t TLineText::size() const
+{
+    if (!Block)
+        return 0;
+    if (Block[0] != LongTextMark)
+        return Block[0];
+    uint32_t n;
+    __builtin_memcpy(&n, Block + 1, sizeof n);
+    return n;
+}
+
+inline const char *TLineText::data() const
+{
+    if (!Block)
+        return "";
+    return reinterpret_cast<const char *>(Block + (Block[0] != LongTextMark ? 1 : 5));
+}
+
+inline std::string operator+(std::string A, const TLineText &B) { return A.append(B.view()); }

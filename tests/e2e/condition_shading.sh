@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A document with nested .IF sections and a .DF name, opened as a user
+# would: the lines of each conditional section are shaded, deeper sections
+# darker, and the lines outside stay on the plain background. Read from a
+# screenshot of the window, row by row down one column of pixels.
+# Usage: condition_shading.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+for tool in xwd python3; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
+done
+
+file="$E2E_DIR/work/conditions.txt"
+e2e_write "$file" '.DF SHOWN\r\nplain text\r\n.IF SHOWN\r\nshown, depth one\r\n.IF HIDDEN\r\nhidden, depth two\r\n.EN\r\nafter the inner section\r\n.EN\r\nplain again\r\n'
+
+e2e_start_editor "$file"
+shot="$E2E_DIR/window.xwd"
+
+# Runs of one colour down the middle column of the window (read from the X
+# server's own picture format), at least 4 pixels high, in order from the top.
+colour_runs() {
+    xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
+    python3 - "$shot" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+h = struct.unpack('>25I', data[:100])
+header_size, width, height = h[0], h[4], h[5]
+byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
+masks, ncolors = h[14:17], h[19]
+start = header_size + 12 * ncolors
+def channel(v, mask):
+    shift = (mask & -mask).bit_length() - 1
+    return (v & mask) >> shift
+def pixel(x, y):
+    size = bpp // 8
+    raw = data[start + y * bytes_per_line + x * size:][:size]
+    v = int.from_bytes(raw, 'little' if byte_order == 0 else 'big')
+    return '%02X%02X%02X' % tuple(channel(v, m) for m in masks)
+x = width // 2
+runs, last, count = [], None, 0
+for c in [pixel(x, y) for y in range(height)] + [None]:
+    if c == last:
+        count += 1
+        continue
+    if last is not None and count >= 4 and (not runs or runs[-1] != last):
+        runs.append(last)
+    last, count = c, 1
+print(' '.join(runs))
+PY
+}
+
+# Plain, then depth one (a fifth of the way to black), depth two, depth one
+# again and plain. Polled: the first paint may come a moment after mapping.
+expected=" FFFFFF CCCCCC 999999 CCCCCC FFFFFF "
+waited=0
+runs=""
+until case " $runs " in *"$expected"*) true ;; *) false ;; esac; do
+    e2e_expect_running
+    [ "$waited" -lt $((E2E_LIMIT * 2)) ] || e2e_fail "the conditional sections are not shaded as expected: $runs"
+    sleep 0.5
+    waited=$((waited + 1))
+    runs=$(colour_runs) || runs=""
+done
+echo "colour runs: $runs" >&2
+e2e_screenshot shading
+e2e_expect_no_modal
+e2e_expect_running
+echo "PASS"
