@@ -1,6 +1,7 @@
 // Paragraph reformatting: after an edit the lines of a paragraph are filled
 // again up to the right margin, as one undo step that keeps the modified flag.
 #include "document/wrap_editor.h"
+#include "editor/undo_group.h"
 
 #include <algorithm>
 
@@ -85,14 +86,13 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
 {
     if (NoReformat)
         return false;
-    SetMultiStep(true);
+    // Every line the reformat changes is undone with the command before it.
+    TUndoGroupScope group(*this, true);
     const bool wasModified = Modified();
     CalcWindowMargin();
     PLine L = LineNear(LineNo);
-    if (!L) {
-        SetMultiStep(false);
+    if (!L)
         return false;
-    }
     UpdateRightMargin(L);
     ReformatGroup = true;
     bool updating = false;
@@ -105,7 +105,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         linesChanged = true;
     };
     auto finish = [&](bool result) {
-        SetMultiStep(false);
         ReformatGroup = false;
         return result;
     };
@@ -339,7 +338,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         RepairBlockFlags(P, last);
     }
 
-    SetMultiStep(false);
     if (updating)
         EndUpdate();
     else

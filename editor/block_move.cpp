@@ -4,6 +4,7 @@
 // that would push any line past 255 characters is refused with the signal
 // and changes nothing.
 #include "editor/editor.h"
+#include "editor/undo_group.h"
 
 #include <algorithm>
 
@@ -68,11 +69,13 @@ void TEditor::MoveColumnBlock()
     if (onBlockLines && c >= E)
         c -= E - B;
     BeginUpdate();
-    DeleteBlock();
-    SetMultiStep(true);
-    SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
-    InsertColumnText(text);
-    SetMultiStep(false);
+    {
+        // Deleting the block and putting it in again are one undo step.
+        TUndoGroupScope group(*this);
+        DeleteBlock();
+        SetCursorPos(TEditorPos{n, std::clamp(c, 1, MaxLineLength)});
+        InsertColumnText(text);
+    }
     ClearRedoList();
     const TICB moved = Block();
     if (moved.Begin.Line)

@@ -34,6 +34,7 @@ bool TEditor::ContinuesUndoRun(TUndoGroup Tag) const
 
 void TEditor::ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol)
 {
+    MoveTextPositions(L, Col, Delta, MinCol);
     if (BlockMode() != smNonInclusiveBlock)
         return;
     const TICBPosition p = PositionInBlock(L, Col);
@@ -47,6 +48,7 @@ void TEditor::ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t 
 
 void TEditor::MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int32_t MinCol)
 {
+    MoveLinePositions(From, 1, To, Shift, MinCol);
     const TICBPosition p = PositionInBlock(From, 0);
     TICB &block = Block();
     const bool stream = BlockMode() == smNonInclusiveBlock;

@@ -29,8 +29,10 @@
 // The class is spread over one file per concern: text_store.cpp (line list,
 // numbered line operations), line_numbers.cpp, work_line.cpp, text_buffer.cpp, undo.cpp,
 // blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
-// view_pointers.cpp, and the hooks that the display, view and file code fill
-// (display_hooks.cpp, status_hooks.cpp, line_hooks.cpp).
+// view_pointers.cpp, position_updates.cpp (what moves with a line when text
+// goes in or out), invariants.cpp (the consistency check after every key),
+// and the hooks that the display, view and file code fill (redraw.cpp,
+// display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
 #pragma once
 
 #include "editor/display_types.h"
@@ -379,6 +381,29 @@ public:
     // Replaces P when it points at a detached record: the line with the number
     // Hint (limited to the text), or null when Hint is 0 or below.
     void RepairLinePointer(PLine &P, int32_t Hint) const;
+
+    // ---- Consistency: invariants (invariants.cpp), positions that move with
+    // the text (position_updates.cpp), undo groups (undo_group.cpp)
+    // What is wrong with the document and its views (line list and count, the
+    // open line, every view's pointers, block ends, markers, search matches);
+    // empty when nothing is.
+    std::string InvariantProblems() const;
+    // Stops the program with the problems when the check is on and finds any.
+    void CheckInvariants(const char *Where = nullptr) const;
+    // On in checked builds (MORVEL_CHECK_INVARIANTS: debug and sanitizer
+    // builds); the key dispatch runs the check before and after every key.
+    static bool InvariantChecksOn;
+    // Open undo groups (TUndoGroupScope, editor/undo_group.h): their depth,
+    // and whether the outermost one has its first record yet.
+    int32_t UndoGroupDepth = 0;
+    bool UndoGroupHasRecord = false;
+    // Text went into L (Delta > 0) or out of it (Delta < 0) at Col: markers,
+    // search matches and other views' cursor columns right of Col move with
+    // it, never left of MinCol.
+    void MoveTextPositions(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
+    // The text of From from FromCol on went to To, Shift columns further on
+    // (a split, or a join with FromCol 1): positions there go along.
+    void MoveLinePositions(PLine From, int32_t FromCol, PLine To, int32_t Shift, int32_t MinCol);
 
     // ---- Key maps and typed input
     // Key codes reach the selected key map; typed characters (code page 1252)

@@ -50,7 +50,9 @@ void TEditor::BreakLine(bool Enter)
     PLine N = InsertLineAfter(L);
     StoreLineThroughWorkLine(N, std::string(std::size_t(indentCol - 1), ' ') + tail);
 
-    // The block follows the text that moved to the new line.
+    // The block, the markers and the matches follow the text that moved to
+    // the new line.
+    MoveLinePositions(L, c, N, (indentCol - 1) - (c - 1), 1);
     const TICBPosition p = PositionInBlock(L, c);
     const uint32_t inBlock = L->Flags & lfInBlock;
     TICB &block = Block();

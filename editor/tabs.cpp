@@ -2,6 +2,8 @@
 // word start of the line above); Shift+Tab only moves back to a stop.
 #include "editor/editor.h"
 
+#include <algorithm>
+
 PLine TEditor::SmartTabLine()
 {
     return CursorLine ? CursorLine->Prev : nullptr;
@@ -23,12 +25,10 @@ void TEditor::TabKey()
     }
 
     // Blanks that would push text past the last column are refused whole:
-    // the line keeps every character.
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    while (!work.empty() && work.back() == ' ')
-        work.pop_back();
-    const int32_t length = int32_t(work.size());
+    // the line keeps every character. Trailing blanks do not count as text
+    // here, but they are only read: a change before the undo record below
+    // could never be undone.
+    const int32_t length = TrimmedLineLength(L);
     if (length >= c && length + count > MaxLineLength) {
         BeepTone(1000, 10);
         return;
@@ -36,8 +36,14 @@ void TEditor::TabKey()
 
     SaveLinesForUndo(L, L);
     EnsureWorkLineLoaded();
-    if (WorkLine().size() >= std::size_t(c))
+    if (length >= c) {
+        // Text right of the cursor moves; trailing blanks that would no
+        // longer fit give way (recorded above), never the text.
+        std::string &work = WorkLine();
+        if (int32_t(work.size()) + count > MaxLineLength)
+            work.resize(std::size_t(std::max(length, MaxLineLength - count)));
         InsertInWorkLine(c, std::string(std::size_t(count), ' '));
+    }
     ShiftBlockEndsOnLine(L, c, count, 1);
 
     CursorCol = t;

@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 
 #include "editor/keystroke_list.h"
+#include "editor/undo_group.h"
 #include "frame/codepages.h"
 
 #include <QKeyEvent>
@@ -50,6 +51,9 @@ void TEditor::DropSearchMatch()
 
 void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
 {
+    // Between two keys the document is whole: whatever the last key (and the
+    // layers' work after it) left is checked before this one builds on it.
+    CheckInvariants("the previous key");
     if (WindowMinimized()) {
         if (Key == 13)
             window()->showNormal();
@@ -121,6 +125,7 @@ void TEditor::RunKeyBinding(const KeyBinding &Binding)
 
 void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
 {
+    CheckInvariants("the previous key");
     // Macros keep the character as it arrived; a replay converts it once, here.
     const char received = Ch;
     if (static_cast<unsigned char>(Ch) < 32)
@@ -166,10 +171,9 @@ void TEditor::TypeCharacter(char Ch)
     int32_t margin = 0;
     if (WordWrapOn()) {
         margin = RightMargin() > 0 ? RightMargin() : CursorCol - ScreenCol + VisibleCols - 1;
-        std::string &work = WorkLine();
-        while (!work.empty() && work.back() == ' ')
-            work.pop_back();
-        int32_t expected = int32_t(work.size());
+        // Trailing blanks do not count; they are only read here, since
+        // nothing is recorded for undo yet.
+        int32_t expected = TrimmedLineLength(CursorLine);
         if (CursorCol > expected && Ch != ' ')
             expected = CursorCol;
         else if (InsertMode && expected < MaxLineLength)
@@ -178,7 +182,9 @@ void TEditor::TypeCharacter(char Ch)
     }
 
     const TUndoGroup tag = InsertMode ? ugInsertChar : ugOverwriteChar;
-    if (UndoTag() != tag || wraps) {
+    // A run of typing shares one record while it stays on the line that
+    // record holds; a wrap or a layer may have moved the cursor on.
+    if (!ContinuesUndoRun(tag) || wraps) {
         SaveLinesForUndo(CursorLine, CursorLine);
         SetUndoTag(tag);
     }
@@ -186,6 +192,7 @@ void TEditor::TypeCharacter(char Ch)
     if (InsertMode) {
         if (!InsertInWorkLine(CursorCol, text))
             BeepTone(1000, 10);
+        MoveTextPositions(CursorLine, CursorCol, 1, 1);
         if (BlockMode() == smNonInclusiveBlock) {
             TICB &block = Block();
             const TICBPosition where = PositionInBlock(CursorLine, CursorCol);
@@ -249,7 +256,7 @@ bool TEditor::WrapTypedLine(char Ch, int32_t Margin)
     StoreWorkLine();
 
     // The wrap belongs to the typed character: undone with it in one step.
-    SetMultiStep(true);
+    TUndoGroupScope group(*this, true);
     PLine next = CursorLine->Next;
     if (next && !LineText(next).empty() &&
         int32_t(tail.size() + LineText(next).size()) < Margin)
@@ -265,7 +272,6 @@ bool TEditor::WrapTypedLine(char Ch, int32_t Margin)
         ScreenCol = tailCol > VisibleCols ? 1 : tailCol;
         PushCursorUndo(UndoList());
     }
-    SetMultiStep(false);
     return true;
 }
 
@@ -286,6 +292,7 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift)
     TCommandCode code = 0;
     if (KeyToCode(key, shift, code)) {
         KeyPressed(code, 1);
+        CheckInvariants("a key");
         KeyCodeSent = true;
         // A key that ran a command must not also type its character.
         KeyTextConsumed = code == 0;
@@ -297,4 +304,5 @@ void TEditor::UTF8KeyPress(const QByteArray &utf8)
     if (InKeyEvent && KeyTextConsumed)
         return;
     tEditorControl::UTF8KeyPress(utf8);
+    CheckInvariants("a typed character");
 }

@@ -94,8 +94,11 @@ int32_t TEditor::SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B)
 
 void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
 {
-    if (MultiStep || ReformatGroup)
+    const bool inGroup = UndoGroupDepth > 0 && &List == &UndoList();
+    if (MultiStep || ReformatGroup || (inGroup && UndoGroupHasRecord))
         Record->Group = ugGroup;
+    if (inGroup)
+        UndoGroupHasRecord = true;
     List.push_back(std::move(Record));
     // With a limit of 0 nothing is kept; the lines in the record are already
     // out of the text, so dropping it frees nothing that is in use.
@@ -112,10 +115,12 @@ void TEditor::SetUndoRecordLineAfter(int32_t N, TUndoList &List)
 
 void TEditor::SetUndoTag(TUndoGroup Tag)
 {
-    // Inside a multi-step command the group tag holds the steps together.
+    // Inside a multi-step command the group tag holds the steps together; a
+    // record that belongs to the one before it keeps that tag for good, or a
+    // tag set after the command would cut the command in two.
     if (MultiStep || ReformatGroup)
         return;
-    if (!UndoList().empty())
+    if (!UndoList().empty() && UndoList().back()->Group != ugGroup)
         UndoList().back()->Group = Tag;
 }
 

@@ -29,4 +29,13 @@ void TEditor::ForgetDetachedLines()
     }
     RepairLinePointer(SavedCursorLine, SavedCursorLineNo);
     RepairLinePointer(SavedTopLine, SavedTopLineNo);
+    // A match whose line left the text (deleted in another view, merged away
+    // by a rewrap) is no match any more; it must not be painted on whatever
+    // line gets the freed record's address next.
+    const bool matchGone = (SearchMatch.Begin.Line && (SearchMatch.Begin.Line->Flags & lfDetached))
+        || (SearchMatch.End.Line && (SearchMatch.End.Line->Flags & lfDetached));
+    if (matchGone) {
+        SearchMatch = TICB{};
+        InvalidateRows(0, 0);
+    }
 }

@@ -57,11 +57,14 @@ void TEditor::EnsureWorkLineLoaded()
 
 void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
 {
+    // S may be a view into L's own text (or the work line), which loading
+    // the work line frees or overwrites: copy it first.
+    const std::string text(S.substr(0, MaxLineLength));
     FlushWorkLine();
     PLine saved = CursorLine;
     CursorLine = L;
     LoadWorkLine();
-    WorkLine().assign(S.substr(0, MaxLineLength));
+    WorkLine().assign(text);
     StoreWorkLine();
     CursorLine = saved;
 }

@@ -1,7 +1,14 @@
-// The three control classes every editor derives from. The editor classes never
-// handle Qt's events themselves: they override the hooks below (set-up, first
-// show, typed character, key code, paint, double click, scroll bars, mouse
-// button state, dropped file, close query, menu clicks and ten user messages).
+// The three control classes every editor derives from. The editor classes work
+// through the hooks below (set-up, first show, typed character, key code,
+// paint, double click, scroll bars, mouse button state, dropped file, close
+// query, menu clicks and ten user messages). TEditor handles eight of Qt's
+// events itself, because the hooks carry too little for them: the key press
+// (to tell a key that ran a command from the text Qt sends with it), resize
+// (the rows and columns of the window), focus in and out (the caret and the
+// active view), the wheel (scroll steps with remainders) and drag enter, move
+// and drop (the block dragged between views, and dropped files with the
+// keyboard's shift state). Each of them ends in the editor's own operations,
+// so the commands behind them are the same as the hooks'.
 //
 // Create controls through makeComponent<T>(owner) (frame/component.h): C++ cannot
 // reach an override from a constructor, so the Init chain runs once the object is whole.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,12 @@ std::string CommandOf(const KeyMapStep &step)
     if (!step.binding)
         return "-";
     return step.binding->command;
+}
+
+// A row prints as its command, never as bytes (the command is a pointer).
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.command << " for code " << row.code << " after prefix " << row.prefix;
 }
 
 class KeyMapRows : public ::testing::TestWithParam<Row> {};
@@ -158,7 +165,17 @@ const Row kRows[] = {
     {kmWordStar, pfCtrlK, 83, "Save", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(AllMaps, KeyMapRows, ::testing::ValuesIn(kRows));
+// Each row is named by its map, prefix and code, the same in every run.
+std::string RowName(const ::testing::TestParamInfo<Row> &info)
+{
+    static const char *const maps[] = {"WordStar", "CUA", "Default"};
+    const Row &row = info.param;
+    const int map = int(row.map);
+    return std::string(map >= 0 && map < 3 ? maps[map] : "Map") + "_prefix" + std::to_string(row.prefix) + "_code"
+        + std::to_string(row.code) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, KeyMapRows, ::testing::ValuesIn(kRows), RowName);
 
 TEST(KeyMaps, EveryMapHoldsEachCodeOnce)
 {

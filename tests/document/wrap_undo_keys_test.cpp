@@ -1,0 +1,67 @@
+// Undoing everything gives back the loaded text, byte for byte, after keys
+// that once changed text beyond undo: Tab trimming trailing blanks, and word
+// wrap around lines that reach the margin. Each case plays keys on a loaded
+// file, undoes everything and saves; the file must be what saving right after
+// loading writes.
+#include "wrap_fixture.h"
+
+#include "tests/support/key_table.h"
+#include "tests/support/scripted_modal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using keytable::KeyCase;
+
+std::string SavedAfter(const std::string &In, const char *Keys)
+{
+    ScriptedModalDriver modal;
+    auto e = makeWrapEditor(250);
+    return keytable::LoadPlaySave(*e, In, Keys);
+}
+
+std::string Repeat(const std::string &S, int N)
+{
+    std::string out;
+    for (int i = 0; i < N; ++i)
+        out += S;
+    return out;
+}
+
+class UndoAllGivesBackTheFile : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(UndoAllGivesBackTheFile, Bytes)
+{
+    const KeyCase &c = GetParam();
+    const std::string unchanged = SavedAfter(c.in, "");
+    const std::string edited = SavedAfter(c.in, c.keys);
+    EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll>").c_str()), unchanged);
+    EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll> <RedoAll>").c_str()), edited);
+}
+
+const KeyCase kUndoCases[] = {
+    {"TabOnALineOfBlanks", "trail   \r\n   \r\nx \r\nlast", "<Down> <Tab>", ""},
+    {"TabBehindTrailingBlanks", "trail   \r\n   \r\nx \r\nlast  ", "^QC <End> <Tab>", ""},
+    {"TypingPastTheMarginWithoutBlank", std::string(251, 'y'), "<End> \" \" \"x\"", ""},
+    {"DeleteAfterASoftEnd", Repeat("abcd ", 30) + std::string(120, '1') + " tail",
+     "<End> \" \" <Del> \"Q\"", ""},
+    {"TabExpandedPastTheLimit", std::string(249, 'w') + "\tZebra", "<Down> <End> ^KE", ""},
+    {"TypingInAFullLine", std::string(250, 'z') + " end", "<End> \"ab cd\" <BS>*3 \"x\"", ""},
+    // Found by the fuzz target: unindenting long lines read freed text.
+    {"UnindentBlockOfLongLines", " the quick brown fox\r\n jumps over the dog\r\nx\r\n", "^KB ^X ^X ^KK ^KU", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, UndoAllGivesBackTheFile, ::testing::ValuesIn(kUndoCases), keytable::CaseName());
+
+// Tab never changes text it does not record: the line of blanks and the
+// trailing blanks of the last line stay.
+TEST(WrapUndoKeys, TabKeepsTrailingBlanks)
+{
+    const std::string in = "trail   \r\n   \r\nx \r\nlast  ";
+    EXPECT_EQ(SavedAfter(in, "<Down> <Tab>"), SavedAfter(in, ""));
+    EXPECT_EQ(SavedAfter(in, "^QC <End> <Tab>"), SavedAfter(in, ""));
+    EXPECT_NE(SavedAfter(in, "").find("\r\n   \r\n"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// Fuzzing the editing commands: arbitrary bytes are loaded into a word-wrap
+// editor as a file, then the rest of the input plays keys (the commands of all
+// three key maps, typing, blocks, search again, undo and redo). The editor's
+// consistency check runs after every step; at the end undoing everything must
+// give back the loaded text byte for byte, and redoing everything the edited
+// text (with the steps the script undid itself redone).
+//
+// Input layout: byte 0 chooses the margin and options, bytes 1-2 the length of
+// the file's text (little endian, limited to what follows), then the text,
+// then the script, read by RunEditScript.
+//
+// Used by the libFuzzer target (edit_fuzzer.cpp, built by edit_fuzzer.sh)
+// and by the seeded-mutation test (edit_mutation_test.cpp).
+#pragma once
+
+#include "document/wrap_editor.h"
+#include "editor/key_maps.h"
+#include "frame/component.h"
+#include "frame/modal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editfuzz {
+
+// A wrap editor whose margin is fixed, so that nothing depends on fonts.
+class FuzzWrapEditor : public TWrapEditor {
+public:
+    int32_t FixedMargin = 250;
+    void CalcWindowMargin() override { WindowMargin = FixedMargin; }
+    void UpdateRightMargin(PLine) override { WrapMargin = FixedMargin; }
+};
+
+// Answers every question with its default and opens no window.
+class QuietModal : public ModalDriver {
+public:
+    QuietModal() { previous_ = setModalDriver(this); }
+    ~QuietModal() override { setModalDriver(previous_); }
+    QuietModal(const QuietModal &) = delete;
+    QuietModal &operator=(const QuietModal &) = delete;
+    int messageBox(const MessageRequest &r) override { return r.buttons == mbOKOnly ? int(mrOK) : int(mrNo); }
+    FileDialogAnswer fileDialog(const FileDialogRequest &) override { return FileDialogAnswer{}; }
+    std::optional<QFont> fontDialog(const QFont &, const QString &) override { return std::nullopt; }
+    std::optional<QColor> colorDialog(const QColor &, const QString &) override { return std::nullopt; }
+    bool openUrl(const QString &) override { return false; }
+    ProcessAnswer startProcess(const ProcessRequest &) override { return ProcessAnswer{false, 0}; }
+    int showDialog(QDialog &) override { return int(mrCancel); }
+
+private:
+    ModalDriver *previous_ = nullptr;
+};
+
+// The text as rows: each line's bytes and its line end (soft, forced, hard).
+inline std::string Snapshot(TEditor &e)
+{
+    e.FlushWorkLine();
+    std::string out;
+    for (PLine l = e.FirstLine(); l; l = l->Next) {
+        out += e.LineText(l);
+        out += e.IsParagraphEnd(l) ? "\r\n" : e.IsForcedBreak(l) ? "<forced>\n" : "<soft>\n";
+    }
+    return out;
+}
+
+// Every key of the three maps that runs a command, except those that open a
+// file, save, or ask in a dialog: they change nothing here but cost time.
+struct FuzzKey {
+    TKeystrokeMap map;
+    int32_t code;
+    const char *command;
+};
+
+inline const std::vector<FuzzKey> &FuzzKeys()
+{
+    static const std::vector<FuzzKey> keys = [] {
+        std::vector<FuzzKey> out;
+        for (TKeystrokeMap map : {kmWordStar, kmCUA, kmDefault}) {
+            for (const KeyBinding &b : KeyBindings(map)) {
+                if (b.prefix != 0 || !b.command)
+                    continue;
+                const std::string_view name(b.command);
+                if (name.find("Save") != std::string_view::npos || name.find("File") != std::string_view::npos
+                    || name.find("Dialog") != std::string_view::npos)
+                    continue;
+                out.push_back(FuzzKey{map, b.code, b.command});
+            }
+        }
+        return out;
+    }();
+    return keys;
+}
+
+// The WordStar keys an editing session uses most, so that short inputs reach
+// them often: Enter, Backspace, Del, Tab, ^Y, ^T, ^N, the arrows, ^KB ^KK ^KV
+// ^KC ^KY, ^U (undo), ^QL... by command name.
+inline const std::vector<const char *> &FrequentCommands()
+{
+    static const std::vector<const char *> names = {
+        "EnterKey",       "BackspaceKey",   "DeleteChar",      "TabKey",         "DeleteLine",     "DeleteWord",
+        "InsertLineBreak", "CursorDown",    "CursorUp",        "CursorLineEnd",  "CursorLineStart", "CursorRight",
+        "CursorLeft",     "MarkBlockBegin", "MarkBlockEnd",    "MoveBlock",      "CopyBlock",      "DeleteBlock",
+        "Undo",           "Redo",           "DeleteWordLeft",  "DeleteToLineEnd", "CursorWordRight", "UnindentBlock",
+        "IndentBlock",    "ClipboardPaste", "ClipboardCut",    "SetMarker",      "SearchAgain",    "CursorTextEnd"};
+    return names;
+}
+
+struct Outcome {
+    bool ok = true;
+    std::string failure; // what went wrong, for the report
+    int32_t steps = 0;
+};
+
+class Session {
+public:
+    explicit Session(const QString &Folder)
+        : FileName(Folder + QStringLiteral("/fuzz.txt"))
+    {
+    }
+
+    Outcome Run(const uint8_t *Data, size_t Size)
+    {
+        Outcome result;
+        if (Size < 3)
+            return result;
+        const uint8_t setup = Data[0];
+        size_t textLength = size_t(Data[1]) | (size_t(Data[2]) << 8);
+        Data += 3;
+        Size -= 3;
+        if (textLength > Size)
+            textLength = Size;
+        const std::string text(reinterpret_cast<const char *>(Data), textLength);
+        Data += textLength;
+        Size -= textLength;
+
+        {
+            QFile file(FileName);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return result;
+            file.write(text.data(), qint64(text.size()));
+        }
+        QuietModal modal;
+        // The session checks after every step itself and reports the input,
+        // rather than letting the key dispatch stop the process.
+        ChecksOff quiet;
+        std::unique_ptr<FuzzWrapEditor> owner(makeComponent<FuzzWrapEditor>());
+        FuzzWrapEditor &e = *owner;
+        static const int32_t margins[] = {250, 20, 40, 72};
+        e.FixedMargin = margins[setup & 3];
+        e.WrapMargin = e.FixedMargin;
+        e.resize(800, 600);
+        e.VisibleRows = 12;
+        e.VisibleCols = 60 + (setup & 0x30);
+        if (setup & 4)
+            e.SetEditOptions(e.GetEditOptions() & ~eoUndoGroups);
+        if (setup & 8)
+            e.SetEditOptions(e.GetEditOptions() | eoOverwriteBlock);
+        e.SetUndoLimit(-1);
+        e.LoadFromFile(FileName);
+        e.SetUndoLimit(-1);
+        e.FindState.FindText = (setup & 0x40) ? " " : "e";
+        e.ReplaceState.FindText = "e";
+        e.ReplaceState.ReplaceText = (setup & 0x80) ? "" : "xyz";
+        e.ReplaceState.ReplaceAll = true;
+        e.ReplaceState.Confirm = false;
+        e.LastFindAction = (setup & 0x40) ? faReplace : faFind;
+
+        const std::string loaded = Snapshot(e);
+        if (std::string problems = e.InvariantProblems(); !problems.empty())
+            return Fail(result, "after loading: " + problems);
+
+        for (size_t i = 0; i < Size; ++result.steps) {
+            Step(e, Data, Size, i);
+            if (std::string problems = e.InvariantProblems(); !problems.empty())
+                return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + problems);
+        }
+        // Keys that started a prefix or a search leave nothing pending.
+        e.PendingPrefix = 0;
+        if (e.LastFindAction == faIncSearch)
+            e.EndIncrementalSearch();
+
+        // Undo steps the script played itself are redone first: the text at
+        // the far end of the redo list is the edited text that redoing
+        // everything must give back.
+        int32_t redos = 0;
+        while (!e.RedoList().empty() && redos < 100000) {
+            e.Redo();
+            ++redos;
+            if (std::string problems = e.InvariantProblems(); !problems.empty())
+                return Fail(result, "after redo " + std::to_string(redos) + " of the script's undos: " + problems);
+        }
+        const std::string edited = Snapshot(e);
+        int32_t undos = 0;
+        while (e.UndoCount() > 0 && undos < 100000) {
+            e.Undo();
+            ++undos;
+            if (std::string problems = e.InvariantProblems(); !problems.empty())
+                return Fail(result, "after undo " + std::to_string(undos) + ": " + problems);
+        }
+        if (const std::string back = Snapshot(e); back != loaded)
+            return Fail(result, "undoing everything gives\n" + Visible(back) + "instead of the loaded\n"
+                                    + Visible(loaded));
+        redos = 0;
+        while (!e.RedoList().empty() && redos < 100000) {
+            e.Redo();
+            ++redos;
+            if (std::string problems = e.InvariantProblems(); !problems.empty())
+                return Fail(result, "after redo " + std::to_string(redos) + ": " + problems);
+        }
+        if (const std::string again = Snapshot(e); again != edited)
+            return Fail(result, "redoing everything gives\n" + Visible(again) + "instead of the edited\n"
+                                    + Visible(edited));
+        return result;
+    }
+
+    // Bytes made readable for a failure report.
+    static std::string Visible(const std::string &S)
+    {
+        std::string out;
+        for (unsigned char c : S) {
+            if (c == '\n')
+                out += "\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (c < 32 || c >= 127) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else
+                out += char(c);
+        }
+        return out;
+    }
+
+private:
+    QString FileName;
+
+    struct ChecksOff {
+        bool Was = TEditor::InvariantChecksOn;
+        ChecksOff() { TEditor::InvariantChecksOn = false; }
+        ~ChecksOff() { TEditor::InvariantChecksOn = Was; }
+        ChecksOff(const ChecksOff &) = delete;
+        ChecksOff &operator=(const ChecksOff &) = delete;
+    };
+
+    static Outcome &Fail(Outcome &R, std::string Why)
+    {
+        R.ok = false;
+        R.failure = std::move(Why);
+        return R;
+    }
+
+    static uint8_t Next(const uint8_t *Data, size_t Size, size_t &I) { return I < Size ? Data[I++] : 0; }
+
+    static void Press(TEditor &e, TKeystrokeMap Map, int32_t Code)
+    {
+        e.KeystrokeMap = Map;
+        e.PendingPrefix = 0;
+        TCommandCode code = Code;
+        e.KeyPressed(code, 1);
+        e.KeystrokeMap = kmWordStar;
+    }
+
+    static void Type(TEditor &e, char Ch)
+    {
+        e.KeystrokeMap = kmWordStar;
+        e.PendingPrefix = 0;
+        e.CharTyped(Ch, 1);
+    }
+
+    static void PressCommand(TEditor &e, const char *Name, uint8_t Which)
+    {
+        std::vector<const FuzzKey *> found;
+        for (const FuzzKey &k : FuzzKeys())
+            if (std::string_view(k.command) == Name)
+                found.push_back(&k);
+        if (!found.empty()) {
+            const FuzzKey &k = *found[Which % found.size()];
+            Press(e, k.map, k.code);
+        }
+    }
+
+    void Step(FuzzWrapEditor &e, const uint8_t *Data, size_t Size, size_t &I)
+    {
+        const uint8_t op = Next(Data, Size, I);
+        switch (op % 16) {
+        case 0:
+        case 1:
+        case 2: { // a character, mostly letters and blanks
+            const uint8_t c = Next(Data, Size, I);
+            static const char common[] = "abc de fgh ij klm no pqr st uvw xyz  ";
+            Type(e, (op & 0x80) ? char(c) : common[c % (sizeof common - 1)]);
+            break;
+        }
+        case 3: { // a word and a blank
+            const uint8_t n = Next(Data, Size, I);
+            for (int k = 0; k < 1 + (n % 12); ++k)
+                Type(e, char('a' + (n + k) % 26));
+            Type(e, ' ');
+            break;
+        }
+        case 4:
+        case 5:
+        case 6:
+        case 7: { // a frequent editing command
+            const uint8_t which = Next(Data, Size, I);
+            const auto &names = FrequentCommands();
+            PressCommand(e, names[which % names.size()], uint8_t(which / names.size()));
+            break;
+        }
+        case 8:
+        case 9:
+        case 10: { // any command of any map
+            const uint8_t lo = Next(Data, Size, I);
+            const uint8_t hi = Next(Data, Size, I);
+            const auto &keys = FuzzKeys();
+            const FuzzKey &k = keys[(size_t(lo) | (size_t(hi) << 8)) % keys.size()];
+            Press(e, k.map, k.code);
+            break;
+        }
+        case 11: // undo
+            e.Undo();
+            break;
+        case 12: // redo
+            e.Redo();
+            break;
+        case 13: { // a jump anywhere, as a mouse click would
+            const uint8_t line = Next(Data, Size, I);
+            const uint8_t col = Next(Data, Size, I);
+            e.GotoPosition(TEditorPos{1 + line % std::max(e.LineCount(), 1), 1 + col});
+            break;
+        }
+        case 14: { // a long run of one character (lines near the 255 limit)
+            const uint8_t n = Next(Data, Size, I);
+            const char c = (op & 0x80) ? ' ' : char('k' + (op >> 4) % 8);
+            for (int k = 0; k < 20 + n; ++k)
+                Type(e, c);
+            break;
+        }
+        default: // insert or overwrite mode, block mode
+            if (op & 0x40)
+                e.ToggleInsertMode();
+            else
+                e.SetBlockMode((op & 0x80) ? smColumnBlock : smNonInclusiveBlock);
+            break;
+        }
+    }
+};
+
+} // namespace editfuzz

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the editing fuzz target with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer (the editor libraries carry the coverage too, so
+# the whole build is configured for it) and runs it; extra arguments go to
+# libFuzzer, e.g.
+#   tests/fuzz/edit_fuzzer.sh -max_total_time=900
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DMORVEL_SANITIZE=ON -DMORVEL_FUZZ=ON -DMORVEL_TESTS=ON >/dev/null
+cmake --build "$out" --target fuzz_edit
+corpus="$out/corpus-edit"
+mkdir -p "$corpus"
+# Seeds: setup byte, text length (two bytes, little endian), text, keys.
+printf '\x01\x21\x00alpha beta\r\n\r\ngamma  \r\n   \r\nlast\x00\x05\x03\x09\x04\x00\x04\x0a\x0b\x0c' > "$corpus/seed_short"
+printf '\x02\x0a\x00aaaa bbbb\n\x0d\x00\x00\x03\x07\x04\x02\x0e\x28\x04\x0d' > "$corpus/seed_wrap"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
+exec "$out/fuzz_edit" -max_len=4096 "$corpus" "$@"
