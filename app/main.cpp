@@ -3,6 +3,7 @@
 // event loop until the main window closes.
 #include "wordstar/wordstar_editor.h"
 #include "frame/editor_control.h"
+#include "frame/files.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
 
@@ -34,6 +35,8 @@ int run(int argc, char **argv)
         return 1;
     }
     tApplication app(argc, argv);
+    // File names keep the bytes the caller gave, also those that are not UTF-8.
+    SetProgramArguments(argc, argv);
     // The program ends when the main window closes, not when the last one does.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -50,6 +53,7 @@ int run(int argc, char **argv)
         return exitCodeFor(outcome);
     }
 
+    editorForm->setWindowTitle(TEditor::ProgramTitle());
     // The editor reads its settings when the window is first shown and
     // follows the start-up command line (a file, /PAR:, /PAGE:, /.ext, /WIN,
     // /IBM) on its first timer tick.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The real program under Xvfb: how long opening a large file takes until its
-text is on the screen (against `wc -l` of the same file, run in the same
+window with the text is on the screen (against `wc -l` of the same file, run in the same
 loop), and how much CPU an idle window uses (empty, and with the file loaded),
 read from /proc over an interval.
 
@@ -60,11 +60,13 @@ def dark_pixels(display):
         return -1
     data = dump.stdout
     header = [int.from_bytes(data[i:i + 4], "big") for i in range(0, 100, 4)]
-    header_size, ncolors, bpp = header[0], header[19], header[11]
-    if bpp != 32:
+    header_size, ncolors = header[0], header[19]
+    # Bytes per pixel from the line length: xwd may say 24 bits for 4 bytes.
+    stride = header[12] // max(header[4], 1)
+    if stride not in (3, 4):
         return -1
     pixels = data[header_size + ncolors * 12:]
-    green = pixels[1::4]
+    green = pixels[1::stride]
     return green.translate(DARK).count(1)
 
 
@@ -81,13 +83,15 @@ def start_program(program, display, args):
                             stderr=subprocess.DEVNULL)
 
 
-def wait_for_pixels(display, proc, threshold, timeout=60.0):
-    """Seconds from now until at least threshold dark pixels show."""
+def wait_for_window(display, proc, bare, timeout=60.0):
+    """Seconds from now until the screen differs from the bare screen: the
+    program shows its window only after the file is loaded, so its first
+    paint is the text."""
     start = time.monotonic()
     while time.monotonic() - start < timeout:
         if proc.poll() is not None:
             fail("the program ended before it showed its window")
-        if dark_pixels(display) >= threshold:
+        if abs(dark_pixels(display) - bare) > 2000:
             return time.monotonic() - start
         time.sleep(0.005)
     fail("no text on the screen after %.0f s" % timeout)
@@ -148,16 +152,15 @@ def main():
                 time.sleep(0.05)
             else:
                 fail("Xvfb did not start")
-            # The empty window: what shows without text, and its idle CPU.
-            empty_cpu, window_pixels = [], []
+            bare = dark_pixels(display)
+            # The empty window and its idle CPU.
+            empty_cpu = []
             for _ in range(runs):
                 proc = start_program(program, display, [])
-                wait_for_pixels(display, proc, 50)
-                time.sleep(1.0)
-                window_pixels.append(dark_pixels(display))
+                wait_for_window(display, proc, bare)
                 empty_cpu.append(idle_cpu(proc, idle_seconds))
                 stop(proc)
-            threshold = max(window_pixels) + 2000
+                time.sleep(0.5)
             wc, opened, loaded_cpu = [], [], []
             for _ in range(runs):
                 start = time.monotonic()
@@ -167,10 +170,11 @@ def main():
                     fail("wc -l failed")
                 start = time.monotonic()
                 proc = start_program(program, display, [path])
-                wait_for_pixels(display, proc, threshold)
+                wait_for_window(display, proc, bare)
                 opened.append(time.monotonic() - start)
                 loaded_cpu.append(idle_cpu(proc, idle_seconds))
                 stop(proc)
+                time.sleep(0.5)
         finally:
             stop(xvfb)
         print("file: %s (%d bytes)" % (path, os.path.getsize(path)))

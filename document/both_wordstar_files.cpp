@@ -9,6 +9,7 @@
 #include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
 
@@ -71,7 +72,7 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     Buffer.clear();
     Length = 0;
     std::string bytes;
-    LastFileRead = readWholeFile(QFile::encodeName(FileName).toStdString(), bytes);
+    LastFileRead = readWholeFile(FileNameBytes(FileName).toStdString(), bytes);
     if (LastFileRead.status != FileReadStatus::Ok)
         return false;
     WsReadOptions options;
@@ -123,9 +124,9 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
     const WsWriteResult written = WriteWordStar(text, options);
     std::string().swap(text);
     const std::string backup =
-        PendingBackupName.isEmpty() ? std::string() : QFile::encodeName(PendingBackupName).toStdString();
+        PendingBackupName.isEmpty() ? std::string() : FileNameBytes(PendingBackupName).toStdString();
     // A temporary file renamed into place: a failed write leaves the old file.
-    if (writeFileSafely(QFile::encodeName(FileName).toStdString(), written.bytes, backup).ok)
+    if (writeFileSafely(FileNameBytes(FileName).toStdString(), written.bytes, backup).ok)
         return true;
     ShowStatusText(QString());
     const std::string name = fromQString(FileName, false);

@@ -4,6 +4,7 @@
 
 #include "editor/file_reader.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/modal.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ bool TGeneralEditor::ReloadFile()
     // Read first: a file that is gone or unreadable leaves the text alone.
     {
         std::string probe;
-        if (readWholeFile(QFile::encodeName(name).toStdString(), probe).status != FileReadStatus::Ok) {
+        if (readWholeFile(FileNameBytes(name).toStdString(), probe).status != FileReadStatus::Ok) {
             if (!ReloadFailureReported)
                 MessageBox(ReloadFailedText(fromQString(name, false)), mtWarning, mbOKOnly);
             return false;
@@ -82,7 +83,7 @@ void TGeneralEditor::PollWorkgroupFile()
         ReleasedByThisView = false;
     } else if (attribute) {
         int64_t date = 0;
-        if (FileModificationTime(QFile::encodeName(name).toStdString(), date)) {
+        if (FileModificationTime(FileNameBytes(name).toStdString(), date)) {
             if (FileDate && *FileDate != date) {
                 if (ReloadFile())
                     ReloadFailureReported = false;

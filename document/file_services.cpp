@@ -3,6 +3,7 @@
 #include "document/general_editor.h"
 
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/modal.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 
 std::string localName(const QString &name)
 {
-    return QFile::encodeName(name).toStdString();
+    return FileNameBytes(name).toStdString();
 }
 
 // File names in messages are in the text's code page (1252).

@@ -1,6 +1,7 @@
 // The editor's adapters of the pure conversions: Word text on load, pasted
 // line ends, the code-page marker of a file.
 #include "document/general_editor.h"
+#include "frame/files.h"
 
 #include "document/code_page_marker.h"
 #include "document/line_end_conversion.h"
@@ -39,5 +40,5 @@ void TGeneralEditor::ConvertPastedLineEnds(std::string &Buffer, int32_t &Length)
 
 int TGeneralEditor::FileCodePageMarker(const QString &Name)
 {
-    return ::FileCodePageMarker(QFile::encodeName(Name).toStdString());
+    return ::FileCodePageMarker(FileNameBytes(Name).toStdString());
 }

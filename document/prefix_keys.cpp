@@ -173,40 +173,39 @@ bool TGeneralEditor::ExecuteCtrlKey(TCommandCode Key, bool)
     }
 }
 
-bool TGeneralEditor::KeyMapCUA(TCommandCode &Key, int32_t &Prefix)
+// The CUA and default maps reach the commands of this layer and the
+// WordStar commands they share; anything else goes to the map below with the
+// key and prefix as they came in.
+template <typename Passes, typename Below>
+static bool MapAboveLowerMap(TGeneralEditor &Editor, TCommandCode &Key, int32_t &Prefix, Passes passesToWordStar,
+                             Below lowerMap)
 {
     const TCommandCode incomingKey = Key;
     const int32_t incomingPrefix = Prefix;
     TCommandCode code = Key;
-    if (ExecuteWithPrefix(code, Prefix))
+    if (Editor.ExecuteWithPrefix(code, Prefix))
         return true;
-    if (CuaPassesToWordStar(code)) {
+    if (passesToWordStar(code)) {
         int32_t none = 0;
         TCommandCode passed = code;
-        if (KeyMapWordStar(passed, none))
+        if (Editor.KeyMapWordStar(passed, none))
             return true;
     }
     Key = incomingKey;
     Prefix = incomingPrefix;
-    return TWrapEditor::KeyMapCUA(Key, Prefix);
+    return lowerMap(Key, Prefix);
+}
+
+bool TGeneralEditor::KeyMapCUA(TCommandCode &Key, int32_t &Prefix)
+{
+    return MapAboveLowerMap(*this, Key, Prefix, CuaPassesToWordStar,
+                            [this](TCommandCode &K, int32_t &P) { return TWrapEditor::KeyMapCUA(K, P); });
 }
 
 bool TGeneralEditor::KeyMapDefault(TCommandCode &Key, int32_t &Prefix)
 {
-    const TCommandCode incomingKey = Key;
-    const int32_t incomingPrefix = Prefix;
-    TCommandCode code = Key;
-    if (ExecuteWithPrefix(code, Prefix))
-        return true;
-    if (DefaultToWordStar(code)) {
-        int32_t none = 0;
-        TCommandCode passed = code;
-        if (KeyMapWordStar(passed, none))
-            return true;
-    }
-    Key = incomingKey;
-    Prefix = incomingPrefix;
-    return TWrapEditor::KeyMapDefault(Key, Prefix);
+    return MapAboveLowerMap(*this, Key, Prefix, DefaultToWordStar,
+                            [this](TCommandCode &K, int32_t &P) { return TWrapEditor::KeyMapDefault(K, P); });
 }
 
 void TGeneralEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)

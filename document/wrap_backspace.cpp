@@ -68,8 +68,21 @@ void TWrapEditor::RescueFirstWord(bool Recorded)
     // line above that holds that much already leaves nothing to move.
     const int32_t col = firstBlank > 0 ? firstBlank : 250 - prevLength;
     if (col < 1 || prevLength + col - 1 > MaxLineLength) {
+        // Not even the first word fits up there: the two lines stay, and
+        // Backspace deletes what stands between the words, the blank of the
+        // soft end (or, at a forced break, the last character above); the
+        // words then meet across a forced break.
+        SetMultiStep(Recorded);
+        SaveLinesForUndo(prev, prev);
         SetMultiStep(false);
-        ErrorMessage(LineTooLongMessage());
+        if (!prevText.empty() && (prevBlank || IsForcedBreak(prev)))
+            prevText.pop_back();
+        StoreLineThroughWorkLine(prev, std::move(prevText));
+        SetLineEndFlags(prev, lfSoftEnd | lfForcedBreak);
+        SetModified(true);
+        ClearRedoList();
+        RedrawLineInView(prev);
+        FormatParagraph(NumberOfLineNearCursor(ParagraphStart(CursorLine)));
         return;
     }
 

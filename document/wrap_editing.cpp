@@ -66,6 +66,31 @@ void TWrapEditor::InsertLineBreak()
     InvalidateRows(0, 0);
 }
 
+void TWrapEditor::DeleteLine()
+{
+    PLine line = CursorLine;
+    PLine prev = line ? line->Prev : nullptr;
+    // ^Y on the last line of a paragraph: the line above now ends the
+    // paragraph, so that what is saved is what the screen shows (kept soft,
+    // it would join the next paragraph on disk).
+    const bool endMoves = !IsReadOnly() && prev && line->Next && IsParagraphEnd(line) && !IsParagraphEnd(prev);
+    const int32_t linesBefore = LineCount();
+    TEditor::DeleteLine();
+    if (!endMoves || LineCount() == linesBefore)
+        return;
+    // Recorded as part of the same undo step (the group tag joins it).
+    SetMultiStep(true);
+    SaveLinesForUndo(prev, prev);
+    SetMultiStep(false);
+    std::string text = LineText(prev);
+    // The blank a soft end keeps stands for the line end; a hard end needs none.
+    if (!IsForcedBreak(prev) && !text.empty() && text.back() == ' ')
+        text.pop_back();
+    StoreLineThroughWorkLine(prev, std::move(text));
+    SetLineEndFlags(prev, 0);
+    RedrawLineInView(prev);
+}
+
 bool TWrapEditor::DeleteAtSoftLineEnd()
 {
     PLine line = CursorLine;

@@ -93,6 +93,10 @@ public:
     void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
     bool GetBlockText(std::string &Buffer, int32_t &Length) override;
     void StoreWorkLine() override;
+    // A text too long for one line is broken at a word (forced where there is
+    // no blank) into continuation lines, as typing breaks it.
+    int32_t StoreLongLine(PLine L, std::string S) override;
+    bool BreaksLongLines() const override { return true; }
 
     // ---- Wrapping after edits ----------------------------------------------
     void CheckWrap(bool Typing);
@@ -117,6 +121,7 @@ public:
     // ---- Editing commands that know about line ends -------------------------
     void EnterKey() override;
     void InsertLineBreak() override;
+    void DeleteLine() override;
     void DeleteChar() override;
     void DeleteWord() override;
     void DeleteWordLeft() override;

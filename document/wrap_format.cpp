@@ -193,9 +193,9 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                 if (S.size() + 1 + T.size() <= margin) {
                     // The whole next line joins; the joined line is not filled
                     // further in this pass.
+                    // An in-text hyphen at the end stays: it is a character
+                    // of the text (the word is written with it on disk).
                     std::string J = S;
-                    if (endsWithHyphen(J))
-                        J.pop_back();
                     // A cursor on the joined line goes along with its text.
                     const bool cursorJoins = CursorLine == next;
                     const int32_t joinCol = int32_t(J.size()) + CursorCol
@@ -235,8 +235,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                         rest = T.substr(i);
                     }
                     std::string joined = S;
-                    if (moved.find_first_not_of(' ') != std::string::npos && endsWithHyphen(joined))
-                        joined.pop_back();
                     joined += moved;
                     // The blank at i is dropped from the next line, so the line
                     // must end on one: past a forced break the words would
@@ -292,8 +290,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                     SetForcedBreak(L, wasForced);
                     S = rest;
                 } else {
-                    if (!wasForced && endsWithHyphen(rest))
-                        rest.pop_back();
                     S = rest + T;
                     StoreParagraphLine(L, S);
                 }

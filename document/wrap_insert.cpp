@@ -81,7 +81,7 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
             place(b, cut, false);
             if (UnwrappedMode)
                 cutLongLine = true;
-            StoreLineThroughWorkLine(current, full.substr(0, cut));
+            StoreLineThroughWorkLine(current, std::string(full.substr(0, cut)));
             SetHardLineEnd(current, false);
             SetForcedBreak(current, forced);
             full.remove_prefix(cut);
@@ -90,7 +90,7 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
         }
         place(a, full.size(), true);
         place(b, full.size(), true);
-        StoreLineThroughWorkLine(current, full);
+        StoreLineThroughWorkLine(current, std::string(full));
         SetHardLineEnd(current, !(ends & lfSoftEnd));
         SetForcedBreak(current, (ends & lfForcedBreak) != 0);
         if (openNext) {

@@ -54,11 +54,11 @@ void TEditor::ShiftBlock(bool Right)
         for (PLine L = first; L != last; L = L->Next) {
             const std::string &text = LineText(L);
             if (!text.empty() && text[0] == ' ')
-                StoreLineThroughWorkLine(L, std::string_view(text).substr(1));
+                StoreLineThroughWorkLine(L, text.substr(1));
         }
         const std::string &text = LineText(last);
         if (b.End.Col > 1 && !text.empty() && text[0] == ' ') {
-            StoreLineThroughWorkLine(last, std::string_view(text).substr(1));
+            StoreLineThroughWorkLine(last, text.substr(1));
             --b.End.Col;
             // On a one-line block the begin moved with the text.
             if (first == last && b.Begin.Col > b.End.Col)

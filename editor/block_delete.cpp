@@ -53,7 +53,7 @@ bool TEditor::DeleteRange(TICB &Range)
     const std::string &endText = LineText(last);
     std::string tail = endCol - 1 < int32_t(endText.size()) ? endText.substr(size_t(std::max(endCol - 1, 0)))
                                                              : std::string();
-    if (head.size() + tail.size() > size_t(MaxLineLength)) {
+    if (head.size() + tail.size() > size_t(MaxLineLength) && !BreaksLongLines()) {
         // Joining would push text outside the block past the line's end.
         BeepTone(100, 1000);
         ErrorMessage(LineTooLongMessage());
@@ -76,7 +76,9 @@ bool TEditor::DeleteRange(TICB &Range)
     CursorLine = joined;
     SetHardLineEnd(joined, paragraphEnd);
     SetForcedBreak(joined, forcedBreak);
-    StoreLineThroughWorkLine(joined, head + tail);
+    PLine joinedLast = joined;
+    for (int32_t added = StoreLongLine(joined, head + tail); added > 0; --added)
+        joinedLast = joinedLast->Next;
     if (ScreenRow == 1)
         TopLine = joined;
     ClampBlockColumns();
@@ -84,8 +86,8 @@ bool TEditor::DeleteRange(TICB &Range)
     SetBlockVisible(true);
     UpdateAllScrollBars();
     if (before)
-        LinesReplaced(before, joined);
-    SetUndoRecordLineAfter(joined->Next ? beginNo + 1 : 0, UndoList());
+        LinesReplaced(before, joinedLast);
+    SetUndoRecordLineAfter(joinedLast->Next ? NumberOfLine(joinedLast->Next) : 0, UndoList());
     SetUndoTag(ugNoGroup);
     return true;
 }

@@ -114,7 +114,7 @@ void TEditor::BlockCursorTextStart()
 void TEditor::BlockCursorTextEnd()
 {
     ExtendBlockWithMove(false, [this] {
-        const int32_t col = std::min(TrimmedLineLength(LastLine()) + 1, MaxLineLength);
+        const int32_t col = std::min(LineLength(LastLine()) + 1, MaxLineLength);
         return SetCursorPos(TEditorPos{LineCount(), col});
     });
 }

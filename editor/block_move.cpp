@@ -2,7 +2,8 @@
 // records: the lines between its first and last line are relinked after the
 // cursor line, and only the three lines at the seams get new texts. A move
 // that would push any line past 255 characters is refused with the signal
-// and changes nothing.
+// and the message, and changes nothing, unless the layers above break such
+// lines (StoreLongLine).
 #include "editor/editor.h"
 #include "editor/undo_group.h"
 
@@ -159,11 +160,13 @@ void TEditor::MoveStreamBlock()
     case Nothing:
         break;
     }
-    for (const std::string *t : {&newC, &newBl, &newEl})
-        if (int32_t(t->size()) > MaxLineLength) {
-            BeepTone(1000, 10);
-            return;
-        }
+    if (!BreaksLongLines()) {
+        for (const std::string *t : {&newC, &newBl, &newEl})
+            if (int32_t(t->size()) > MaxLineLength) {
+                RefuseLongLine();
+                return;
+            }
+    }
 
     AutoSaveTick();
     const bool cursorAbove = cNo < bNo;
@@ -182,11 +185,14 @@ void TEditor::MoveStreamBlock()
         if (!cursorAbove)
             newCursorNo = cNo - count;
     }
+    // A seam line that grows too long is broken into lines where the
+    // layers above allow it (refused above otherwise).
+    int32_t added = 0;
     if (kind == CursorElsewhere)
-        StoreLineThroughWorkLine(C, newC);
-    StoreLineThroughWorkLine(Bl, newBl);
+        added += StoreLongLine(C, std::move(newC));
+    added += StoreLongLine(Bl, std::move(newBl));
     if (Bl != El)
-        StoreLineThroughWorkLine(El, newEl);
+        added += StoreLongLine(El, std::move(newEl));
 
     b = after;
     ClampBlockColumns();
@@ -200,8 +206,8 @@ void TEditor::MoveStreamBlock()
     LinesReplaced(rangeFirst, changedLast);
     ClearRedoList();
     CursorLine = C;
-    CursorLineNo = newCursorNo;
-    const int32_t beginNo = after.Begin.Line == C ? newCursorNo : NumberOfLineNearCursor(b.Begin.Line);
+    CursorLineNo = added > 0 ? NumberOfLine(C) : newCursorNo;
+    const int32_t beginNo = after.Begin.Line == C ? CursorLineNo : NumberOfLineNearCursor(b.Begin.Line);
     SetCursorPos(TEditorPos{beginNo, b.Begin.Col});
     SetUndoTag(ugNoGroup);
     UpdateAllScrollBars();

@@ -3,6 +3,8 @@
 // buffers are in the document's code page (850 or 1252).
 #include "editor/editor.h"
 
+#include "editor/line_ends.h"
+
 #include "frame/clipboard.h"
 #include "frame/codepages.h"
 #include "frame/language_texts.h"
@@ -55,6 +57,9 @@ bool TEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     bool result = false;
     if (data && size > 0) {
         Buffer.assign(data, size);
+        // Other programs end lines with LF or CR alone: split the text into
+        // lines as a loaded file is.
+        normalizeLineEnds(Buffer);
         Buffer.push_back('\0');
         Utf8ToCp1252Buffer(Buffer);
         if (Charset() == 0)

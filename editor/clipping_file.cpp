@@ -1,5 +1,7 @@
 #include "editor/clipping_file.h"
 
+#include "editor/safe_file_writer.h"
+
 #include <QDir>
 #include <QString>
 
@@ -89,6 +91,7 @@ std::string ClippingFolder()
 
 bool WriteClippingFile(const std::string &path, const char *data, std::size_t size)
 {
+    ignoreFileSizeSignal();
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = open(path.c_str(), flags, 0600);
     if (fd < 0 && errno == EEXIST) {

@@ -42,7 +42,7 @@ void TEditor::DeleteChar()
 void TEditor::BackspaceKey()
 {
     if (!DeleteCharLeft())
-        ErrorMessage(LineTooLongMessage());
+        RefuseLongLine();
 }
 
 bool TEditor::DeleteCharLeft()
@@ -99,6 +99,9 @@ bool TEditor::DeleteCharLeft()
         return true;
     FlushWorkLine();
     const int32_t lengthP = LineLength(P);
+    // A refused join changes nothing and records nothing (like Del and ^T):
+    // an empty undo step would make the next Undo seem to do nothing, and
+    // the undo tag stays, so a run of typing goes on as one step.
     if (lengthP + LineLength(L) > MaxLineLength)
         return false;
 

@@ -76,6 +76,9 @@ void TEditor::DeleteWordLeft()
     while (p > 1 && isWordByte(*this, at(p - 1)))
         --p;
     const int32_t count = c - p;
+    // Block ends keep to their text: those behind the deleted word move left
+    // with it, those inside it go to where it began (rather than staying on
+    // columns that now hold other text).
     ShiftBlockEndsOnLine(L, p, -count, p);
     DeleteInWorkLine(p, count);
     const bool scrolled = SetCursorPos(TEditorPos{CursorLineNo, p});

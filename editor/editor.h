@@ -238,12 +238,25 @@ public:
     void AttachLines(PLine After, PLine First, PLine Last, int32_t Count);
 
     // Numbered, undoable line operations: the line number acted on, or -1.
-    int32_t InsertLineAt(int32_t N, std::string_view S);
-    int32_t AddLine(std::string_view S) { return InsertLineAt(LineCount() + 1, S); }
+    // Texts that become line text are taken by value: the caller's source may
+    // be a line of this document (or the work line), which these calls free
+    // or move before the new text is stored, so it is copied first.
+    int32_t InsertLineAt(int32_t N, std::string S);
+    int32_t AddLine(std::string S) { return InsertLineAt(LineCount() + 1, std::move(S)); }
     int32_t DeleteLineAt(int32_t N);
-    int32_t ReplaceLineAt(int32_t N, std::string_view S);
-    int32_t ReplaceLineText(int32_t N, std::string_view S) { return ReplaceLineAt(N, S); }
-    void ReplaceLineRec(PLine L, std::string_view S);
+    int32_t ReplaceLineAt(int32_t N, std::string S);
+    int32_t ReplaceLineText(int32_t N, std::string S) { return ReplaceLineAt(N, std::move(S)); }
+    void ReplaceLineRec(PLine L, std::string S);
+    // A command's new text for L that may pass 255 characters. The bare
+    // control refuses a longer text (-1, nothing changed: the caller beeps
+    // and says "Line would be too long."); the word-wrap editor breaks it into
+    // lines. The caller has saved L in the newest undo record, whose range
+    // grows by the lines added. Answers the number of lines added after L.
+    virtual int32_t StoreLongLine(PLine L, std::string S);
+    // Whether StoreLongLine takes texts longer than a line (it breaks them).
+    virtual bool BreaksLongLines() const { return false; }
+    // The refusal of a text that would not fit into a line: signal and message.
+    void RefuseLongLine();
 
     int32_t SmartTabColumn(PLine L, int32_t C);
     bool IsWholeWord(PLine L, int32_t &Pos, std::string_view S) const;
@@ -270,12 +283,12 @@ public:
     void CloseWorkLine(bool TrimTrailingBlanks);
     void FlushWorkLine();
     void EnsureWorkLineLoaded();
-    bool InsertInWorkLine(int32_t Col, std::string_view S);
-    bool OverwriteInWorkLine(int32_t Col, std::string_view S);
+    bool InsertInWorkLine(int32_t Col, std::string S);
+    bool OverwriteInWorkLine(int32_t Col, std::string S);
     bool DeleteInWorkLine(int32_t Col, int32_t Count);
     // Gives L the text S through the work line, so that the layers' work-line
     // rules (trailing blanks, line ends) apply. S is cut to 255 characters.
-    void StoreLineThroughWorkLine(PLine L, std::string_view S);
+    void StoreLineThroughWorkLine(PLine L, std::string S);
 
     // ---- Text buffers (text_buffer.cpp) ------------------------------------
     // A text buffer holds lines joined by CR LF and ends with one NUL byte,
@@ -831,7 +844,10 @@ public:
     // Progress texts ("Loading..." and the name; empty at the end).
     virtual void ShowStatusText(const QString &Text);
     virtual int ConfirmOverwrite(const QString &FileName);
+    // Shows the document's name with the program's in the window title.
     virtual void FileNameChanged(const QString &OldName, const QString &NewName);
+    // The program's name in window titles, alone while a window has no document name.
+    static QString ProgramTitle();
     virtual void SetFileName(const QString &Name);
     virtual void PrepareOpenDialog(FileDialogRequest &Dialog);
     virtual void PrepareSaveDialog(FileDialogRequest &Dialog);

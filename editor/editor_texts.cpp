@@ -3,3 +3,8 @@
 #include "frame/language_texts.h"
 
 std::string LineTooLongMessage() { return LanguageTexts[174] + "."; }
+
+std::string NotReplacedMessage(int Count)
+{
+    return std::to_string(Count) + (GetLanguage() == 1 ? " nicht ersetzt: " : " not replaced: ") + LineTooLongMessage();
+}

@@ -5,3 +5,6 @@
 
 // "Line would be too long." (code page 1252)
 std::string LineTooLongMessage();
+
+// "3 not replaced: Line would be too long." (code page 1252)
+std::string NotReplacedMessage(int Count);

@@ -8,6 +8,7 @@
 #include "editor/line_ends.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     Buffer.clear();
     Length = 0;
     std::string bytes;
-    LastFileRead = readWholeFile(QFile::encodeName(FileName).toStdString(), bytes, 1);
+    LastFileRead = readWholeFile(FileNameBytes(FileName).toStdString(), bytes, 1);
     if (LastFileRead.status != FileReadStatus::Ok)
         return false;
     if (bytes.size() >= size_t(INT32_MAX)) {

@@ -7,12 +7,15 @@
 #include "editor/safe_file_writer.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
 #include "frame/modal.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,8 +40,8 @@ bool TEditor::WriteBytesToFile(const QString &FileName, std::string_view Bytes)
 {
     const std::string backup = PendingBackupName.isEmpty()
                                    ? std::string()
-                                   : QFile::encodeName(PendingBackupName).toStdString();
-    const SafeWriteResult written = writeFileSafely(QFile::encodeName(FileName).toStdString(), Bytes, backup);
+                                   : FileNameBytes(PendingBackupName).toStdString();
+    const SafeWriteResult written = writeFileSafely(FileNameBytes(FileName).toStdString(), Bytes, backup);
     if (written.ok)
         return true;
     ShowStatusText(QString());
@@ -124,7 +127,8 @@ bool TEditor::StreamTextToFile(const QString &FileName)
 
 int TEditor::AskOverwrite(const QString &FileName)
 {
-    if (!QFileInfo::exists(FileName))
+    struct stat info;
+    if (::lstat(FileNameBytes(FileName).constData(), &info) != 0)
         return mrYes;
     return AskUser(replacePercentS(LanguageTexts[178], nameForMessage(FileName)), mtWarning, mbYesNoCancel);
 }

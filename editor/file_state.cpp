@@ -2,6 +2,9 @@
 // automatic save by edit count.
 #include "editor/editor.h"
 
+#include "frame/files.h"
+
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -12,7 +15,17 @@ void TEditor::SetFileName(const QString &Name)
     Doc().FileName = Name;
 }
 
-void TEditor::FileNameChanged(const QString &, const QString &) {}
+// Window lists and task bars show the document's name and the program's.
+void TEditor::FileNameChanged(const QString &, const QString &NewName)
+{
+    const QString shown = QString::fromUtf8(FileNameBytes(QFileInfo(NewName).fileName()));
+    SetCaption(shown.isEmpty() ? ProgramTitle() : shown + QStringLiteral(" - ") + ProgramTitle());
+}
+
+QString TEditor::ProgramTitle()
+{
+    return QStringLiteral("Morvel");
+}
 
 void TEditor::ShowStatusText(const QString &) {}
 

@@ -12,7 +12,7 @@ PLine TEditor::NextLineToJoin(PLine Upper, int32_t JoinCol)
         return nullptr;
     // Refused before anything is recorded, so that no empty undo step remains.
     if (JoinCol + LineLength(N) > MaxLineLength) {
-        ErrorMessage(LineTooLongMessage());
+        RefuseLongLine();
         return nullptr;
     }
     return N;

@@ -114,7 +114,9 @@ void TEditor::CursorLineStart()
 
 void TEditor::CursorLineEnd()
 {
-    if (PersistentBlocks() && CursorCol == TrimmedLineLength(CursorLine) + 1)
+    // Trailing blanks count: in the wrap editor they are text the user typed,
+    // and the end of the line is after them.
+    if (PersistentBlocks() && CursorCol == std::min(LineLength(CursorLine) + 1, MaxLineLength))
         return;
     BeginCursorCommand();
     FlushWorkLine();
@@ -176,7 +178,7 @@ void TEditor::CursorTextStart()
 
 void TEditor::CursorTextEnd()
 {
-    GotoPosition(TEditorPos{LineCount(), TrimmedLineLength(LastLine()) + 1});
+    GotoPosition(TEditorPos{LineCount(), LineLength(LastLine()) + 1});
 }
 
 void TEditor::CursorWindowTop()

@@ -4,10 +4,13 @@
 // step: the lines from the first to the last occurrence are saved once,
 // before the first change. With confirmation each replacement is its own
 // step. An occurrence whose replacement would push its line past 255
-// characters is left as it is and counted. The loop resumes after each
+// characters breaks the line where the layers above allow it (StoreLongLine);
+// otherwise it is left as it is, counted, and reported when the command ends. The loop resumes after each
 // occurrence by position, so it ends whatever the texts are; and it takes no
 // user input between its passes (the confirmation question aside).
 #include "editor/editor.h"
+
+#include "editor/editor_texts.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -79,7 +82,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
         }
 
         std::string text = LineText(line);
-        if (int32_t(text.size()) - findLen + replLen > MaxLineLength) {
+        if (int32_t(text.size()) - findLen + replLen > MaxLineLength && !BreaksLongLines()) {
             ++ReplaceSkipped;
             BeepTone(1000, 10);
         } else {
@@ -88,19 +91,28 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
                 SetUndoTag(ugNoGroup);
             }
             text.replace(size_t(pos.Col - 1), size_t(findLen), replaceText);
-            StoreLineThroughWorkLine(line, text);
-            SetModified(true);
-            ++ReplaceCount;
             // A stream block keeps covering the same text: its ends right of
             // the replaced text move with that text, so a block scope neither
             // takes in nor loses text as the loop goes on. A column block is
             // a set of columns and keeps them.
             if (replLen != findLen)
                 ShiftBlockEndsOnLine(line, pos.Col + findLen - 1, replLen - findLen, pos.Col);
+            const int32_t added = StoreLongLine(line, std::move(text));
+            SetModified(true);
+            ++ReplaceCount;
             SearchMatch = TICB{{line, pos.Col}, {line, pos.Col + replLen}};
             if (!backward) {
                 resume.Col = pos.Col + replLen;
-                cursorAfter.Col = resume.Col;
+                // A line broken in two: the search goes on behind the
+                // replacement, on the line that now holds it.
+                for (int32_t k = 0; k < added && resume.Col > LineLength(resume.Line) + 1; ++k) {
+                    resume.Col -= LineLength(resume.Line);
+                    resume.Line = resume.Line->Next;
+                    ++resume.LineNo;
+                }
+                cursorAfter = resume;
+                line = resume.Line;
+                pos.Line = resume.LineNo;
             }
             ClearRedoList();
             if (!quiet) {
@@ -125,6 +137,8 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
     }
     if (!anyFound)
         ErrorMessage(NotFoundMessage(findText));
+    else if (ReplaceSkipped > 0)
+        ErrorMessage(NotReplacedMessage(ReplaceSkipped));
     LastFindAction = faReplace;
     return anyFound;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,12 +150,96 @@ bool prepareBackup(const std::string &target, const struct stat &targetInfo,
     return copyInto(target, targetInfo, backupPath, prepared);
 }
 
+// Writes `bytes` over the file's own content (its inode stays, and with it
+// every other name of the file): used for files with more than one link.
+bool writeInPlace(const std::string &target, std::string_view bytes)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    ok = ::fsync(fd) == 0 && ok;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        errno = error;
+    return ok;
+}
+
+bool readWhole(const std::string &path, std::string &out)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        out.append(chunk.data(), static_cast<size_t>(n));
+    }
+}
+
 SafeWriteResult failure(const char *step, int error)
 {
     SafeWriteResult result;
     result.ok = false;
     result.error = error;
     result.failedStep = step;
+    return result;
+}
+
+} // namespace
+
+void ignoreFileSizeSignal()
+{
+    // Past a file-size limit the kernel signals the process, whose default
+    // action ends it: ignored, the write fails with EFBIG and is reported.
+    // Set on every write: the signal's disposition may have been changed since.
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+namespace {
+
+// A file with more than one name: a rename would give only this name the new
+// text, so the text is written into the file itself. The old text is first
+// copied to the backup (or a temporary copy) and synced, so that a failed
+// write leaves it on disk, and is written back when the write fails.
+SafeWriteResult writeLinkedFile(const std::string &target, const struct stat &old, std::string_view bytes,
+                                const std::string &backupPath)
+{
+    std::string copy;
+    if (!copyInto(target, old, backupPath.empty() ? target : backupPath, copy))
+        return failure("backup", errno);
+    if (!backupPath.empty()) {
+        if (::rename(copy.c_str(), backupPath.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(copy.c_str());
+            return failure("backup", error);
+        }
+        syncFolder(folderOf(backupPath));
+        copy = backupPath;
+    }
+    if (!writeInPlace(target, bytes)) {
+        const int error = errno;
+        std::string previous;
+        if (readWhole(copy, previous))
+            writeInPlace(target, previous);
+        if (backupPath.empty())
+            ::unlink(copy.c_str());
+        return failure("write", error);
+    }
+    if (backupPath.empty())
+        ::unlink(copy.c_str());
+    SafeWriteResult result;
+    result.ok = true;
     return result;
 }
 
@@ -195,6 +280,19 @@ SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
         return failure("kind", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    // A file without write bits is read-only: nothing replaces it, also
+    // where the user (root) could.
+    if (existed && (old.st_mode & 0222) == 0)
+        return failure("protected", EACCES);
+    ignoreFileSizeSignal();
+    if (existed && old.st_nlink > 1) {
+        // Written in place only once the old text is safe, so the new text is
+        // gathered first (files with several names are rare and small).
+        std::string bytes;
+        if (!produce([&bytes](std::string_view piece) { bytes.append(piece); return true; }))
+            return failure("write", ECANCELED);
+        return writeLinkedFile(target, old, bytes, backupPath != path && backupPath != target ? backupPath : "");
+    }
 
     std::string temp;
     const int fd = createExclusive(target, temp);

@@ -6,7 +6,9 @@
 // the link stays a link. The old file's permission bits (and, where allowed,
 // owner) carry over to the new file. An optional backup name receives the old
 // content, but only once the new file stands: a failed save leaves both the
-// file and its backup exactly as they were.
+// file and its backup exactly as they were. A file with more than one hard
+// link is written in place instead (after its backup is on disk), so that all
+// its names see the new text. A file with no write bits is never replaced.
 #pragma once
 
 #include <functional>
@@ -24,6 +26,9 @@ struct SafeWriteResult {
 SafeWriteResult writeFileSafely(const std::string &path, std::string_view bytes,
                                 const std::string &backupPath = std::string());
 
+// Past a file-size limit (ulimit -f) a write must fail with EFBIG instead of
+// ending the program: ignores SIGXFSZ (every writer calls this first).
+void ignoreFileSizeSignal();
 // The same, for text that is made while it is written: Produce is called once
 // with a function that writes a piece of the file; it answers false when a
 // write failed (Produce should then stop and answer false itself).

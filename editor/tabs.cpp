@@ -20,29 +20,39 @@ void TEditor::TabKey()
     const int32_t t = SmartTabColumn(HasOption(eoSmartTabs) ? SmartTabLine() : nullptr, c + 1);
     const int32_t count = t - c;
     if (count <= 0) {
+        // At the last column there is no stop left: the key does nothing,
+        // and says so with the signal every other refused key gives.
         BeepTone(1000, 10);
         return;
     }
 
-    // Blanks that would push text past the last column are refused whole:
-    // the line keeps every character. Trailing blanks do not count as text
-    // here, but they are only read: a change before the undo record below
-    // could never be undone.
-    const int32_t length = TrimmedLineLength(L);
-    if (length >= c && length + count > MaxLineLength) {
-        BeepTone(1000, 10);
-        return;
+    // The line as it will be, worked out on a copy: nothing changes before
+    // it is recorded for undo. The plain editor keeps no trailing blanks, so
+    // they do not count against the limit there; the word-wrap editor keeps
+    // them (a soft end's closing blank is text) and breaks a line that grows
+    // too long. Blanks the plain editor cannot take are refused whole: the
+    // line keeps every character.
+    EnsureWorkLineLoaded();
+    std::string text = WorkLine();
+    // Only text right of the cursor moves; in trailing blanks or past the
+    // end the cursor just goes to the stop.
+    if (TrimmedLineLength(L) >= c)
+        text.insert(std::size_t(c - 1), std::size_t(count), ' ');
+    if (!BreaksLongLines()) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        if (int32_t(text.size()) > MaxLineLength) {
+            RefuseLongLine();
+            return;
+        }
     }
 
     SaveLinesForUndo(L, L);
-    EnsureWorkLineLoaded();
-    if (length >= c) {
-        // Text right of the cursor moves; trailing blanks that would no
-        // longer fit give way (recorded above), never the text.
-        std::string &work = WorkLine();
-        if (int32_t(work.size()) + count > MaxLineLength)
-            work.resize(std::size_t(std::max(length, MaxLineLength - count)));
-        InsertInWorkLine(c, std::string(std::size_t(count), ' '));
+    if (int32_t(text.size()) > MaxLineLength) {
+        StoreLongLine(L, std::move(text));
+    } else {
+        EnsureWorkLineLoaded();
+        WorkLine().swap(text);
     }
     ShiftBlockEndsOnLine(L, c, count, 1);
 

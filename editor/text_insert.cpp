@@ -21,16 +21,18 @@ void TEditor::InsertColumnText(std::string_view Text)
     PLine first = CursorLine;
 
     // Existing text is never pushed past the line's end: refuse the whole
-    // insertion when any line would have to give up characters.
+    // insertion when any line would have to give up characters (the layers
+    // that break long lines take it all).
+    const bool breaks = BreaksLongLines();
     bool cut = false;
-    {
+    if (!breaks) {
         PLine l = first;
         for (std::string_view seg : segments) {
             const int32_t len = l ? LineLength(l) : 0;
             const int32_t grown = std::max(len, col - 1) + int32_t(seg.size());
             if (grown > MaxLineLength) {
                 if (len >= col) {
-                    BeepTone(100, 1000);
+                    RefuseLongLine();
                     return;
                 }
                 cut = true; // only new text runs past the end
@@ -51,11 +53,19 @@ void TEditor::InsertColumnText(std::string_view Text)
         std::string text = LineText(line);
         if (int32_t(text.size()) < col - 1)
             text.resize(size_t(col - 1), ' ');
-        std::string_view seg = segments[i].substr(0, size_t(MaxLineLength - (col - 1)));
+        std::string_view seg = breaks ? segments[i] : segments[i].substr(0, size_t(MaxLineLength - (col - 1)));
         text.insert(size_t(col - 1), seg);
-        ReplaceLineRec(line, text);
         lastUsed = line;
         lastWidth = int32_t(seg.size());
+        if (int32_t(text.size()) > MaxLineLength) {
+            SaveLinesForUndo(line, line);
+            SetUndoTag(ugReplaceLine);
+            SetModified(true);
+            for (int32_t added = StoreLongLine(line, std::move(text)); added > 0; --added)
+                line = line->Next;
+        } else {
+            ReplaceLineRec(line, text);
+        }
         line = line->Next;
     }
     ClearBlockFlags();

@@ -337,7 +337,7 @@ void TEditor::SetLineText(PLine L, std::string_view S)
 
 // ---- Numbered line operations ---------------------------------------------------
 
-int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
+int32_t TEditor::InsertLineAt(int32_t N, std::string S)
 {
     if (IsReadOnly())
         return -1;
@@ -358,7 +358,7 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string_view S)
         SaveRemovedLinesForUndo(UndoList(), nullptr, nullptr);
 
     PLine line = InsertLineAfter(prev);
-    StoreLineThroughWorkLine(line, S);
+    StoreLineThroughWorkLine(line, std::move(S));
 
     // Keep the window steady.
     if (CursorLineNo >= N) {
@@ -476,7 +476,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     return N;
 }
 
-int32_t TEditor::ReplaceLineAt(int32_t N, std::string_view S)
+int32_t TEditor::ReplaceLineAt(int32_t N, std::string S)
 {
     if (IsReadOnly())
         return -1;
@@ -484,11 +484,11 @@ int32_t TEditor::ReplaceLineAt(int32_t N, std::string_view S)
     PLine line = LineByNumber(N);
     if (!line)
         return -1;
-    ReplaceLineRec(line, S);
+    ReplaceLineRec(line, std::move(S));
     return N;
 }
 
-void TEditor::ReplaceLineRec(PLine L, std::string_view S)
+void TEditor::ReplaceLineRec(PLine L, std::string S)
 {
     if (IsReadOnly() || !L || (L->Flags & lfDetached))
         return;
@@ -496,7 +496,7 @@ void TEditor::ReplaceLineRec(PLine L, std::string_view S)
     AutoSaveTick();
     SaveLinesForUndo(L, L);
     SetUndoTag(ugReplaceLine);
-    StoreLineThroughWorkLine(L, S);
+    StoreLineThroughWorkLine(L, std::move(S));
     ClampBlockColumns();
     ClearRedoList();
     SetModified(true);

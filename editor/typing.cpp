@@ -188,7 +188,7 @@ void TEditor::TypeCharacter(char Ch)
         SaveLinesForUndo(CursorLine, CursorLine);
         SetUndoTag(tag);
     }
-    const std::string_view text(&Ch, 1);
+    const std::string text(1, Ch); // one character: no allocation
     if (InsertMode) {
         if (!InsertInWorkLine(CursorCol, text))
             BeepTone(1000, 10);

@@ -55,7 +55,7 @@ void TEditor::EnsureWorkLineLoaded()
         LoadWorkLine();
 }
 
-void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
+void TEditor::StoreLineThroughWorkLine(PLine L, std::string S)
 {
     // S may be a view into L's own text (or the work line), which loading
     // the work line frees or overwrites: copy it first.
@@ -69,7 +69,7 @@ void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
     CursorLine = saved;
 }
 
-bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
+bool TEditor::InsertInWorkLine(int32_t Col, std::string S)
 {
     if (S.empty() || Col < 1)
         return true;
@@ -81,7 +81,7 @@ bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
     if (!fits) {
         // Existing text is never pushed out: insert only what fits.
         size_t room = MaxLineLength - std::min<size_t>(w.size(), MaxLineLength);
-        S = S.substr(0, room);
+        S.resize(std::min(S.size(), room));
     }
     if (!S.empty()) {
         w.insert(size_t(Col - 1), S);
@@ -90,7 +90,7 @@ bool TEditor::InsertInWorkLine(int32_t Col, std::string_view S)
     return fits;
 }
 
-bool TEditor::OverwriteInWorkLine(int32_t Col, std::string_view S)
+bool TEditor::OverwriteInWorkLine(int32_t Col, std::string S)
 {
     if (S.empty() || Col < 1 || Col > MaxLineLength)
         return Col <= MaxLineLength;
@@ -100,11 +100,11 @@ bool TEditor::OverwriteInWorkLine(int32_t Col, std::string_view S)
         w.append(size_t(Col - 1) - w.size(), ' ');
     bool fits = Col + int32_t(S.size()) - 1 <= MaxLineLength;
     if (!fits)
-        S = S.substr(0, size_t(MaxLineLength + 1 - Col));
+        S.resize(size_t(MaxLineLength + 1 - Col));
     size_t at = size_t(Col - 1);
     size_t overlap = std::min(S.size(), w.size() - at);
-    w.replace(at, overlap, S.substr(0, overlap));
-    w.append(S.substr(overlap));
+    w.replace(at, overlap, S, 0, overlap);
+    w.append(S, overlap);
     SetModified(true);
     return fits;
 }

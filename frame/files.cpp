@@ -1,5 +1,7 @@
 #include "frame/files.h"
 
+#include <QCoreApplication>
+
 #include "frame/codepages.h"
 #include "frame/message_box.h"
 
@@ -114,4 +116,101 @@ int SetFileAttr(const std::string &name, int attributes)
     if (mode == (info.st_mode & 07777))
         return 0;
     return ::chmod(name.c_str(), mode) == 0 ? 0 : faError;
+}
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i] (0 when none) and its code point.
+int utf8Sequence(const QByteArray &s, qsizetype i, char32_t &cp)
+{
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = at(i);
+    int n;
+    char32_t min;
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    } else if ((b & 0xE0) == 0xC0) {
+        n = 2, cp = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3, cp = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4, cp = b & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (int k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (at(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+} // namespace
+
+QString FileNameFromBytes(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const int n = utf8Sequence(bytes, i, cp);
+        if (n == 0) {
+            name.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+            continue;
+        }
+        name.append(QString::fromUcs4(&cp, 1));
+        i += n;
+    }
+    return name;
+}
+
+QByteArray FileNameBytes(const QString &name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        if (u >= 0xDC80 && u <= 0xDCFF) { // an escaped byte (a pair's low half is taken below)
+            bytes.append(char(u - 0xDC00));
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (QChar::isHighSurrogate(u) && end < name.size() && QChar::isLowSurrogate(name[end].unicode()))
+            ++end;
+        bytes.append(name.mid(i, end - i).toUtf8());
+        i = end - 1;
+    }
+    return bytes;
+}
+
+namespace {
+QStringList &StoredProgramArguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+bool ProgramArgumentsSet = false;
+} // namespace
+
+void SetProgramArguments(int argc, char **argv)
+{
+    QStringList &arguments = StoredProgramArguments();
+    arguments.clear();
+    for (int i = 1; i < argc && argv[i]; ++i)
+        arguments.append(FileNameFromBytes(QByteArray(argv[i])));
+    ProgramArgumentsSet = true;
+}
+
+QStringList ProgramArguments()
+{
+    if (ProgramArgumentsSet)
+        return StoredProgramArguments();
+    return QCoreApplication::arguments().mid(1);
 }

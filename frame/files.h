@@ -2,6 +2,10 @@
 // sizes and the read-only attribute. Paths are the platform's UTF-8 bytes.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 #include <cstdint>
 #include <string>
 
@@ -28,6 +32,23 @@ inline constexpr int fmOutput = 0xD7B2;
 inline constexpr int fmInOut = 0xD7B3;
 extern int FileMode;
 void SetFileModeFor(int textFileMode);
+
+// File names are the system's bytes, which need not be UTF-8. Inside the
+// program a name is a QString that keeps every byte: valid UTF-8 decodes as
+// usual, every other byte b becomes the lone surrogate U+DC00 + b, which no
+// decoded text contains and FileNameBytes turns back into b. Names from the
+// command line and from drops go through FileNameFromBytes, names handed to
+// the system through FileNameBytes; Qt's own conversions would replace such
+// bytes and so name another file.
+QString FileNameFromBytes(const QByteArray &bytes);
+QByteArray FileNameBytes(const QString &name);
+
+// The program's arguments (without the program's own name) as the system
+// gave them, each through FileNameFromBytes. The program body hands them over
+// once the application object has taken out its own options; until then
+// Qt's decoded arguments stand in.
+void SetProgramArguments(int argc, char **argv);
+QStringList ProgramArguments();
 
 // The size of exactly this file (64 bits); 0 when there is none.
 std::int64_t FileSizeByName(const std::string &name);

@@ -1,5 +1,7 @@
 #include "frame/sibyl_form.h"
 
+#include "frame/files.h"
+
 #include "frame/file_dialogs.h"
 
 #include <QCloseEvent>
@@ -212,9 +214,11 @@ void tEditorForm::dragEnterEvent(QDragEnterEvent *e)
 void tEditorForm::dropEvent(QDropEvent *e)
 {
     QStringList names;
+    // The path's bytes as the URL carries them (toLocalFile would replace
+    // bytes that are no UTF-8, and so name another file).
     for (const QUrl &url : e->mimeData()->urls())
         if (url.isLocalFile())
-            names.append(url.toLocalFile());
+            names.append(FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
     e->acceptProposedAction();
     QPoint position = e->position().toPoint();
     if (Editor)

@@ -1,6 +1,8 @@
 // Set-up of the WordStar layer.
 #include "wordstar/wordstar_editor.h"
 
+#include "frame/files.h"
+
 #include <QCoreApplication>
 
 TWordstarEditor::TWordstarEditor(QWidget *owner)
@@ -29,8 +31,7 @@ void TWordstarEditor::Init()
     CtrlAloneTicks = 0;
     FormatterCountdown = -1;
     ActivationCountdown = 0;
-    const QStringList arguments = QCoreApplication::arguments();
-    StartupArguments = arguments.mid(1);
+    StartupArguments = ProgramArguments();
     ScanStartupSwitches();
     Initialising = false;
 }

@@ -247,6 +247,7 @@ struct RescueCase {
     TEditorPos cursorAfter;
     std::vector<std::pair<int, int>> beeps;
     bool message;
+    bool deletesCharAbove = false; // at a forced break: the character before it goes
 };
 
 TEST(WrapEditing, BackspaceMovesOnlyTheFirstWordUpWhenTheLinesDoNotFit)
@@ -261,17 +262,21 @@ TEST(WrapEditing, BackspaceMovesOnlyTheFirstWordUpWhenTheLinesDoNotFit)
          {1, 249},
          {{2000, 50}, {2500, 50}},
          false},
-        {"250 characters above: nothing fits, the line stays",
+        // Nothing fits up there: Backspace is not refused but deletes the
+        // character left of the cursor, the last one above the forced break.
+        {"250 characters above: the character left of the cursor goes",
          {Forced(std::string(250, 'a')), Hard(z20)},
-         {Forced(std::string(250, 'a')), Hard(z20)},
+         {Forced(std::string(249, 'a') + "z"), Hard(std::string(19, 'z'))},
          {2, 1},
          {{2000, 50}},
+         false,
          true},
-        {"251 characters above: nothing fits, the line stays",
+        {"251 characters above: the character left of the cursor goes",
          {Forced(std::string(251, 'a')), Hard(z20)},
-         {Forced(std::string(251, 'a')), Hard(z20)},
+         {Forced(std::string(250, 'a')), Hard(z20)},
          {2, 1},
          {{2000, 50}},
+         false,
          true},
         {"248 characters above with a closing blank: the first word joins the last one",
          {Soft(groups + "yyyyyyy "), Hard("hello world")},
@@ -297,11 +302,12 @@ TEST(WrapEditing, BackspaceMovesOnlyTheFirstWordUpWhenTheLinesDoNotFit)
             EXPECT_EQ(modal.messages[0].text, QString::fromLatin1(LineTooLongMessage().c_str()));
         }
         EXPECT_TRUE(CheckEditorInvariants(*e));
-        // Apart from the blank or line end that Backspace deleted, the text is whole.
+        // Apart from the blank or line end that Backspace deleted (at a forced
+        // break: the character before it), the text is whole.
         std::string expected = textBefore;
         if (!c.message) {
             const size_t at = expected.find(c.before[0].text) + c.before[0].text.size();
-            if (expected[at - 1] == ' ')
+            if (expected[at - 1] == ' ' || c.deletesCharAbove)
                 expected.erase(at - 1, 1);
             else if (expected.compare(at, 2, "\r\n") == 0)
                 expected.erase(at, 2);

@@ -21,7 +21,7 @@ e2e_keys ctrl+k s
 e2e_wait_for_change "$file" "$old"
 
 e2e_expect_bytes "$file" 'three\r\nfour\r\none\r\ntwo\r\nfive' "list.txt after ^KV and ^KS"
-cmp -s "$E2E_DIR/work/list.BAK" "$old" || e2e_fail "list.BAK does not hold the old content"
+[ ! -e "$E2E_DIR/work/list.BAK" ] || e2e_fail "a list.BAK was made though the settings ask for none"
 e2e_expect_no_modal
 e2e_expect_running
 echo "PASS"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new user's first session: open notes.txt, go to the end of the text, type
 # two lines, mark a block, save with ^KS. The file on disk must hold exactly
-# the old lines plus the typed ones with CR LF ends, and notes.BAK the old
-# content.
+# the old lines plus the typed ones with CR LF ends. With the settings of a
+# first run ("Create BAK files when saving" is off) no notes.BAK is made.
 # Usage: save_notes.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -25,8 +25,7 @@ e2e_wait_for_change "$notes" "$old"
 e2e_expect_bytes "$notes" \
     'Dear editor,\r\nthe draft of chapter one is ready.\r\nRegards\r\nP.S. Chapter two follows.\r\nThanks' \
     "notes.txt after ^KS"
-[ -f "$E2E_DIR/work/notes.BAK" ] || e2e_fail "no notes.BAK next to notes.txt"
-cmp -s "$E2E_DIR/work/notes.BAK" "$old" || e2e_fail "notes.BAK does not hold the old content"
+[ ! -e "$E2E_DIR/work/notes.BAK" ] || e2e_fail "a notes.BAK was made though the settings ask for none"
 e2e_expect_no_modal
 e2e_expect_running
 echo "PASS"

@@ -105,6 +105,7 @@ TEST(MoveBlock, CursorInsideTheBlockChangesNothing)
 
 TEST(MoveBlock, AMoveThatWouldOverflowALineIsRefused)
 {
+    ScriptedModalDriver modal;
     auto e = MakeEditor({std::string(250, 'x'), "abcdefgh"});
     Mark(*e, 2, 1, 2, 8);
     e->SetCursorPos({1, 10});
@@ -112,6 +113,7 @@ TEST(MoveBlock, AMoveThatWouldOverflowALineIsRefused)
     e->MoveBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(beeps.count, 1);
+    EXPECT_EQ(modal.messages.size(), 1u); // Line would be too long.
     EXPECT_EQ(Lines(*e), (Text{std::string(250, 'x'), "abcdefgh"}));
 }
 

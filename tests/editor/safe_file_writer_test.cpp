@@ -173,3 +173,68 @@ TEST(SafeFileWriter, FailedWriteLeavesFileAndBackupAsTheyWere)
     EXPECT_EQ(readAll(f.at("notes.BAK")), "the old backup");
     EXPECT_EQ(entries(f.dir), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
 }
+
+// The same limit with the signal at its default action, which would end the
+// program: the writer fails like any other write and leaves no temporary file.
+TEST(SafeFileWriter, FileSizeLimitIsAWriteErrorNotTheEnd)
+{
+    Folder f;
+    writePlain(f.at("notes.txt"), "the old text");
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SafeWriteResult r = writeFileSafely(f.at("notes.txt"), std::string(1000, 'n'), f.at("notes.BAK"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, EFBIG);
+    EXPECT_EQ(readAll(f.at("notes.txt")), "the old text");
+    EXPECT_EQ(entries(f.dir), std::vector<std::string>{"notes.txt"});
+}
+
+// A file without write bits is read-only: it is not replaced (root could).
+TEST(SafeFileWriter, AFileWithoutWriteBitsIsNotReplaced)
+{
+    Folder f;
+    writePlain(f.at("locked.txt"), "old");
+    ::chmod(f.at("locked.txt").c_str(), 0444);
+    const SafeWriteResult r = writeFileSafely(f.at("locked.txt"), "new", f.at("locked.BAK"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, EACCES);
+    EXPECT_EQ(readAll(f.at("locked.txt")), "old");
+    EXPECT_EQ(entries(f.dir), std::vector<std::string>{"locked.txt"});
+}
+
+// A file with a second name: both names see the new text, the backup holds
+// the old one, and a failed write leaves the old text in place.
+TEST(SafeFileWriter, HardLinkedFileIsWrittenInPlace)
+{
+    Folder f;
+    writePlain(f.at("a.txt"), "old text");
+    ASSERT_EQ(::link(f.at("a.txt").c_str(), f.at("b.txt").c_str()), 0);
+    ::chmod(f.at("a.txt").c_str(), 0640);
+    ASSERT_TRUE(writeFileSafely(f.at("a.txt"), "new", f.at("a.BAK")).ok);
+    EXPECT_EQ(readAll(f.at("a.txt")), "new");
+    EXPECT_EQ(readAll(f.at("b.txt")), "new");
+    EXPECT_EQ(readAll(f.at("a.BAK")), "old text");
+    struct stat info;
+    ASSERT_EQ(::stat(f.at("a.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(f.dir), (std::vector<std::string>{"a.BAK", "a.txt", "b.txt"}));
+
+    // Without a backup, and a write that fails half way.
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SafeWriteResult r = writeFileSafely(f.at("b.txt"), std::string(1000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(readAll(f.at("a.txt")), "new");
+    EXPECT_EQ(entries(f.dir), (std::vector<std::string>{"a.BAK", "a.txt", "b.txt"}));
+}

@@ -236,6 +236,7 @@ TEST(Replace, AllBackwardWithWholeWords)
 
 TEST(Replace, AnOccurrenceThatWouldOverflowIsLeftAndCounted)
 {
+    ScriptedModalDriver modal;
     BeepCounter beeps;
     const std::string full = std::string(250, 'x') + " ab";
     auto e = MakeEditor({"ab", full, "ab"});
@@ -244,6 +245,8 @@ TEST(Replace, AnOccurrenceThatWouldOverflowIsLeftAndCounted)
     EXPECT_EQ(e->ReplaceCount, 2);
     EXPECT_EQ(e->ReplaceSkipped, 1);
     EXPECT_EQ(beeps.count, 1);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "1 not replaced: Line would be too long.");
     EXPECT_EDITOR_OK(e);
 }
 

@@ -107,3 +107,20 @@ TEST_F(SharedViewsTest, RemovingAFurtherViewLeavesTheOwner)
 }
 
 } // namespace
+
+// A view's search match on a line that another view deletes goes with the
+// line: it never points at the freed record (nor at a new line that got its
+// address), and the view colours its block again.
+TEST_F(SharedViewsTest, ASearchMatchOnADeletedLineIsDropped)
+{
+    b->ActivateView();
+    b->SearchMatch = TICB{{b->LineByNumber(4), 1}, {b->LineByNumber(4), 5}};
+    a->ActivateView();
+    a->DeleteLineAt(4);
+    EXPECT_EQ(b->SearchMatch.Begin.Line, nullptr);
+    EXPECT_EQ(b->SearchMatch.End.Line, nullptr);
+    a->InsertLineAt(4, "new line");
+    b->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(b->SearchMatch.Begin.Line, nullptr);
+}

@@ -1,6 +1,7 @@
 // Tab and Shift+Tab: plain and smart tab stops, the last column, block ends.
 #include "tests/editor/line_commands_support.h"
 #include "tests/support/beep_recorder.h"
+#include "tests/support/scripted_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TabLimit, RefusesBlanksThatWouldPushTextPastTheLastColumn)
 {
     for (int length : {250, 255}) {
+        ScriptedModalDriver modal;
         auto e = MakeEditor({Repeat('x', length)});
         e->SetEditOptions(e->GetEditOptions() & ~eoSmartTabs);
         BeepRecorder beeps;
@@ -63,6 +65,7 @@ TEST(TabLimit, RefusesBlanksThatWouldPushTextPastTheLastColumn)
         EXPECT_EQ(Lines(*e), std::vector<std::string>{Repeat('x', length)});
         EXPECT_EQ(e->CursorCol, 1);
         EXPECT_EQ(beeps.beeps.size(), 1u);
+        EXPECT_EQ(modal.messages.size(), 1u); // Line would be too long.
         EXPECT_TRUE(e->UndoList().empty());
         EXPECT_FALSE(e->Modified());
     }

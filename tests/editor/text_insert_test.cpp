@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnInsert, RefusedWhenItWouldPushExistingTextPastTheEnd)
 {
+    ScriptedModalDriver modal; // says "Line would be too long."
     const Strings start{"short", std::string(250, 'x')};
     auto e = MakeEditor(start);
     e->SetCursorPos({1, 3});

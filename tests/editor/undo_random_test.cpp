@@ -51,6 +51,7 @@ protected:
 
 TEST_P(RandomEdits, UndoAllAndRedoAllRoundTrip)
 {
+    ScriptedModalDriver modal; // refusals at the line limit say so
     const bool groups = GetParam();
     std::vector<std::string> start;
     for (int i = 0; i < 30; ++i)

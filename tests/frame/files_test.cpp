@@ -195,3 +195,28 @@ TEST(Memory, BlocksAreUsableAndReleasedWithTheirSize)
     SibFreeMem(block, 300);
     SibFreeMem(nullptr, 0);
 }
+
+// File names are bytes: a name that is no UTF-8 comes back byte for byte,
+// and names that are UTF-8 read as their characters.
+TEST(FileNameBytes, EveryByteSurvivesTheRoundTrip)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"ascii", "notes.txt"},
+        {"utf-8 umlauts", "gr\xC3\xB6\xC3\x9F" "e.txt"},
+        {"latin-1 umlauts", "gr\xFC\xDF" "e.txt"},
+        {"truncated sequence", "a\xC3"},
+        {"overlong slash", "a\xC0\xAF" "b"},
+        {"encoded surrogate", "\xED\xB2\x80"},
+        {"four-byte character", "\xF0\x9F\x98\x80.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileNameBytes(FileNameFromBytes(c.bytes)), c.bytes);
+    }
+    EXPECT_EQ(FileNameFromBytes("gr\xC3\xB6\xC3\x9F" "e"), QString::fromUtf8("gr\xC3\xB6\xC3\x9F" "e"));
+    EXPECT_NE(FileNameFromBytes("gr\xFC\xDF" "e"), FileNameFromBytes("gr\xEF\xBF\xBD\xEF\xBF\xBD" "e"));
+}

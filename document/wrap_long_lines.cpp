@@ -1,0 +1,47 @@
+// A command whose result passes 255 characters in a line: the line is broken
+// at a word, as typing would break it, so the command completes and no
+// character is lost. The paragraph is filled again by the command's reformat.
+#include "document/wrap_editor.h"
+
+#include <algorithm>
+
+int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
+{
+    if (int32_t(S.size()) <= MaxLineLength || !L)
+        return TEditor::StoreLongLine(L, std::move(S));
+    const uint32_t ends = LineEndFlagsOf(L);
+    const int32_t lineNo = NumberOfLineNearCursor(L);
+    const size_t margin = size_t(UnwrappedMode ? 250 : std::clamp(WrapMargin, 1, 250));
+    int32_t added = 0;
+    PLine current = L;
+    while (S.size() > size_t(MaxLineLength)) {
+        // At the last blank within the margin (the blank stays as the soft
+        // end's closing blank), else a forced break at the margin.
+        size_t cut = margin;
+        bool forced = true;
+        const size_t blank = UnwrappedMode ? std::string::npos : S.rfind(' ', margin);
+        if (blank != std::string::npos && blank > 0) {
+            cut = blank + 1;
+            forced = false;
+        }
+        StoreLineThroughWorkLine(current, S.substr(0, cut));
+        SetLineEndFlags(current, lfSoftEnd | (forced ? lfForcedBreak : 0u));
+        S.erase(0, cut);
+        current = InsertLineAfter(current);
+        ++added;
+    }
+    StoreLineThroughWorkLine(current, std::move(S));
+    SetLineEndFlags(current, ends);
+
+    // The caller's undo record now covers the added lines too, and the
+    // cursor below them keeps its line.
+    if (!UndoList().empty() && UndoList().back()->LinesSaved && UndoList().back()->LineAfter > 0)
+        UndoList().back()->LineAfter += added;
+    if (CursorLineNo > lineNo)
+        CursorLineNo += added;
+    InvalidateParagraphCache();
+    LinesReplaced(L, current);
+    UpdateAllScrollBars();
+    InvalidateRows(0, 0);
+    return added;
+}

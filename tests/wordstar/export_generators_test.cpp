@@ -1,0 +1,174 @@
+// The export formats, byte in and byte out.
+#include "wordstar/export_generators.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+struct TxtCase {
+    const char *name;
+    std::string text;
+    ExportSource source;
+    TxtExportOptions options;
+    std::string expected;
+    bool warning;
+};
+
+void PrintTo(const TxtCase &c, std::ostream *os) { *os << c.name; }
+
+TxtExportOptions Opts(bool ansi, bool dots, bool comments, bool space, bool tilde, bool tab, bool own) {
+    TxtExportOptions o;
+    o.ExportAnsi = ansi;
+    o.ExportDotCommands = dots;
+    o.ExportComments = comments;
+    o.SnowToSpace = space;
+    o.SnowToTilde = tilde;
+    o.SnowToTab = tab;
+    o.ExportOwnTxt = own;
+    return o;
+}
+
+const ExportSource Dos{false, 0xB0, false};
+const ExportSource Ansi{true, 0xB0, false};
+const ExportSource AnsiMarked{true, 0xB0, true};
+
+class TxtExport : public testing::TestWithParam<TxtCase> {};
+
+TEST_P(TxtExport, GivesTheBytes) {
+    const TxtCase &c = GetParam();
+    const TxtExportResult r = TxtExportBytes(c.text, c.source, c.options);
+    EXPECT_EQ(r.bytes, c.expected);
+    EXPECT_EQ(r.warning, c.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TxtExport,
+    testing::Values(
+        TxtCase{"HeadingsNumbered", ".1\r\nIntro\r\n.2\r\nPart\r\n.1\r\nNext\r\n", Ansi,
+                Opts(true, false, true, false, false, false, false), "1. Intro\r\n1.1. Part\r\n2. Next\r\n", false},
+        TxtCase{"DotLinesKept", ".PL 66\r\na\r\n", Ansi, Opts(true, true, true, false, false, false, false),
+                ".PL 66\r\na\r\n", false},
+        TxtCase{"DotLinesDropped", ".PL 66\r\na\r\n", Ansi, Opts(true, false, true, false, false, false, false),
+                "a\r\n", false},
+        TxtCase{"CommentsDropped", "..note\r\na\r\n.PA\r\n", Ansi, Opts(true, true, false, false, false, false, false),
+                "a\r\n.PA\r\n", false},
+        TxtCase{"CommentsKeptWithoutDots", "..note\r\n.PA\r\n", Ansi,
+                Opts(true, false, true, false, false, false, false), "..note\r\n", false},
+        TxtCase{"SoftRunToOneTab", "a\xB0\xB0\xB0" "b\xB0" "c\r\n", Ansi,
+                Opts(true, true, true, false, false, true, false), "a\tb\tc\r\n", false},
+        TxtCase{"SoftToBlanks", "a\xB0\xB0" "b\r\n", Ansi, Opts(true, true, true, true, false, true, false),
+                "a  b\r\n", false},
+        TxtCase{"SoftToTilde", "a\xB0" "b\r\n", Ansi, Opts(true, true, true, false, true, false, false), "a~b\r\n",
+                false},
+        TxtCase{"OwnFormatAnsi", "x\x02y\x10z\r\n", Ansi, Opts(true, true, true, false, false, false, true),
+                ".WIN\r\nx^By^Zz\r\n", false},
+        TxtCase{"OwnFormatOem", "x\x13y\r\n", Dos, Opts(false, true, true, false, false, false, true),
+                ".IBM\r\nx^Sy\r\n", false},
+        TxtCase{"OwnMarkerNotTwice", ".WIN\r\nx\r\n", AnsiMarked, Opts(true, true, true, false, false, false, true),
+                ".WIN\r\nx\r\n", false},
+        TxtCase{"ControlsDroppedTabKept", "a\x02" "b\tc\r\n", Ansi, Opts(true, true, true, false, false, false, false),
+                "ab\tc\r\n", false},
+        TxtCase{"AnsiUmlautUnchanged", "\xE4\r\n", Ansi, Opts(true, true, true, false, false, false, false),
+                "\xE4\r\n", false},
+        TxtCase{"DosUmlautToAnsi", "\x84\r\n", Dos, Opts(true, true, true, false, false, false, false), "\xE4\r\n",
+                false},
+        TxtCase{"AnsiUmlautToDos", "\xE4\r\n", Ansi, Opts(false, true, true, false, false, false, false),
+                "\x84\r\n", false},
+        TxtCase{"DosUmlautUnchanged", "\x84\r\n", Dos, Opts(false, true, true, false, false, false, false),
+                "\x84\r\n", false},
+        TxtCase{"TildeWarns", "a~b\r\n", Ansi, Opts(true, true, true, false, false, false, false), "a~b\r\n", true},
+        TxtCase{"CaretWarns", "a^b", Ansi, Opts(true, true, true, false, false, false, false), "a^b", true}),
+    [](const testing::TestParamInfo<TxtCase> &info) { return std::string(info.param.name); });
+
+struct HtmlCase {
+    const char *name;
+    std::string text;
+    ExportSource source;
+    std::string body;
+};
+
+void PrintTo(const HtmlCase &c, std::ostream *os) { *os << c.name; }
+
+class HtmlExport : public testing::TestWithParam<HtmlCase> {};
+
+TEST_P(HtmlExport, GivesTheBytes) {
+    const HtmlCase &c = GetParam();
+    EXPECT_EQ(HtmlExportBytes(c.text, c.source), "<HTML>\r\n" + c.body + "</HTML>\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HtmlExport,
+    testing::Values(HtmlCase{"Bold", "a \x02" "b\x02 c\r\n", Dos, "a <B>b</B> c<br>\r\n"},
+                    HtmlCase{"UnderlineItalicClosedAtLineEnd", "\x13u\x19i\r\n", Dos, "<U>u<I>i</U></I><br>\r\n"},
+                    HtmlCase{"RawLine", "..<p>\r\nx\r\n", Dos, "<p>\nx<br>\r\n"},
+                    HtmlCase{"Entities", "M\x81ller & <b>\r\n", Dos, "M&uuml;ller &amp; &lt;b&gt;<br>\r\n"},
+                    HtmlCase{"AnsiEntityCase", "\xC6\xE6\r\n", Ansi, "&AElig;&aelig;<br>\r\n"},
+                    HtmlCase{"DosEntityCase", "\x92\r\n", Dos, "&AElig;<br>\r\n"},
+                    HtmlCase{"NumericReference", "\x80\r\n", Ansi, "&#8364;<br>\r\n"},
+                    HtmlCase{"DosNumericReference", "\xD5\r\n", Dos, "&#8364;<br>\r\n"},
+                    HtmlCase{"BoxDrawing", "\xC9\xCD\xBB\r\n", Dos, "+-&#9559;<br>\r\n"},
+                    HtmlCase{"Headings", ".1\r\nIntro\r\n.2\r\nPart\r\n", Dos,
+                             "<h1>1. Intro</h1><br>\r\n<h2>1.1. Part</h2><br>\r\n"},
+                    HtmlCase{"DotLinesHidden", ".PL 66\r\na\r\n", Dos, "a<br>\r\n"},
+                    HtmlCase{"SoftSpaceBlank", "a\xB0" "b\r\n", Dos, "a b<br>\r\n"},
+                    HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"}),
+    [](const testing::TestParamInfo<HtmlCase> &info) { return std::string(info.param.name); });
+
+TEST(RtfExport, EscapesBracesAndGrowsForManyAttributes) {
+    std::string text = "{a}\\\r\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "\x02x\x02";
+    text += "\r\n";
+    const std::string rtf = RtfExportBytes(text, Dos);
+    EXPECT_NE(rtf.find("\\{a\\}\\\\"), std::string::npos);
+    EXPECT_EQ(rtf.find('\0'), std::string::npos);
+    EXPECT_EQ(rtf.back(), '}');
+}
+
+struct BatchCase {
+    const char *name;
+    ExportSource source;
+    BatchTextKind kind;
+    std::string text;
+    std::string expected;
+};
+
+void PrintTo(const BatchCase &c, std::ostream *os) { *os << c.name; }
+
+class BatchText : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchText, ConvertsOnce) {
+    const BatchCase &c = GetParam();
+    EXPECT_EQ(BatchTextBytes(c.text, c.source, c.kind), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchText,
+    testing::Values(BatchCase{"DosToOem", Dos, BatchTextKind::Oem, "M\x81ller\r\n", "M\x81ller\r\n"},
+                    BatchCase{"DosToAnsi", Dos, BatchTextKind::Ansi, "M\x81ller\r\n", "M\xFCller\r\n"},
+                    BatchCase{"DosToUtf8", Dos, BatchTextKind::Utf8, "M\x81ller\r\n", "M\xC3\xBCller\r\n"},
+                    BatchCase{"AnsiToOem", Ansi, BatchTextKind::Oem, "M\xFCller\r\n", "M\x81ller\r\n"},
+                    BatchCase{"AnsiToUtf8", Ansi, BatchTextKind::Utf8, "M\xFCller\r\n", "M\xC3\xBCller\r\n"},
+                    BatchCase{"DotLinesAndControlsGone", Dos, BatchTextKind::Ansi, ".PL 66\r\na\x02" "b\x02\r\n",
+                              "ab\r\n"}),
+    [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
+
+TEST(WriteWholeFile, WritesAndReportsFailure) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("out.txt").toStdString();
+    ASSERT_TRUE(WriteWholeFile(name, std::string_view("a\0b", 3)));
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a\0b", 3));
+    // A folder cannot be written as a file, even by root.
+    EXPECT_FALSE(WriteWholeFile(dir.path().toStdString(), "x"));
+    EXPECT_FALSE(WriteWholeFile(dir.filePath("missing/out.txt").toStdString(), "x"));
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The export formats as pure functions: a block of document text (CR LF
+// lines, no closing NUL) in, the file's bytes out. The editor only chooses
+// the text and the options and writes the result.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the export options window sets for a TXT export (until that window is
+// there, the settings' stored values).
+struct TxtExportOptions {
+    bool ExportAnsi = true;        // the file is in code page 1252 (else 850)
+    bool ExportDotCommands = true; // dot lines are written; else headings become numbers
+    bool ExportComments = true;    // ".." lines are written
+    bool SnowToSpace = false;      // a soft-space character becomes a blank
+    bool SnowToTilde = false;      // ... becomes '~'
+    bool SnowToTab = false;        // a run of them becomes one TAB
+    bool ExportOwnTxt = false;     // code-page marker line first, print controls as '^' + letter
+};
+
+// The document the text comes from.
+struct ExportSource {
+    bool ansi = false;             // the text is in code page 1252 (else 850)
+    unsigned char softChar = 0xB0; // the soft-space character
+    bool markerLine = false;       // the document begins with a code-page marker line
+};
+
+struct TxtExportResult {
+    std::string bytes;
+    bool warning = false; // a '~' or '^' of the text was written
+};
+
+TxtExportResult TxtExportBytes(std::string_view Text, const ExportSource &Source, const TxtExportOptions &Options);
+
+// The named HTML entity (or plain replacement of a box-drawing character) of
+// a byte of the given code page; empty when it has none.
+std::string HtmlEntity(unsigned char C, bool Ansi);
+
+std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source);
+
+std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
+
+// The batch conversions' plain text: exactly one conversion from the
+// document's code page to the output's.
+enum class BatchTextKind { Oem, Ansi, Utf8 };
+std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind);
+
+// Writes Bytes as the whole file Name (UTF-8 path); false when the file
+// cannot be created, a write falls short, or the close fails.
+bool WriteWholeFile(const std::string &Name, std::string_view Bytes);
