@@ -3,6 +3,7 @@
 // directions; a step adds the line leaving the cursor and the one arriving
 // at the target, so lines that meet become corners and crossings.
 #include "document/general_editor.h"
+#include "editor/undo_group.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ void TGeneralEditor::BoxDraw(int Direction, bool DoubleLine)
 {
     if (Charset() != 0 || IsReadOnly())
         return;
+    // A line added below the last one goes with the step in one undo.
+    TUndoGroupScope group(*this);
     FlushWorkLine();
     const int32_t lineNo = CursorLineNo;
     const int32_t col = CursorCol;

@@ -1,6 +1,7 @@
 // ^QT deletes up to the next punctuation mark, across the soft line ends of
 // the paragraph, and keeps what it deleted as one delete-buffer entry.
 #include "document/general_editor.h"
+#include "editor/undo_group.h"
 
 #include <algorithm>
 
@@ -37,6 +38,8 @@ void TGeneralEditor::DeleteToSentenceEnd()
 {
     if (IsReadOnly())
         return;
+    // One undo takes the whole sentence back, over all the joined lines.
+    TUndoGroupScope group(*this);
     // The paragraph is not rewrapped under the joins; the check at the end
     // does it once.
     const bool heldReformat = NoReformat;

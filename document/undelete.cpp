@@ -83,13 +83,29 @@ void TGeneralEditor::Undelete()
             return;
         }
         const bool formerEnd = IsParagraphEnd(line);
+        // The ends of a stream block in the rest of the line go along with
+        // it; taken before the line is shortened clamps them.
+        const TICB block = Block();
+        const bool stream = BlockMode() == smNonInclusiveBlock;
         SetMultiStep(false);
         ReplaceLineAt(lineNo, head + text);
         SetMultiStep(true);
         InsertLineAt(lineNo + 1, rest);
-        SetHardLineEnd(LineByNumber(lineNo + 1), formerEnd);
-        SetHardLineEnd(LineByNumber(lineNo), NextEntryHardEnd);
+        PLine restLine = LineByNumber(lineNo + 1);
+        SetHardLineEnd(restLine, formerEnd);
+        SetHardLineEnd(line, NextEntryHardEnd);
         SetMultiStep(false);
+        MoveLinePositions(line, c, restLine, -(c - 1), 1);
+        if (stream && (block.Begin.Line == line || block.End.Line == line)) {
+            TICB moved = block;
+            for (TLineX *end : {&moved.Begin, &moved.End}) {
+                if (end->Line == line && end->Col >= c)
+                    *end = TLineX{restLine, end->Col - (c - 1)};
+            }
+            SetBlock(moved);
+            RepairBlockFlags(line, restLine);
+            ClampBlockColumns();
+        }
         SetCursorPos(TEditorPos{lineNo, c});
         Invalidate();
         return;

@@ -213,6 +213,26 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BehindTheTextGetsABlank", 12, {Hard("abcdefgh gone"), Hard(""), Soft("end "), Hard("more")}, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(Undelete, SplitLineTakesTheBlockEndAlongWithItsText)
+{
+    auto e = shownEditor();
+    e->SetEditOptions(e->GetEditOptions() | eoPersistentBlocks);
+    setRows(*e, {Hard("gone"), Hard("abcdefgh"), Hard("x")});
+    PressKeys(e.get(), "^Y");
+    e->SetBlockMode(smNonInclusiveBlock);
+    e->MarkBlockBegin(TEditorPos{1, 2});
+    e->MarkBlockEnd(TEditorPos{1, 7});
+    e->SetCursorPos(TEditorPos{1, 5});
+    PressKeys(e.get(), "^U");
+    ASSERT_EQ(rows(*e), (std::vector<Row>{Hard("abcdgone"), Hard("efgh"), Hard("x")}));
+    TEditorPos begin, end;
+    ASSERT_TRUE(e->BlockBeginPos(begin));
+    ASSERT_TRUE(e->BlockEndPos(end));
+    EXPECT_EQ(begin, (TEditorPos{1, 2}));
+    EXPECT_EQ(end, (TEditorPos{2, 3})); // still before the g
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
 TEST(Undelete, LineTooLongIsRefusedAndTheEntryStays)
 {
     ScriptedModalDriver modal;
@@ -327,4 +347,48 @@ INSTANTIATE_TEST_SUITE_P(
         BlockFlagCase{"CtrlQYOnTheBlock", smNonInclusiveBlock, {2, 3}, {3, 3}, {{{2, 2}, "^Q y"}, {{3, 1}, "^Q y ^U"}}},
         BlockFlagCase{"BoxLinesDownPastTheEnd", smNonInclusiveBlock, {4, 1}, {5, 2},
                       {{{5, 2}, "^A+Down ^A+Right ^A+Up"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// One undo takes back a whole command, however many lines it touched.
+struct UndoCase {
+    const char *name;
+    std::vector<Row> text;
+    TEditorPos prepareAt;
+    const char *prepare; // keys whose result is kept
+    TEditorPos at;
+    const char *command;
+};
+
+void PrintTo(const UndoCase &c, std::ostream *os) { *os << c.name; }
+
+class DeleteBufferUndo : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(DeleteBufferUndo, OneStepTakesTheCommandBack)
+{
+    const UndoCase &c = GetParam();
+    auto e = shownEditor();
+    e->Doc().Charset = 0;
+    setRows(*e, c.text);
+    e->SetCursorPos(c.prepareAt);
+    PressKeys(e.get(), c.prepare);
+    const std::vector<Row> before = rows(*e);
+    e->SetCursorPos(c.at);
+    PressKeys(e.get(), c.command);
+    ASSERT_NE(rows(*e), before);
+    e->Undo();
+    EXPECT_EQ(rows(*e), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DeleteBufferUndo,
+    ::testing::Values(
+        UndoCase{"CtrlTWithTheBlankFix", {Hard("abc def, ghi")}, {1, 1}, "", {1, 5}, "^T"},
+        UndoCase{"CtrlTInAWrappedParagraph", {Soft("abc def "), Soft("ghi jkl "), Hard("mno")}, {1, 1}, "", {1, 5}, "^T"},
+        UndoCase{"CtrlQYInAWrappedParagraph", {Soft("abc def "), Soft("ghi jkl "), Hard("mno")}, {1, 1}, "", {1, 5}, "^Q y"},
+        UndoCase{"CtrlQTAcrossASoftEnd", {Soft("abc "), Soft("def "), Hard("ghi. x")}, {1, 1}, "", {1, 1}, "^Q t"},
+        UndoCase{"CtrlUSplitsALine", {Hard("gone"), Hard("abcdefgh")}, {1, 1}, "^Y", {1, 5}, "^U"},
+        UndoCase{"CtrlUAboveALine", {Hard("gone"), Hard("abcdefgh")}, {1, 1}, "^Y", {1, 1}, "^U"},
+        UndoCase{"CtrlUWordBeforeAComma", {Hard("abc def, ghi")}, {1, 5}, "^T", {1, 4}, "^U"},
+        UndoCase{"BoxLineDownFromTheLastLine", {Hard("x")}, {1, 1}, "", {1, 2}, "^A+Down"},
+        UndoCase{"BoxLineRight", {Hard(""), Hard("")}, {1, 1}, "", {1, 1}, "^A+Right"}),
     [](const auto &info) { return std::string(info.param.name); });
