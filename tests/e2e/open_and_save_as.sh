@@ -25,7 +25,8 @@ wait_for_log() {
     done
 }
 
-E2E_MODAL_SCRIPT="file:$work/letter.txt;file:$work/letter.ws"
+# The first answer is the notice of a first run, that the settings are new.
+E2E_MODAL_SCRIPT="1;file:$work/letter.txt;file:$work/letter.ws"
 e2e_start_editor "$work/start.txt"
 
 e2e_keys ctrl+k o
