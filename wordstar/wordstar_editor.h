@@ -211,6 +211,9 @@ public:
     // ---- Pagination, paragraphs, contents and right margin -----------------
 
     // ---- Export, import and batch conversion -------------------------------
+    // The editor converts a file for the batch command line: it reads its
+    // input without taking the workgroup lock, which nothing would give back.
+    bool BatchRun = false;
 
 protected:
     // ---- Settings and file-type profiles -----------------------------------
