@@ -142,7 +142,7 @@ public:
     // The folders a macro file is looked for in: the user's own first.
     std::vector<std::string> MacroFolders() const;
     void BeforeCursorLineRedraw() override;
-    // A dot line of the page layout (.LH .SH .HH .EH .PA .CP .MT .MB).
+    // A dot line of the page layout (.LH .SH .HH .EH .PA .CP .MT .MB .PL).
     static bool IsLayoutDotCommand(std::string_view Line);
     bool IsLayoutDotCommand(PLine Line) const;
     // The print controls in a line (the work line while it is edited).
