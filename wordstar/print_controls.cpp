@@ -25,7 +25,7 @@ bool TWordstarEditor::IsLayoutDotCommand(std::string_view Line)
         return false;
     const char a = UpperAscii(Line[1]);
     const char b = UpperAscii(Line[2]);
-    static constexpr std::string_view kLayout[] = {"LH", "SH", "HH", "EH", "PA", "CP", "MT", "MB"};
+    static constexpr std::string_view kLayout[] = {"LH", "SH", "HH", "EH", "PA", "CP", "MT", "MB", "PL"};
     for (const std::string_view command : kLayout)
         if (command[0] == a && command[1] == b)
             return true;

@@ -160,7 +160,7 @@ TEST_P(LayoutLines, Recognised)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LayoutLines,
-                         ::testing::Values(LayoutCase{"PaperLength", ".pl 66", false},
+                         ::testing::Values(LayoutCase{"PaperLength", ".pl 66", true},
                                            LayoutCase{"PageLower", ".pa", true},
                                            LayoutCase{"ConditionalPage", ".CP4", true},
                                            LayoutCase{"HeaderUpper", ".HH Title", true},
