@@ -13,13 +13,12 @@ bool TWordstarEditor::FormatterLinkUsable() const
 
 bool TWordstarEditor::ClipboardPaste()
 {
-    bool hasText = false;
-    bool hasPicture = false;
-    if (CreateClipboardStream()) {
-        hasText = ClipboardHasFormat(ClipboardTextFormat());
-        hasPicture = ClipboardHasFormat(ClipboardBitmapFormat());
-        FreeClipboardStream();
-    }
+    // A clipboard that cannot be reached now is reported by the paste itself.
+    if (!CreateClipboardStream())
+        return TBothEditor::ClipboardPaste();
+    const bool hasText = ClipboardHasFormat(ClipboardTextFormat());
+    const bool hasPicture = ClipboardHasFormat(ClipboardBitmapFormat());
+    FreeClipboardStream();
     if (!hasText)
         return false;
     if (hasPicture && FormatterLinkUsable()) {

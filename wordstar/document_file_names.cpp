@@ -93,8 +93,8 @@ OpenDialogFilters BuildOpenDialogFilters(const tDta &dta, int language)
         if (trimBlanks(list).empty())
             continue;
         const std::string extension = FirstExtensionOf(list).extension;
-        const std::string shown = extension.empty() ? "*" : "*." + extension;
-        result.filters.push_back({dta.Profile(i).Description() + " (" + shown + ")",
+        // The dialog shows the masks after the description itself.
+        result.filters.push_back({dta.Profile(i).Description(),
                                   extension.empty() ? std::string("*") : BothCaseMasks(extension)});
         if (i == wanted)
             result.preselected = int(result.filters.size()) - 1;

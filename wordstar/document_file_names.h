@@ -37,7 +37,8 @@ struct DialogFilter {
 };
 
 // The open dialog's filters: "all files" (every name, with or without a dot),
-// one per profile with a non-empty list (its first extension, in both cases),
+// one per profile with a non-empty list (its description, and its first
+// extension in both cases as the masks the dialog shows beside it),
 // and the Word documents; preselected is the 0-based filter of the open
 // dialog's profile (0, "all files", when it has none).
 struct OpenDialogFilters {

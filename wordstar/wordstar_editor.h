@@ -191,6 +191,15 @@ public:
         lnTranslationDialog, lnCountWords,
     };
     static const char *LaunchName(TLaunch What);
+    // The cursor line before and after one key or character, and what of
+    // the window is redrawn for the change.
+    struct TInputFrame {
+        bool layout = false;
+        uint8_t printerChars = 0;
+    };
+    enum TInputRedraw : int { irNone, irParagraph, irAll };
+    static TInputRedraw RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting, const TInputFrame &Before,
+                                         const TInputFrame &After);
 
     // ---- Document file commands --------------------------------------------
     // Every document comes in through OpenDocument (on the owning editor):
@@ -336,11 +345,6 @@ protected:
     // One value of a playing macro for the pending search collection.
     void CollectSearchValue(int32_t Value);
     void DropPendingMacroInput();
-    // The redraw checks around one key or character.
-    struct TInputFrame {
-        bool layout = false;
-        uint8_t printerChars = 0;
-    };
     TInputFrame InputFrameBefore();
     void InputFrameAfter(const TInputFrame &Before);
 

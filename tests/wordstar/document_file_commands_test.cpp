@@ -123,7 +123,7 @@ TEST_F(DocumentFileCommandsTest, OpenDialogOffersEveryTypeAndOpensTheChoice)
     EXPECT_FALSE(request.save);
     ASSERT_GE(request.filters.size(), 4u);
     EXPECT_EQ(request.filters[0], "all files (*)");
-    EXPECT_EQ(request.filters[3], "Wordstar file formatted (*.FMT) (*.FMT *.fmt)");
+    EXPECT_EQ(request.filters[3], "Wordstar file formatted (*.FMT *.fmt)");
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.directory, dir.path() + "/");
     EXPECT_TRUE(modal.messages.empty()); // an unmodified document goes without a question
@@ -325,4 +325,25 @@ TEST_F(DocumentFileCommandsTest, PasteWithAPictureAsksOnlyWhenTheFormatterCanTak
     clipboard.data = std::make_unique<QMimeData>();
     EXPECT_FALSE(e->ClipboardPaste()); // no text
     EXPECT_EQ(modal.messages.size(), 1u);
+
+    fill();
+    clipboard.accessible = false; // said, not passed over in silence
+    EXPECT_FALSE(e->ClipboardPaste());
+    EXPECT_EQ(modal.messages.size(), 2u);
+}
+
+TEST_F(DocumentFileCommandsTest, AFileThatCannotBeReadLeavesNoNameToWriteOver)
+{
+    const QString a = Fixture("a.txt", "keep\r\n");
+    e->OpenDocument(a, true, false);
+    QDir(dir.path()).mkpath("folder.txt");
+    Choose(Path("folder.txt"));
+    e->OpenWithDialog();
+    EXPECT_FALSE(modal.messages.empty()); // the loading path says so
+    EXPECT_EQ(Lines(), (Strings{""}));
+    // Saving the empty text asks where it goes instead of replacing a.txt.
+    const std::size_t dialogs = modal.fileDialogs.size();
+    EXPECT_FALSE(e->Save());
+    EXPECT_EQ(modal.fileDialogs.size(), dialogs + 1);
+    EXPECT_EQ(ReadFile(a.toStdString()), "keep\r\n");
 }

@@ -96,11 +96,11 @@ TEST(OpenDialogFilters, AllFilesEveryProfileAndWordDocuments)
     const OpenDialogFilters f = BuildOpenDialogFilters(dta, 0);
     const std::vector<DialogFilter> expected = {
         {"all files", "*"},
-        {dta.Profile(1).Description() + " (*.TXT)", "*.TXT;*.txt"},
-        {dta.Profile(2).Description() + " (*.WS)", "*.WS;*.ws"},
-        {dta.Profile(3).Description() + " (*.FMT)", "*.FMT;*.fmt"},
-        {dta.Profile(4).Description() + " (*.HTML)", "*.HTML;*.html"},
-        {dta.Profile(5).Description() + " (*.TXT)", "*.TXT;*.txt"},
+        {dta.Profile(1).Description(), "*.TXT;*.txt"},
+        {dta.Profile(2).Description(), "*.WS;*.ws"},
+        {dta.Profile(3).Description(), "*.FMT;*.fmt"},
+        {dta.Profile(4).Description(), "*.HTML;*.html"},
+        {dta.Profile(5).Description(), "*.TXT;*.txt"},
         {"MS DOC (read only)", "*.DOC;*.doc"},
     };
     EXPECT_EQ(f.filters, expected);
