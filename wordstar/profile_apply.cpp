@@ -297,7 +297,7 @@ bool TWordstarEditor::ExpandTabsOnInsert()
 
 bool TWordstarEditor::IsWorkgroupMode()
 {
-    return Profile().WorkgroupMode();
+    return Profile().WorkgroupMode() && !BatchRun;
 }
 
 int TWordstarEditor::OemCodePage() const

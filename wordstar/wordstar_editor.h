@@ -4,14 +4,30 @@
 #pragma once
 
 #include "document/both_editor.h"
+#include "wordstar/export_generators.h"
 #include "wordstar/file_type_profiles.h"
+#include "wordstar/pagination.h"
+#include "wordstar/paragraph_numbers.h"
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
 
 #include <QStringList>
 
+class QTreeWidget;
+
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The deepest heading level ('1'..'6') the contents collect; shared with
+// the contents window.
+extern char HeadingCopyLevel;
+
+// The options of the TXT export and the code page of the TXT import, kept
+// for the program run (the export and import windows show and set them).
+extern TxtExportOptions ExportOptions;
+extern bool ImportAnsi;
 
 // The settings record of the program run and the copy last written to the
 // file; both all zero before the first load.
@@ -121,12 +137,147 @@ public:
     bool TooltipsOn = false;
 
     // ---- Command dispatch, in-line input and macros ------------------------
+    // The commands of this layer (command_dispatch.cpp); every other code
+    // goes to the layer below.
+    bool ExtraKeyCommand(TCommandCode &Key) override;
+    // In-line input and search collection during macro playback come first;
+    // then the inherited input, framed by the redraw checks for layout dot
+    // lines and print controls (inline_input.cpp).
+    void KeyPressed(TCommandCode &Key, uint8_t RepeatCount) override;
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    // A macro that ends leaves nothing pending: its keys never swallow the
+    // user's (macro_recording.cpp).
+    void PlayMacro() override;
+    void RecordCode(int32_t Value);
+    void RecordString(const std::string &Text);
+    // Function-key macros (macro_playback.cpp).
+    void RunFunctionKeyMacro(TCommandCode Code);
+    // False when the file could not be read (nothing is played then).
+    bool PlayMacroFile(const QString &FileName);
+    // The folders a macro file is looked for in: the user's own first.
+    std::vector<std::string> MacroFolders() const;
+    void BeforeCursorLineRedraw() override;
+    // A dot line of the page layout (.LH .SH .HH .EH .PA .CP .MT .MB .PL).
+    static bool IsLayoutDotCommand(std::string_view Line);
+    bool IsLayoutDotCommand(PLine Line) const;
+    // The print controls in a line (the work line while it is edited).
+    uint8_t CountPrinterChars(PLine Line);
+    // Print controls: ^PA..^PZ (print_controls.cpp).
+    void InsertPrinterControl(int Letter);
+    void PageBreakForBlock(); // ^KP
+    void ToggleDarkBackground(); // ^ON
+    // ^OB: how the soft-space character is painted; the stored bytes stay.
+    void ToggleSoftSpaceMark();
+    void ShowControlChars(std::string &Text) override;
+    void InsertCharacterMap(); // ^OJ
+    void ToggleCodePage437();  // ^OL
+    void ToggleTooltips();     // ^OH
+    void StepScreenFont(bool Forward); // ^OE, ^OR
+    // In-line file name of ^KR and ^KW while a macro plays.
+    bool InlineReadPending = false;
+    bool InlineWritePending = false;
+    std::string InlineBuffer;
+    // Search settings collected from a playing macro.
+    bool FindCollectionPending = false;
+    bool ReplaceCollectionPending = false;
+    int32_t CollectionCount = 0;
+    std::array<uint8_t, 540> CollectedSearch{};
+    // ^QN: replace only in dot-command lines (^QA clears it).
+    bool ReplaceInDotLinesOnly = false;
+    // The windows and commands of other layers that the table starts.
+    enum TLaunch : int {
+        lnMacroWindow, lnHelpIndex, lnCtrlOverview, lnFormatter, lnSaveAs, lnOpenDialog, lnParagraphDialog,
+        lnPageDialog, lnWriteCtrlOverview, lnContentsWindow, lnContentsWindow2, lnPrinterControls,
+        lnConditionChooser, lnMenuBar, lnSettingsDialog, lnWindowsPopupMenu, lnQuestionableReturn, lnUndoSlider,
+        lnTranslationDialog, lnCountWords,
+    };
+    static const char *LaunchName(TLaunch What);
+    // The cursor line before and after one key or character, and what of
+    // the window is redrawn for the change.
+    struct TInputFrame {
+        bool layout = false;
+        uint8_t printerChars = 0;
+    };
+    enum TInputRedraw : int { irNone, irParagraph, irAll };
+    static TInputRedraw RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting, const TInputFrame &Before,
+                                         const TInputFrame &After);
 
     // ---- Document file commands --------------------------------------------
+    // Every document comes in through OpenDocument (on the owning editor):
+    // the file type's profile is applied before the text is read, so that
+    // reader, code page, wrap mode and window follow the file's type.
+    // Prepares the editor for a document of that name without loading text.
+    void LoadIntoEditor(const QString &Name, bool ForceOwnTxt);
+    // Load: read the file; else a new, empty, untitled document of that name
+    // (".WIN" as its first line for a Tarn&Vale type).
+    void OpenDocument(const QString &Name, bool Load, bool ForceOwnTxt);
+    // A new document of profile ProfileNo (0: the open dialog's profile),
+    // named "NEWTEXT"n in the last folder (else the working folder).
+    void NewDocument(uint8_t ProfileNo);
+    // True and the chosen name when the user picked a file.
+    bool ExecuteOpenDialog(QString &Name, const QString &Title);
+    void OpenWithDialog(); // ^KO
+    void OpenAtStartup();
+    // The close query, then the document emptied; false when the user cancelled.
+    bool AskSaveAndPrepare();
+    void PrepareOpen();
+    // ^KA: saved under a new name and reopened there, so that the new name's
+    // profile applies; a failed save leaves the document as it was.
+    using TBothEditor::SaveAs;
+    bool SaveAs();
+    void ReadFileIntoText() override; // ^KR
+    // Inside the text the file goes in at the drop point; outside it (or
+    // while the program is still starting) it is opened.
+    void FileDropped(const QString &FileName) override;
+    void FileDroppedAt(const QString &FileName, QPoint At);
+    bool ClipboardPaste() override;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
+    // The state the last pagination walk left (the status text and the page
+    // window read Page and LineOnPage), and the line a page search found
+    // (0: none).
+    tUmbruch PageState;
+    int32_t PageStartLine = 0;
+    // Walks the pages: with TargetPage 0 it stops before StopLine (null: the
+    // end) and leaves that line's state in PageState; with TargetPage above 0
+    // it looks for the first line of that page.
+    void Paginate(PLine StopLine, int32_t TargetPage);
+    void GotoPage(int32_t N);
+    // 0 in a plain text document.
+    int32_t ParagraphNumberAt(const TEditorPos &Pos);
+    int32_t ParagraphNumberOfLine(PLine Line);
+    // Line 0 when there is no paragraph N.
+    TEditorPos FindParagraphLine(int32_t N);
+    void GotoParagraph(int32_t N);
+    // The headings into the contents tree (ToTree) or as text lines onto the
+    // clipboard; SelectCurrent selects the chapter that holds the cursor.
+    void FillContents(bool SelectCurrent, bool ToTree);
+    bool ContentsFilled = false;
+    // The value of the nearest dot line above the cursor line named A2 A3 or
+    // B2 B3 (note the order of the second pair) that reads as a whole number.
+    int32_t FindDotCommandValue(char A2, char A3, int32_t Default, char B3, char B2);
+    void CalcWindowMargin() override;
+    int32_t FindRightMarginCommand(PLine Line);
+    bool IsSoftLineEnd(unsigned char Ch) override;
+    void RewrapAll() override;
 
     // ---- Export, import and batch conversion -------------------------------
+    // The export command: a save dialog whose filter chooses TXT, HTML or
+    // RTF; the block is exported, or the whole text without one.
+    void ExportDialog();
+    // Each writes a text buffer (CR LF lines, closing NUL counted in Length)
+    // and answers false when the file could not be written whole.
+    bool ExportTxt(const QString &FileName, const std::string &Buffer, int32_t Length);
+    bool ExportHtml(const QString &FileName, const std::string &Buffer, int32_t Length);
+    bool ExportRtf(const QString &FileName, const std::string &Buffer, int32_t Length);
+    // The import command: a TXT file inserted at the cursor in the code page
+    // its marker line or the user names.
+    void ImportTxt();
+    // The document's code page and marks, as the export generators take them.
+    ExportSource ExportSourceOfDocument();
+    // The editor converts a file for the batch command line: it reads its
+    // input without taking the workgroup lock, which nothing would give back.
+    bool BatchRun = false;
 
 protected:
     // ---- Settings and file-type profiles -----------------------------------
@@ -184,10 +335,41 @@ protected:
     void ScanStartupSwitches();
 
     // ---- Command dispatch, in-line input and macros ------------------------
+    // Starts a window or command of another layer; a seam for watching the
+    // dispatch. Those layers fill in what is not here yet.
+    virtual void Launch(TLaunch What);
+    // ^KR, ^KW, ^QF, ^QA and ^QN as recording, playback or the dialog ask.
+    void BlockFileCommand(bool Write);
+    void SearchCommand(bool Replace);
+    // Enter ends a pending in-line input: true when one was pending.
+    bool EndInlineInput();
+    // One value of a playing macro for the pending search collection.
+    void CollectSearchValue(int32_t Value);
+    void DropPendingMacroInput();
+    TInputFrame InputFrameBefore();
+    void InputFrameAfter(const TInputFrame &Before);
 
     // ---- Document file commands --------------------------------------------
+    // The formatter link can take a picture from the clipboard (the
+    // formatter link answers; false until it is there).
+    virtual bool FormatterLinkUsable() const;
+    // Where a drop came, in the editor's coordinates.
+    virtual QPoint DropPoint() const;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
+    // The tree of the contents window (null while there is none).
+    virtual QTreeWidget *ContentsTree();
+    // The walk's state at the top line and the last paragraph number, each
+    // valid only for the text and line ends they were taken at.
+    PageWalkCache PageCache;
+    uint64_t PageCacheLineEnds = 0;
+    ParagraphNumberCache ParagraphCache;
+    uint64_t ParagraphCacheLineEnds = 0;
+    PageDefaults DefaultsOfPages() const;
 
     // ---- Export, import and batch conversion -------------------------------
+    // The export and import options windows: each answers false when it was
+    // cancelled. Until they are there the options stand as they are.
+    virtual bool AskTxtExportOptions(TxtExportOptions &Options);
+    virtual bool AskImportCodePage(bool &Ansi);
 };
