@@ -26,16 +26,37 @@ void addTicks(int32_t &counter, int64_t ticks)
     counter = int32_t(std::min<int64_t>(INT32_MAX, int64_t(counter) + ticks));
 }
 
+// No tick would do anything until the next input event. The layers above
+// say "keep awake" from their share of the tick when they leave work for later.
+bool mayRest(TGeneralEditor &e)
+{
+    if (e.TickCount < kStartupTicks || e.RewrapRequested || (e.ReformatPending && !e.NoReformat))
+        return false;
+    if (e.IsReadOnly() && e.WaitingForFile && e.IsWorkgroupMode())
+        return false; // the poll for the file runs on
+    const bool minimized = e.GetWindowState() == wsMinimized || e.window()->isMinimized();
+    return minimized == e.MinimizedSeen && e.hasFocus() == e.FocusSeen;
+}
+
+// The ticks left out while the timer rested count as ticks that came
+// without anything to do.
+void countMissedTicks(TGeneralEditor &e, int64_t missed)
+{
+    if (missed <= 0)
+        return;
+    addTicks(e.TickCount, missed);
+    for (int32_t &ticks : e.IdleTicks)
+        addTicks(ticks, missed);
+    addTicks(e.KeyIdleTicks, missed);
+    addTicks(e.MouseRestTicks, missed);
+}
+
 } // namespace
 
 tGeneralTimer::tGeneralTimer(TGeneralEditor *Owner)
     : tSibylTimer(Owner)
     , Owner_(Owner)
 {
-    OnWake = [this](TTimer *, int64_t missed) {
-        QuietTicks_ = 0;
-        Owner_->CountMissedTicks(missed);
-    };
 }
 
 void tGeneralTimer::Timer()
@@ -45,11 +66,12 @@ void tGeneralTimer::Timer()
     Running_ = true;
     Owner_->TimerTick();
     Running_ = false;
-    const uint64_t activity = InputActivityCount();
-    QuietTicks_ = activity == LastActivity_ ? QuietTicks_ + 1 : 0;
-    LastActivity_ = activity;
-    if (QuietTicks_ >= kQuietTicksBeforeRest && Owner_->TimerMayRest())
-        Rest();
+    const bool keptAwake = TakeKeepAwake(this);
+    const bool quiet = QuietForTicks(this, kQuietTicksBeforeRest);
+    if (quiet && !keptAwake && mayRest(*Owner_)) {
+        TGeneralEditor *owner = Owner_;
+        RestUntilInput(this, [owner](int64_t missed) { countMissedTicks(*owner, missed); });
+    }
 }
 
 void TGeneralEditor::SetupShow()
@@ -112,25 +134,4 @@ void TGeneralEditor::TimerTick()
             ActivateWindow();
     }
     FocusSeen = focused;
-}
-
-bool TGeneralEditor::TimerMayRest()
-{
-    if (TickCount < kStartupTicks || RewrapRequested || (ReformatPending && !NoReformat))
-        return false;
-    if (IsReadOnly() && WaitingForFile && IsWorkgroupMode())
-        return false; // the poll for the file runs on
-    const bool minimized = GetWindowState() == wsMinimized || window()->isMinimized();
-    return minimized == MinimizedSeen && hasFocus() == FocusSeen;
-}
-
-void TGeneralEditor::CountMissedTicks(int64_t Missed)
-{
-    if (Missed <= 0)
-        return;
-    addTicks(TickCount, Missed);
-    for (int32_t &ticks : IdleTicks)
-        addTicks(ticks, Missed);
-    addTicks(KeyIdleTicks, Missed);
-    addTicks(MouseRestTicks, Missed);
 }

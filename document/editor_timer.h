@@ -1,13 +1,9 @@
 // The 250 ms timer of a general editor view. A tick may open a message box
 // or reload a file, and Qt keeps firing timers inside such nested event
 // loops: a tick that comes while the previous one still runs is dropped.
-// A view left alone, with nothing pending, lets the timer rest until the next
-// input event; the ticks it left out are then counted as if they had come.
 #pragma once
 
 #include "frame/sibyl_timer.h"
-
-#include <cstdint>
 
 class TGeneralEditor;
 
@@ -23,6 +19,4 @@ public:
 private:
     TGeneralEditor *Owner_;
     bool Running_ = false;
-    uint64_t LastActivity_ = 0;
-    int32_t QuietTicks_ = 0;
 };

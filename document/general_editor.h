@@ -222,12 +222,6 @@ public:
     virtual void TimerTick();
     // Asks for a full rewrap at the next quiet tick.
     void RequestRewrap();
-    // Whether the timer may rest: no tick would do anything until the next
-    // input event. Layers with work of their own in the tick add to it.
-    virtual bool TimerMayRest();
-    // Counts ticks left out while the timer rested, as if each had come
-    // without doing anything else.
-    void CountMissedTicks(int64_t Missed);
     // Sets the given idle counter to 0 (the key and mouse hooks call it).
     void ResetIdleCounter(TIdleCounter Counter) { IdleTicks[size_t(Counter)] = 0; }
 

@@ -2,6 +2,15 @@
 
 #include "frame/input_activity.h"
 
+namespace {
+
+// With no input for this long the caret stops blinking, drawn, until the next
+// key, mouse or window event, as desktop text fields do: a window left alone
+// then costs no CPU.
+constexpr int RestAfterMilliseconds = 10000;
+
+} // namespace
+
 TCaret::TCaret(QWidget *owner) : Owner(owner), Timer(new TTimer(owner))
 {
     Timer->SetInterval(600);
@@ -88,11 +97,10 @@ void TCaret::Blink()
         else
             erase();
     }
-    const uint64_t activity = InputActivityCount();
-    QuietMilliseconds = activity == LastActivity ? QuietMilliseconds + (Timer ? Timer->Interval() : 0) : 0;
-    LastActivity = activity;
-    if (Phase && Timer && QuietMilliseconds >= RestAfterMilliseconds) {
-        QuietMilliseconds = 0;
-        Timer->Rest();
-    }
+    if (!Timer || Timer->Interval() <= 0)
+        return;
+    const int interval = Timer->Interval();
+    const bool quiet = QuietForTicks(Timer, (RestAfterMilliseconds + interval - 1) / interval);
+    if (quiet && Phase)
+        RestUntilInput(Timer);
 }

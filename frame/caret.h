@@ -40,14 +40,7 @@ public:
     // One blink tick.
     void Blink();
 
-    // With no input for this long the caret stops blinking, drawn, until the
-    // next key, mouse or window event, as desktop text fields do: a window
-    // left alone then costs no CPU.
-    static constexpr int RestAfterMilliseconds = 10000;
-
 private:
-    uint64_t LastActivity = 0;
-    int QuietMilliseconds = 0;
     bool ownerHasWindow() const;
     void draw();
     void erase();

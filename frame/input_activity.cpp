@@ -1,8 +1,14 @@
 #include "frame/input_activity.h"
 
+#include "frame/sibyl_timer.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,10 +47,19 @@ bool isInput(QEvent::Type type)
     }
 }
 
+struct TQuiet {
+    uint64_t LastActivity = 0;
+    int Ticks = 0;
+};
+
 class TInputWatch : public QObject {
 public:
     uint64_t Count = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> Waiting;
+    std::unordered_map<const QObject *, TQuiet> Quiet;
+    std::unordered_map<const QObject *, QElapsedTimer> Resting;
+    std::unordered_set<const QObject *> KeptAwake;
+    std::unordered_set<const QObject *> Tracked;
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -52,7 +67,7 @@ public:
             return false;
         ++Count;
         if (!Waiting.empty()) {
-            // A wake may ask to be called again: it goes to the next event.
+            // A wake may ask to be called again: that goes to the next event.
             auto due = std::move(Waiting);
             Waiting.clear();
             for (auto &[context, wake] : due)
@@ -60,6 +75,19 @@ public:
                     wake();
         }
         return false;
+    }
+
+    // Forgets what it knows of an object once it is gone.
+    void track(const QObject *who)
+    {
+        if (!Tracked.insert(who).second)
+            return;
+        connect(who, &QObject::destroyed, this, [this, who] {
+            Tracked.erase(who);
+            Quiet.erase(who);
+            Resting.erase(who);
+            KeptAwake.erase(who);
+        });
     }
 };
 
@@ -77,6 +105,11 @@ TInputWatch *watch()
     return instance;
 }
 
+QTimer *ticker(const TTimer *Timer)
+{
+    return Timer->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 uint64_t InputActivityCount()
@@ -89,4 +122,63 @@ void CallOnNextInput(QObject *Context, std::function<void()> Wake)
 {
     if (TInputWatch *w = watch())
         w->Waiting.emplace_back(Context, std::move(Wake));
+}
+
+bool QuietForTicks(const QObject *Who, int Ticks)
+{
+    TInputWatch *w = watch();
+    if (!w || !Who)
+        return false;
+    w->track(Who);
+    TQuiet &q = w->Quiet[Who];
+    q.Ticks = w->Count == q.LastActivity ? q.Ticks + 1 : 0;
+    q.LastActivity = w->Count;
+    return q.Ticks >= Ticks;
+}
+
+void RestUntilInput(TTimer *Timer, std::function<void(int64_t Missed)> Wake)
+{
+    TInputWatch *w = watch();
+    QTimer *t = Timer ? ticker(Timer) : nullptr;
+    if (!w || !t || IsResting(Timer))
+        return;
+    w->track(Timer);
+    t->stop();
+    w->Resting[Timer].start();
+    CallOnNextInput(Timer, [w, Timer, t, Wake = std::move(Wake)] {
+        const auto it = w->Resting.find(Timer);
+        if (it == w->Resting.end())
+            return;
+        const int interval = Timer->Interval();
+        const int64_t missed = interval > 0 ? it->second.elapsed() / interval : 0;
+        w->Resting.erase(it);
+        // Stopped or set anew meanwhile: the timer's own state holds.
+        if (!t->isActive() && Timer->Enabled() && interval > 0)
+            t->start(interval);
+        if (Wake)
+            Wake(missed);
+    });
+}
+
+bool IsResting(const TTimer *Timer)
+{
+    const TInputWatch *w = watch();
+    if (!w || !Timer || !w->Resting.count(Timer))
+        return false;
+    const QTimer *t = ticker(Timer);
+    return t && !t->isActive();
+}
+
+void KeepAwakeThisTick(const TTimer *Timer)
+{
+    if (TInputWatch *w = watch(); w && Timer) {
+        w->track(Timer);
+        w->KeptAwake.insert(Timer);
+    }
+}
+
+bool TakeKeepAwake(const TTimer *Timer)
+{
+    TInputWatch *w = watch();
+    return w && w->KeptAwake.erase(Timer) > 0;
 }

@@ -2,9 +2,7 @@
 // until their creator says otherwise. An interval of 0 never fires.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <cstdint>
 #include <functional>
 
 class QTimer;
@@ -24,25 +22,15 @@ public:
 
     std::function<void(TTimer *)> OnTimer;
 
-    // Stops the ticks until the next input event reaches the program
-    // (frame/input_activity.h); Enabled() stays as it is. On waking the
-    // ticks start again and OnWake learns how many were left out.
-    void Rest();
-    bool Resting() const { return resting_; }
-    std::function<void(TTimer *, int64_t Missed)> OnWake;
-
 protected:
     // One tick; calls OnTimer.
     virtual void DoTimer();
 
 private:
     void apply();
-    void wake();
     QTimer *timer_;
     bool enabled_ = true;
     int interval_ = 1000;
-    bool resting_ = false;
-    QElapsedTimer restingSince_;
 };
 
 // A timer whose ticks reach an overridable Timer hook.

@@ -3,6 +3,7 @@
 // countdowns.
 #include "wordstar/wordstar_editor.h"
 
+#include "frame/input_activity.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
 #include "frame/sibyl_form.h"
@@ -11,6 +12,14 @@ void TWordstarEditor::TimerTick()
 {
     TBothEditor::TimerTick();
     WordstarTimerWork(TickCount);
+    // Work that later ticks still have to do keeps the timer from resting.
+    const TConstFileTypeProfile p = Profile();
+    const bool crossToCome =
+        !CursorCrossOn && !IsReadOnly() && (p.IdleCross() || (!WindowHasFocus() && !LocateWindowOpen()));
+    const bool countdown = FormatterCountdown > 0 || ActivationCountdown > 0 || CtrlAlone;
+    const bool scrollBarsToSet = (MarginBeyondWindow() ? 3 : 2) != ScrollBarsMode;
+    if (crossToCome || countdown || scrollBarsToSet || PendingPrefixHelpTicks() >= 0 || UndoSliderMoving())
+        KeepAwakeThisTick(GeneralTimer);
 }
 
 void TWordstarEditor::WordstarTimerWork(int32_t Tick)
@@ -60,21 +69,6 @@ void TWordstarEditor::WordstarTimerWork(int32_t Tick)
             BringWindowForward();
         --ActivationCountdown;
     }
-}
-
-bool TWordstarEditor::TimerMayRest()
-{
-    if (!TBothEditor::TimerMayRest())
-        return false;
-    const TConstFileTypeProfile p = Profile();
-    if (!CursorCrossOn && !IsReadOnly() && (p.IdleCross() || (!WindowHasFocus() && !LocateWindowOpen())))
-        return false; // the cross is still to come
-    if (PendingPrefixHelpTicks() >= 0 || UndoSliderMoving() || CtrlAlone)
-        return false;
-    if (FormatterCountdown > 0 || ActivationCountdown > 0)
-        return false;
-    // The scroll bars a margin beyond the window needs are still to be set.
-    return (MarginBeyondWindow() ? 3 : 2) == ScrollBarsMode;
 }
 
 bool TWordstarEditor::WindowHasFocus() const

@@ -119,7 +119,6 @@ public:
     // The WordStar layer's share of a timer tick; Tick is the view's tick
     // counter (1 on the first tick).
     void WordstarTimerWork(int32_t Tick);
-    bool TimerMayRest() override;
     // The arguments of the start-up line, program name excluded (the
     // program's own unless set before the first tick).
     QStringList StartupArguments;

@@ -1,5 +1,6 @@
 // The editor timer, driven by calling its tick directly.
 #include "document/editor_timer.h"
+#include "frame/input_activity.h"
 
 #include "tests/document/general_editor_fixture.h"
 
@@ -147,56 +148,34 @@ TEST(EditorTimer, QuietViewLetsTheTimerRestUntilTheNextInput)
     e->SetupShow();
     for (int i = 0; i < 30; ++i)
         e->GeneralTimer->Timer();
-    EXPECT_TRUE(e->GeneralTimer->Resting());
+    EXPECT_TRUE(IsResting(e->GeneralTimer));
     EXPECT_TRUE(e->GeneralTimer->Enabled()) << "resting is not switching off";
     const int32_t ticks = e->TickCount;
     pressKey(e.get());
-    EXPECT_FALSE(e->GeneralTimer->Resting());
+    EXPECT_FALSE(IsResting(e->GeneralTimer));
     EXPECT_GE(e->TickCount, ticks);
 }
 
-TEST(EditorTimer, PendingWorkKeepsTheTimerAwake)
+TEST(EditorTimer, WaitingForTheFileKeepsTheTimerAwake)
 {
-    struct Case {
-        const char *name;
-        void (*arrange)(RecordingGeneralEditor &);
-    };
-    const Case cases[] = {
-        {"rewrap requested", [](RecordingGeneralEditor &e) { e.RewrapRequested = true; }},
-        {"reformat pending", [](RecordingGeneralEditor &e) { e.ReformatPending = true; e.NoReformat = false; }},
-        {"waiting for the file",
-         [](RecordingGeneralEditor &e) {
-             e.Workgroup = true;
-             e.WaitingForFile = true;
-             e.SetReadOnly(true);
-         }},
-    };
-    for (const Case &c : cases) {
-        auto e = makeGeneralEditor();
-        e->SetupShow();
-        e->TickCount = 100;
-        c.arrange(*e);
-        // The tick itself may take the work: ask before it runs.
-        EXPECT_FALSE(e->TimerMayRest()) << c.name;
-    }
-    auto quiet = makeGeneralEditor();
-    quiet->SetupShow();
-    quiet->TickCount = 100;
-    EXPECT_TRUE(quiet->TimerMayRest());
+    auto e = makeGeneralEditor(true);
+    e->SetupShow();
+    e->WaitingForFile = true;
+    e->SetReadOnly(true);
+    for (int i = 0; i < 30; ++i)
+        e->GeneralTimer->Timer();
+    EXPECT_FALSE(IsResting(e->GeneralTimer)) << "the poll runs on";
 }
 
-TEST(EditorTimer, TicksLeftOutWhileRestingAreCounted)
+TEST(EditorTimer, WorkLeftForLaterTicksKeepsTheTimerAwake)
 {
     auto e = makeGeneralEditor();
-    e->IdleTicks.fill(0);
-    e->IdleTicks[TGeneralEditor::icKey] = INT32_MAX - 1;
-    e->TickCount = 20;
-    e->KeyIdleTicks = 3;
-    e->MouseRestTicks = 0;
-    e->CountMissedTicks(40);
-    EXPECT_EQ(e->TickCount, 60);
-    EXPECT_EQ(e->IdleTicks[TGeneralEditor::icTyped], 40);
-    EXPECT_EQ(e->IdleTicks[TGeneralEditor::icKey], INT32_MAX);
-    EXPECT_EQ(e->KeyIdleTicks, 43);
-    EXPECT_EQ(e->MouseRestTicks, 40);
+    e->SetupShow();
+    for (int i = 0; i < 30; ++i) {
+        KeepAwakeThisTick(e->GeneralTimer);
+        e->GeneralTimer->Timer();
+    }
+    EXPECT_FALSE(IsResting(e->GeneralTimer));
+    e->GeneralTimer->Timer();
+    EXPECT_TRUE(IsResting(e->GeneralTimer));
 }

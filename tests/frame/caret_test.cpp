@@ -1,4 +1,5 @@
 #include "frame/caret.h"
+#include "frame/input_activity.h"
 #include "frame/sibyl_timer.h"
 
 #include <QCoreApplication>
@@ -104,16 +105,16 @@ TEST_F(CaretFixture, LeftAloneTheCaretStopsBlinkingDrawnUntilTheNextInput)
     owner.show();
     caret.SetSize(2, 16);
     caret.Show();
-    const int quietBlinks = TCaret::RestAfterMilliseconds / caret.Timer->Interval() + 4;
-    for (int i = 0; i < quietBlinks && !caret.Timer->Resting(); ++i)
+    // Ten seconds of blinks at 600 ms, and a few more.
+    for (int i = 0; i < 25 && !IsResting(caret.Timer); ++i)
         caret.Blink();
-    ASSERT_TRUE(caret.Timer->Resting());
+    ASSERT_TRUE(IsResting(caret.Timer));
     EXPECT_TRUE(caret.Phase) << "it rests drawn";
     EXPECT_EQ(calls.last(), "draw 0 0");
     EXPECT_TRUE(caret.Timer->Enabled());
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCoreApplication::sendEvent(&owner, &key);
-    EXPECT_FALSE(caret.Timer->Resting());
+    EXPECT_FALSE(IsResting(caret.Timer));
 }
 
 TEST(CaretLifetime, OwnerOutlivingTheCaretKeepsNoTimerThatTicksIntoIt)

@@ -1,5 +1,6 @@
 #include "frame/sibyl_list.h"
 #include "frame/sibyl_timer.h"
+#include "frame/input_activity.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -60,12 +61,11 @@ TEST(SibylTimer, RestingTimerTicksNoMoreUntilInputWakesIt)
     CountingTimer timer;
     timer.SetInterval(1);
     int wakes = 0;
-    timer.OnWake = [&](TTimer *, int64_t missed) {
+    RestUntilInput(&timer, [&](int64_t missed) {
         ++wakes;
         EXPECT_GE(missed, 0);
-    };
-    timer.Rest();
-    EXPECT_TRUE(timer.Resting());
+    });
+    EXPECT_TRUE(IsResting(&timer));
     EXPECT_TRUE(timer.Enabled());
     QEventLoop quiet;
     QTimer::singleShot(30, &quiet, &QEventLoop::quit);
@@ -76,12 +76,37 @@ TEST(SibylTimer, RestingTimerTicksNoMoreUntilInputWakesIt)
     QWidget target;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCoreApplication::sendEvent(&target, &key);
-    EXPECT_FALSE(timer.Resting());
+    EXPECT_FALSE(IsResting(&timer));
     EXPECT_EQ(wakes, 1);
     QEventLoop loop;
     timer.loop = &loop;
     loop.exec();
     EXPECT_GE(timer.ticks, 1);
+}
+
+TEST(SibylTimer, SettingTheTimerAgainEndsItsRest)
+{
+    CountingTimer timer;
+    timer.SetInterval(1);
+    RestUntilInput(&timer);
+    timer.SetInterval(2);
+    EXPECT_FALSE(IsResting(&timer));
+    QEventLoop loop;
+    timer.loop = &loop;
+    loop.exec();
+    EXPECT_GE(timer.ticks, 1);
+}
+
+TEST(SibylTimer, QuietCountsTicksWithoutInput)
+{
+    QObject who;
+    EXPECT_FALSE(QuietForTicks(&who, 2));
+    EXPECT_FALSE(QuietForTicks(&who, 2));
+    EXPECT_TRUE(QuietForTicks(&who, 2));
+    QWidget target;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&target, &key);
+    EXPECT_FALSE(QuietForTicks(&who, 2));
 }
 
 TEST(SibylTimer, OwnerFreesTheTimer)
