@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,9 @@ struct StartupCase {
     bool startEmpty;
     std::vector<std::string> calls;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const StartupCase &c, std::ostream *out) { *out << c.name; }
 
 class StartupTable : public WordstarTest, public ::testing::WithParamInterface<StartupCase> {};
 
