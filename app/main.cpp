@@ -2,25 +2,17 @@
 // editor, hand the command line to the batch conversion and otherwise run the
 // event loop until the main window closes.
 #include "wordstar/wordstar_editor.h"
+#include "wordstar/batch_convert.h"
 #include "frame/editor_control.h"
 #include "frame/files.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
+#include "frame/unattended_modal.h"
 
 #include <cstdio>
 #include <exception>
 
 namespace {
-
-// The batch conversion of the command line. This build has no converter, so a
-// batch request ends at once as failed rather than opening a window nobody sees.
-BatchOutcome BatchConvert(tEditorControl *, const QStringList &arguments)
-{
-    if (!isBatchRequest(arguments))
-        return BatchOutcome::NotBatch;
-    std::fputs("morvel: batch conversion is not available in this build\n", stderr);
-    return BatchOutcome::Failed;
-}
 
 int run(int argc, char **argv)
 {
@@ -47,7 +39,13 @@ int run(int argc, char **argv)
     // margin dot commands decide the margin per document, they take over.)
     editor->SetWrapAtWindow(true);
 
-    const BatchOutcome outcome = BatchConvert(editor, QCoreApplication::arguments());
+    // A batch run shows nothing and waits for nobody, display or not: its
+    // messages go to stderr (unless a script answers them).
+    const QStringList arguments = QStringList{QCoreApplication::applicationFilePath()} + ProgramArguments();
+    static UnattendedModalDriver unattended;
+    if (isBatchRequest(arguments) && !qEnvironmentVariableIsSet(kModalScriptVariable))
+        setModalDriver(&unattended);
+    const BatchOutcome outcome = BatchConvert(editor, arguments);
     if (outcome != BatchOutcome::NotBatch) {
         delete editorForm;
         return exitCodeFor(outcome);

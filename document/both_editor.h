@@ -3,7 +3,14 @@
 // the clipboard formats, the status text and the backup copy.
 #pragma once
 
+#include "document/backup_copy.h"
+#include "document/line_colors.h"
 #include "document/notm_editor.h"
+#include "document/tab_stops.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 class TBothEditor : public TNotMEditor {
     Q_OBJECT
@@ -13,6 +20,55 @@ public:
     void Init() override;
 
     // ---- Dot-command layout and colouring ----------------------------------
+    // Slots the WordStar layer fills (their behaviour here in the comment).
+    virtual void PageChanged() {}                           // nothing
+    virtual bool IsPlainTextDocument() const { return true; } // dot commands not interpreted
+    virtual void Paginate(int32_t) {}                       // no pagination
+    virtual int32_t ParagraphNumberAt(int32_t) { return 0; } // use the wrap layer's count
+    virtual bool PageDialogShown() { return false; }
+    virtual void UpdateMenuChecks() {}
+    virtual void AdjustLineColors(PLine, TColorArray &, TAttributeArray &) {}
+    virtual void ToggleDefaultWrap();
+    virtual void FormatToParagraphEnd();
+    // Aligns line LineNo to the stops above it; false when it would pass 255
+    // characters (beeps).
+    virtual bool AlignToTabStops(int32_t LineNo);
+
+    // Document options, held on the master editor and shared by its views.
+    bool DotWrapMode() const;
+    void SetDotWrapMode(bool Off);
+    bool TranslationOn() const;
+    void SetTranslationOn(bool On);
+    bool SpellCheckOn() const;
+    void SetSpellCheckOn(bool On);
+
+    // View fields of the colouring and the tab stops.
+    bool ColouringOn = true;
+    uint32_t HighlightSetA = kDefaultHighlightSetA;
+    uint32_t HighlightSetB = 0;
+    bool RawMode = false;
+    std::string PrinterControlChars = std::string{'\x02', '\x13', '\x14', '\x16', '\x19'};
+    std::string SpecialChars = std::string(1, '\x10');
+    std::vector<TTabStop> TabStops = DefaultTabStops();
+    bool MarkerLineMode = false;
+    bool PendingRedraw = false;
+    PLine MarginLine = nullptr;
+
+    // The stops of the nearest ".TB" line above Line (one at 4 without one).
+    void ReadTabStops(PLine Line);
+    bool IsHeadingParagraph(PLine Line);
+    void SetLightColors();
+    void SetDarkColors();
+    void SetupShow() override;
+    bool CanCloseWindow() override;
+    void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,
+                       TAttributeArray &Attrs) override;
+    void MarginFromLine(const std::string &LineText, bool Keep) override;
+    void UpdateRightMargin(PLine Line) override;
+    void DeleteChar() override;
+    void BackspaceKey() override;
+    // ^QM: today's date typed at the cursor (DD.MM.YYYY German, MM-DD-YYYY English).
+    void InsertDate();
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file
@@ -47,9 +103,40 @@ public:
     virtual bool PrintControlsAsMarkers();
 
     // ---- Status text, backup copy and dialog commands ----------------------
+    int32_t StatusParagraph = 0, StatusParagraphNumber = 0;
+    bool StatusModified = false;
+    int32_t StatusLine = 0, StatusCol = 0, StatusPage = 0;
+    bool BackupActive = true;
+    int32_t BackupAfter = 180; // seconds between backups
+    int32_t BackupIdle = 5;    // seconds without a key first
+    std::string BackupFileName = "temp_bk.txt";
+    TBackupCountdown Backup;   // ticks since the last backup check or save
+    bool UndoSliderActive = false;
+    std::string TranslationResult; // what code 112 hands on
+    std::string StatusMessage;     // what code 201 shows
+    std::string LocateString;      // the locate window's words (code page 1252)
+    // The reply of code 121 (1031, 1, 1 found or 2 not), when a partner is set.
+    std::function<void(int32_t, int32_t, int32_t)> PostToPartner;
+
+    bool UpdateStatusLineText(bool Force);
+    void UpdateStatusLine(bool Force) override { UpdateStatusLineText(Force); }
+    void UpdateCaption() override;
+    virtual void HandlePartnerCommand(int32_t Code, int64_t Value);
+    // Writes the backup copy now; false (after one message) when it failed.
+    bool WriteBackup();
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    void TimerTick() override;
+    bool Save() override;
+    // The caption last set (UTF-8).
+    std::string CurrentCaption() const;
 
 protected:
     // ---- Dot-command layout and colouring ----------------------------------
+    bool TranslationActive_ = false; // master fields: read through the master
+    bool WrapOffByDefault_ = false;
+    bool SpellActive_ = false;
+    TBothEditor *BothMaster() const;
+    TLineColorSettings ColorSettings(PLine Line);
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

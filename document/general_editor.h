@@ -23,6 +23,7 @@
 // code_page_marker.cpp.
 #pragma once
 
+#include "document/delete_buffer.h"
 #include "document/paste_check.h"
 #include "document/screen_font_list.h"
 #include "document/search_words.h"
@@ -333,16 +334,36 @@ public:
     TGeneralEditor &Master() const;
 
     // ---- Delete buffer, block sum, box drawing ----------------------------
-    // Hooks of the delete buffer, the block sum and box drawing; here ^U and
-    // the box keys do nothing and ^Y deletes the line as the layers below do.
+    // Deletions of words, lines, line ends and sentences are kept in the
+    // delete buffer (delete_buffer.h) and ^U puts them back (undelete.cpp,
+    // delete_sentence.cpp); the sum of a column block rides the same buffer
+    // (block_sum.cpp); box lines are drawn with Ctrl+Alt and Alt+Shift arrows
+    // (box_drawing.cpp).
     virtual void ContinueDeleteSeries(TCommandCode Code);
-    virtual void Undelete();
-    void DeleteLine() override;
-    virtual void DeleteToSentenceEnd();
+    virtual void Undelete();                 // ^U
+    void DeleteLine() override;              // ^Y
+    void DeleteToLineEnd() override;         // ^QY
+    void DeleteWord() override;              // ^T
+    virtual void DeleteToSentenceEnd();      // ^QT
+    // Direction as the arrow key: 37 left, 38 up, 39 right, 40 down.
     virtual void BoxDraw(int Direction, bool DoubleLine);
     virtual void SumBlock();
     virtual void ClearDeleteBuffer();
     void InitNumberChars();
+    // A new entry with the attributes NextEntryIsLine and NextEntryHardEnd.
+    void PushDeleted(const std::string &Text);
+    // The text ^U would insert next; its attributes go to NextEntryIsLine and
+    // NextEntryHardEnd. Reading moves the ^U rotation on.
+    std::string PeekDeleted();
+    void PopDeleted();
+
+    TDeleteBuffer DeleteBuffer;
+    bool NextEntryIsLine = false;
+    bool NextEntryHardEnd = false;
+    uint8_t DeleteWordMode = 2;          // ^T: 0, 1 or 2 (the file-type profile)
+    std::array<bool, 256> NumberChars{}; // characters allowed in a summed number
+    std::string SumText;                 // the last block sum
+    bool SumValid = false;               // SumText belongs to the block marked now
 
 protected:
     // ---- Prefix commands and key maps --------------------------------------

@@ -1,6 +1,6 @@
 // What this layer does for the hooks that later layers fill: the status
-// line, the popup menu, the delete buffer, the block sum and box drawing. Each does what an editor without
-// those layers should do, which mostly is nothing.
+// line and the popup menu. Each does what an editor without those layers
+// should do, which mostly is nothing.
 #include "document/general_editor.h"
 
 #include "frame/colors.h"
@@ -8,25 +8,6 @@
 #include <QLineEdit>
 
 void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
-
-void TGeneralEditor::ContinueDeleteSeries(TCommandCode) {}
-
-void TGeneralEditor::Undelete() {}
-
-void TGeneralEditor::DeleteLine()
-{
-    TWrapEditor::DeleteLine();
-}
-
-void TGeneralEditor::DeleteToSentenceEnd() {}
-
-void TGeneralEditor::BoxDraw(int, bool) {}
-
-void TGeneralEditor::SumBlock() {}
-
-void TGeneralEditor::ClearDeleteBuffer() {}
-
-void TGeneralEditor::InitNumberChars() {}
 
 // The locate window's edit turns pale red while its words occur nowhere.
 void TGeneralEditor::ColorLocateEdit()

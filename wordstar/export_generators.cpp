@@ -2,6 +2,7 @@
 
 #include "document/rtf_generator.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 
 #include <QFile>
 #include <QString>
@@ -309,7 +310,7 @@ std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, Ba
 }
 
 bool WriteWholeFile(const std::string &Name, std::string_view Bytes) {
-    QFile file(QString::fromStdString(Name));
+    QFile file(FileNameFromBytes(QByteArray::fromStdString(Name)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const char *data = Bytes.data();

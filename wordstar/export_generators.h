@@ -45,6 +45,6 @@ std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
 enum class BatchTextKind { Oem, Ansi, Utf8 };
 std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind);
 
-// Writes Bytes as the whole file Name (UTF-8 path); false when the file
+// Writes Bytes as the whole file Name (the system's bytes of the path); false when the file
 // cannot be created, a write falls short, or the close fails.
 bool WriteWholeFile(const std::string &Name, std::string_view Bytes);

@@ -11,6 +11,8 @@
 #include "frame/message_box.h"
 
 
+#include <algorithm>
+
 TWordstarEditor *TWordstarEditor::Master() const
 {
     auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
@@ -242,9 +244,13 @@ void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile)
     // TranslationActive goes to the word translation.
 }
 
-void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 {
-    // DeleteWordMode goes to ^T of the prefix commands.
+    // ^T of every view deletes words as the document's kind asks.
+    const uint8_t mode = uint8_t(std::clamp(P.DeleteWordMode(), int32_t(0), int32_t(2)));
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
+            general->DeleteWordMode = mode;
 }
 
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile, bool, const std::string &, const std::string &)
@@ -290,7 +296,7 @@ bool TWordstarEditor::ExpandTabsOnInsert()
 
 bool TWordstarEditor::IsWorkgroupMode()
 {
-    return Profile().WorkgroupMode();
+    return Profile().WorkgroupMode() && !BatchRun;
 }
 
 int TWordstarEditor::OemCodePage() const

@@ -10,7 +10,9 @@
 
 #include <QStringList>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The settings record of the program run and the copy last written to the
@@ -120,12 +122,70 @@ public:
     bool TooltipsOn = false;
 
     // ---- Command dispatch, in-line input and macros ------------------------
+    // The commands of this layer (command_dispatch.cpp); every other code
+    // goes to the layer below.
+    bool ExtraKeyCommand(TCommandCode &Key) override;
+    // In-line input and search collection during macro playback come first;
+    // then the inherited input, framed by the redraw checks for layout dot
+    // lines and print controls (inline_input.cpp).
+    void KeyPressed(TCommandCode &Key, uint8_t RepeatCount) override;
+    void CharTyped(char &Ch, uint8_t RepeatCount) override;
+    // A macro that ends leaves nothing pending: its keys never swallow the
+    // user's (macro_recording.cpp).
+    void PlayMacro() override;
+    void RecordCode(int32_t Value);
+    void RecordString(const std::string &Text);
+    // Function-key macros (macro_playback.cpp).
+    void RunFunctionKeyMacro(TCommandCode Code);
+    // False when the file could not be read (nothing is played then).
+    bool PlayMacroFile(const QString &FileName);
+    // The folders a macro file is looked for in: the user's own first.
+    std::vector<std::string> MacroFolders() const;
+    void BeforeCursorLineRedraw() override;
+    // A dot line of the page layout (.LH .SH .HH .EH .PA .CP .MT .MB .PL).
+    static bool IsLayoutDotCommand(std::string_view Line);
+    bool IsLayoutDotCommand(PLine Line) const;
+    // The print controls in a line (the work line while it is edited).
+    uint8_t CountPrinterChars(PLine Line);
+    // Print controls: ^PA..^PZ (print_controls.cpp).
+    void InsertPrinterControl(int Letter);
+    void PageBreakForBlock(); // ^KP
+    void ToggleDarkBackground(); // ^ON
+    // ^OB: how the soft-space character is painted; the stored bytes stay.
+    void ToggleSoftSpaceMark();
+    void ShowControlChars(std::string &Text) override;
+    void InsertCharacterMap(); // ^OJ
+    void ToggleCodePage437();  // ^OL
+    void ToggleTooltips();     // ^OH
+    void StepScreenFont(bool Forward); // ^OE, ^OR
+    // In-line file name of ^KR and ^KW while a macro plays.
+    bool InlineReadPending = false;
+    bool InlineWritePending = false;
+    std::string InlineBuffer;
+    // Search settings collected from a playing macro.
+    bool FindCollectionPending = false;
+    bool ReplaceCollectionPending = false;
+    int32_t CollectionCount = 0;
+    std::array<uint8_t, 540> CollectedSearch{};
+    // ^QN: replace only in dot-command lines (^QA clears it).
+    bool ReplaceInDotLinesOnly = false;
+    // The windows and commands of other layers that the table starts.
+    enum TLaunch : int {
+        lnMacroWindow, lnHelpIndex, lnCtrlOverview, lnFormatter, lnSaveAs, lnOpenDialog, lnParagraphDialog,
+        lnPageDialog, lnWriteCtrlOverview, lnContentsWindow, lnContentsWindow2, lnPrinterControls,
+        lnConditionChooser, lnMenuBar, lnSettingsDialog, lnWindowsPopupMenu, lnQuestionableReturn, lnUndoSlider,
+        lnTranslationDialog, lnCountWords,
+    };
+    static const char *LaunchName(TLaunch What);
 
     // ---- Document file commands --------------------------------------------
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
 
     // ---- Export, import and batch conversion -------------------------------
+    // The editor converts a file for the batch command line: it reads its
+    // input without taking the workgroup lock, which nothing would give back.
+    bool BatchRun = false;
 
 protected:
     // ---- Settings and file-type profiles -----------------------------------
@@ -183,6 +243,24 @@ protected:
     void ScanStartupSwitches();
 
     // ---- Command dispatch, in-line input and macros ------------------------
+    // Starts a window or command of another layer; a seam for watching the
+    // dispatch. Those layers fill in what is not here yet.
+    virtual void Launch(TLaunch What);
+    // ^KR, ^KW, ^QF, ^QA and ^QN as recording, playback or the dialog ask.
+    void BlockFileCommand(bool Write);
+    void SearchCommand(bool Replace);
+    // Enter ends a pending in-line input: true when one was pending.
+    bool EndInlineInput();
+    // One value of a playing macro for the pending search collection.
+    void CollectSearchValue(int32_t Value);
+    void DropPendingMacroInput();
+    // The redraw checks around one key or character.
+    struct TInputFrame {
+        bool layout = false;
+        uint8_t printerChars = 0;
+    };
+    TInputFrame InputFrameBefore();
+    void InputFrameAfter(const TInputFrame &Before);
 
     // ---- Document file commands --------------------------------------------
 

@@ -3,7 +3,8 @@
 # AddressSanitizer) and runs it; extra arguments go to libFuzzer.
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
 # Seeds come from tests/document/data/*.doc for the Word import; the settings
-# reader (settings_reader) starts from an empty corpus of its own.
+# reader (settings_reader) starts from an empty corpus of its own; the macro
+# file reader (macro_file) from two small macro files.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -23,6 +24,11 @@ case "$target" in
     set -- -max_len=30000 "$@"
     sources=("$here/settings_reader_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/settings_file.cpp"
              "$root/wordstar/settings_defaults.cpp" "$root/wordstar/file_type_profiles.cpp")
+    ;;
+  macro_file)
+    sources=("$here/macro_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/function_key_macros.cpp")
+    printf 'Say hi\n104\n105\n100013\n' > "$out/corpus-$target/seed_macro"
+    printf 'T\r\n104\r\nabc\r\n4294967296\r\n' > "$out/corpus-$target/seed_crlf"
     ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac

@@ -95,6 +95,15 @@ TEST_F(ProfileApplyTest, WrapModeUndoLimitAndUnwrappedMode)
     EXPECT_EQ(e->UndoLimit(), 1000);
 }
 
+TEST_F(ProfileApplyTest, DeleteWordModeReachesCtrlT)
+{
+    for (const int mode : {0, 1, 2}) {
+        SettingsBook.Profile(1).SetDeleteWordMode(mode);
+        e->ApplyProfile(Fixture("a.txt", ""), false, true);
+        EXPECT_EQ(e->DeleteWordMode, mode);
+    }
+}
+
 TEST_F(ProfileApplyTest, NewOwnTxtDocumentWithoutOwnType)
 {
     e->ApplyProfile(QString(), true, true);

@@ -1,0 +1,46 @@
+#include "document/backup_copy.h"
+
+#include "editor/safe_file_writer.h"
+
+#include <sys/stat.h>
+
+bool TBackupCountdown::Tick(bool Modified, int32_t IdleTicks, int32_t AfterSeconds, int32_t IdleSeconds)
+{
+    if (Ticks < INT32_MAX)
+        ++Ticks;
+    if (!Modified || !ChangedSinceBackup || int64_t(Ticks) <= 4 * int64_t(AfterSeconds)
+        || int64_t(IdleTicks) <= 4 * int64_t(IdleSeconds))
+        return false;
+    Ticks = 0;
+    ChangedSinceBackup = false;
+    return true;
+}
+
+bool BackupWorthWriting(std::string_view Text)
+{
+    if (Text.size() >= 100)
+        return true;
+    for (char c : Text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return true;
+    return false;
+}
+
+std::string BackupPath(const std::string &DocumentPath, const std::string &BackupName, const std::string &DataDir)
+{
+    if (BackupName.find('/') != std::string::npos)
+        return BackupName;
+    const std::size_t slash = DocumentPath.rfind('/');
+    std::string folder = slash == std::string::npos ? DataDir : DocumentPath.substr(0, slash + 1);
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + BackupName;
+}
+
+bool WriteBackupFile(const std::string &Path, std::string_view Bytes)
+{
+    struct stat st {};
+    if (::lstat(Path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    return writeFileSafely(Path, Bytes).ok;
+}

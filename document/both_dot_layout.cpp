@@ -1,0 +1,111 @@
+// Window wrapping switched by dot commands, tab stops from ".TB" lines, the
+// marker-line print controls and ^QM.
+#include "document/both_editor.h"
+
+#include "document/date_text.h"
+#include "document/dot_command_switch.h"
+#include "frame/language_texts.h"
+
+#include <QApplication>
+
+void TBothEditor::MarginFromLine(const std::string &LineText, bool Keep)
+{
+    if (LineText.empty() || LineText[0] != '.')
+        return;
+    if (DotCommandSwitch(LineText, true))
+        WrapMargin = WindowMargin;
+    else if (DotCommandSwitch(LineText, false) && !Keep)
+        WrapMargin = 250;
+}
+
+void TBothEditor::UpdateRightMargin(PLine Line)
+{
+    bool on = !(IsPlainTextDocument() && DotWrapMode());
+    for (PLine l = Line ? Line->Prev : nullptr; l && l->Prev; l = l->Prev) {
+        const std::string &text = LineText(l);
+        if (text.size() <= 2 || text[0] != '.')
+            continue;
+        if (DotCommandSwitch(text, true)) {
+            on = true;
+            break;
+        }
+        if (DotCommandSwitch(text, false)) {
+            on = false;
+            break;
+        }
+    }
+    WrapMargin = on ? WindowMargin : 250;
+    UpdateScrollLayout();
+}
+
+void TBothEditor::ToggleDefaultWrap()
+{
+    SetDotWrapMode(!DotWrapMode());
+    UpdateMenuChecks();
+    UpdateRightMargin(CursorLine);
+    RewrapAll();
+}
+
+void TBothEditor::ReadTabStops(PLine Line)
+{
+    for (PLine l = Line ? Line->Prev : nullptr; l; l = l->Prev) {
+        const std::string &text = LineText(l);
+        if (IsTabLine(text)) {
+            TabStops = ::ReadTabStops(text);
+            return;
+        }
+    }
+    TabStops = DefaultTabStops();
+}
+
+bool TBothEditor::AlignToTabStops(int32_t LineNo)
+{
+    const PLine line = LineByNumber(LineNo);
+    if (!line || (line->Prev && !IsParagraphEnd(line->Prev)))
+        return true;
+    ReadTabStops(line);
+    std::string text = LineText(line);
+    const TAlignResult result = ::AlignToTabStops(text, TabStops, IndentChar(line), !AnsiFile());
+    if (text != LineText(line))
+        ReplaceLineAt(LineNo, text);
+    if (result == TAlignResult::TooLong) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+void TBothEditor::FormatToParagraphEnd()
+{
+    AlignToTabStops(CursorLineNo);
+    FormatParagraph(CursorLineNo);
+    int32_t n = CursorLineNo;
+    while (n < LineCount() && !IsParagraphEndAt(n))
+        ++n;
+    GotoPosition(TEditorPos{std::min(n + 1, LineCount()), 1});
+}
+
+void TBothEditor::DeleteChar()
+{
+    const std::string &text = LineText(CursorLine);
+    const bool pair = MarkerLineMode && CursorCol <= int32_t(text.size())
+                      && (unsigned char)text[std::size_t(CursorCol - 1)] == '^';
+    TNotMEditor::DeleteChar();
+    if (pair)
+        TNotMEditor::DeleteChar();
+}
+
+void TBothEditor::BackspaceKey()
+{
+    const std::string &text = LineText(CursorLine);
+    const bool pair = MarkerLineMode && CursorCol > 2 && CursorCol - 2 <= int32_t(text.size())
+                      && (unsigned char)text[std::size_t(CursorCol - 3)] == '^';
+    TNotMEditor::BackspaceKey();
+    if (pair)
+        TNotMEditor::BackspaceKey();
+}
+
+void TBothEditor::InsertDate()
+{
+    InsertText(FormatDateText(TodayClock(), GetLanguage() == 1), false);
+}

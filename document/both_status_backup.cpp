@@ -1,0 +1,102 @@
+// The status text in the caption and the automatic backup copy.
+#include "document/both_editor.h"
+
+#include "document/status_text.h"
+#include "frame/files.h"
+#include "frame/language_texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool TBothEditor::UpdateStatusLineText(bool Force)
+{
+    if (LastFindAction == faIncSearch && !IncSearchText.empty())
+        return false;
+    if (!Force && CursorLineNo == StatusLine && CursorCol == StatusCol && Modified() == StatusModified)
+        return false;
+    if (!Force && window()->isMinimized())
+        return false;
+    TStatusParts p;
+    p.Col = CursorCol;
+    p.Line = CursorLineNo;
+    p.Modified = Modified();
+    p.ReadOnly = IsReadOnly();
+    if (Force || CursorLineNo != StatusLine) {
+        StatusParagraphNumber = ParagraphNumberAt(CursorLineNo);
+        StatusParagraph = StatusParagraphNumber != 0 ? StatusParagraphNumber : ParagraphOfLine(CursorLineNo);
+    }
+    p.Paragraph = StatusParagraph;
+    p.ColumnMode = BlockMode() == smColumnBlock;
+    p.FileName = QFile::decodeName(QFile::encodeName(FileName())).toStdString();
+    const auto &views = ViewList();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (views[i] == this)
+            p.ViewNumber = int32_t(i + 1);
+    p.German = GetLanguage() == 1;
+    const QString caption = QString::fromStdString(BuildStatusText(p));
+    if (GetCaption() != caption)
+        SetCaption(caption);
+    StatusLine = CursorLineNo;
+    StatusCol = CursorCol;
+    StatusModified = Modified();
+    return true;
+}
+
+void TBothEditor::UpdateCaption()
+{
+    std::string caption = QFileInfo(FileName()).fileName().toStdString() + " - " + AppName;
+    const auto &views = ViewList();
+    for (std::size_t i = 1; i < views.size(); ++i)
+        if (views[i] == this)
+            caption += " (" + std::to_string(i + 1) + ")";
+    const QString text = QString::fromStdString(caption);
+    if (GetCaption() != text)
+        SetCaption(text);
+}
+
+std::string TBothEditor::CurrentCaption() const { return GetCaption().toStdString(); }
+
+void TBothEditor::CharTyped(char &Ch, uint8_t RepeatCount)
+{
+    TNotMEditor::CharTyped(Ch, RepeatCount);
+    Backup.ChangedSinceBackup = true;
+}
+
+bool TBothEditor::Save()
+{
+    const bool saved = TNotMEditor::Save();
+    Backup.Saved();
+    return saved;
+}
+
+bool TBothEditor::WriteBackup()
+{
+    std::string buffer;
+    int32_t length = 0;
+    if (!GetAllText(buffer, length) || length < 1)
+        return true;
+    const std::string_view text(buffer.data(), std::size_t(length - 1));
+    if (!BackupWorthWriting(text))
+        return true;
+    const std::string path = BackupPath(QFile::encodeName(FileName()).toStdString(), BackupFileName,
+                                        GetDataDirectory());
+    if (WriteBackupFile(path, text))
+        return true;
+    ErrorMessage(LanguageTexts[173] + ": " + path);
+    return false;
+}
+
+void TBothEditor::TimerTick()
+{
+    TNotMEditor::TimerTick();
+    if (Backup.Tick(Modified(), IdleTicks[icKey], BackupAfter, BackupIdle) && BackupActive)
+        WriteBackup();
+    if (CursorLine != MarginLine) {
+        MarginLine = CursorLine;
+        UpdateRightMargin(CursorLine);
+    }
+    if (PendingRedraw && IdleTicks[icTyped] >= 4) {
+        PendingRedraw = false;
+        RedrawAllRows();
+    }
+}

@@ -1,0 +1,137 @@
+// The delete buffer of the view and ^U, which puts its entries back: a whole
+// line above the cursor line or into it, other text at the cursor.
+#include "document/general_editor.h"
+
+#include "editor/editor_texts.h"
+
+namespace {
+
+bool isPunctuation(char Ch)
+{
+    return Ch == '!' || Ch == ',' || Ch == '.' || Ch == ':' || Ch == '?';
+}
+
+} // namespace
+
+void TGeneralEditor::ContinueDeleteSeries(TCommandCode Code)
+{
+    DeleteBuffer.KeyStarts(Code);
+}
+
+void TGeneralEditor::PushDeleted(const std::string &Text)
+{
+    DeleteBuffer.Push(TDeleteEntry{Text, NextEntryIsLine, NextEntryHardEnd});
+}
+
+std::string TGeneralEditor::PeekDeleted()
+{
+    const TDeleteEntry *entry = DeleteBuffer.Peek();
+    if (!entry) {
+        NextEntryHardEnd = false;
+        return {};
+    }
+    NextEntryIsLine = entry->WholeLine;
+    NextEntryHardEnd = entry->ParagraphEnd;
+    return entry->Text;
+}
+
+void TGeneralEditor::PopDeleted()
+{
+    DeleteBuffer.Pop();
+}
+
+void TGeneralEditor::ClearDeleteBuffer()
+{
+    DeleteBuffer.Clear();
+}
+
+void TGeneralEditor::Undelete()
+{
+    if (IsReadOnly())
+        return;
+    FlushWorkLine();
+    const int32_t rotation = DeleteBuffer.UndeleteIndex;
+    std::string text = PeekDeleted();
+    const int32_t lineNo = CursorLineNo;
+    const int32_t c = CursorCol;
+    PLine line = CursorLine;
+    std::string s = LineText(line);
+
+    // Nothing is cut to make room: the entry stays where ^U finds it again.
+    auto refuse = [&] {
+        DeleteBuffer.UndeleteIndex = rotation;
+        BeepTone(400, 20);
+        ErrorMessage(LineTooLongMessage());
+    };
+
+    if (NextEntryIsLine && c <= 1) {
+        InsertLineAt(lineNo, text);
+        PLine inserted = LineByNumber(lineNo);
+        SetHardLineEnd(inserted, NextEntryHardEnd);
+        SetCursorPos(TEditorPos{lineNo, c});
+        Invalidate();
+        return;
+    }
+
+    if (NextEntryIsLine) {
+        std::string head = s.substr(0, std::min(s.size(), std::size_t(c - 1)));
+        if (s.size() < std::size_t(c - 1))
+            head += ' ';
+        const std::string rest = s.size() >= std::size_t(c) ? s.substr(std::size_t(c - 1)) : std::string();
+        if (head.size() + text.size() > std::size_t(MaxLineLength)) {
+            refuse();
+            return;
+        }
+        const bool formerEnd = IsParagraphEnd(line);
+        // The ends of a stream block in the rest of the line go along with
+        // it; taken before the line is shortened clamps them.
+        const TICB block = Block();
+        const bool stream = BlockMode() == smNonInclusiveBlock;
+        SetMultiStep(false);
+        ReplaceLineAt(lineNo, head + text);
+        SetMultiStep(true);
+        InsertLineAt(lineNo + 1, rest);
+        PLine restLine = LineByNumber(lineNo + 1);
+        SetHardLineEnd(restLine, formerEnd);
+        SetHardLineEnd(line, NextEntryHardEnd);
+        SetMultiStep(false);
+        MoveLinePositions(line, c, restLine, -(c - 1), 1);
+        if (stream && (block.Begin.Line == line || block.End.Line == line)) {
+            TICB moved = block;
+            for (TLineX *end : {&moved.Begin, &moved.End}) {
+                if (end->Line == line && end->Col >= c)
+                    *end = TLineX{restLine, end->Col - (c - 1)};
+            }
+            SetBlock(moved);
+            RepairBlockFlags(line, restLine);
+            ClampBlockColumns();
+        }
+        SetCursorPos(TEditorPos{lineNo, c});
+        Invalidate();
+        return;
+    }
+
+    if (text.empty())
+        return;
+    if (!s.empty() && s.size() < std::size_t(c))
+        s += ' ';
+    if (DeleteWordMode == 2 && std::size_t(c) <= s.size() && isPunctuation(s[std::size_t(c - 1)]) &&
+        text.back() == ' ') {
+        text.pop_back();
+        if (c > 1 && s[std::size_t(c - 2)] != ' ')
+            text.insert(0, 1, ' ');
+    }
+    const std::size_t at = std::min(s.size(), std::size_t(c - 1));
+    if (s.size() + text.size() > std::size_t(MaxLineLength)) {
+        refuse();
+        return;
+    }
+    s.insert(at, text);
+    ReplaceLineAt(lineNo, s);
+    if (BlockMode() == smNonInclusiveBlock)
+        ShiftBlockEndsOnLine(line, int32_t(at) + 1, int32_t(text.size()), int32_t(at) + 1);
+    ClampBlockColumns();
+    SetCursorPos(TEditorPos{lineNo, c});
+    RedrawCursorLine();
+    FormatParagraph(CursorLineNo);
+}

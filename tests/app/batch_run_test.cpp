@@ -1,0 +1,177 @@
+// The batch conversion run as a script would run it: a child process without
+// a display, its settings folder seeded beforehand. Every run has a time
+// limit and is killed beyond it, so that a run that waits becomes a failure.
+#include "wordstar/file_type_profiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRunLimitMs = 60000;
+
+QString programPath()
+{
+    return QFileInfo(QCoreApplication::applicationDirPath() + "/../app/morvel").absoluteFilePath();
+}
+
+struct BatchRun {
+    int exitCode = -1;
+    bool finished = false;
+    QString errors;
+};
+
+class BatchProgram : public testing::Test {
+protected:
+    QTemporaryDir home;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QFileInfo::exists(programPath())) << programPath().toStdString();
+    }
+
+    // The settings of an English first run, written as the program writes them.
+    void seedSettings()
+    {
+        tDta dta;
+        SetFirstRunWindow(dta, 1600, 900);
+        SetDefaultSettings(dta, true, 0);
+        EnsureOwnTxtFileType(dta, 0);
+        dta.SetFeelingInitialised(true);
+        dta.SetSaveMark(true);
+        write("config/morvel/morvel.dta",
+              QByteArray(reinterpret_cast<const char *>(dta.Bytes().data()), qsizetype(dta.Bytes().size())));
+    }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QDir(home.path()).mkpath(QFileInfo(home.filePath(name)).path());
+        QFile f(home.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray read(const QString &name)
+    {
+        QFile f(home.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    BatchRun run(const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("MORVEL_MODAL_SCRIPT");
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("HOME", home.path());
+        // Without it Qt says so on stderr, which is the batch's channel.
+        QDir(home.path()).mkpath("runtime");
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(home.path());
+        process.start(programPath(), arguments);
+        BatchRun result;
+        result.finished = process.waitForFinished(kRunLimitMs);
+        if (!result.finished) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        result.exitCode = process.exitCode();
+        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+};
+
+// A WordStar file with a soft line end, a dot line, a bold pair, a soft-space
+// run and a DOS umlaut (which WordStar writes as ESC, character, FS).
+constexpr char kNotesBytes[] = "Hello \x8D\nWorld\r\n.PA\r\nA \x02" "bold\x02 word\r\nM\x1B\x81\x1Cller\xA0\xA0\xA0x\r\n";
+const QByteArray kNotes(kNotesBytes, sizeof kNotesBytes - 1);
+
+TEST_F(BatchProgram, ConversionsWriteTheirOutputsAndEndWithZero)
+{
+    seedSettings();
+    write("notes.ws", kNotes);
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QString output;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"utf8", {"/UTF8TEXT", "notes.ws", "notes.txt"}, "notes.txt",
+         "Hello World\r\nA bold word\r\nM\xC3\xBCller\tx\r\n"},
+        {"ansi", {"/ANSITEXT", "notes.ws", "ansi.txt"}, "ansi.txt", "Hello World\r\nA bold word\r\nM\xFCller\tx\r\n"},
+        {"oem lower case, default name", {"/oemtext", "notes.ws"}, "notes.NEW",
+         "Hello World\r\nA bold word\r\nM\x81ller\tx\r\n"},
+        {"quoted names", {"/ANSITEXT", "'notes.ws'", "\"quoted.txt\""}, "quoted.txt",
+         "Hello World\r\nA bold word\r\nM\xFCller\tx\r\n"},
+        {"html beside the input, third argument unused", {"/HTML", "notes.ws", "unused.txt"}, "notes.HTML",
+         "<HTML>\r\nHello World<br>\r\nA <B>bold</B> word<br>\r\nM&uuml;ller   x<br>\r\n</HTML>\r\n"},
+    };
+    for (const Case &c : cases) {
+        const BatchRun r = run(c.arguments);
+        ASSERT_TRUE(r.finished) << c.name << ": a batch run must never wait";
+        EXPECT_EQ(r.exitCode, 0) << c.name << " " << r.errors.toStdString();
+        EXPECT_EQ(read(c.output), c.expected) << c.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("unused.txt")));
+}
+
+TEST_F(BatchProgram, FirstRunWritesTheSettingsWithoutAskingAnybody)
+{
+    write("a.txt", "a\r\n");
+    const BatchRun r = run({"/ANSITEXT", "a.txt", "out.txt"});
+    ASSERT_TRUE(r.finished) << "the first run's questions must not wait for an answer";
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(read("out.txt"), QByteArray("a\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("config/morvel/morvel.dta")));
+}
+
+TEST_F(BatchProgram, DefaultNameTakesTheFileNamesExtensionOnly)
+{
+    seedSettings();
+    write("dir.x/plain", "x\r\n");
+    const BatchRun r = run({"/ANSITEXT", "dir.x/plain"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(read("dir.x/plain.NEW"), QByteArray("x\r\n"));
+}
+
+TEST_F(BatchProgram, FailuresEndNonZeroWithOneLine)
+{
+    seedSettings();
+    const BatchRun missing = run({"/UTF8TEXT", "missing.ws", "out.txt"});
+    ASSERT_TRUE(missing.finished) << "a batch run must never wait for an answer";
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_EQ(missing.errors, "Morvel: file missing.ws not found\n");
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("out.txt")));
+
+    write("b.ws", "b\r\n");
+    for (const QString sw : {"/UTF8TEXT", "/HTML"}) {
+        // A folder where the output file should be.
+        QDir(home.path()).mkpath(sw == "/HTML" ? "b.HTML" : "out.txt");
+        const BatchRun unwritable = run({sw, "b.ws", "out.txt"});
+        ASSERT_TRUE(unwritable.finished);
+        EXPECT_NE(unwritable.exitCode, 0) << sw.toStdString();
+        EXPECT_EQ(unwritable.errors.count('\n'), 1) << unwritable.errors.toStdString();
+    }
+
+    // A folder is no input file.
+    QDir(home.path()).mkpath("folder.ws");
+    const BatchRun folder = run({"/ANSITEXT", "folder.ws", "out2.txt"});
+    ASSERT_TRUE(folder.finished);
+    EXPECT_NE(folder.exitCode, 0);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "wordstar/batch_convert.h"
+
+#include "frame/beep.h"
+#include "frame/codepages.h"
+#include "frame/files.h"
+#include "frame/language_texts.h"
+#include "frame/message_box.h"
+#include "frame/process.h"
+#include "wordstar/export_generators.h"
+#include "wordstar/wordstar_editor.h"
+
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Failures that have no box of their own: one line on stderr.
+void SayOnStderr(const QString &Line)
+{
+    const QByteArray bytes = ("morvel: " + Line + "\n").toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+QString Shown(const QString &Name)
+{
+    return QFile::decodeName(FileNameBytes(Name));
+}
+
+// The editor's whole text up to its closing NUL.
+std::string_view WholeText(TWordstarEditor &Editor, std::string &Buffer)
+{
+    int32_t length = 0;
+    if (!Editor.GetAllText(Buffer, length) || length <= 0)
+        return {};
+    std::string_view text(Buffer.data(), std::min(Buffer.size(), size_t(length)));
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    return text;
+}
+
+// The document's own code page and marks, as the generators need them.
+ExportSource SourceOf(TWordstarEditor &Editor)
+{
+    ExportSource source;
+    source.ansi = Editor.Charset() != 0;
+    source.softChar = Editor.IndentChar(nullptr);
+    source.markerLine = Editor.CodePageMarker() != PunktNO;
+    return source;
+}
+
+} // namespace
+
+QString BatchOutputName(const QString &Input, const QString &Extension)
+{
+    const qsizetype slash = Input.lastIndexOf('/');
+    const qsizetype dot = Input.lastIndexOf('.');
+    if (dot > slash)
+        return Input.left(dot + 1) + Extension;
+    return Input + "." + Extension;
+}
+
+QString BatchArgument(const QString &Argument)
+{
+    return FileNameFromBytes(QByteArray::fromStdString(StripQuotes(FileNameBytes(Argument).toStdString())));
+}
+
+void KeepClipboardBriefly()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->ownsClipboard())
+        return;
+    QEventLoop loop;
+    QObject::connect(clipboard, &QClipboard::changed, &loop, [&loop, clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+            loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
+{
+    if (!Editor || !isBatchRequest(Arguments))
+        return BatchOutcome::NotBatch;
+    const QString sw = Arguments.at(1).toUpper();
+    const QString input = BatchArgument(Arguments.at(2));
+    QString output = Arguments.size() > 3 ? BatchArgument(Arguments.at(3)) : BatchOutputName(input, "NEW");
+    if (sw == "/HTML")
+        output = BatchOutputName(input, "HTML");
+
+    // Before anything is read: a missing input is all the batch reports in a box.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(FileNameBytes(input).toStdString(), error)) {
+        const std::string name = fromQString(Shown(input), false);
+        MessageBox(Language == 1 ? "Morvel: Datei " + name + " nicht gefunden" : "Morvel: file " + name + " not found",
+                   mtError, mbOKOnly);
+        return BatchOutcome::Failed;
+    }
+    Editor->BatchRun = true;
+    Editor->LoadSettings();
+    Editor->ApplyProfile(input, false, false);
+    if (!Editor->LoadFromFile(input)) {
+        // An unreadable file was reported by the reader already.
+        if (Editor->LastFileRead.status != FileReadStatus::Unreadable)
+            SayOnStderr("cannot read " + Shown(input));
+        return BatchOutcome::Failed;
+    }
+    std::string buffer;
+    const std::string_view text = WholeText(*Editor, buffer);
+    const ExportSource source = SourceOf(*Editor);
+
+    if (sw == "/CLIP") {
+        std::string clip(text);
+        clip.push_back('\0');
+        if (!Editor->BufferToClipboard(clip, int32_t(clip.size())))
+            return BatchOutcome::Failed;
+        KeepClipboardBriefly();
+        return BatchOutcome::Succeeded;
+    }
+    if (sw == "/HTML") {
+        if (!WriteWholeFile(FileNameBytes(output).toStdString(), HtmlExportBytes(text, source))) {
+            const std::string name = fromQString(Shown(output), false);
+            MessageBox(Language == 1 ? "Datei " + name + " kann nicht geschrieben werden."
+                                     : "file " + name + " cannot be written.",
+                       mtInformation, mbOKOnly);
+            return BatchOutcome::Failed;
+        }
+        return BatchOutcome::Succeeded;
+    }
+    const BatchTextKind kind = sw == "/OEMTEXT"    ? BatchTextKind::Oem
+                               : sw == "/ANSITEXT" ? BatchTextKind::Ansi
+                                                   : BatchTextKind::Utf8;
+    if (!WriteWholeFile(FileNameBytes(output).toStdString(), BatchTextBytes(text, source, kind))) {
+        BeepTone(50, 500);
+        SayOnStderr("cannot write " + Shown(output));
+        return BatchOutcome::Failed;
+    }
+    return BatchOutcome::Succeeded;
+}

@@ -1,0 +1,28 @@
+// The batch conversion of the command line: a file turned into plain text,
+// HTML or clipboard content without a window.
+#pragma once
+
+#include "frame/program_start.h"
+
+#include <QString>
+#include <QStringList>
+
+class TWordstarEditor;
+
+// The command line (program name first). NotBatch when the first argument is
+// no batch switch or the input is missing; the program then starts normally.
+// Failures are told through the message seam (a missing input) or in one line
+// on stderr (a read or write failure) and end as Failed.
+BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments);
+
+// The name of a batch output beside Input: the extension of the file name
+// (a dot in a folder name is no extension) replaced by Extension.
+QString BatchOutputName(const QString &Input, const QString &Extension);
+
+// An argument without the quotes a shell script may have left around it.
+QString BatchArgument(const QString &Argument);
+
+// Called once the clipboard holds the batch's text: on a desktop the text
+// lives only as long as the program, so the program stays until another
+// owner (a clipboard manager) takes the clipboard or a few seconds pass.
+void KeepClipboardBriefly();

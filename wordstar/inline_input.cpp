@@ -1,0 +1,210 @@
+// What the WordStar layer adds to keys and typed characters: the in-line
+// file name of ^KR and ^KW and the search settings that a playing macro
+// brings along, the popup menu on Alt+F and Alt+D without a menu bar, the
+// Ctrl-alone signal, and the redraw after edits that move page breaks or
+// change print controls.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+#include "editor/keystroke_list.h"
+#include "wordstar/recorded_search.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr TCommandCode kCtrlAlone = 529;
+constexpr TCommandCode kAltF = 2118;
+constexpr TCommandCode kAltD = 2116;
+
+// A message with its "%s" replaced by a name, closed by a full stop.
+std::string NameInText(std::string Text, const std::string &Name)
+{
+    const std::size_t at = Text.find("%s");
+    if (at != std::string::npos)
+        Text.replace(at, 2, Name);
+    return Text + ".";
+}
+
+} // namespace
+
+void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
+{
+    CtrlAlone = false;
+    if ((Key == kAltF || Key == kAltD) && !SettingsBook.ShowMenuBar()) {
+        const QPoint mouse = mapFromGlobal(QCursor::pos());
+        ShowPopupMenu(rect().contains(mouse) ? QCursor::pos() : mapToGlobal(QPoint(0, 0)));
+        Key = 0;
+        return;
+    }
+    if (FindCollectionPending || ReplaceCollectionPending) {
+        CollectSearchValue(Key);
+        Key = 0;
+        return;
+    }
+    if (Key == kCtrlAlone) {
+        CtrlAlone = true;
+        CtrlAloneTicks = 0;
+    }
+    const TInputFrame before = InputFrameBefore();
+    TBothEditor::KeyPressed(Key, RepeatCount);
+    InputFrameAfter(before);
+}
+
+void TWordstarEditor::CharTyped(char &Ch, uint8_t RepeatCount)
+{
+    if (FindCollectionPending || ReplaceCollectionPending) {
+        CollectSearchValue(static_cast<unsigned char>(Ch));
+        Ch = 0;
+        return;
+    }
+    if (InlineReadPending || InlineWritePending) {
+        InlineBuffer += Ch;
+        Ch = 0;
+        return;
+    }
+    const TInputFrame before = InputFrameBefore();
+    TBothEditor::CharTyped(Ch, RepeatCount);
+    InputFrameAfter(before);
+}
+
+TWordstarEditor::TInputFrame TWordstarEditor::InputFrameBefore()
+{
+    TInputFrame frame;
+    if (!CursorLine)
+        return frame;
+    frame.layout = IsLayoutDotCommand(CursorLine);
+    frame.printerChars = CountPrinterChars(CursorLine);
+    return frame;
+}
+
+void TWordstarEditor::InputFrameAfter(const TInputFrame &Before)
+{
+    if (!CursorLine)
+        return;
+    if (UnwrappedMode) {
+        // Page breaks follow layout dot lines: a change there may move
+        // every break below it.
+        if (Before.layout || IsLayoutDotCommand(CursorLine))
+            RedrawAllRows();
+    } else if (Profile().SyntaxHighlighting() && CountPrinterChars(CursorLine) != Before.printerChars) {
+        // A toggle opened or closed colours the rest of the paragraph.
+        const PLine last = ParagraphEnd(CursorLine);
+        for (PLine l = ParagraphStart(CursorLine); l; l = l == last ? nullptr : l->Next)
+            RedrawLineInView(l);
+    }
+}
+
+void TWordstarEditor::BeforeCursorLineRedraw()
+{
+}
+
+void TWordstarEditor::BlockFileCommand(bool Write)
+{
+    if (MacroPlaying) {
+        InlineReadPending = !Write;
+        InlineWritePending = Write;
+        InlineBuffer.clear();
+        return;
+    }
+    if (!MacroRecording) {
+        if (Write)
+            WriteBlockToFile();
+        else
+            ReadFileIntoText();
+        return;
+    }
+    // The macro carries the chosen name as typed characters and Enter; a
+    // cancelled dialog records Enter alone, which plays as nothing.
+    const QString before = BlockFileName;
+    BlockFileName.clear();
+    if (Write)
+        WriteBlockToFile();
+    else
+        ReadFileIntoText();
+    const QString chosen = BlockFileName;
+    if (chosen.isEmpty())
+        BlockFileName = before;
+    RecordString(QFile::encodeName(chosen).toStdString());
+    RecordCode(TKeystrokeList::keyValue(13));
+}
+
+bool TWordstarEditor::EndInlineInput()
+{
+    if (!InlineReadPending && !InlineWritePending)
+        return false;
+    const bool write = InlineWritePending;
+    InlineReadPending = InlineWritePending = false;
+    const std::string bytes = std::move(InlineBuffer);
+    InlineBuffer.clear();
+    if (bytes.empty())
+        return true;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(bytes));
+    if (!write) {
+        BlockFileName = name;
+        const QFileInfo info(name);
+        if (info.exists() && info.isFile())
+            InsertFile(name);
+        else
+            ErrorMessage(NameInText(LanguageTexts[172], fromQString(info.fileName(), false)));
+        return true;
+    }
+    // As the interactive command: an existing file is written over only
+    // when the user says so.
+    if (AskOverwrite(name) != mrYes)
+        return true;
+    BlockFileName = name;
+    std::string buffer;
+    int32_t length = 0;
+    if (TextToWrite(buffer, length))
+        WriteBufferToFile(name, buffer, length);
+    return true;
+}
+
+void TWordstarEditor::SearchCommand(bool Replace)
+{
+    if (MacroPlaying) {
+        FindCollectionPending = !Replace;
+        ReplaceCollectionPending = Replace;
+        CollectionCount = 0;
+        CollectedSearch.fill(0);
+        return;
+    }
+    if (Replace)
+        ShowReplaceDialog();
+    else
+        ShowFindDialog();
+    if (MacroRecording) {
+        const TRecordedSearch record = RecordSearchSettings(Replace ? ReplaceState : FindState);
+        for (const uint8_t value : record)
+            RecordCode(value);
+        return;
+    }
+    BringWindowForward();
+}
+
+void TWordstarEditor::CollectSearchValue(int32_t Value)
+{
+    if (CollectionCount < 0 || CollectionCount >= int32_t(CollectedSearch.size()))
+        CollectionCount = 0;
+    CollectedSearch[std::size_t(CollectionCount++)] = uint8_t(Value & 0xFF);
+    if (CollectionCount < int32_t(CollectedSearch.size()))
+        return;
+    const bool replace = ReplaceCollectionPending;
+    FindCollectionPending = ReplaceCollectionPending = false;
+    CollectionCount = 0;
+    RestoreSearchSettings(CollectedSearch, replace ? ReplaceState : FindState);
+    LastFindAction = replace ? faReplace : faFind;
+    SearchAgain();
+}
+
+void TWordstarEditor::DropPendingMacroInput()
+{
+    InlineReadPending = InlineWritePending = false;
+    InlineBuffer.clear();
+    FindCollectionPending = ReplaceCollectionPending = false;
+    CollectionCount = 0;
+}
