@@ -107,6 +107,12 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnHelpIndex:
         ShowDefaultHelp();
         break;
+    case lnSaveAs:
+        SaveAs();
+        break;
+    case lnOpenDialog:
+        OpenWithDialog();
+        break;
     default:
         // The windows, dialogs and commands of the other layers are started
         // here once those layers are built.

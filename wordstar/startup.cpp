@@ -57,34 +57,18 @@ void TWordstarEditor::ProcessStartupCommandLine()
 
 void TWordstarEditor::StartupOpenDocument(const QString &Name)
 {
-    // Until the document file commands are there: the profile, the font and
-    // the window of the file's type, the cascaded settings, then the text.
-    ApplyProfile(Name, false, true);
-    SelectProfileFont();
-    ApplyProfileGeometry();
-    SaveSettings(true);
-    LoadFromFile(Name);
+    // A name that no file has yet starts a new document under it.
+    OpenDocument(Name, true, false);
 }
 
 void TWordstarEditor::StartupNewDocument()
 {
-    ApplyProfile(QString(), false, true);
-    SelectProfileFont();
-    ApplyProfileGeometry();
+    NewDocument(0);
 }
 
 void TWordstarEditor::StartupOpenDialog()
 {
-    FileDialogRequest dialog;
-    dialog.title = QString::fromUtf8(Language == 1 ? "Textdatei \xC3\xB6" "ffnen" : "open text file");
-    dialog.directory = QFile::decodeName(QByteArray::fromStdString(SettingsBook.LastDirectory()));
-    PrepareOpenDialog(dialog);
-    const FileDialogAnswer answer = modalDriver().fileDialog(dialog);
-    if (answer.fileName.isEmpty()) {
-        StartupNewDocument();
-        return;
-    }
-    StartupOpenDocument(answer.fileName);
+    OpenAtStartup();
 }
 
 void TWordstarEditor::StartupPost(int Code, int Value)

@@ -177,8 +177,45 @@ public:
         lnTranslationDialog, lnCountWords,
     };
     static const char *LaunchName(TLaunch What);
+    // The cursor line before and after one key or character, and what of
+    // the window is redrawn for the change.
+    struct TInputFrame {
+        bool layout = false;
+        uint8_t printerChars = 0;
+    };
+    enum TInputRedraw : int { irNone, irParagraph, irAll };
+    static TInputRedraw RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting, const TInputFrame &Before,
+                                         const TInputFrame &After);
 
     // ---- Document file commands --------------------------------------------
+    // Every document comes in through OpenDocument (on the owning editor):
+    // the file type's profile is applied before the text is read, so that
+    // reader, code page, wrap mode and window follow the file's type.
+    // Prepares the editor for a document of that name without loading text.
+    void LoadIntoEditor(const QString &Name, bool ForceOwnTxt);
+    // Load: read the file; else a new, empty, untitled document of that name
+    // (".WIN" as its first line for a Tarn&Vale type).
+    void OpenDocument(const QString &Name, bool Load, bool ForceOwnTxt);
+    // A new document of profile ProfileNo (0: the open dialog's profile),
+    // named "NEWTEXT"n in the last folder (else the working folder).
+    void NewDocument(uint8_t ProfileNo);
+    // True and the chosen name when the user picked a file.
+    bool ExecuteOpenDialog(QString &Name, const QString &Title);
+    void OpenWithDialog(); // ^KO
+    void OpenAtStartup();
+    // The close query, then the document emptied; false when the user cancelled.
+    bool AskSaveAndPrepare();
+    void PrepareOpen();
+    // ^KA: saved under a new name and reopened there, so that the new name's
+    // profile applies; a failed save leaves the document as it was.
+    using TBothEditor::SaveAs;
+    bool SaveAs();
+    void ReadFileIntoText() override; // ^KR
+    // Inside the text the file goes in at the drop point; outside it (or
+    // while the program is still starting) it is opened.
+    void FileDropped(const QString &FileName) override;
+    void FileDroppedAt(const QString &FileName, QPoint At);
+    bool ClipboardPaste() override;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
 
@@ -254,15 +291,15 @@ protected:
     // One value of a playing macro for the pending search collection.
     void CollectSearchValue(int32_t Value);
     void DropPendingMacroInput();
-    // The redraw checks around one key or character.
-    struct TInputFrame {
-        bool layout = false;
-        uint8_t printerChars = 0;
-    };
     TInputFrame InputFrameBefore();
     void InputFrameAfter(const TInputFrame &Before);
 
     // ---- Document file commands --------------------------------------------
+    // The formatter link can take a picture from the clipboard (the
+    // formatter link answers; false until it is there).
+    virtual bool FormatterLinkUsable() const;
+    // Where a drop came, in the editor's coordinates.
+    virtual QPoint DropPoint() const;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
 

@@ -103,7 +103,8 @@ e2e_write() {
 }
 
 # e2e_start_editor FILE: starts the program on FILE and waits until its
-# window is on the screen and holds the keyboard focus.
+# window is on the screen and holds the keyboard focus. E2E_MODAL_SCRIPT,
+# when set, answers its dialogs (see frame/environment_modal.h).
 e2e_start_editor() {
     # libxkbcommon-x11 hands strndup a bounded name without a closing NUL,
     # which is proper use but trips AddressSanitizer's strict string checks;
@@ -114,7 +115,7 @@ e2e_start_editor() {
         cd "$E2E_DIR/work"
         exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$asan" \
             HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
-            MORVEL_MODAL_SCRIPT="" "$E2E_PROGRAM" "$1"
+            MORVEL_MODAL_SCRIPT="${E2E_MODAL_SCRIPT:-}" "$E2E_PROGRAM" "$1"
     ) >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_APP_PID=$!
     E2E_WINDOW=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null |
