@@ -5,6 +5,12 @@ loop), and how much CPU an idle window uses (empty, and with the file loaded),
 read from /proc over an interval.
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
+                                [--settle-seconds S]
+
+The empty window is a new document (the program started on a name that does
+not exist), so that no dialog of the start-up settings is measured instead.
+The idle interval starts --settle-seconds (default 12) after the window shows:
+the caret blinks until ten seconds after the last input, then rests.
 
 Without FILE a 100 MB file of 1.7 million CR LF prose lines is made in a
 temporary folder. A reference command that fails, or a window that never
@@ -97,9 +103,9 @@ def wait_for_window(display, proc, bare, timeout=60.0):
     fail("no text on the screen after %.0f s" % timeout)
 
 
-def idle_cpu(proc, seconds):
+def idle_cpu(proc, seconds, settle):
     hz = os.sysconf("SC_CLK_TCK")
-    time.sleep(2.0)  # let the first paints and timers settle
+    time.sleep(settle)  # the first paints, then the caret's ten blinking seconds
     before = cpu_ticks(proc.pid)
     time.sleep(seconds)
     after = cpu_ticks(proc.pid)
@@ -122,7 +128,7 @@ def summary(name, values, unit):
 
 def main():
     args = sys.argv[1:]
-    runs, idle_seconds = 5, 10.0
+    runs, idle_seconds, settle = 5, 10.0, 12.0
     if "--runs" in args:
         i = args.index("--runs")
         runs = int(args[i + 1])
@@ -130,6 +136,10 @@ def main():
     if "--idle-seconds" in args:
         i = args.index("--idle-seconds")
         idle_seconds = float(args[i + 1])
+        del args[i:i + 2]
+    if "--settle-seconds" in args:
+        i = args.index("--settle-seconds")
+        settle = float(args[i + 1])
         del args[i:i + 2]
     if not args:
         fail(__doc__)
@@ -156,9 +166,9 @@ def main():
             # The empty window and its idle CPU.
             empty_cpu = []
             for _ in range(runs):
-                proc = start_program(program, display, [])
+                proc = start_program(program, display, [os.path.join(folder, "new.txt")])
                 wait_for_window(display, proc, bare)
-                empty_cpu.append(idle_cpu(proc, idle_seconds))
+                empty_cpu.append(idle_cpu(proc, idle_seconds, settle))
                 stop(proc)
                 time.sleep(0.5)
             wc, opened, loaded_cpu = [], [], []
@@ -172,7 +182,7 @@ def main():
                 proc = start_program(program, display, [path])
                 wait_for_window(display, proc, bare)
                 opened.append(time.monotonic() - start)
-                loaded_cpu.append(idle_cpu(proc, idle_seconds))
+                loaded_cpu.append(idle_cpu(proc, idle_seconds, settle))
                 stop(proc)
                 time.sleep(0.5)
         finally:

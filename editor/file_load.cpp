@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,7 +37,12 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     Buffer.clear();
     Length = 0;
     std::string bytes;
-    LastFileRead = readWholeFile(FileNameBytes(FileName).toStdString(), bytes, 1);
+    const std::string path = FileNameBytes(FileName).toStdString();
+    // Room for every line end to become CR LF in place. It is address space
+    // only: no page of it is touched unless the file has lone line ends.
+    struct stat info;
+    const size_t room = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? size_t(info.st_size) + 1 : 1;
+    LastFileRead = readWholeFile(path, bytes, room);
     if (LastFileRead.status != FileReadStatus::Ok)
         return false;
     if (bytes.size() >= size_t(INT32_MAX)) {

@@ -4,6 +4,55 @@
 
 #include <cstring>
 
+namespace {
+
+// Grows the text by `lone` bytes within its capacity and moves it back to
+// front, line by line, turning each lone CR or LF into CR LF: no second
+// buffer, and only the new tail is touched besides the text itself.
+void expandInPlace(std::string &bytes, size_t lone)
+{
+    const size_t size = bytes.size();
+    bytes.resize(size + lone);
+    char *data = bytes.data();
+    char *to = data + size + lone;
+    const char *from = data + size; // the unmoved text is data..from
+    // The last line end before `from`, either kind: cached per kind until passed.
+    const char *cr = nullptr;
+    const char *lf = nullptr;
+    bool crValid = false;
+    bool lfValid = false;
+    auto findBack = [data](const char *end, char c) -> const char * {
+        return static_cast<const char *>(::memrchr(data, c, static_cast<size_t>(end - data)));
+    };
+    while (to != from) {
+        if (!crValid || (cr && cr >= from)) {
+            cr = findBack(from, '\r');
+            crValid = true;
+        }
+        if (!lfValid || (lf && lf >= from)) {
+            lf = findBack(from, '\n');
+            lfValid = true;
+        }
+        const char *end = !cr ? lf : !lf ? cr : (cr > lf ? cr : lf); // the last line end, or null
+        const char *runStart = end ? end + 1 : data;
+        const size_t run = static_cast<size_t>(from - runStart);
+        to -= run;
+        std::memmove(to, runStart, run);
+        from = runStart;
+        if (!end)
+            break;
+        // `end` is a CR (lone: a CR before an LF is taken with that LF) or
+        // an LF with or without its CR. Read before writing: the CR LF may
+        // land on these very bytes.
+        const bool pair = *end == '\n' && end > data && end[-1] == '\r';
+        from = pair ? end - 1 : end;
+        *--to = '\n';
+        *--to = '\r';
+    }
+}
+
+} // namespace
+
 bool normalizeLineEnds(std::string &bytes)
 {
     const size_t size = bytes.size();
@@ -39,6 +88,10 @@ bool normalizeLineEnds(std::string &bytes)
     }
     if (lone == 0)
         return false;
+    if (bytes.capacity() - size >= lone) {
+        expandInPlace(bytes, lone);
+        return true;
+    }
     std::string out;
     out.reserve(size + lone);
     AdviseLargeBuffer(out);

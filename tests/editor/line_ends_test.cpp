@@ -24,5 +24,31 @@ TEST(LineEnds, EveryKindOfLineEndBecomesCrLf)
         std::string bytes = r.in;
         EXPECT_EQ(normalizeLineEnds(bytes), r.changed);
         EXPECT_EQ(bytes, r.out);
+        // The same with room to grow: the line ends are widened in place.
+        std::string roomy = r.in;
+        roomy.reserve(2 * r.in.size() + 64);
+        const char *before = roomy.data();
+        EXPECT_EQ(normalizeLineEnds(roomy), r.changed);
+        EXPECT_EQ(roomy, r.out);
+        EXPECT_EQ(roomy.data(), before);
     }
+}
+
+TEST(LineEnds, LongTextWithEveryKindOfLineEndIsWidenedInPlaceAsByCopy)
+{
+    // Lines of many lengths with the line ends in turn, so that the moves
+    // back to front cross every kind of neighbour.
+    std::string text;
+    const char *ends[] = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", "\n\n"};
+    for (int i = 0; i < 3000; ++i)
+        text += std::string(size_t(i % 97), char('a' + i % 26)) + ends[i % 6];
+    std::string copied = text;
+    copied.shrink_to_fit();
+    ASSERT_TRUE(normalizeLineEnds(copied));
+    std::string roomy = text;
+    roomy.reserve(2 * text.size());
+    const char *before = roomy.data();
+    ASSERT_TRUE(normalizeLineEnds(roomy));
+    EXPECT_EQ(roomy.data(), before);
+    EXPECT_TRUE(roomy == copied);
 }
