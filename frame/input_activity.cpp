@@ -130,8 +130,11 @@ bool QuietForTicks(const QObject *Who, int Ticks)
     if (!w || !Who)
         return false;
     w->track(Who);
-    TQuiet &q = w->Quiet[Who];
-    q.Ticks = w->Count == q.LastActivity ? q.Ticks + 1 : 0;
+    // The first tick counted starts the count: what came before is unknown.
+    const auto [it, first] = w->Quiet.try_emplace(Who, TQuiet{w->Count, 0});
+    TQuiet &q = it->second;
+    if (!first)
+        q.Ticks = w->Count == q.LastActivity ? q.Ticks + 1 : 0;
     q.LastActivity = w->Count;
     return q.Ticks >= Ticks;
 }
@@ -152,8 +155,10 @@ void RestUntilInput(TTimer *Timer, std::function<void(int64_t Missed)> Wake)
         const int interval = Timer->Interval();
         const int64_t missed = interval > 0 ? it->second.elapsed() / interval : 0;
         w->Resting.erase(it);
-        // Stopped or set anew meanwhile: the timer's own state holds.
-        if (!t->isActive() && Timer->Enabled() && interval > 0)
+        // Set anew meanwhile, it has ticked on its own: nothing was left out.
+        if (t->isActive())
+            return;
+        if (Timer->Enabled() && interval > 0)
             t->start(interval);
         if (Wake)
             Wake(missed);
