@@ -3,6 +3,7 @@
 // countdowns.
 #include "wordstar/wordstar_editor.h"
 
+#include "document/editor_timer.h"
 #include "frame/input_activity.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
