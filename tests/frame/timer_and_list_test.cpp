@@ -2,6 +2,7 @@
 #include "frame/sibyl_timer.h"
 #include "frame/input_activity.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QWidget>
