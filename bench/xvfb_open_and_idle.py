@@ -9,8 +9,9 @@ read from /proc over an interval.
 
 The empty window is a new document (the program started on a name that does
 not exist), so that no dialog of the start-up settings is measured instead.
-The idle interval starts --settle-seconds (default 12) after the window shows:
-the caret blinks until ten seconds after the last input, then rests.
+The idle interval starts --settle-seconds (default 12) after the program's
+work is done (a second with at most one clock tick of CPU): the caret blinks
+until ten seconds after the last input, then rests.
 
 Without FILE a 100 MB file of 1.7 million CR LF prose lines is made in a
 temporary folder. A reference command that fails, or a window that never
@@ -105,7 +106,18 @@ def wait_for_window(display, proc, bare, timeout=60.0):
 
 def idle_cpu(proc, seconds, settle):
     hz = os.sysconf("SC_CLK_TCK")
-    time.sleep(settle)  # the first paints, then the caret's ten blinking seconds
+    # The window may show before its text is in: wait until the work is done
+    # (a second with at most one clock tick), then for the caret's ten
+    # blinking seconds.
+    last = cpu_ticks(proc.pid)
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline:
+        time.sleep(1.0)
+        now = cpu_ticks(proc.pid)
+        if now - last <= 1:
+            break
+        last = now
+    time.sleep(settle)
     before = cpu_ticks(proc.pid)
     time.sleep(seconds)
     after = cpu_ticks(proc.pid)
