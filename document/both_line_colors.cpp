@@ -4,7 +4,7 @@
 
 #include "document/color_schemes.h"
 
-TLineColorSettings TBothEditor::ColorSettings(PLine)
+TLineColorSettings TBothEditor::ColorSettings(PLine Line)
 {
     TLineColorSettings s;
     s.ColouringOn = ColouringOn;
@@ -13,7 +13,14 @@ TLineColorSettings TBothEditor::ColorSettings(PLine)
     s.MarkerLineMode = MarkerLineMode;
     s.PrinterControlChars = PrinterControlChars;
     s.SpecialChars = SpecialChars;
-    s.SoftSpaceChar = MarkerLineMode ? '~' : 176;
+    s.SoftSpaceChar = IndentChar(Line);
+    if (MarkerLineMode && Line)
+        s.PrinterControlChar = static_cast<unsigned char>(DotStateChar(Line, 2));
+    s.IndexChar = 0;
+    if ((HighlightSetA & hlIndexEntries) && !UnwrappedMode && Line) {
+        RememberIcChar(Line);
+        s.IndexChar = static_cast<unsigned char>(LineIcChar);
+    }
     return s;
 }
 
@@ -44,6 +51,7 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
 
 void TBothEditor::SetLightColors()
 {
+    SetDefaultColors();
     for (const auto &[index, color] : LightSchemeColors())
         SetPaletteColor(index, toQColor(color));
     SetPaletteColor(1, toQColor(16777215)); // the window takes colour 60
