@@ -4,6 +4,8 @@
 
 #include "document/color_schemes.h"
 
+#include <algorithm>
+
 TLineColorSettings TBothEditor::ColorSettings(PLine Line)
 {
     TLineColorSettings s;
@@ -36,6 +38,11 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     TNotMEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
     if (!Line)
         return;
+    // The classes of text are coloured apart and laid under what the layers
+    // below painted: condition shading, line-end marks, located words and
+    // the cursor cross stay on top.
+    TColorArray classes = Colors;
+    TAttributeArray styles = Attrs;
     const std::string &text = LineText(Line);
     std::vector<std::string> above;
     if (!text.empty() && text[0] != '.') {
@@ -45,8 +52,18 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
             above.insert(above.begin(), LineText(l));
     }
     std::vector<std::string_view> views(above.begin(), above.end());
-    ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, Colors, Attrs);
-    AdjustLineColors(Line, Colors, Attrs);
+    ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, classes, styles);
+    AdjustLineColors(Line, classes, styles);
+    constexpr uint8_t kShading = 31; // the background of a conditional section
+    for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, 255); ++c) {
+        TColorIndex &painted = Colors[std::size_t(c)];
+        const TColorIndex own = classes[std::size_t(c)];
+        if (painted.Text == 0)
+            painted.Text = own.Text;
+        if (own.Background != 1 && (painted.Background == 1 || painted.Background == kShading))
+            painted.Background = own.Background;
+        Attrs[std::size_t(c)] = styles[std::size_t(c)];
+    }
 }
 
 void TBothEditor::SetLightColors()
