@@ -46,16 +46,6 @@ std::string_view WholeText(TWordstarEditor &Editor, std::string &Buffer)
     return text;
 }
 
-// The document's own code page and marks, as the generators need them.
-ExportSource SourceOf(TWordstarEditor &Editor)
-{
-    ExportSource source;
-    source.ansi = Editor.Charset() != 0;
-    source.softChar = Editor.IndentChar(nullptr);
-    source.markerLine = Editor.CodePageMarker() != PunktNO;
-    return source;
-}
-
 } // namespace
 
 QString BatchOutputName(const QString &Input, const QString &Extension)
@@ -118,7 +108,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     }
     std::string buffer;
     const std::string_view text = WholeText(*Editor, buffer);
-    const ExportSource source = SourceOf(*Editor);
+    const ExportSource source = Editor->ExportSourceOfDocument();
 
     if (sw == "/CLIP") {
         std::string clip(text);

@@ -81,20 +81,35 @@ TWordstarEditor::TInputFrame TWordstarEditor::InputFrameBefore()
     return frame;
 }
 
+TWordstarEditor::TInputRedraw TWordstarEditor::RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting,
+                                                                const TInputFrame &Before, const TInputFrame &After)
+{
+    // Page breaks follow layout dot lines: in fixed lines a change there may
+    // move every break below it.
+    if (Unwrapped)
+        return Before.layout || After.layout ? irAll : irNone;
+    // A print-control toggle opened or closed colours the rest of the paragraph.
+    if (SyntaxHighlighting && Before.printerChars != After.printerChars)
+        return irParagraph;
+    return irNone;
+}
+
 void TWordstarEditor::InputFrameAfter(const TInputFrame &Before)
 {
     if (!CursorLine)
         return;
-    if (UnwrappedMode) {
-        // Page breaks follow layout dot lines: a change there may move
-        // every break below it.
-        if (Before.layout || IsLayoutDotCommand(CursorLine))
-            RedrawAllRows();
-    } else if (Profile().SyntaxHighlighting() && CountPrinterChars(CursorLine) != Before.printerChars) {
-        // A toggle opened or closed colours the rest of the paragraph.
+    switch (RedrawAfterInput(UnwrappedMode, Profile().SyntaxHighlighting(), Before, InputFrameBefore())) {
+    case irAll:
+        RedrawAllRows();
+        break;
+    case irParagraph: {
         const PLine last = ParagraphEnd(CursorLine);
         for (PLine l = ParagraphStart(CursorLine); l; l = l == last ? nullptr : l->Next)
             RedrawLineInView(l);
+        break;
+    }
+    case irNone:
+        break;
     }
 }
 

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr char kPrintControlZ = 0x10;
-// Print controls of a document without a marker line when its profile names none.
-constexpr std::string_view kDefaultPrinterChars = "\x02\x13\x14\x16\x19";
 
 char UpperAscii(char c)
 {
@@ -52,11 +50,8 @@ uint8_t TWordstarEditor::CountPrinterChars(PLine Line)
                 ++i;
             }
     } else {
-        std::string set = LettersToControlChars(Profile().PrinterControlLetters());
-        if (set.empty())
-            set = std::string(kDefaultPrinterChars);
         for (const char c : text)
-            if (set.find(c) != std::string::npos)
+            if (PrinterControlChars.find(c) != std::string::npos)
                 ++count;
     }
     return uint8_t(count > 255 ? 255 : count);

@@ -4,16 +4,30 @@
 #pragma once
 
 #include "document/both_editor.h"
+#include "wordstar/export_generators.h"
 #include "wordstar/file_type_profiles.h"
+#include "wordstar/pagination.h"
+#include "wordstar/paragraph_numbers.h"
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
 
 #include <QStringList>
 
+class QTreeWidget;
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The deepest heading level ('1'..'6') the contents collect; shared with
+// the contents window.
+extern char HeadingCopyLevel;
+
+// The options of the TXT export and the code page of the TXT import, kept
+// for the program run (the export and import windows show and set them).
+extern TxtExportOptions ExportOptions;
+extern bool ImportAnsi;
 
 // The settings record of the program run and the copy last written to the
 // file; both all zero before the first load.
@@ -177,6 +191,15 @@ public:
         lnTranslationDialog, lnCountWords,
     };
     static const char *LaunchName(TLaunch What);
+    // The cursor line before and after one key or character, and what of
+    // the window is redrawn for the change.
+    struct TInputFrame {
+        bool layout = false;
+        uint8_t printerChars = 0;
+    };
+    enum TInputRedraw : int { irNone, irParagraph, irAll };
+    static TInputRedraw RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting, const TInputFrame &Before,
+                                         const TInputFrame &After);
 
     // ---- Document file commands --------------------------------------------
     // Every document comes in through OpenDocument (on the owning editor):
@@ -209,8 +232,48 @@ public:
     bool ClipboardPaste() override;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
+    // The state the last pagination walk left (the status text and the page
+    // window read Page and LineOnPage), and the line a page search found
+    // (0: none).
+    tUmbruch PageState;
+    int32_t PageStartLine = 0;
+    // Walks the pages: with TargetPage 0 it stops before StopLine (null: the
+    // end) and leaves that line's state in PageState; with TargetPage above 0
+    // it looks for the first line of that page.
+    void Paginate(PLine StopLine, int32_t TargetPage);
+    void GotoPage(int32_t N);
+    // 0 in a plain text document.
+    int32_t ParagraphNumberAt(const TEditorPos &Pos);
+    int32_t ParagraphNumberOfLine(PLine Line);
+    // Line 0 when there is no paragraph N.
+    TEditorPos FindParagraphLine(int32_t N);
+    void GotoParagraph(int32_t N);
+    // The headings into the contents tree (ToTree) or as text lines onto the
+    // clipboard; SelectCurrent selects the chapter that holds the cursor.
+    void FillContents(bool SelectCurrent, bool ToTree);
+    bool ContentsFilled = false;
+    // The value of the nearest dot line above the cursor line named A2 A3 or
+    // B2 B3 (note the order of the second pair) that reads as a whole number.
+    int32_t FindDotCommandValue(char A2, char A3, int32_t Default, char B3, char B2);
+    void CalcWindowMargin() override;
+    int32_t FindRightMarginCommand(PLine Line);
+    bool IsSoftLineEnd(unsigned char Ch) override;
+    void RewrapAll() override;
 
     // ---- Export, import and batch conversion -------------------------------
+    // The export command: a save dialog whose filter chooses TXT, HTML or
+    // RTF; the block is exported, or the whole text without one.
+    void ExportDialog();
+    // Each writes a text buffer (CR LF lines, closing NUL counted in Length)
+    // and answers false when the file could not be written whole.
+    bool ExportTxt(const QString &FileName, const std::string &Buffer, int32_t Length);
+    bool ExportHtml(const QString &FileName, const std::string &Buffer, int32_t Length);
+    bool ExportRtf(const QString &FileName, const std::string &Buffer, int32_t Length);
+    // The import command: a TXT file inserted at the cursor in the code page
+    // its marker line or the user names.
+    void ImportTxt();
+    // The document's code page and marks, as the export generators take them.
+    ExportSource ExportSourceOfDocument();
     // The editor converts a file for the batch command line: it reads its
     // input without taking the workgroup lock, which nothing would give back.
     bool BatchRun = false;
@@ -282,11 +345,6 @@ protected:
     // One value of a playing macro for the pending search collection.
     void CollectSearchValue(int32_t Value);
     void DropPendingMacroInput();
-    // The redraw checks around one key or character.
-    struct TInputFrame {
-        bool layout = false;
-        uint8_t printerChars = 0;
-    };
     TInputFrame InputFrameBefore();
     void InputFrameAfter(const TInputFrame &Before);
 
@@ -298,6 +356,19 @@ protected:
     virtual QPoint DropPoint() const;
 
     // ---- Pagination, paragraphs, contents and right margin -----------------
+    // The tree of the contents window (null while there is none).
+    virtual QTreeWidget *ContentsTree();
+    // The walk's state at the top line and the last paragraph number, each
+    // valid only for the text and line ends they were taken at.
+    PageWalkCache PageCache;
+    uint64_t PageCacheLineEnds = 0;
+    ParagraphNumberCache ParagraphCache;
+    uint64_t ParagraphCacheLineEnds = 0;
+    PageDefaults DefaultsOfPages() const;
 
     // ---- Export, import and batch conversion -------------------------------
+    // The export and import options windows: each answers false when it was
+    // cancelled. Until they are there the options stand as they are.
+    virtual bool AskTxtExportOptions(TxtExportOptions &Options);
+    virtual bool AskImportCodePage(bool &Ansi);
 };

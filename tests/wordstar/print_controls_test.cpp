@@ -182,3 +182,45 @@ TEST_F(DispatchTest, PrinterCharsCountedByDocumentKind)
 }
 
 } // namespace
+
+namespace {
+
+struct RedrawCase {
+    const char *name;
+    bool unwrapped;
+    bool highlighting;
+    TWordstarEditor::TInputFrame before;
+    TWordstarEditor::TInputFrame after;
+    TWordstarEditor::TInputRedraw redraw;
+};
+
+void PrintTo(const RedrawCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RedrawAfterInput : public ::testing::TestWithParam<RedrawCase> {};
+
+TEST_P(RedrawAfterInput, ByLineKindAndPrintControls)
+{
+    const RedrawCase &c = GetParam();
+    EXPECT_EQ(TWordstarEditor::RedrawAfterInput(c.unwrapped, c.highlighting, c.before, c.after), c.redraw);
+}
+
+using F = TWordstarEditor::TInputFrame;
+INSTANTIATE_TEST_SUITE_P(
+    Frames, RedrawAfterInput,
+    ::testing::Values(RedrawCase{"LayoutLineUnwrapped", true, true, F{true, 0}, F{true, 0}, TWordstarEditor::irAll},
+                      RedrawCase{"BecameLayoutLine", true, false, F{false, 0}, F{true, 0}, TWordstarEditor::irAll},
+                      RedrawCase{"WasLayoutLine", true, false, F{true, 0}, F{false, 0}, TWordstarEditor::irAll},
+                      RedrawCase{"PlainLineUnwrapped", true, true, F{false, 0}, F{false, 1},
+                                 TWordstarEditor::irNone},
+                      RedrawCase{"LayoutLineWrapped", false, false, F{true, 0}, F{true, 0}, TWordstarEditor::irNone},
+                      RedrawCase{"ToggleAdded", false, true, F{false, 1}, F{false, 2},
+                                 TWordstarEditor::irParagraph},
+                      RedrawCase{"ToggleAddedNoHighlighting", false, false, F{false, 1}, F{false, 2},
+                                 TWordstarEditor::irNone},
+                      RedrawCase{"SameToggles", false, true, F{false, 2}, F{false, 2}, TWordstarEditor::irNone}),
+    CaseName());
+
+} // namespace

@@ -1,0 +1,61 @@
+// The contents of the chapter headings into the contents window's tree or
+// onto the clipboard.
+#include "wordstar/wordstar_editor.h"
+
+#include "frame/codepages.h"
+#include "frame/language_texts.h"
+#include "frame/outline.h"
+#include "wordstar/contents.h"
+#include "wordstar/editor_lines.h"
+
+#include <QTreeWidget>
+
+// Shared with the contents window's copy button: the deepest heading level
+// that the contents collect.
+char HeadingCopyLevel = '6';
+
+void TWordstarEditor::FillContents(bool SelectCurrent, bool ToTree)
+{
+    QTreeWidget *tree = ToTree ? ContentsTree() : nullptr;
+    if (ToTree) {
+        if (!tree)
+            return;
+        HeadingCopyLevel = '6';
+    }
+    const EditorPageLines lines(*this);
+    ContentsOptions options;
+    options.headingCopyLevel = HeadingCopyLevel;
+    options.cursorLine = SelectCurrent ? CursorLineNo : 0;
+    const ContentsResult contents = BuildContents(lines, options);
+    // Each error once, however often the walk met it.
+    for (const auto &[german, english] : contents.errors)
+        MessageBox(Language == 1 ? german : english, mtError, mbOKOnly);
+
+    if (!ToTree) {
+        std::vector<unsigned char> separators;
+        const bool plain = IsPlainFileType(FileName());
+        for (const ContentsNode &node : contents.nodes)
+            separators.push_back(plain ? ' ' : IndentChar(LineByNumber(node.headingLine)));
+        // In the document's code page: the clipboard transaction converts it.
+        std::string text = ContentsClipboardText(contents, separators);
+        text.push_back('\0');
+        BufferToClipboard(text, int32_t(text.size()));
+        return;
+    }
+
+    tree->setUpdatesEnabled(false);
+    OutlineClear(tree);
+    const bool oem = Charset() == 0;
+    for (const ContentsNode &node : contents.nodes) {
+        const std::string label = node.placeholder ? node.text : node.number + " " + node.text;
+        const QString text = toQString(label, oem);
+        QTreeWidgetItem *item = node.place == ContentsNode::Place::ChildOf ? OutlineAddChild(tree, node.anchor, text)
+                                                                           : OutlineAdd(tree, node.anchor, text);
+        if (item)
+            item->setData(0, Qt::UserRole, node.data);
+    }
+    if (SelectCurrent)
+        OutlineSelect(tree, contents.selectedNode);
+    ContentsFilled = true;
+    tree->setUpdatesEnabled(true);
+}
