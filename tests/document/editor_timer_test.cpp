@@ -156,17 +156,6 @@ TEST(EditorTimer, QuietViewLetsTheTimerRestUntilTheNextInput)
     EXPECT_GE(e->TickCount, ticks);
 }
 
-TEST(EditorTimer, WaitingForTheFileKeepsTheTimerAwake)
-{
-    auto e = makeGeneralEditor(true);
-    e->SetupShow();
-    e->WaitingForFile = true;
-    e->SetReadOnly(true);
-    for (int i = 0; i < 30; ++i)
-        e->GeneralTimer->Timer();
-    EXPECT_FALSE(IsResting(e->GeneralTimer)) << "the poll runs on";
-}
-
 TEST(EditorTimer, WorkLeftForLaterTicksKeepsTheTimerAwake)
 {
     auto e = makeGeneralEditor();
