@@ -6,8 +6,6 @@
 #include "frame/files.h"
 #include "frame/modal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 namespace {
@@ -25,7 +23,7 @@ std::string nameForMessage(const QString &name)
 
 bool sameFile(const QString &a, const QString &b)
 {
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return AbsoluteFileName(a) == AbsoluteFileName(b);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "editor/editor.h"
 
 #include <string>
+#include <vector>
 
 class TWrapEditor : public TEditor {
     Q_OBJECT
@@ -97,6 +98,11 @@ public:
     // no blank) into continuation lines, as typing breaks it.
     int32_t StoreLongLine(PLine L, std::string S) override;
     bool BreaksLongLines() const override { return true; }
+    // Replacing: a paragraph whose line was broken at the 255 limit is filled
+    // again when the command ends, as typing fills it.
+    bool Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,
+                 TFindOrigin Origin, TFindScope Scope, TFindOptions Options, bool Confirm,
+                 bool ReplaceAll) override;
 
     // ---- Wrapping after edits ----------------------------------------------
     void CheckWrap(bool Typing);
@@ -181,4 +187,10 @@ private:
     void StoreParagraphLine(PLine Line, std::string S);
     // Moves the cursor one line down keeping the window in step.
     void CursorToNextLine(int32_t Col);
+    // While a command collects them: the lines StoreLongLine broke. Only
+    // compared with the lines in the text, never followed, so a line that
+    // went meanwhile is simply not found.
+    std::vector<const TLine *> *LongLinesBroken = nullptr;
+    // Fills again, from its first line, each paragraph that holds one of Lines.
+    void FormatParagraphsOf(const std::vector<const TLine *> &Lines);
 };

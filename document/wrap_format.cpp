@@ -331,6 +331,7 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
             last = last->Next;
         SetBlock(b);
+        ClampBlockColumns();
         RepairBlockFlags(P, last);
     }
 

@@ -32,6 +32,8 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
     }
     StoreLineThroughWorkLine(current, std::move(S));
     SetLineEndFlags(current, ends);
+    if (LongLinesBroken)
+        LongLinesBroken->push_back(L);
 
     // The caller's undo record now covers the added lines too, and the
     // cursor below them keeps its line.

@@ -261,9 +261,17 @@ bool TEditor::NormalizeColumnBlock()
 
 void TEditor::ClampBlockColumns()
 {
+    TICB &b = Block();
+    if (BlockMode() == smColumnBlock) {
+        // A column block may be marked right to left over several lines; once
+        // a deleted or joined line brings both ends onto one line, its
+        // columns are put in order, which keeps the same columns marked.
+        if (b.Begin.Line && b.Begin.Line == b.End.Line)
+            NormalizeColumnBlock();
+        return;
+    }
     if (BlockMode() != smNonInclusiveBlock)
         return;
-    TICB &b = Block();
     for (TLineX *end : {&b.Begin, &b.End}) {
         if (!end->Line)
             continue;

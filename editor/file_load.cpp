@@ -11,8 +11,6 @@
 #include "frame/files.h"
 #include "frame/language_texts.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstddef>
 #include <cstring>
 
@@ -87,7 +85,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
 {
     if (IsReadOnly())
         return false;
-    const QString name = QFileInfo(FileName).absoluteFilePath();
+    const QString name = AbsoluteFileName(FileName);
     const QString previousName = this->FileName();
     ShowStatusText(toQString(LanguageTexts[176], false) + name);
     SetFileName(name);

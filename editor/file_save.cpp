@@ -12,8 +12,6 @@
 #include "frame/message_box.h"
 #include "frame/modal.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -90,7 +88,7 @@ bool TEditor::StreamTextToFile(const QString &FileName)
     // document is never held a second time as one string.
     const std::string backup = PendingBackupName.isEmpty()
                                    ? std::string()
-                                   : QFile::encodeName(PendingBackupName).toStdString();
+                                   : FileNameBytes(PendingBackupName).toStdString();
     bool refused = false;
     auto produce = [&](const std::function<bool(std::string_view)> &write) {
         std::string buffer;
@@ -115,7 +113,7 @@ bool TEditor::StreamTextToFile(const QString &FileName)
         const size_t count = std::min(size_t(length - 1), buffer.size());
         return ok && write(std::string_view(buffer.data(), count));
     };
-    const SafeWriteResult written = writeFileSafely(QFile::encodeName(FileName).toStdString(), produce, backup);
+    const SafeWriteResult written = writeFileSafely(FileNameBytes(FileName).toStdString(), produce, backup);
     if (written.ok)
         return true;
     if (refused)
@@ -201,7 +199,7 @@ bool TEditor::Save()
 
 bool TEditor::SaveIfModified(const QString &FileName)
 {
-    const QString name = QFileInfo(FileName).absoluteFilePath();
+    const QString name = AbsoluteFileName(FileName);
     const int answer = ConfirmOverwrite(name);
     if (answer == mrCancel || answer == mrNo)
         return false;

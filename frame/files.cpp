@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <system_error>
@@ -188,6 +191,27 @@ QByteArray FileNameBytes(const QString &name)
         i = end - 1;
     }
     return bytes;
+}
+
+QString AbsoluteFileName(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    if (name.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(name);
+    std::string folder;
+    for (std::size_t size = 256; size <= 65536; size *= 2) {
+        std::string buffer(size, '\0');
+        if (::getcwd(buffer.data(), buffer.size())) {
+            folder.assign(buffer.c_str());
+            break;
+        }
+        if (errno != ERANGE)
+            break;
+    }
+    if (folder.empty())
+        return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + name);
+    return QDir::cleanPath(FileNameFromBytes(QByteArray::fromStdString(folder)) + QLatin1Char('/') + name);
 }
 
 namespace {

@@ -43,6 +43,11 @@ void SetFileModeFor(int textFileMode);
 QString FileNameFromBytes(const QByteArray &bytes);
 QByteArray FileNameBytes(const QString &name);
 
+// The name made absolute against the current folder, with "." and ".."
+// folded away; the folder's bytes are kept as FileNameFromBytes keeps them
+// (Qt's own current path would replace those that are not UTF-8).
+QString AbsoluteFileName(const QString &name);
+
 // The program's arguments (without the program's own name) as the system
 // gave them, each through FileNameFromBytes. The program body hands them over
 // once the application object has taken out its own options; until then

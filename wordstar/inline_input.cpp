@@ -49,6 +49,10 @@ void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
         CtrlAlone = true;
         CtrlAloneTicks = 0;
     }
+    // Where the keys of this command begin in a recording (a prefix key
+    // and its letter are one command).
+    if (PendingPrefix == 0)
+        CommandRecordStart = Doc().KeystrokeList ? int32_t(Doc().KeystrokeList->size()) : 0;
     const TInputFrame before = InputFrameBefore();
     TBothEditor::KeyPressed(Key, RepeatCount);
     InputFrameAfter(before);
@@ -188,11 +192,23 @@ void TWordstarEditor::SearchCommand(bool Replace)
         CollectedSearch.fill(0);
         return;
     }
+    const TFindAction lastAction = LastFindAction;
+    if (MacroRecording)
+        LastFindAction = faNothing; // a confirmed dialog searches and sets it
     if (Replace)
         ShowReplaceDialog();
     else
         ShowFindDialog();
     if (MacroRecording) {
+        if (LastFindAction == faNothing) {
+            // Cancelled: the macro keeps no search the user did not make
+            // (and no command that would wait for its settings).
+            LastFindAction = lastAction;
+            auto &list = Doc().KeystrokeList;
+            if (list && CommandRecordStart >= 0 && std::size_t(CommandRecordStart) <= list->size())
+                list->resize(std::size_t(CommandRecordStart));
+            return;
+        }
         const TRecordedSearch record = RecordSearchSettings(Replace ? ReplaceState : FindState);
         for (const uint8_t value : record)
             RecordCode(value);

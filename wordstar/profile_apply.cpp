@@ -6,11 +6,10 @@
 
 #include "frame/colors.h"
 #include "frame/sibyl_form.h"
+#include "frame/files.h"
 #include "frame/fonts.h"
 #include "frame/message_box.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ tPunktFormat TWordstarEditor::FileMarker(const QString &Name) const
 
 int TWordstarEditor::FindProfileForFile(const QString &Name)
 {
-    const std::string name = QFile::encodeName(Name).toStdString();
+    const std::string name = FileNameBytes(Name).toStdString();
     const ProfileChoice choice =
         ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); });
     if (choice.marker != PunktNO)
@@ -286,7 +285,7 @@ bool TWordstarEditor::IsUnformattedFile(const QString &Name)
 int TWordstarEditor::ProfileOfName(const QString &Name) const
 {
     // The file's own profile, without touching the document's marker.
-    const std::string name = QFile::encodeName(Name).toStdString();
+    const std::string name = FileNameBytes(Name).toStdString();
     return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); }).index;
 }
 
@@ -358,13 +357,9 @@ bool TWordstarEditor::IsPlainTextDocument() const
 bool TWordstarEditor::LoadFromFile(const QString &FileName)
 {
     const bool loaded = TBothEditor::LoadFromFile(FileName);
-    const std::string name = QFile::encodeName(FileName).toStdString();
+    const std::string name = FileNameBytes(AbsoluteFileName(FileName)).toStdString();
     const std::size_t slash = name.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-    if (folder.empty() || folder.front() != '/') {
-        const std::string cwd = QFile::encodeName(QDir::currentPath()).toStdString() + "/";
-        folder = cwd + folder;
-    }
+    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
     SettingsBook.SetLastDirectory(folder);
     return loaded;
 }

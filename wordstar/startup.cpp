@@ -3,6 +3,7 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "frame/file_dialogs.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"
@@ -26,12 +27,12 @@ void TWordstarEditor::ProcessStartupCommandLine()
     if (mainEditor) {
         std::vector<std::string> arguments;
         for (const QString &argument : StartupArguments)
-            arguments.push_back(QFile::encodeName(argument).toStdString());
+            arguments.push_back(FileNameBytes(argument).toStdString());
         request = ParseStartupArguments(arguments);
         ForcedExtension = request.forcedExtension;
         ForcedWsSwitch = request.forcedWs;
     }
-    const QString fileName = QFile::decodeName(QByteArray::fromStdString(request.fileName));
+    const QString fileName = FileNameFromBytes(QByteArray::fromStdString(request.fileName));
     if (!fileName.isEmpty() && OwnsDocument())
         StartupOpenDocument(fileName);
     // The forced extension chooses the start-up document's profile only.

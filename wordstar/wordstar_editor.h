@@ -183,6 +183,8 @@ public:
     std::array<uint8_t, 540> CollectedSearch{};
     // ^QN: replace only in dot-command lines (^QA clears it).
     bool ReplaceInDotLinesOnly = false;
+    // The length of the recorded keystrokes before the command now running.
+    int32_t CommandRecordStart = 0;
     // The windows and commands of other layers that the table starts.
     enum TLaunch : int {
         lnMacroWindow, lnHelpIndex, lnCtrlOverview, lnFormatter, lnSaveAs, lnOpenDialog, lnParagraphDialog,

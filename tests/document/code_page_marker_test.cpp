@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 using namespace std::string_literals;
@@ -16,6 +18,9 @@ struct MarkerCase {
     std::string content;
     int expected;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const MarkerCase &c, std::ostream *out) { *out << c.name; }
 
 class CodePageMarkerFile : public ::testing::TestWithParam<MarkerCase> {};
 

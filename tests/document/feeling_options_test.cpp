@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 
@@ -54,6 +56,9 @@ struct FeelingCase {
     std::function<bool(TGeneralLanguageEditor &)> seen;
     bool seenWhenOn;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const FeelingCase &c, std::ostream *out) { *out << c.name; }
 
 class FeelingEffect : public ::testing::TestWithParam<FeelingCase> {};
 

@@ -2,6 +2,7 @@
 #include "display_fixture.h"
 
 #include "tests/support/beep_recorder.h"
+#include <ostream>
 
 namespace {
 
@@ -43,6 +44,9 @@ struct WordCase {
     const char *line;
     const char *marks;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const WordCase &c, std::ostream *out) { *out << c.name; }
 
 class WordTable : public ::testing::TestWithParam<WordCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 
 namespace {
 
@@ -19,6 +21,9 @@ struct ExprCase {
     bool result;
     bool error;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const ExprCase &c, std::ostream *out) { *out << c.name; }
 
 class ConditionTable : public Conditions, public ::testing::WithParamInterface<ExprCase> {};
 
@@ -161,6 +166,9 @@ struct CommandCase {
     bool command;
     int32_t levelAfter; // from level 1
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const CommandCase &c, std::ostream *out) { *out << c.name; }
 
 class CommandTable : public Conditions, public ::testing::WithParamInterface<CommandCase> {};
 

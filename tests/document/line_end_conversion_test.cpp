@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace std::string_literals;
 
 struct LineEndCase {
@@ -13,6 +15,9 @@ struct LineEndCase {
     std::string expected;
     bool changed;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const LineEndCase &c, std::ostream *out) { *out << c.name; }
 
 class PastedLineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
@@ -43,6 +48,9 @@ struct WordFilterCase {
     std::string input;
     std::string expected;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const WordFilterCase &c, std::ostream *out) { *out << c.name; }
 
 class WordFilter : public ::testing::TestWithParam<WordFilterCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,9 @@ struct FontLineCase {
     int32_t size, second;
     bool ansi, oem;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const FontLineCase &c, std::ostream *out) { *out << c.name; }
 
 class FontLineTable : public ::testing::TestWithParam<FontLineCase> {};
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace std::string_literals;
 
 TEST(WordDocImport, RealFileIsReadThroughItsPieceTable)
@@ -100,6 +102,9 @@ struct CorruptCase {
     std::int64_t start;
     std::int64_t count;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const CorruptCase &c, std::ostream *out) { *out << c.name; }
 
 class CorruptOffsets : public ::testing::TestWithParam<CorruptCase> {};
 

@@ -136,6 +136,36 @@ TEST(WrapKeys, ReplaceAllInAFullLineReplacesEveryOccurrence)
     EXPECT_TRUE(CheckEditorInvariants(*e));
 }
 
+// Replace all breaks a line that would pass 255 characters and then fills
+// the paragraph again, as typing does: the piece cut off joins the words
+// after it instead of staying a short line in the middle of the paragraph.
+// Each paragraph is filled, not only the one the cursor ends in, and one
+// undo gives back the text as it was.
+TEST(WrapKeys, ReplaceAllFillsTheParagraphsItBroke)
+{
+    ScriptedModalDriver modal;
+    auto e = makeWrapEditor(250);
+    std::string xs, xyzs, words;
+    for (int i = 0; i < 10; ++i) {
+        xs += "x ";
+        xyzs += "xyz ";
+    }
+    for (int i = 0; i < 25; ++i)
+        words += "abcdefgh ";
+    const std::vector<Row> before = {Soft(xs + words), Hard("tail one two"), Soft(xs + words), Hard("end")};
+    setRows(*e, before);
+    EXPECT_TRUE(e->Replace("x", "xyz", fdForward, foEntireScope, fsGlobal, 0, false, true));
+    EXPECT_EQ(e->ReplaceCount, 20);
+    const std::string head = (xyzs + words).substr(0, 247);
+    const std::vector<Row> after = {Soft(head), Hard("abcdefgh abcdefgh tail one two"), Soft(head),
+                                    Hard("abcdefgh abcdefgh end")};
+    EXPECT_EQ(rows(*e), after);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    e->Undo();
+    EXPECT_EQ(rows(*e), before);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
 // A word broken at the in-text hyphen keeps the hyphen when its paragraph
 // is filled again: it is a character of the text.
 TEST(WrapKeys, InTextHyphenAtAForcedBreakSurvivesAReflow)

@@ -3,11 +3,6 @@
 # very file, and ^KS writes it, not a file named with replacement characters.
 # Usage: non_utf8_name.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
-# Known open: the start-up command line still loses such a name on its way to
-# the document (dialogs, drops, loading and saving keep the bytes). Reported
-# as skipped, never as passed, until that path is mended.
-echo "SKIP: a name that is not UTF-8 given on the command line is not opened yet"
-exit 77
 e2e_setup "$1"
 
 name=$(printf 'gr\xfc\xdfe.txt')

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Text = std::vector<std::string>;
@@ -46,6 +48,9 @@ struct StreamMove {
     Text after;
     BlockAt moved;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const StreamMove &c, std::ostream *out) { *out << c.name; }
 
 class StreamMoveTable : public ::testing::TestWithParam<StreamMove> {};
 
@@ -134,6 +139,9 @@ struct ColumnMove {
     Text after;
 };
 
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const ColumnMove &c, std::ostream *out) { *out << c.name; }
+
 class ColumnMoveTable : public ::testing::TestWithParam<ColumnMove> {};
 
 TEST_P(ColumnMoveTable, MovesTheRectangle)
@@ -209,6 +217,9 @@ struct UnindentCase {
     Text after;
     BlockAt result;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const UnindentCase &c, std::ostream *out) { *out << c.name; }
 
 class UnindentTable : public ::testing::TestWithParam<UnindentCase> {};
 
@@ -447,6 +458,9 @@ struct CommandCase {
     const char *name;
     void (TEditor::*command)();
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const CommandCase &c, std::ostream *out) { *out << c.name; }
 
 class ReadOnlyTable : public ::testing::TestWithParam<CommandCase> {};
 

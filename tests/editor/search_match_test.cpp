@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -39,6 +40,9 @@ struct MatchCase {
     bool backward;
     int expected;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const MatchCase &c, std::ostream *out) { *out << c.name; }
 
 class LineMatcherTable : public ::testing::TestWithParam<MatchCase> {};
 
@@ -111,6 +115,9 @@ struct CutCase {
     bool remains;
     SearchRange expected;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const CutCase &c, std::ostream *out) { *out << c.name; }
 
 class CutRangeTable : public ::testing::TestWithParam<CutCase> {};
 

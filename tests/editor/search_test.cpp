@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Text = std::vector<std::string>;
@@ -24,6 +26,9 @@ struct EngineCase {
     bool found;
     TEditorPos at;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const EngineCase &c, std::ostream *out) { *out << c.name; }
 
 class EngineTable : public ::testing::TestWithParam<EngineCase> {};
 

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 TEST(CaptionText, TildeBecomesTheAcceleratorMark)
 {
     EXPECT_EQ(CaptionToUTF8("C~hange"), "C&hange");
@@ -21,6 +23,14 @@ struct HintCase {
     std::string hint;
     std::string wrapped;
 };
+
+// A case prints and is named by its hint's length, never as the bytes of its
+// fields.
+void PrintTo(const HintCase &c, std::ostream *out) { *out << "a hint of " << c.hint.size() << " characters"; }
+std::string HintCaseName(const ::testing::TestParamInfo<HintCase> &info)
+{
+    return "Case" + std::to_string(info.index) + "_length" + std::to_string(info.param.hint.size());
+}
 
 class HintWrap : public ::testing::TestWithParam<HintCase> {};
 
@@ -42,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(50, 'a') + "\r\n" + std::string(50, 'b') + "\r\n" + std::string(20, 'c')},
         // a carriage return: the hint is used whole
         HintCase{std::string(40, 'a') + "\r\n" + std::string(40, 'b'),
-                 std::string(40, 'a') + "\r\n" + std::string(40, 'b')}));
+                 std::string(40, 'a') + "\r\n" + std::string(40, 'b')}),
+    HintCaseName);
 
 TEST(CaptionText, HintIsSetConvertedAndSwitchedOn)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -219,4 +220,23 @@ TEST(FileNameBytes, EveryByteSurvivesTheRoundTrip)
     }
     EXPECT_EQ(FileNameFromBytes("gr\xC3\xB6\xC3\x9F" "e"), QString::fromUtf8("gr\xC3\xB6\xC3\x9F" "e"));
     EXPECT_NE(FileNameFromBytes("gr\xFC\xDF" "e"), FileNameFromBytes("gr\xEF\xBF\xBD\xEF\xBF\xBD" "e"));
+}
+
+// A relative name is made absolute against the current folder's own bytes,
+// also when that folder's name is no UTF-8; "." and ".." fold away.
+TEST(FileNameBytes, AbsoluteNameKeepsTheFolderBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/B\xFC" "cher";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    const QString relative = AbsoluteFileName(FileNameFromBytes("./sub/../gr\xFC\xDF" "e.txt"));
+    const QString absolute = AbsoluteFileName(FileNameFromBytes(folder + "/x/../a.txt"));
+    ASSERT_EQ(::chdir(previous), 0);
+    EXPECT_EQ(FileNameBytes(relative), folder + "/gr\xFC\xDF" "e.txt");
+    EXPECT_EQ(FileNameBytes(absolute), folder + "/a.txt");
+    EXPECT_TRUE(AbsoluteFileName(QString()).isEmpty());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 std::string cp(const char *utf8)
 {
@@ -28,6 +30,13 @@ struct TextCase {
     const char *german;
 };
 
+// A case prints and is named by its entry, never as the bytes of its fields.
+void PrintTo(const TextCase &c, std::ostream *out) { *out << "entry " << c.entry; }
+std::string TextCaseName(const ::testing::TestParamInfo<TextCase> &info)
+{
+    return "Entry" + std::to_string(info.param.entry);
+}
+
 class LanguageEntries : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(LanguageEntries, ReadTextsInBothLanguages)
@@ -49,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{178, "File %s already exists. Overwrite?",
                                "Datei %s existiert bereits. Überschreiben?"},
                       TextCase{180, "Error writing temporary file",
-                               "Fehler beim Schreiben in temporäre Datei"}));
+                               "Fehler beim Schreiben in temporäre Datei"}),
+    TextCaseName);
 
 TEST(LanguageTexts, GermanTextsAreCodePage1252Bytes)
 {

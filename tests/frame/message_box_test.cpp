@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -61,6 +62,15 @@ struct ButtonCase {
     std::vector<int> answers;
 };
 
+// Cases print and are named by language and buttons, never as the bytes of
+// their fields.
+const char *LanguageName(int language) { return language == 1 ? "German" : "English"; }
+void PrintTo(const ButtonCase &c, std::ostream *out) { *out << LanguageName(c.language) << " buttons " << c.buttons; }
+std::string ButtonCaseName(const ::testing::TestParamInfo<ButtonCase> &info)
+{
+    return std::string(LanguageName(info.param.language)) + "_buttons" + std::to_string(info.param.buttons);
+}
+
 class MessageBoxSets : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MessageBoxSets, EveryButtonAnswersItsModalResult)
@@ -94,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{1, mbOKOnly, {"OK"}, {mrOK}},
         ButtonCase{0, mbYesNoCancel, {"Yes", "No", "Cancel"}, {mrYes, mrNo, mrCancel}},
         ButtonCase{0, mbYesNo, {"Yes", "No"}, {mrYes, mrNo}},
-        ButtonCase{0, mbOKOnly, {"OK"}, {mrOK}}));
+        ButtonCase{0, mbOKOnly, {"OK"}, {mrOK}}),
+    ButtonCaseName);
 
 TEST(MessageBox, GermanBoxIsAConfirmationWhateverTypeWasAsked)
 {
@@ -123,6 +134,15 @@ struct CloseCase {
     int answer;
 };
 
+void PrintTo(const CloseCase &c, std::ostream *out)
+{
+    *out << LanguageName(c.language) << " buttons " << c.buttons << " answer " << c.answer;
+}
+std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase> &info)
+{
+    return std::string(LanguageName(info.param.language)) + "_buttons" + std::to_string(info.param.buttons);
+}
+
 class MessageBoxClosed : public ::testing::TestWithParam<CloseCase> {};
 
 // Closing a box answers Cancel where it has one, No for Yes/No, OK for OK.
@@ -143,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, MessageBoxClosed,
                                            CloseCase{0, mbYesNo, mrNo},
                                            CloseCase{1, mbYesNo, mrNo},
                                            CloseCase{0, mbOKOnly, mrOK},
-                                           CloseCase{1, mbOKOnly, mrOK}));
+                                           CloseCase{1, mbOKOnly, mrOK}),
+                         CloseCaseName);
 
 TEST(MessageBox, MarkupInTheTextIsShownAsItStands)
 {

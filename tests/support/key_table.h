@@ -5,7 +5,8 @@
 // Key script: tokens separated by blanks.
 //   ^X          Ctrl+X              ^KB ^QC ^OK   a prefix key and its letter
 //   <Down>      a special key: Enter Tab BS Del Left Right Up Down Home End
-//               PgUp PgDn Esc Ins; S- before the name adds Shift, C- Ctrl
+//               PgUp PgDn Esc Ins; S- before the name adds Shift, C- Ctrl,
+//               A- Alt
 //   "text"      typed characters (\xNN for any byte, \" and \\ as usual)
 //   <UndoAll>   undo until nothing is left; <RedoAll> likewise
 //   any token followed by *N is played N times ("^X*11", "\"y\"*251")
@@ -92,6 +93,8 @@ inline TCommandCode SpecialKey(std::string_view Name)
             mods |= kcShift;
         else if (Name.substr(0, 2) == "C-")
             mods |= kcCtrl;
+        else if (Name.substr(0, 2) == "A-")
+            mods |= kcAlt;
         else
             break;
         Name.remove_prefix(2);

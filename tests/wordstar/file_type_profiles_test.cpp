@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -167,6 +169,9 @@ struct ChoiceCase {
     int profile;
     tPunktFormat marker;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const ChoiceCase &c, std::ostream *out) { *out << c.name; }
 
 class ProfileChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -56,6 +56,30 @@ TEST_F(MacroRecordingTest, ReadFileRecordedWithItsNameAndPlayedWithoutDialog)
     EXPECT_FALSE(e->InlineReadPending);
 }
 
+TEST_F(MacroRecordingTest, WriteBlockRecordedWithItsNameAndPlayedWithoutDialog)
+{
+    const QString target = dir.filePath(QStringLiteral("block.txt"));
+    Open("doc.ws", "abc\r\ndef");
+    e->MarkBlockBegin(TEditorPos{1, 1});
+    e->MarkBlockEnd(TEditorPos{1, 4});
+    modal.fileAnswers.push_back(FileDialogAnswer{target, 0});
+    e->ToggleMacroRecording();
+    e->Key(8791);
+    e->ToggleMacroRecording();
+    std::vector<int32_t> expected{108791};
+    for (int32_t c : Chars(QFile::encodeName(target).toStdString()))
+        expected.push_back(c);
+    expected.push_back(100013);
+    EXPECT_EQ(Recorded(), expected);
+    EXPECT_EQ(ReadFile(target.toStdString()), "abc");
+
+    QFile::remove(target);
+    Play(expected);
+    EXPECT_EQ(modal.fileDialogs.size(), 1u);
+    EXPECT_TRUE(modal.messages.empty()); // a new file: nothing to ask
+    EXPECT_EQ(ReadFile(target.toStdString()), "abc");
+}
+
 TEST_F(MacroRecordingTest, OneCodeReadFileWithRelativeNamePlaysItToo)
 {
     const QString inserted = Fixture("x.txt", "hello\r\n");
@@ -144,6 +168,22 @@ TEST_F(MacroRecordingTest, FindRecordedAndReplayedWithTheSameSettings)
     EXPECT_EQ(e->LastFindAction, faFind);
     EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 8}));
     EXPECT_FALSE(e->FindCollectionPending);
+}
+
+TEST_F(MacroRecordingTest, CancelledFindIsNotRecorded)
+{
+    Open("doc.ws", "one two");
+    e->LastFindAction = faReplace;
+    e->ToggleMacroRecording();
+    e->Type("x");
+    e->Key(593);
+    e->Type("f"); // the dialog is cancelled
+    e->Key(pfCtrlQ | 'A');
+    e->Type("y");
+    e->ToggleMacroRecording();
+    EXPECT_EQ(modal.dialogs.size(), 2u);
+    EXPECT_EQ(Recorded(), (std::vector<int32_t>{'x', 'y'}));
+    EXPECT_EQ(e->LastFindAction, faReplace);
 }
 
 TEST_F(MacroRecordingTest, TruncatedSearchRecordLeavesTheNextKeyAlone)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -169,6 +171,9 @@ struct FontCase {
     int entry;
     int store;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const FontCase &c, std::ostream *out) { *out << c.name; }
 
 class ProfileFontTable : public ::testing::TestWithParam<FontCase> {};
 

@@ -3,9 +3,15 @@
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include "tests/support/case_names.h"
+#include "frame/files.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -16,6 +22,9 @@ struct StartupCase {
     bool startEmpty;
     std::vector<std::string> calls;
 };
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const StartupCase &c, std::ostream *out) { *out << c.name; }
 
 class StartupTable : public WordstarTest, public ::testing::WithParamInterface<StartupCase> {};
 
@@ -109,6 +118,41 @@ TEST_F(WordstarTest, StartupDocumentOpensWithItsProfileAndCascade)
     const auto file = SettingsFromBytes(ReadFile(SettingsFile()));
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->Profile(2).WindowTop(), 225 + 24);
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+// A name that is no UTF-8 (Latin-1 "gr\xFC\xDFe.txt") opens that very file
+// and saving writes it, not a file named with replacement characters.
+TEST_F(WordstarTest, StartupNameThatIsNoUtf8OpensAndSavesThatFile)
+{
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor(form);
+    e->spyStartup = false;
+    e->LoadSettings();
+    const std::string work = dir.filePath("work").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work)));
+    const std::string name = work + "/gr\xFC\xDF" "e.txt";
+    WriteFile(name, "x\r\n");
+    e->StartupArguments = {FileNameFromBytes(QByteArray::fromStdString(name))};
+    e->ProcessStartupCommandLine();
+    EXPECT_EQ(FileNameBytes(e->FileName()).toStdString(), name);
+    EXPECT_EQ(e->GetLineTextByNumber(1), "x");
+    e->ReplaceLineAt(1, "Ax");
+    EXPECT_TRUE(e->SaveToFile(e->FileName()));
+    std::ifstream in(name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Ax\r\n");
+    // Qt lists and removes only names it can decode: the folder is read and
+    // emptied with the system's bytes.
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(work))
+        names.push_back(entry.path().string());
+    EXPECT_EQ(names, std::vector<std::string>{name});
+    EXPECT_EQ(SettingsBook.LastDirectory(), work + "/");
+    for (const std::string &made : names)
+        std::filesystem::remove(made);
     setApplicationMainForm(nullptr);
     delete form;
 }
