@@ -172,6 +172,18 @@ TEST_F(BothKeys, SpellAndTranslationSwitchesAreSharedByTheViews)
     EXPECT_FALSE(e->TranslationOn());
 }
 
+TEST(BothMargin, UnwrappedDocumentsReachPastTheWindowAndInsertedTextTakesTheMarginAgain)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard("x")});
+    e->UnwrappedMode = true;
+    EXPECT_TRUE(e->MarginBeyondWindow());
+    e->UnwrappedMode = false;
+    e->MarginLine = e->CursorLine;
+    e->InsertText(".AW OFF\r\nmore", false);
+    EXPECT_EQ(e->MarginLine, nullptr);
+}
+
 TEST(MarkerLine, PrintControlPairsGoTogether)
 {
     struct Row {
