@@ -237,6 +237,15 @@ TEST(BothCaption, TheSumShows)
     EXPECT_NE(e->CurrentCaption().find("(^U = 42) "), std::string::npos) << e->CurrentCaption();
 }
 
+TEST(BothCaption, AnUntitledDocumentShowsTheProgramName)
+{
+    HostedEditor h;
+    DotEditor *e = h.e;
+    setRows(*e, {Hard("one")});
+    e->UpdateStatusLine(true);
+    EXPECT_EQ(e->CurrentCaption(), "(1,1) Par 1 Morvel");
+}
+
 struct BothBackup : ::testing::Test {
     QTemporaryDir dir;
     ScriptedModalDriver modal;
