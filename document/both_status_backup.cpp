@@ -34,6 +34,20 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
         StatusParagraph = StatusParagraphNumber != 0 ? StatusParagraphNumber : ParagraphOfLine(CursorLineNo);
     }
     p.Paragraph = StatusParagraph;
+    // Pages are counted only where the lines above the cursor are the ones
+    // that will be printed: unwrapped, or no paragraph broken by a soft end.
+    if (!IsPlainTextDocument() && (UnwrappedMode || NoSoftEndUpTo(CursorLineNo))) {
+        Paginate(CursorLineNo);
+        int32_t page = 0, lineOnPage = 0;
+        if (PaginatedPosition(page, lineOnPage)) {
+            p.Page = page;
+            p.PageLine = lineOnPage;
+            if (page != StatusPage) {
+                StatusPage = page;
+                PageChanged();
+            }
+        }
+    }
     p.ColumnMode = BlockMode() == smColumnBlock;
     if (SumValid)
         p.Sum = SumText;
@@ -50,6 +64,15 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     StatusLine = CursorLineNo;
     StatusCol = CursorCol;
     StatusModified = Modified();
+    return true;
+}
+
+bool TBothEditor::NoSoftEndUpTo(int32_t LineNo) const
+{
+    int32_t n = 1;
+    for (PLine line = FirstLine(); line && n <= LineNo; line = line->Next, ++n)
+        if (line->Flags & lfSoftEnd)
+            return false;
     return true;
 }
 
