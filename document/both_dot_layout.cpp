@@ -2,7 +2,6 @@
 // marker-line print controls and ^QM.
 #include "document/both_editor.h"
 
-#include "document/date_text.h"
 #include "document/dot_command_switch.h"
 #include "frame/language_texts.h"
 
@@ -64,6 +63,7 @@ bool TBothEditor::AlignToTabStops(int32_t LineNo)
     if (!line || (line->Prev && !IsParagraphEnd(line->Prev)))
         return true;
     ReadTabStops(line);
+    SetPrefixText(TabStopsText(TabStops));
     std::string text = LineText(line);
     const TAlignResult result = ::AlignToTabStops(text, TabStops, IndentChar(line), !AnsiFile());
     if (text != LineText(line))
@@ -89,7 +89,7 @@ void TBothEditor::DeleteChar()
 {
     const std::string &text = LineText(CursorLine);
     const bool pair = MarkerLineMode && CursorCol <= int32_t(text.size())
-                      && (unsigned char)text[std::size_t(CursorCol - 1)] == '^';
+                      && text[std::size_t(CursorCol - 1)] == DotStateChar(CursorLine, 2);
     TNotMEditor::DeleteChar();
     if (pair)
         TNotMEditor::DeleteChar();
@@ -99,13 +99,8 @@ void TBothEditor::BackspaceKey()
 {
     const std::string &text = LineText(CursorLine);
     const bool pair = MarkerLineMode && CursorCol > 2 && CursorCol - 2 <= int32_t(text.size())
-                      && (unsigned char)text[std::size_t(CursorCol - 3)] == '^';
+                      && text[std::size_t(CursorCol - 3)] == DotStateChar(CursorLine, 2);
     TNotMEditor::BackspaceKey();
     if (pair)
         TNotMEditor::BackspaceKey();
-}
-
-void TBothEditor::InsertDate()
-{
-    InsertText(FormatDateText(TodayClock(), GetLanguage() == 1), false);
 }

@@ -67,8 +67,17 @@ public:
     void UpdateRightMargin(PLine Line) override;
     void DeleteChar() override;
     void BackspaceKey() override;
-    // ^QM: today's date typed at the cursor (DD.MM.YYYY German, MM-DD-YYYY English).
+    // ^QM: today's date onto the delete buffer and in at the cursor as ^U
+    // puts it (DD.MM.YYYY German, MM-DD-YYYY English).
     void InsertDate();
+    // Tab and ^OG: the ordinary Tab in plain text, else to the next stop of
+    // the ".TB" line above, putting a field separator and aligning the line.
+    void TabToStop();
+    // Tab, ^OG, ^B, ^I, ^QL, ^QM, ^QO, ^OT (both_extra_keys.cpp).
+    bool ExtraKeyCommand(TCommandCode &Key) override;
+    // In a document with a code-page marker line the line's soft-space
+    // character separates fields.
+    unsigned char IndentChar(PLine Line) override;
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file
@@ -115,8 +124,11 @@ public:
     std::string TranslationResult; // what code 112 hands on
     std::string StatusMessage;     // what code 201 shows
     std::string LocateString;      // the locate window's words (code page 1252)
-    // The reply of code 121 (1031, 1, 1 found or 2 not), when a partner is set.
+    // Where the reply of code 121 (1031, 1, 1 found or 2 not) goes; unset,
+    // it is posted to the partner window when there is one.
     std::function<void(int32_t, int32_t, int32_t)> PostToPartner;
+    // The locate window's words in the document's code page.
+    std::string LocateWordsAsText() const;
 
     bool UpdateStatusLineText(bool Force);
     void UpdateStatusLine(bool Force) override { UpdateStatusLineText(Force); }
@@ -137,6 +149,8 @@ protected:
     bool SpellActive_ = false;
     TBothEditor *BothMaster() const;
     TLineColorSettings ColorSettings(PLine Line);
+    // The text column of a stop on the cursor line.
+    int32_t TabTextColumn(const TTabStop &Stop);
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.
@@ -145,4 +159,5 @@ protected:
     // ---- RTF and own clipboard formats -------------------------------------
 
     // ---- Status text, backup copy and dialog commands ----------------------
+    bool WritingBackup = false; // a backup (and its error box) is under way
 };

@@ -4,7 +4,9 @@
 
 #include "document/color_schemes.h"
 
-TLineColorSettings TBothEditor::ColorSettings(PLine)
+#include <algorithm>
+
+TLineColorSettings TBothEditor::ColorSettings(PLine Line)
 {
     TLineColorSettings s;
     s.ColouringOn = ColouringOn;
@@ -13,7 +15,14 @@ TLineColorSettings TBothEditor::ColorSettings(PLine)
     s.MarkerLineMode = MarkerLineMode;
     s.PrinterControlChars = PrinterControlChars;
     s.SpecialChars = SpecialChars;
-    s.SoftSpaceChar = MarkerLineMode ? '~' : 176;
+    s.SoftSpaceChar = IndentChar(Line);
+    if (MarkerLineMode && Line)
+        s.PrinterControlChar = static_cast<unsigned char>(DotStateChar(Line, 2));
+    s.IndexChar = 0;
+    if ((HighlightSetA & hlIndexEntries) && !UnwrappedMode && Line) {
+        RememberIcChar(Line);
+        s.IndexChar = static_cast<unsigned char>(LineIcChar);
+    }
     return s;
 }
 
@@ -29,6 +38,11 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     TNotMEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
     if (!Line)
         return;
+    // The classes of text are coloured apart and laid under what the layers
+    // below painted: condition shading, line-end marks, located words and
+    // the cursor cross stay on top.
+    TColorArray classes = Colors;
+    TAttributeArray styles = Attrs;
     const std::string &text = LineText(Line);
     std::vector<std::string> above;
     if (!text.empty() && text[0] != '.') {
@@ -38,12 +52,23 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
             above.insert(above.begin(), LineText(l));
     }
     std::vector<std::string_view> views(above.begin(), above.end());
-    ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, Colors, Attrs);
-    AdjustLineColors(Line, Colors, Attrs);
+    ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, classes, styles);
+    AdjustLineColors(Line, classes, styles);
+    constexpr uint8_t kShading = 31; // the background of a conditional section
+    for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, 255); ++c) {
+        TColorIndex &painted = Colors[std::size_t(c)];
+        const TColorIndex own = classes[std::size_t(c)];
+        if (painted.Text == 0)
+            painted.Text = own.Text;
+        if (own.Background != 1 && (painted.Background == 1 || painted.Background == kShading))
+            painted.Background = own.Background;
+        Attrs[std::size_t(c)] = styles[std::size_t(c)];
+    }
 }
 
 void TBothEditor::SetLightColors()
 {
+    SetDefaultColors();
     for (const auto &[index, color] : LightSchemeColors())
         SetPaletteColor(index, toQColor(color));
     SetPaletteColor(1, toQColor(16777215)); // the window takes colour 60

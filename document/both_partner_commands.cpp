@@ -2,6 +2,18 @@
 #include "document/both_editor.h"
 
 #include "document/partner_commands.h"
+#include "editor/code_page_buffers.h"
+#include "frame/window_messages.h"
+
+std::string TBothEditor::LocateWordsAsText() const
+{
+    // The locate window hands its words in code page 1252; the document may
+    // hold code page 850.
+    std::string words = LocateString;
+    if (!AnsiFile())
+        AnsiToOemStr(words);
+    return words;
+}
 
 void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
 {
@@ -23,24 +35,41 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         EndUpdate();
         break;
     case pcTranslation:
-        SetCaption(QString::fromStdString("^U = " + TranslationResult));
+        NextEntryIsLine = false;
+        NextEntryHardEnd = false;
+        PushDeleted(TranslationResult);
+        SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(TranslationResult));
         ActivateWindow();
         break;
     case pcLocateClosed:
+        SetCursorCross(false);
         ActivateWindow();
         break;
-    case pcLocateWords:
+    case pcLocateWords: {
+        const std::string words = LocateWordsAsText();
+        const bool highlighted = Master().WordsHighlighted;
+        SetSearchWords(words);
         RedrawAllRows();
-        if (PostToPartner) {
-            std::string text;
-            int32_t length = 0;
-            const bool found = LocateString.empty()
-                               || (GetAllText(text, length) && text.find(LocateString) != std::string::npos);
-            PostToPartner(pcLocateReply, 1, found ? 1 : 2);
+        if (PostToPartner || PartnerWindow()) {
+            const bool found = LocateString.empty() || highlighted || Master().WordsHighlighted
+                               || LocateWordsInDocument(words);
+            if (PostToPartner)
+                PostToPartner(pcLocateReply, 1, found ? 1 : 2);
+            else
+                PostMsg(handleOfWindow(PartnerWindow()), pcLocateReply, 1, found ? 1 : 2);
         }
         break;
+    }
+    case pcLocatePrevious:
+    case pcLocateNext:
+        SetCursorCross(false);
+        FindMarkedWord(LocateWordsAsText(), Code == pcLocateNext);
+        break;
+    case pcConditionsChanged:
+        ResetDotStateCache();
+        break;
     case pcProgressText:
-        SetCaption(QString::fromStdString(StatusMessage));
+        SetCaption(ToDisplayText(StatusMessage));
         break;
     default:
         break;

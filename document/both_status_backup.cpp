@@ -12,6 +12,14 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
 {
     if (LastFindAction == faIncSearch && !IncSearchText.empty())
         return false;
+    if (PrefixShown) {
+        const QString prefix = QString::fromLatin1(PrefixText.data(), qsizetype(PrefixText.size()));
+        if (GetCaption() != prefix)
+            SetCaption(prefix);
+        // The status comes back with the next key, whatever moved.
+        StatusLine = -1;
+        return true;
+    }
     if (!Force && CursorLineNo == StatusLine && CursorCol == StatusCol && Modified() == StatusModified)
         return false;
     if (!Force && window()->isMinimized())
@@ -21,12 +29,14 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     p.Line = CursorLineNo;
     p.Modified = Modified();
     p.ReadOnly = IsReadOnly();
-    if (Force || CursorLineNo != StatusLine) {
+    if ((Force || CursorLineNo != StatusLine) && (hasFocus() || PageDialogShown() || StatusParagraph == 0)) {
         StatusParagraphNumber = ParagraphNumberAt(CursorLineNo);
         StatusParagraph = StatusParagraphNumber != 0 ? StatusParagraphNumber : ParagraphOfLine(CursorLineNo);
     }
     p.Paragraph = StatusParagraph;
     p.ColumnMode = BlockMode() == smColumnBlock;
+    if (SumValid)
+        p.Sum = SumText;
     p.FileName = QFile::decodeName(QFile::encodeName(FileName())).toStdString();
     const auto &views = ViewList();
     for (std::size_t i = 0; i < views.size(); ++i)
@@ -89,8 +99,13 @@ bool TBothEditor::WriteBackup()
 void TBothEditor::TimerTick()
 {
     TNotMEditor::TimerTick();
-    if (Backup.Tick(Modified(), IdleTicks[icKey], BackupAfter, BackupIdle) && BackupActive)
+    // The error box of a failing write runs its own event loop, in which
+    // this timer keeps ticking: those ticks leave the backup alone.
+    if (!WritingBackup && Backup.Tick(Modified(), IdleTicks[icKey], BackupAfter, BackupIdle) && BackupActive) {
+        WritingBackup = true;
         WriteBackup();
+        WritingBackup = false;
+    }
     if (CursorLine != MarginLine) {
         MarginLine = CursorLine;
         UpdateRightMargin(CursorLine);

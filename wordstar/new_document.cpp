@@ -14,15 +14,17 @@
 void TWordstarEditor::NewDocument(uint8_t ProfileNo)
 {
     const FirstExtension type = NewDocumentExtension(SettingsBook, ProfileNo);
-    // The user's last folder stays as it is: it is a setting of its own.
+    // The user's last folder stays as it is: it is a setting of its own. A
+    // folder that is gone gives way to the working folder.
     std::string folder = SettingsBook.LastDirectory();
-    if (folder.empty())
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(std::filesystem::path(folder), error))
         folder = FileNameBytes(QDir::currentPath()).toStdString();
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const std::string name = NewDocumentName(folder, Language, type.extension, [](const std::string &candidate) {
-        std::error_code error;
-        return std::filesystem::exists(std::filesystem::path(candidate), error);
+        std::error_code failed;
+        return std::filesystem::exists(std::filesystem::path(candidate), failed);
     });
     OpenDocument(FileNameFromBytes(QByteArray::fromStdString(name)), false, type.ownTxt);
 }

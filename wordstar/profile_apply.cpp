@@ -132,9 +132,12 @@ void TWordstarEditor::ApplyProfileColors()
     NormalBackground = GetPaletteColor(1);
 }
 
-void TWordstarEditor::ApplyColourScheme(bool)
+void TWordstarEditor::ApplyColourScheme(bool Dark)
 {
-    // The light and dark schemes of the colouring layer come with it.
+    if (Dark)
+        SetDarkColors();
+    else
+        SetLightColors();
 }
 
 ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
@@ -233,10 +236,18 @@ void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile P)
             general->ReformatDelay = P.WrapDelay();
 }
 
-void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile P)
 {
-    // BackupActive, BackupAfter, BackupIdle and BackupFileName go to the
-    // timed backup copy.
+    BackupActive = P.BackupActive();
+    BackupAfter = P.BackupAfter();
+    BackupIdle = P.BackupIdle();
+    if (!P.BackupFileName().empty())
+        BackupFileName = P.BackupFileName();
+    // A shortened delay for trying the copy out by hand.
+    if (const int after = qEnvironmentVariableIntValue("MORVEL_BACKUP_AFTER"); after > 0) {
+        BackupAfter = after;
+        BackupIdle = 0;
+    }
 }
 
 void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile)
@@ -253,11 +264,22 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
             general->DeleteWordMode = mode;
 }
 
-void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile, bool, const std::string &, const std::string &)
+void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
+                                            const std::string &SpecialChars)
 {
-    // The marker-line mode, the colouring sets and switch, the keyword
-    // character (with a reset of the condition state) and the printer and
-    // special characters go to the dot-command layout.
+    for (TEditor *view : ViewList()) {
+        auto *both = dynamic_cast<TBothEditor *>(view);
+        if (!both)
+            continue;
+        both->MarkerLineMode = MarkerLine;
+        both->ColouringOn = P.SyntaxHighlighting();
+        both->HighlightSetA = P.HighlightSetA();
+        both->HighlightSetB = P.HighlightSetB();
+        both->PrinterControlChars = PrinterChars;
+        both->SpecialChars = SpecialChars;
+        both->StartState = DocumentStartState(char(P.KeywordChar()));
+        both->ResetDotStateCache();
+    }
 }
 
 void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)

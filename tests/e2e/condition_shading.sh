@@ -49,9 +49,10 @@ print(' '.join(runs))
 PY
 }
 
-# Plain, then depth one (a fifth of the way to black), depth two, depth one
-# again and plain. Polled: the first paint may come a moment after mapping.
-expected=" FFFFFF CCCCCC 999999 CCCCCC FFFFFF "
+# Plain, then depth one (a fifth of the way to the light scheme's shading
+# target, a pale yellow), depth two, depth one again and plain. Polled: the
+# first paint may come a moment after mapping.
+expected=" FFFFFF FFFFE5 FFFFCC FFFFE5 FFFFFF "
 waited=0
 runs=""
 until case " $runs " in *"$expected"*) true ;; *) false ;; esac; do

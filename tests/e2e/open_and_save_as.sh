@@ -33,7 +33,7 @@ e2e_keys ctrl+k o
 wait_for_log '^modal: open "open text file"' "the open dialog"
 # The window shows the letter now.
 waited=0
-until xdotool getwindowname "$E2E_WINDOW" | grep -q '^letter.txt'; do
+until xdotool getwindowname "$E2E_WINDOW" | grep -q 'letter\.txt'; do
     e2e_expect_running
     sleep 0.25
     waited=$((waited + 1))
@@ -52,7 +52,7 @@ grep -q '^modal: save "Save file with a new name"' "$E2E_PROGRAM_LOG" || e2e_fai
 e2e_expect_bytes "$work/letter.ws" 'Gr\x1b\x81\x1c\x1b\xe1\x1ce\r\n' "letter.ws after ^KA"
 
 waited=0
-until xdotool getwindowname "$E2E_WINDOW" | grep -q '^letter.ws'; do
+until xdotool getwindowname "$E2E_WINDOW" | grep -q 'letter\.ws'; do
     e2e_expect_running
     sleep 0.25
     waited=$((waited + 1))

@@ -95,6 +95,12 @@ TEST_F(DocumentFileCommandsTest, NewDocumentNamesTakeTheNextFreeNumberInTheLastF
     e->NewDocument(1);
     EXPECT_EQ(e->FileName().toStdString(), last + "NEUTEXT1.TXT");
     EXPECT_EQ(e->ProfileIndex(), 1);
+
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    SettingsBook.SetLastDirectory(last + "gone/");
+    e->NewDocument(1);
+    EXPECT_EQ(e->FileName(), QDir(dir.path()).absoluteFilePath("NEUTEXT1.TXT"));
+    EXPECT_EQ(SettingsBook.LastDirectory(), last + "gone/");
 }
 
 TEST_F(DocumentFileCommandsTest, NewDocumentOfAProfileWithoutExtensionsHasNoTrailingDot)

@@ -133,12 +133,14 @@ TEST_F(ProfileApplyTest, ColoursApplyOnlyWhenForegroundAndBackgroundDiffer)
     EXPECT_EQ(e->GetPaletteColor(0), QColor(255, 0, 0));
     EXPECT_EQ(e->GetPaletteColor(1), QColor(0x30, 0x20, 0x10));
 
-    // The dark scheme reads the dark pair; flags in byte 3 mean "not set".
+    // The dark scheme reads the dark pair; flags in byte 3 mean "not set",
+    // so the dark scheme's own white text on its dark window stays.
     SettingsBook.Profile(1).SetDarkBackground(1);
     SettingsBook.Profile(1).SetColour(1, 0x80000008);
     SettingsBook.Profile(1).SetColour(3, 0x00000000);
     e->ApplyProfileColors();
-    EXPECT_EQ(e->GetPaletteColor(0), QColor(255, 0, 0));
+    EXPECT_EQ(e->GetPaletteColor(0), QColor(255, 255, 255));
+    EXPECT_EQ(e->GetPaletteColor(1), QColor(0, 0, 128));
 }
 
 TEST_F(ProfileApplyTest, WindowTakesTheProfileGeometryWhereItFits)

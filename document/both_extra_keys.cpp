@@ -1,0 +1,129 @@
+// The keys of the document-kinds layer: Tab to the ".TB" stops, ^B, ^I, the
+// spelling and translation switches and ^QM; the field separator of a line.
+#include "document/both_editor.h"
+
+#include "document/date_text.h"
+#include "document/tab_stops.h"
+#include "frame/language_texts.h"
+
+namespace {
+
+constexpr TCommandCode kTab = 9;
+constexpr TCommandCode kCtrlB = 578;
+constexpr TCommandCode kCtrlI = 585;
+constexpr TCommandCode kCtrlQL = 16972;
+constexpr TCommandCode kCtrlQM = 16973;
+constexpr TCommandCode kCtrlQO = 16975;
+constexpr TCommandCode kCtrlOG = 33351;
+constexpr TCommandCode kCtrlOT = 33364;
+
+} // namespace
+
+bool TBothEditor::ExtraKeyCommand(TCommandCode &Key)
+{
+    switch (Key) {
+    case kTab:
+    case kCtrlOG:
+        TabToStop();
+        return true;
+    case kCtrlB:
+        FormatToParagraphEnd();
+        return true;
+    case kCtrlI:
+        if (IsPlainTextDocument())
+            TabKey();
+        else
+            PutChar(char(IndentChar(CursorLine)), true);
+        return true;
+    case kCtrlQL:
+        SetSpellCheckOn(!SpellCheckOn());
+        UpdateMenuChecks();
+        RedrawAllRows();
+        return true;
+    case kCtrlQM:
+        InsertDate();
+        return true;
+    case kCtrlQO:
+        // Learning words needs the word list of the spell check.
+        return true;
+    case kCtrlOT:
+        SetTranslationOn(!TranslationOn());
+        UpdateMenuChecks();
+        return true;
+    default:
+        return TNotMEditor::ExtraKeyCommand(Key);
+    }
+}
+
+unsigned char TBothEditor::IndentChar(PLine Line)
+{
+    if (MarkerLineMode && Line)
+        return static_cast<unsigned char>(DotStateChar(Line, 1));
+    return TNotMEditor::IndentChar(Line);
+}
+
+int32_t TBothEditor::TabTextColumn(const TTabStop &Stop)
+{
+    // Control characters before the stop take no print column.
+    const std::string &text = LineText(CursorLine);
+    int32_t col = Stop.Column;
+    for (int32_t i = 0; i < col - 1 && i < int32_t(text.size()); ++i)
+        if (static_cast<unsigned char>(text[std::size_t(i)]) < 32)
+            ++col;
+    return col;
+}
+
+void TBothEditor::TabToStop()
+{
+    if (IsPlainTextDocument()) {
+        TabKey();
+        return;
+    }
+    if (IsReadOnly())
+        return;
+    FlushWorkLine();
+    ReadTabStops(CursorLine);
+    const auto nextStop = [this]() -> const TTabStop * {
+        for (const TTabStop &stop : TabStops)
+            if (TabTextColumn(stop) > CursorCol)
+                return &stop;
+        return nullptr;
+    };
+    const int32_t length = int32_t(LineText(CursorLine).size());
+    if (!InsertMode && CursorCol <= length) {
+        if (const TTabStop *stop = nextStop())
+            GotoPosition(TEditorPos{CursorLineNo, TabTextColumn(*stop)});
+        return;
+    }
+    if (CursorCol > length) {
+        AlignToTabStops(CursorLineNo);
+        FlushWorkLine();
+        GotoPosition(TEditorPos{CursorLineNo, int32_t(LineText(CursorLine).size()) + 1});
+    }
+    if (CursorCol > 1)
+        for (const TTabStop &stop : TabStops)
+            if (TabTextColumn(stop) == CursorCol) {
+                PutChar(' ', true);
+                break;
+            }
+    PutChar(char(IndentChar(CursorLine)), true);
+    FlushWorkLine();
+    const TTabStop *stop = nextStop();
+    if (!stop || stop->Decimal)
+        return;
+    const TTabStop target = *stop;
+    if (!AlignToTabStops(CursorLineNo))
+        return;
+    FlushWorkLine();
+    GotoPosition(TEditorPos{CursorLineNo, TabTextColumn(target)});
+}
+
+void TBothEditor::InsertDate()
+{
+    if (IsReadOnly())
+        return;
+    NextEntryIsLine = false;
+    NextEntryHardEnd = false;
+    PushDeleted(FormatDateText(TodayClock(), GetLanguage() == 1));
+    Undelete();
+}

@@ -1,0 +1,366 @@
+// The document-kinds layer in a shown editor: its keys, the marker-line print
+// controls, the status caption, the timed backup copy and the commands of the
+// tool windows.
+#include "document/both_editor.h"
+#include "document/date_text.h"
+#include "document/partner_commands.h"
+#include "frame/language_texts.h"
+#include "tests/document/general_fixture.h"
+#include "tests/document/wrap_fixture.h"
+
+#include <QFile>
+#include "frame/sibyl_form.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const char kSep = char(0xB0);
+
+// A document whose dot commands count (a WordStar kind) unless Plain.
+class DotEditor : public TBothEditor {
+public:
+    using TBothEditor::TBothEditor;
+    bool Plain = false;
+    int Undos = 0, Redos = 0;
+    bool IsPlainTextDocument() const override { return Plain; }
+    void Undo() override { ++Undos; }
+    void Redo() override { ++Redos; }
+};
+
+std::unique_ptr<DotEditor> shownEditor()
+{
+    std::unique_ptr<DotEditor> e(MakeShownEditor<DotEditor>(700, 400));
+    e->CursorBoundToText = false;
+    e->IndentCharacter = 0xB0;
+    return e;
+}
+
+// An editor in a document window, whose title is the caption.
+struct HostedEditor {
+    std::unique_ptr<tEditorForm> form{new tEditorForm};
+    DotEditor *e = nullptr;
+    HostedEditor()
+    {
+        e = makeComponent<DotEditor>(form.get());
+        e->ApplyFont(TestFont());
+        e->IndentCharacter = 0xB0;
+        form->resize(600, 300);
+        form->show();
+        e->setFocus();
+        form->activateWindow();
+        (void)QTest::qWaitForWindowExposed(form.get());
+        (void)QTest::qWaitForWindowActive(form.get());
+        QApplication::processEvents();
+    }
+};
+
+std::string lineText(TBothEditor &e, int32_t n)
+{
+    e.FlushWorkLine();
+    return e.LineText(e.LineByNumber(n));
+}
+
+void press(TEditor &e, TCommandCode code)
+{
+    e.KeyPressed(code, 1);
+}
+
+void type(TEditor &e, const std::string &text)
+{
+    for (char c : text)
+        e.CharTyped(c, 1);
+}
+
+std::string sep(int n) { return std::string(std::size_t(n), kSep); }
+
+// Restores the language and the clock a test changed.
+struct LanguageAndClock : ::testing::Test {
+    int language = GetLanguage();
+    std::function<TDate()> clock = TodayClock;
+    ~LanguageAndClock() override
+    {
+        SetLanguage(language);
+        TodayClock = clock;
+    }
+};
+
+using BothKeys = LanguageAndClock;
+
+TEST_F(BothKeys, CtrlQMTypesTheDateInEitherLanguageAndCtrlUBringsItAgain)
+{
+    TodayClock = [] { return TDate{2026, 3, 7}; };
+    struct Row {
+        int language;
+        const char *date;
+    };
+    for (const Row &r : {Row{0, "03-07-2026"}, Row{1, "07.03.2026"}}) {
+        SetLanguage(r.language);
+        auto e = shownEditor();
+        setRows(*e, {Hard("on:x")});
+        e->GotoPosition(TEditorPos{1, 4});
+        PressKeys(e.get(), "^Q m");
+        EXPECT_EQ(lineText(*e, 1), std::string("on:") + r.date + "x") << r.language;
+        e->GotoPosition(TEditorPos{1, 1});
+        PressKeys(e.get(), "^U");
+        EXPECT_EQ(lineText(*e, 1), std::string(r.date) + "on:" + r.date + "x") << r.language;
+    }
+}
+
+TEST_F(BothKeys, TabGoesToTheStopsOfTheTabLineAbove)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard(".TB 10 20"), Hard("ab")});
+    e->GotoPosition(TEditorPos{2, 3});
+    press(*e, 9);
+    type(*e, "cd");
+    press(*e, 9);
+    type(*e, "1");
+    EXPECT_EQ(lineText(*e, 2), "ab" + sep(7) + "cd" + sep(8) + "1");
+    // The status shows the stops.
+    EXPECT_EQ(e->PrefixText, ".TB 10 20 ");
+}
+
+TEST_F(BothKeys, TabInPlainTextIsTheOrdinaryTab)
+{
+    auto e = shownEditor();
+    e->Plain = true;
+    setRows(*e, {Hard(".TB 10 20"), Hard("ab")});
+    e->GotoPosition(TEditorPos{2, 3});
+    press(*e, 9);
+    EXPECT_EQ(lineText(*e, 2).find(kSep), std::string::npos);
+}
+
+TEST_F(BothKeys, OverwriteModeOnlyMovesToTheNextStop)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard(".TB 5 9"), Hard("abcdefghijkl")});
+    e->SetInsertMode(false);
+    e->GotoPosition(TEditorPos{2, 2});
+    press(*e, 9);
+    EXPECT_EQ(e->CursorCol, 5);
+    press(*e, 9);
+    EXPECT_EQ(e->CursorCol, 9);
+    EXPECT_EQ(lineText(*e, 2), "abcdefghijkl");
+}
+
+TEST_F(BothKeys, CtrlBAlignsReformatsAndGoesBelowTheParagraph)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard(".TB 8"), Hard(std::string("a") + kSep + "b"), Hard("next")});
+    e->GotoPosition(TEditorPos{2, 1});
+    PressKeys(e.get(), "^B");
+    EXPECT_EQ(lineText(*e, 2), "a" + sep(6) + "b");
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{3, 1}));
+}
+
+TEST_F(BothKeys, SpellAndTranslationSwitchesAreSharedByTheViews)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard("x")});
+    PressKeys(e.get(), "^Q l");
+    EXPECT_TRUE(e->SpellCheckOn());
+    PressKeys(e.get(), "^O t");
+    EXPECT_TRUE(e->TranslationOn());
+    PressKeys(e.get(), "^Q l ^O t");
+    EXPECT_FALSE(e->SpellCheckOn());
+    EXPECT_FALSE(e->TranslationOn());
+}
+
+TEST(MarkerLine, PrintControlPairsGoTogether)
+{
+    struct Row {
+        const char *id;
+        bool marker;
+        bool backspace;
+        int32_t col;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"Del on the marker", true, false, 2, "ab"},
+        {"Backspace after the letter", true, true, 4, "ab"},
+        {"Del on the letter", true, false, 3, "a^b"},
+        {"Backspace after the marker", true, true, 3, "aBb"},
+        {"no marker line: one character", false, false, 2, "aBb"},
+    };
+    for (const Row &r : rows) {
+        auto e = shownEditor();
+        e->MarkerLineMode = r.marker;
+        setRows(*e, {Hard("a^Bb")});
+        e->GotoPosition(TEditorPos{1, r.col});
+        if (r.backspace)
+            e->BackspaceKey();
+        else
+            e->DeleteChar();
+        EXPECT_EQ(lineText(*e, 1), r.expected) << r.id;
+    }
+}
+
+TEST(BothCaption, ShowsThePrefixTextThenTheStatus)
+{
+    ScriptedModalDriver modal;
+    HostedEditor h;
+    DotEditor *e = h.e;
+    setRows(*e, {Hard("one"), Hard("two")});
+    PressKeys(e, "^K");
+    EXPECT_EQ(e->CurrentCaption(), "Ctrl-K...");
+    PressKeys(e, "h ^X");
+    e->UpdateStatusLine(true);
+    EXPECT_EQ(e->CurrentCaption().rfind("(1,2) Par 2 ", 0), 0u) << e->CurrentCaption();
+}
+
+TEST(BothCaption, TheSumShows)
+{
+    HostedEditor h;
+    DotEditor *e = h.e;
+    setRows(*e, {Hard("12"), Hard("30")});
+    e->SumText = "42";
+    e->SumValid = true;
+    e->UpdateStatusLine(true);
+    EXPECT_NE(e->CurrentCaption().find("(^U = 42) "), std::string::npos) << e->CurrentCaption();
+}
+
+struct BothBackup : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedModalDriver modal;
+    std::string folder() const { return dir.path().toStdString() + "/"; }
+
+    std::unique_ptr<DotEditor> editorWith(const std::string &text)
+    {
+        std::ofstream(folder() + "doc.txt", std::ios::binary) << text;
+        auto e = shownEditor();
+        e->BackupAfter = 1;
+        e->BackupIdle = 0;
+        EXPECT_TRUE(e->LoadFromFile(dir.filePath("doc.txt")));
+        e->GotoPosition(TEditorPos{1, int32_t(text.size()) + 1});
+        return e;
+    }
+    static void ticks(TBothEditor &e, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            e.TimerTick();
+    }
+    static std::string read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(BothBackup, TypedTextIsCopiedBesideTheDocumentAfterThePause)
+{
+    auto e = editorWith("story");
+    type(*e, " goes on");
+    ticks(*e, 6);
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), "story goes on");
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST_F(BothBackup, DigitsAloneAreNotWorthACopy)
+{
+    auto e = editorWith("12");
+    type(*e, "3");
+    ticks(*e, 6);
+    EXPECT_FALSE(QFile::exists(dir.filePath("temp_bk.txt")));
+}
+
+TEST_F(BothBackup, AFailingWriteShowsOneErrorPerPeriod)
+{
+    std::filesystem::create_directory(folder() + "temp_bk.txt");
+    auto e = editorWith("story");
+    type(*e, "!");
+    ticks(*e, 6);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].text.contains("temp_bk.txt")) << modal.messages[0].text.toStdString();
+    // The count started again before the box: the next ticks stay quiet.
+    type(*e, "!");
+    ticks(*e, 3);
+    EXPECT_EQ(modal.messages.size(), 1u);
+}
+
+TEST_F(BothBackup, ASaveStartsThePeriodAgain)
+{
+    auto e = editorWith("story");
+    type(*e, " one");
+    ticks(*e, 3);
+    ASSERT_TRUE(e->Save());
+    type(*e, " two");
+    ticks(*e, 4);
+    EXPECT_FALSE(QFile::exists(dir.filePath("temp_bk.txt")));
+    ticks(*e, 1);
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), "story one two");
+}
+
+TEST(PartnerCommands, UndoSliderSteps)
+{
+    struct Row {
+        int64_t value;
+        int undos, redos;
+    };
+    for (const Row &r : {Row{10000, 0, 0}, Row{9997, 3, 0}, Row{10002, 0, 2}}) {
+        auto e = shownEditor();
+        e->HandlePartnerCommand(pcUndoRedo, r.value);
+        EXPECT_EQ(e->Undos, r.undos) << r.value;
+        EXPECT_EQ(e->Redos, r.redos) << r.value;
+    }
+}
+
+TEST(PartnerCommands, TranslationGoesOntoTheDeleteBuffer)
+{
+    HostedEditor h;
+    DotEditor *e = h.e;
+    setRows(*e, {Hard("x")});
+    e->TranslationResult = "house";
+    e->HandlePartnerCommand(pcTranslation, 0);
+    EXPECT_EQ(e->CurrentCaption(), "^U = house");
+    e->GotoPosition(TEditorPos{1, 1});
+    PressKeys(e, "^U");
+    EXPECT_EQ(lineText(*e, 1), "housex");
+}
+
+TEST(PartnerCommands, LocateRepliesOnlyWithAPartner)
+{
+    struct Row {
+        const char *id;
+        std::string words;
+        bool partner;
+        std::vector<int32_t> reply; // empty: nothing posted
+    };
+    const Row rows[] = {
+        {"found", "fox", true, {1031, 1, 1}},
+        {"not found", "wolf", true, {1031, 1, 2}},
+        {"empty", "", true, {1031, 1, 1}},
+        {"no partner", "fox", false, {}},
+    };
+    for (const Row &r : rows) {
+        auto e = shownEditor();
+        setRows(*e, {Hard("the quick fox")});
+        std::vector<int32_t> posted;
+        if (r.partner)
+            e->PostToPartner = [&](int32_t a, int32_t b, int32_t c) { posted = {a, b, c}; };
+        e->LocateString = r.words;
+        e->HandlePartnerCommand(pcLocateWords, 0);
+        EXPECT_EQ(posted, r.reply) << r.id;
+    }
+}
+
+TEST(PartnerCommands, UnknownCodesAreIgnored)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard("x")});
+    const std::string caption = e->CurrentCaption();
+    e->HandlePartnerCommand(4711, 1);
+    e->HandlePartnerCommand(pcProgressText - 1, 1);
+    EXPECT_EQ(e->CurrentCaption(), caption);
+    EXPECT_EQ(lineText(*e, 1), "x");
+    EXPECT_EQ(e->Undos + e->Redos, 0);
+}
+
+} // namespace

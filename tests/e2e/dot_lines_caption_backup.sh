@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# A WordStar document with dot commands, opened as a new user would: the dot
+# commands, their values and the comment line show in their colours (read
+# from the window's pixels); the caption shows the pending prefix after ^K
+# and the cursor position after a move; and after typing and a pause the
+# backup copy beside the document holds the typed text (the backup delay is
+# shortened through MORVEL_BACKUP_AFTER).
+# Usage: dot_lines_caption_backup.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+for tool in xwd python3; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
+done
+
+doc="$E2E_DIR/work/chapter.ws"
+e2e_write "$doc" '.. notes for the editor\r\n.PL 66\r\n.MT 3\r\nThe story begins here.\r\n'
+export MORVEL_BACKUP_AFTER=1
+e2e_start_editor "$doc"
+shot="$E2E_DIR/window.xwd"
+
+# How many pixels of the window have each of the given colours (RRGGBB).
+colour_counts() {
+    xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
+    python3 - "$shot" "$@" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+h = struct.unpack('>25I', data[:100])
+header_size, width, height = h[0], h[4], h[5]
+byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
+masks, ncolors = h[14:17], h[19]
+start = header_size + 12 * ncolors
+size = bpp // 8
+def channel(v, mask):
+    shift = (mask & -mask).bit_length() - 1
+    return (v & mask) >> shift
+counts = {c: 0 for c in sys.argv[2:]}
+for y in range(height):
+    row = data[start + y * bytes_per_line:][:width * size]
+    for x in range(width):
+        v = int.from_bytes(row[x * size:(x + 1) * size], 'little' if byte_order == 0 else 'big')
+        c = '%02X%02X%02X' % tuple(channel(v, m) for m in masks)
+        if c in counts:
+            counts[c] += 1
+print(' '.join('%s=%d' % (c, counts[c]) for c in sys.argv[2:]))
+PY
+}
+
+# Dot command letters red, their values dark red, the comment magenta.
+waited=0
+counts=""
+until [ -n "$counts" ] && ! echo "$counts" | grep -q '=0\b'; do
+    e2e_expect_running
+    [ "$waited" -lt $((E2E_LIMIT * 2)) ] || e2e_fail "the dot lines are not coloured: $counts"
+    sleep 0.5
+    waited=$((waited + 1))
+    counts=$(colour_counts FF0000 800000 FF00FF) || counts=""
+done
+echo "colour counts: $counts" >&2
+e2e_screenshot colours
+
+# wait_for_caption PATTERN WHAT: polls the window title for a glob pattern.
+wait_for_caption() {
+    local waited=0 title=""
+    while :; do
+        title=$(xdotool getwindowname "$E2E_WINDOW" 2>/dev/null || true)
+        case "$title" in $1) break ;; esac
+        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$2: the caption is \"$title\""
+        sleep 0.25
+        waited=$((waited + 1))
+    done
+    echo "caption: $title" >&2
+}
+
+e2e_keys ctrl+k
+wait_for_caption "*-K...*" "after ^K"
+e2e_keys h                               # ^KH: nothing marked, nothing changes
+e2e_keys ctrl+x ctrl+x ctrl+x ctrl+d ctrl+d
+wait_for_caption "(3,4)*chapter.ws*" "after moving down three lines and right twice"
+
+e2e_keys ctrl+q c
+e2e_type " Then night fell."
+backup="$E2E_DIR/work/temp_bk.txt"
+waited=0
+until [ -f "$backup" ] && grep -q "Then night fell." "$backup"; do
+    e2e_expect_running
+    [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "no backup copy with the typed text in $backup"
+    sleep 0.25
+    waited=$((waited + 1))
+done
+# ^QC went to the empty last line: the copy is the whole text as typed.
+e2e_expect_bytes "$backup" '.. notes for the editor\r\n.PL 66\r\n.MT 3\r\nThe story begins here.\r\n Then night fell.' \
+    "the backup copy"
+e2e_expect_no_modal
+e2e_expect_running
+echo "PASS"
