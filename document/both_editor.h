@@ -65,6 +65,8 @@ public:
                        TAttributeArray &Attrs) override;
     void MarginFromLine(const std::string &LineText, bool Keep) override;
     void UpdateRightMargin(PLine Line) override;
+    bool MarginBeyondWindow() override;
+    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
     void DeleteChar() override;
     void BackspaceKey() override;
     // ^QM: today's date onto the delete buffer and in at the cursor as ^U

@@ -37,7 +37,8 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     p.ColumnMode = BlockMode() == smColumnBlock;
     if (SumValid)
         p.Sum = SumText;
-    p.FileName = QFile::decodeName(QFile::encodeName(FileName())).toStdString();
+    // Window lists and task bars need a name even before the document has one.
+    p.FileName = FileName().isEmpty() ? AppName : QFile::decodeName(QFile::encodeName(FileName())).toStdString();
     const auto &views = ViewList();
     for (std::size_t i = 0; i < views.size(); ++i)
         if (views[i] == this)
