@@ -18,8 +18,9 @@ if [ -z "$program" ]; then
   program="$project/build-release/app/morvel"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  case "${1:-}" in
-    /CLIP|/OEMTEXT|/ANSITEXT|/UTF8TEXT|/HTML) ;;  # batch conversions run headless
+  first="${1:-}"
+  case "${first^^}" in
+    /CLIP|/OEMTEXT|/ANSITEXT|/UTF8TEXT|/HTML) ;;  # batch conversions (any case) run headless
     *) echo "morvel: no display found; start it under a virtual one: xvfb-run $0 ${*}" >&2; exit 1 ;;
   esac
 fi

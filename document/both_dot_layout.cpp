@@ -104,3 +104,15 @@ void TBothEditor::BackspaceKey()
     if (pair)
         TNotMEditor::BackspaceKey();
 }
+
+bool TBothEditor::MarginBeyondWindow()
+{
+    return UnwrappedMode || TNotMEditor::MarginBeyondWindow();
+}
+
+void TBothEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
+{
+    // Inserted text may bring a switching dot line: the margin is taken again.
+    MarginLine = nullptr;
+    TNotMEditor::InsertStreamText(Text, Mark, EndPos);
+}

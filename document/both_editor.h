@@ -24,6 +24,8 @@ public:
     virtual void PageChanged() {}                           // nothing
     virtual bool IsPlainTextDocument() const { return true; } // dot commands not interpreted
     virtual void Paginate(int32_t) {}                       // no pagination
+    // The page and line on the page the last Paginate left; false: none.
+    virtual bool PaginatedPosition(int32_t &, int32_t &) const { return false; }
     virtual int32_t ParagraphNumberAt(int32_t) { return 0; } // use the wrap layer's count
     virtual bool PageDialogShown() { return false; }
     virtual void UpdateMenuChecks() {}
@@ -65,6 +67,8 @@ public:
                        TAttributeArray &Attrs) override;
     void MarginFromLine(const std::string &LineText, bool Keep) override;
     void UpdateRightMargin(PLine Line) override;
+    bool MarginBeyondWindow() override;
+    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
     void DeleteChar() override;
     void BackspaceKey() override;
     // ^QM: today's date onto the delete buffer and in at the cursor as ^U
@@ -131,6 +135,8 @@ public:
     std::string LocateWordsAsText() const;
 
     bool UpdateStatusLineText(bool Force);
+    // Lines 1..LineNo all end their paragraphs (none ends soft).
+    bool NoSoftEndUpTo(int32_t LineNo) const;
     void UpdateStatusLine(bool Force) override { UpdateStatusLineText(Force); }
     void UpdateCaption() override;
     virtual void HandlePartnerCommand(int32_t Code, int64_t Value);

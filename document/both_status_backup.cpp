@@ -1,5 +1,7 @@
 // The status text in the caption and the automatic backup copy.
 #include "document/both_editor.h"
+#include "document/editor_timer.h"
+#include "frame/input_activity.h"
 
 #include "document/status_text.h"
 #include "frame/files.h"
@@ -34,10 +36,25 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
         StatusParagraph = StatusParagraphNumber != 0 ? StatusParagraphNumber : ParagraphOfLine(CursorLineNo);
     }
     p.Paragraph = StatusParagraph;
+    // Pages are counted only where the lines above the cursor are the ones
+    // that will be printed: unwrapped, or no paragraph broken by a soft end.
+    if (!IsPlainTextDocument() && (UnwrappedMode || NoSoftEndUpTo(CursorLineNo))) {
+        Paginate(CursorLineNo);
+        int32_t page = 0, lineOnPage = 0;
+        if (PaginatedPosition(page, lineOnPage)) {
+            p.Page = page;
+            p.PageLine = lineOnPage;
+            if (page != StatusPage) {
+                StatusPage = page;
+                PageChanged();
+            }
+        }
+    }
     p.ColumnMode = BlockMode() == smColumnBlock;
     if (SumValid)
         p.Sum = SumText;
-    p.FileName = QFile::decodeName(QFile::encodeName(FileName())).toStdString();
+    // Window lists and task bars need a name even before the document has one.
+    p.FileName = FileName().isEmpty() ? AppName : QFile::decodeName(QFile::encodeName(FileName())).toStdString();
     const auto &views = ViewList();
     for (std::size_t i = 0; i < views.size(); ++i)
         if (views[i] == this)
@@ -49,6 +66,15 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     StatusLine = CursorLineNo;
     StatusCol = CursorCol;
     StatusModified = Modified();
+    return true;
+}
+
+bool TBothEditor::NoSoftEndUpTo(int32_t LineNo) const
+{
+    int32_t n = 1;
+    for (PLine line = FirstLine(); line && n <= LineNo; line = line->Next, ++n)
+        if (line->Flags & lfSoftEnd)
+            return false;
     return true;
 }
 
@@ -114,4 +140,7 @@ void TBothEditor::TimerTick()
         PendingRedraw = false;
         RedrawAllRows();
     }
+    // A backup copy or a redraw still to come keeps the timer from resting.
+    if ((BackupActive && Modified() && Backup.ChangedSinceBackup) || PendingRedraw)
+        KeepAwakeThisTick(GeneralTimer);
 }

@@ -210,11 +210,23 @@ std::string BlockToRtf(std::string_view Text, const RtfOptions &Options)
 
 std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Options)
 {
-    std::string out;
-    out.reserve(Text.size());
+    std::string out(Text);
+    BlockToPlainTextInPlace(out, Options);
+    return out;
+}
+
+void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Options)
+{
+    // The result is never longer than the text read so far (a TAB stands for
+    // at least one soft-space character), so it is written over the text from
+    // the front: byte i is read before anything is written there, and the
+    // byte before it is remembered, as it may be written over already.
+    const std::string_view Text(Buffer);
+    char *o = Buffer.data();
     const unsigned char soft = Options.softChar;
     bool pendingTab = false;
     bool dotLine = false;
+    unsigned char before = 0x0A; // a line starts at the beginning
     const size_t n = Text.size() + 1; // the closing NUL is looked at too
     auto at = [&](size_t i) { return i < Text.size() ? static_cast<unsigned char>(Text[i]) : 0; };
     for (size_t i = 0; i < n; ++i) {
@@ -223,9 +235,10 @@ std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Opti
             // Soft-space characters inside a dot line are no indent of the next line.
             if (!dotLine)
                 pendingTab = true;
+            before = b;
             continue;
         }
-        if (b == '.' && (i == 0 || at(i - 1) == 0x0A))
+        if (b == '.' && before == 0x0A)
             dotLine = true;
         if (dotLine && i + 3 < n && at(i + 1) == '.' && at(i + 2) == ':') {
             dotLine = false;
@@ -233,23 +246,24 @@ std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Opti
             b = at(i);
         }
         if (!dotLine && pendingTab) {
-            out += '\t';
+            *o++ = '\t';
             pendingTab = false;
         }
         if (!dotLine && i < Text.size()) {
             if (b == soft)
-                out += ' ';
+                *o++ = ' ';
             else if (b == 9 || b == 10 || b == 13)
-                out += char(b);
+                *o++ = char(b);
             else if (b < 32)
                 ; // print controls vanish
             else if ((b == 0xC4 || b == 0xCD) && !Options.ansi)
-                out += '-';
+                *o++ = '-';
             else
-                out += char(Options.ansi ? b : DosToAnsiTable[b]);
+                *o++ = char(Options.ansi ? b : DosToAnsiTable[b]);
         }
         if (b == 0x0A)
             dotLine = false;
+        before = b;
     }
-    return out;
+    Buffer.resize(size_t(o - Buffer.data()));
 }

@@ -34,3 +34,5 @@ struct PlainTextOptions {
 // The text in code page 1252 without dot lines, print controls and soft-space
 // runs (a run becomes one TAB); a line starting "..:" keeps the text behind.
 std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Options);
+// The same, written over the text itself (for whole files).
+void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Options);

@@ -185,6 +185,10 @@ private:
     // FormatParagraph's "store": the blank a soft end needs, then replace the
     // line (undoable) only when its text changed.
     void StoreParagraphLine(PLine Line, std::string S);
+    // The same with the line's new end (soft and forced bits): the line is
+    // saved for undo before its end changes, also when its text stays, so
+    // that undo and redo give back the ends with the text.
+    void StoreParagraphLine(PLine Line, std::string S, uint32_t Ends);
     // Moves the cursor one line down keeping the window in step.
     void CursorToNextLine(int32_t Col);
     // While a command collects them: the lines StoreLongLine broke. Only

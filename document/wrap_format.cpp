@@ -54,11 +54,22 @@ size_t lastBlankAtOrBefore(const std::string &s, size_t from)
 
 void TWrapEditor::StoreParagraphLine(PLine Line, std::string S)
 {
-    if (!IsParagraphEnd(Line) && !IsForcedBreak(Line) && !S.empty() && S.size() <= 254
-        && S.back() != ' ' && !endsWithHyphen(S))
+    StoreParagraphLine(Line, std::move(S), LineEndFlagsOf(Line));
+}
+
+void TWrapEditor::StoreParagraphLine(PLine Line, std::string S, uint32_t Ends)
+{
+    const bool soft = Ends & lfSoftEnd;
+    const bool forced = Ends & lfForcedBreak;
+    if (soft && !forced && !S.empty() && S.size() <= 254 && S.back() != ' ' && !endsWithHyphen(S))
         S += ' ';
+    const bool endChanges = LineEndFlagsOf(Line) != (Ends & (lfSoftEnd | lfForcedBreak));
     if (S != LineText(Line))
         ReplaceLineRec(Line, S);
+    else if (endChanges)
+        SaveLinesForUndo(Line, Line);
+    if (endChanges)
+        SetLineEndFlags(Line, Ends);
 }
 
 void TWrapEditor::CursorToNextLine(int32_t Col)
@@ -202,11 +213,9 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                                             - int32_t(LineText(next).size() - T.size());
                     J += T;
                     beginLineChange();
-                    // The end kind first, so that storing sees the final end.
-                    const uint32_t ends = lfSoftEnd | lfForcedBreak;
-                    L->Flags = (L->Flags & ~ends) | (next->Flags & ends);
-                    InvalidateParagraphCache();
-                    StoreParagraphLine(L, J);
+                    // The joined line takes the next line's end, stored with
+                    // its text so that undo gives back the end it had.
+                    StoreParagraphLine(L, J, LineEndFlagsOf(next));
                     DeleteLineAt(LineNo + 1);
                     if (cursorJoins)
                         SetCursorPos(TEditorPos{LineNo, std::clamp(joinCol, 1, MaxLineLength)});
@@ -239,9 +248,10 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                     // The blank at i is dropped from the next line, so the line
                     // must end on one: past a forced break the words would
                     // otherwise run together, also when none moved up.
+                    uint32_t ends = LineEndFlagsOf(L);
                     if (!hardCut && i > 0)
-                        SetForcedBreak(L, false);
-                    StoreParagraphLine(L, joined);
+                        ends &= ~uint32_t(lfForcedBreak);
+                    StoreParagraphLine(L, joined, ends);
                     L = next;
                     ++LineNo;
                     S = rest;
@@ -263,9 +273,7 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
             if (IsParagraphEnd(L)) {
                 if (rest.empty() && indentCount > 0)
                     rest = indentString;
-                SetForcedBreak(L, forced);
-                SetHardLineEnd(L, false);
-                StoreParagraphLine(L, head);
+                StoreParagraphLine(L, head, lfSoftEnd | (forced ? uint32_t(lfForcedBreak) : 0u));
                 beginLineChange();
                 InsertLineAt(LineNo + 1, rest);
                 L = L->Next;
@@ -274,8 +282,9 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                 SetForcedBreak(L, false);
                 S = rest;
             } else {
-                SetForcedBreak(L, forced);
-                StoreParagraphLine(L, head);
+                StoreParagraphLine(L, head,
+                                   (LineEndFlagsOf(L) & ~uint32_t(lfForcedBreak))
+                                       | (forced ? uint32_t(lfForcedBreak) : 0u));
                 L = L->Next;
                 ++LineNo;
                 std::string T = LineText(L);

@@ -22,5 +22,5 @@ morvel_ensure_deps() {
 # Word .DOC test files (tests/document/data); catdoc is the reference the
 # Word .DOC import is compared with.
 morvel_ensure_test_deps() {
-  morvel_ensure_deps xvfb xauth xdotool x11-apps libreoffice-writer-nogui catdoc "$@"
+  morvel_ensure_deps xvfb xauth xdotool x11-apps libreoffice-writer-nogui catdoc chromium "$@"
 }

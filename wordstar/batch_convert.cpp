@@ -35,15 +35,16 @@ QString Shown(const QString &Name)
 }
 
 // The editor's whole text up to its closing NUL.
-std::string_view WholeText(TWordstarEditor &Editor, std::string &Buffer)
+std::string WholeText(TWordstarEditor &Editor)
 {
+    std::string buffer;
     int32_t length = 0;
-    if (!Editor.GetAllText(Buffer, length) || length <= 0)
+    if (!Editor.GetAllText(buffer, length) || length <= 0)
         return {};
-    std::string_view text(Buffer.data(), std::min(Buffer.size(), size_t(length)));
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    return text;
+    buffer.resize(std::min(buffer.size(), size_t(length)));
+    if (const size_t nul = buffer.find('\0'); nul != std::string::npos)
+        buffer.resize(nul);
+    return buffer;
 }
 
 } // namespace
@@ -106,8 +107,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
             SayOnStderr("cannot read " + Shown(input));
         return BatchOutcome::Failed;
     }
-    std::string buffer;
-    const std::string_view text = WholeText(*Editor, buffer);
+    std::string text = WholeText(*Editor);
     const ExportSource source = Editor->ExportSourceOfDocument();
 
     if (sw == "/CLIP") {
@@ -131,7 +131,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const BatchTextKind kind = sw == "/OEMTEXT"    ? BatchTextKind::Oem
                                : sw == "/ANSITEXT" ? BatchTextKind::Ansi
                                                    : BatchTextKind::Utf8;
-    if (!WriteWholeFile(FileNameBytes(output).toStdString(), BatchTextBytes(text, source, kind))) {
+    if (!WriteBatchText(FileNameBytes(output).toStdString(), text, source, kind)) {
         BeepTone(50, 500);
         SayOnStderr("cannot write " + Shown(output));
         return BatchOutcome::Failed;

@@ -287,12 +287,65 @@ std::string RtfExportBytes(std::string_view Text, const ExportSource &Source) {
     return BlockToRtf(Text, options);
 }
 
-std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind) {
+namespace {
+
+// The plain text of the batch, in place, in code page 1252.
+void PlainBatchText(std::string &Text, const ExportSource &Source)
+{
     PlainTextOptions options;
     options.ansi = Source.ansi;
     options.softChar = Source.softChar;
-    // In code page 1252 from here on.
-    std::string text = BlockToPlainText(Text, options);
+    BlockToPlainTextInPlace(Text, options);
+}
+
+void Utf8Form(char *&Out, unsigned char C)
+{
+    const tUtf8Form &form = Cp1252Utf8Table[C];
+    for (int k = 0; k < form.length; ++k)
+        *Out++ = char(form.bytes[k]); // (no character in code page 1252: nothing)
+}
+
+// A file written in pieces; every write and the close are checked.
+class CheckedFile {
+public:
+    explicit CheckedFile(const std::string &Name) : file(FileNameFromBytes(QByteArray::fromStdString(Name)))
+    {
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    void Write(std::string_view Bytes)
+    {
+        const char *data = Bytes.data();
+        qint64 left = static_cast<qint64>(Bytes.size());
+        while (ok && left > 0) {
+            const qint64 written = file.write(data, left);
+            if (written <= 0)
+                ok = false;
+            else {
+                data += written;
+                left -= written;
+            }
+        }
+    }
+    bool Close()
+    {
+        if (!ok)
+            return false;
+        if (!file.flush())
+            return false;
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+
+private:
+    QFile file;
+    bool ok = false;
+};
+
+} // namespace
+
+std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind) {
+    std::string text(Text);
+    PlainBatchText(text, Source);
     switch (Kind) {
     case BatchTextKind::Oem:
         AnsiToDosStr(text);
@@ -300,30 +353,49 @@ std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, Ba
     case BatchTextKind::Ansi:
         break;
     case BatchTextKind::Utf8:
-        text.push_back('\0');
-        Cp1252ToUtf8Buffer(text);
-        if (!text.empty() && text.back() == '\0')
-            text.pop_back();
-        break;
+        return Cp1252ToUtf8(text);
     }
     return text;
 }
 
-bool WriteWholeFile(const std::string &Name, std::string_view Bytes) {
-    QFile file(FileNameFromBytes(QByteArray::fromStdString(Name)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const char *data = Bytes.data();
-    qint64 left = static_cast<qint64>(Bytes.size());
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
+bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind)
+{
+    PlainBatchText(Text, Source);
+    if (Kind == BatchTextKind::Oem)
+        AnsiToDosStr(Text);
+    if (Kind != BatchTextKind::Utf8)
+        return WriteWholeFile(Name, Text);
+    // UTF-8 in pieces, so that a whole file never needs a second buffer.
+    CheckedFile file(Name);
+    constexpr size_t piece = 1 << 20;
+    std::string out(piece * 3, '\0');
+    for (size_t at = 0; at < Text.size(); at += piece) {
+        char *o = out.data();
+        const size_t end = std::min(Text.size(), at + piece);
+        for (size_t i = at; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(Text[i]);
+            if (c < 0x80)
+                *o++ = char(c);
+            else
+                Utf8Form(o, c);
+        }
+        file.Write(std::string_view(out.data(), size_t(o - out.data())));
     }
-    if (!file.flush())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return file.Close();
+}
+
+std::string Cp1252ToUtf8(std::string_view Text)
+{
+    std::string out(Text.size() * 3, '\0');
+    char *o = out.data();
+    for (const char c : Text)
+        Utf8Form(o, static_cast<unsigned char>(c));
+    out.resize(size_t(o - out.data()));
+    return out;
+}
+
+bool WriteWholeFile(const std::string &Name, std::string_view Bytes) {
+    CheckedFile file(Name);
+    file.Write(Bytes);
+    return file.Close();
 }

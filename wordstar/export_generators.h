@@ -44,6 +44,11 @@ std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
 // document's code page to the output's.
 enum class BatchTextKind { Oem, Ansi, Utf8 };
 std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind);
+// The same written as the file Name (the system's bytes of the path), the
+// text converted in place; false when the file was not written whole.
+bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind);
+// Code page 1252 text as UTF-8.
+std::string Cp1252ToUtf8(std::string_view Text);
 
 // Writes Bytes as the whole file Name (the system's bytes of the path); false when the file
 // cannot be created, a write falls short, or the close fails.

@@ -53,6 +53,23 @@ void TWordstarEditor::Paginate(PLine StopLine, int32_t TargetPage)
     PageStartLine = result.PageStartLine;
 }
 
+void TWordstarEditor::Paginate(int32_t StopLine)
+{
+    Paginate(StopLine >= 1 && StopLine <= LineCount() ? LineByNumber(StopLine) : nullptr, 0);
+}
+
+bool TWordstarEditor::PaginatedPosition(int32_t &Page, int32_t &LineOnPage) const
+{
+    Page = PageState.Page;
+    LineOnPage = PageState.LineOnPage;
+    return Page > 0;
+}
+
+int32_t TWordstarEditor::ParagraphNumberAt(int32_t LineNo)
+{
+    return ParagraphNumberAt(TEditorPos{LineNo, 1});
+}
+
 void TWordstarEditor::GotoPage(int32_t N)
 {
     Paginate(nullptr, N);

@@ -36,9 +36,11 @@ std::string SettingsPath(const std::string &folder)
 void KeepBadFile(const std::string &folder)
 {
     std::error_code error;
-    std::string target = folder + std::string(kBadSettingsFileName);
+    // Names are built by appending: operator+ on these draws a false -Wrestrict from the optimiser.
+    std::string target = folder;
+    target.append(kBadSettingsFileName);
     for (int n = 2; std::filesystem::exists(target, error) && n <= 9; ++n)
-        target = folder + std::string(kBadSettingsFileName) + "." + std::to_string(n);
+        target.assign(folder).append(kBadSettingsFileName).append(".").append(std::to_string(n));
     std::filesystem::rename(SettingsPath(folder), target, error);
 }
 

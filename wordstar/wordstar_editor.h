@@ -243,6 +243,11 @@ public:
     // end) and leaves that line's state in PageState; with TargetPage above 0
     // it looks for the first line of that page.
     void Paginate(PLine StopLine, int32_t TargetPage);
+    // The status text's slots: the state before line StopLine, the number of
+    // the paragraph of line LineNo (0: the wrap layer counts).
+    void Paginate(int32_t StopLine) override;
+    bool PaginatedPosition(int32_t &Page, int32_t &LineOnPage) const override;
+    int32_t ParagraphNumberAt(int32_t LineNo) override;
     void GotoPage(int32_t N);
     // 0 in a plain text document.
     int32_t ParagraphNumberAt(const TEditorPos &Pos);

@@ -172,6 +172,18 @@ TEST_F(BothKeys, SpellAndTranslationSwitchesAreSharedByTheViews)
     EXPECT_FALSE(e->TranslationOn());
 }
 
+TEST(BothMargin, UnwrappedDocumentsReachPastTheWindowAndInsertedTextTakesTheMarginAgain)
+{
+    auto e = shownEditor();
+    setRows(*e, {Hard("x")});
+    e->UnwrappedMode = true;
+    EXPECT_TRUE(e->MarginBeyondWindow());
+    e->UnwrappedMode = false;
+    e->MarginLine = e->CursorLine;
+    e->InsertText(".AW OFF\r\nmore", false);
+    EXPECT_EQ(e->MarginLine, nullptr);
+}
+
 TEST(MarkerLine, PrintControlPairsGoTogether)
 {
     struct Row {
@@ -223,6 +235,15 @@ TEST(BothCaption, TheSumShows)
     e->SumValid = true;
     e->UpdateStatusLine(true);
     EXPECT_NE(e->CurrentCaption().find("(^U = 42) "), std::string::npos) << e->CurrentCaption();
+}
+
+TEST(BothCaption, AnUntitledDocumentShowsTheProgramName)
+{
+    HostedEditor h;
+    DotEditor *e = h.e;
+    setRows(*e, {Hard("one")});
+    e->UpdateStatusLine(true);
+    EXPECT_EQ(e->CurrentCaption(), "(1,1) Par 1 Morvel");
 }
 
 struct BothBackup : ::testing::Test {

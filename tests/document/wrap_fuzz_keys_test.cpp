@@ -40,13 +40,18 @@ TEST_P(FuzzFoundKeys, SavedBytesAndUndo)
     EXPECT_EQ(SavedAfter(c, std::string(c.keys) + " <UndoAll> <RedoAll>"), c.out);
 }
 
-// A column block whose end typing carried onto the next line (a wrap takes
-// the end with its text, so the begin column is right of the end column):
-// ^Y on the begin's line brings both ends onto one line, and the ends are
-// put in order there, marking the same columns.
 const FuzzKeyCase kCases[] = {
+    // A column block whose end typing carried onto the next line (a wrap takes
+    // the end with its text, so the begin column is right of the end column):
+    // ^Y on the begin's line brings both ends onto one line, and the ends are
+    // put in order there, marking the same columns.
     {"ColumnBlockCarriedByWrapThenLineDeleted", 72, " ", "\"\x12\" <A-S-C-Right> \"q\"*187 ^QK <Up> ^Y",
      std::string(187, 'q')},
+    // A reformat that joins two lines gives the joined line the next line's
+    // end; that end was set before the line was saved for undo, so undo kept
+    // the new (hard) end and redo could not join the lines again.
+    {"ReformatJoinUndoneAndRedone", 20, "one aaaaaaaaaaaaaaaaaa aa", "^X ^Y \"u\" ^E \"d\" <C-BS> <C-S-BS>",
+     "odne uaa"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, FuzzFoundKeys, ::testing::ValuesIn(kCases),

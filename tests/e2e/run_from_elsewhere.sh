@@ -18,7 +18,11 @@ had_project_notes=no
 
 e2e_start_editor notes.txt
 title=$(xdotool getwindowname "$E2E_WINDOW")
-[ "$title" = "notes.txt - Morvel" ] || e2e_fail "window title is '$title'"
+# The caption is the status text; it ends with the document's name, shortened in front when long.
+case "$title" in
+    *"/work/notes.txt") ;;
+    *) e2e_fail "window title is '$title'" ;;
+esac
 e2e_type "Hello "
 e2e_keys ctrl+k s
 e2e_wait_for_change "$notes" "$old"

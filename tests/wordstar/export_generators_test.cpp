@@ -171,4 +171,25 @@ TEST(WriteWholeFile, WritesAndReportsFailure) {
     EXPECT_FALSE(WriteWholeFile(dir.filePath("missing/out.txt").toStdString(), "x"));
 }
 
+TEST(WriteBatchText, WholeFilesInPiecesAsTheBytesSay) {
+    // More than two of the pieces the UTF-8 file is written in, with a
+    // two-byte character across each piece's end.
+    std::string text;
+    while (text.size() < (5u << 19))
+        text += "M\x81ller \xB0\xB0x \x02" "fett\x02.\r\n.PA\r\n";
+    ExportSource source;
+    source.ansi = false;
+    for (const BatchTextKind kind : {BatchTextKind::Utf8, BatchTextKind::Oem, BatchTextKind::Ansi}) {
+        QTemporaryDir dir;
+        const std::string name = dir.filePath("out.txt").toStdString();
+        std::string copy = text;
+        ASSERT_TRUE(WriteBatchText(name, copy, source, kind));
+        QFile f(QString::fromStdString(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().toStdString() == BatchTextBytes(text, source, kind)) << int(kind);
+        std::string again = text;
+        EXPECT_FALSE(WriteBatchText(dir.path().toStdString(), again, source, kind)) << int(kind);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The editor's pages, paragraphs, contents and .RM margin over a loaded
 // document, and the caches that edits must make void.
+#include "frame/sibyl_form.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/wordstar/wordstar_fixture.h"
 #include "wordstar/contents.h"
@@ -67,6 +68,42 @@ TEST_F(PaginationCommandsTest, StatusAndPageSearchOfALoadedWordStarFile)
     EXPECT_EQ(e->CursorLineNo, 45);
     e->GotoPage(9);
     EXPECT_EQ(e->CursorLineNo, 1) << "a page that does not exist sends the cursor to line 1";
+}
+
+TEST_F(PaginationCommandsTest, TheCaptionShowsThePageOnlyWhereItCanBeCounted)
+{
+    struct Row {
+        const char *id;
+        const char *name;
+        const char *bytes;
+        int32_t line; // 0: the last line
+        const char *page; // the page part, null: none
+    };
+    std::string hundred;
+    for (const std::string &line : Plain(100))
+        hundred += line + "\r\n";
+    const Row rows[] = {
+        {"WordStar file, hard ends", "a.ws", hundred.c_str(), 45, " P2 L1 "},
+        {"plain text counts no pages", "a.txt", hundred.c_str(), 45, nullptr},
+        {"a soft end above the cursor", "soft.ws", ".RM 20\r\none two three four five six seven eight nine ten\r\nend\r\n", 0, nullptr},
+        {"a formatted file keeps its rows", "soft.fmt", "first \x8D\nsecond\r\nthird\r\n", 3, " P1 L3 "},
+    };
+    for (const Row &r : rows) {
+        const QString path = dir.filePath(r.name);
+        WriteFile(path.toStdString(), r.bytes);
+        // The caption is the window's title: the editor needs a window.
+        const auto form = std::make_unique<tEditorForm>();
+        auto *shown = MakeEditor<ContentsEditor>(form.get());
+        shown->ApplyProfile(path, false, false);
+        ASSERT_TRUE(shown->LoadFromFile(path)) << r.id;
+        shown->GotoPosition(TEditorPos{r.line ? r.line : shown->LineCount(), 1});
+        shown->UpdateStatusLine(true);
+        const std::string caption = shown->CurrentCaption();
+        if (r.page)
+            EXPECT_NE(caption.find(r.page), std::string::npos) << r.id << ": " << caption;
+        else
+            EXPECT_EQ(caption.find(" L"), std::string::npos) << r.id << ": " << caption;
+    }
 }
 
 TEST_F(PaginationCommandsTest, SoftLineEndsOfTheFileReachTheWalk)

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The batch conversion /UTF8TEXT of a large code page 850 text file, against
+`iconv -f CP850 -t UTF-8` of the same file, run alternately in the same loop.
+
+    bench/batch_utf8text.py build-release/app/morvel [--runs N] [--megabytes M]
+
+A file of M MB (default 50) of CR LF prose lines with umlauts is made in a
+temporary folder; its first line ".IBM" says that it is held in code page 850.
+The program runs headless with a settings folder of its own (seeded by one
+untimed run). Every run's output is checked: it must equal iconv's output
+without the ".IBM" line, which the conversion drops as a dot line. A failing
+program or reference fails the benchmark (exit status 1). Prints min and
+median of each and the ratio of the medians, and the load average.
+"""
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+# Code page 850 letters that code page 1252 has too (so the conversion's
+# route through it keeps them): ü é ä à å ç ê ë è ï î Ä Å É æ Æ ô ö ò û ù Ö Ü ß.
+LETTERS = bytes([0x81, 0x82, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8E, 0x8F, 0x90,
+                 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x99, 0x9A, 0xE1])
+WORDS = [b"Morvel", b"schreibt", b"Texte", b"die", b"Zeile", b"und", b"der", b"Absatz", b"editor",
+         b"wraps", b"paragraphs", b"at", b"the", b"margin"]
+
+
+def fail(message):
+    print("FAILED: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def make_file(path, size):
+    rnd = random.Random(850)
+    written = 0
+    with open(path, "wb") as out:
+        out.write(b".IBM\r\n")
+        chunk = []
+        while written < size:
+            words = []
+            for _ in range(rnd.randrange(4, 14)):
+                w = WORDS[rnd.randrange(len(WORDS))]
+                if rnd.randrange(3) == 0:
+                    w = w + bytes([LETTERS[rnd.randrange(len(LETTERS))]])
+                words.append(w)
+            line = b" ".join(words) + b"\r\n"
+            chunk.append(line)
+            written += len(line)
+            if len(chunk) == 10000:
+                out.write(b"".join(chunk))
+                chunk = []
+        out.write(b"".join(chunk))
+
+
+def timed(args, stdout=subprocess.DEVNULL, env=None):
+    start = time.perf_counter()
+    done = subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, env=env)
+    elapsed = time.perf_counter() - start
+    if done.returncode != 0:
+        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
+    return elapsed
+
+
+def main():
+    if len(sys.argv) < 2:
+        fail("usage: batch_utf8text.py PROGRAM [--runs N] [--megabytes M]")
+    program = os.path.abspath(sys.argv[1])
+    runs = 5
+    megabytes = 50
+    args = sys.argv[2:]
+    while args:
+        if args[0] == "--runs":
+            runs = int(args[1])
+        elif args[0] == "--megabytes":
+            megabytes = int(args[1])
+        else:
+            fail("unknown argument " + args[0])
+        args = args[2:]
+
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "big.txt")
+        make_file(source, megabytes * 1_000_000)
+        env = dict(os.environ)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_MODAL_SCRIPT"):
+            env.pop(name, None)
+        env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = runtime
+        ours = os.path.join(folder, "ours.txt")
+        reference = os.path.join(folder, "iconv.txt")
+
+        # The first run writes the settings; it is not timed.
+        timed([program, "/UTF8TEXT", source, ours], env=env)
+        morvel_times, iconv_times = [], []
+        for _ in range(runs):
+            with open(reference, "wb") as out:
+                iconv_times.append(timed(["iconv", "-f", "CP850", "-t", "UTF-8", source], stdout=out))
+            os.remove(ours)
+            morvel_times.append(timed([program, "/UTF8TEXT", source, ours], env=env))
+            with open(reference, "rb") as r, open(ours, "rb") as o:
+                expected = r.read()[len(b".IBM\r\n"):]
+                if o.read() != expected:
+                    fail("the program's output differs from iconv's")
+
+        size = os.path.getsize(source) / 1e6
+        print("file: %.1f MB, %d runs each" % (size, runs))
+        for name, times in (("morvel /UTF8TEXT", morvel_times), ("iconv CP850->UTF-8", iconv_times)):
+            print("%-20s min %.3f s  median %.3f s" % (name, min(times), statistics.median(times)))
+        print("ratio of medians: %.2f" % (statistics.median(morvel_times) / statistics.median(iconv_times)))
+        print("load average: %.2f %.2f %.2f" % os.getloadavg())
+
+
+if __name__ == "__main__":
+    main()

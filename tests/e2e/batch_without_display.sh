@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A new user on a machine without a display converts a WordStar file through
+# the project's run.sh: `./run.sh /UTF8TEXT notes.ws notes.txt` writes the
+# text without dot lines and print controls in UTF-8 and ends with status 0;
+# a missing input ends with a non-zero status and one line on stderr. No X
+# server is started, and nothing may wait for an answer.
+# Usage: batch_without_display.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+project="$(cd "$(dirname "$0")/../.." && pwd)"
+program=$1
+[ -x "$program" ] || { echo "FAIL: no program at $program" >&2; exit 1; }
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/morvel-e2e.XXXXXX")
+E2E_PROGRAM_LOG="$E2E_DIR/stderr"
+trap e2e_cleanup EXIT
+mkdir -p "$E2E_DIR/home" "$E2E_DIR/config" "$E2E_DIR/runtime" "$E2E_DIR/work"
+chmod 700 "$E2E_DIR/runtime"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM MORVEL_MODAL_SCRIPT
+export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+export MORVEL_PROGRAM="$program"   # run.sh starts this build instead of building its own
+limit=${MORVEL_E2E_TIMEOUT:-90}
+cd "$E2E_DIR/work"
+
+# A soft return, a page break, a bold word and a u umlaut (ESC, character, FS).
+e2e_write notes.ws 'Hello \x8d\nWorld\r\n.PA\r\nA \x02bold\x02 word\r\nM\x1b\x81\x1cller\r\n'
+status=0
+timeout "$limit" "$project/run.sh" /UTF8TEXT notes.ws notes.txt </dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "the conversion ended with status $status"
+e2e_expect_bytes notes.txt 'Hello World\r\nA bold word\r\nM\xc3\xbcller\r\n' "notes.txt after /UTF8TEXT"
+[ -s "$E2E_DIR/config/morvel/morvel.dta" ] || e2e_fail "the first run wrote no settings"
+
+status=0
+timeout "$limit" "$project/run.sh" /UTF8TEXT missing.ws out.txt </dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || e2e_fail "a missing input ended with status $status"
+[ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "a missing input said more than one line"
+grep -q "missing.ws" "$E2E_PROGRAM_LOG" || e2e_fail "the line does not name the input"
+[ ! -e out.txt ] || e2e_fail "a missing input made an output"
+echo "PASS"
