@@ -184,6 +184,43 @@ TEST(BothMargin, UnwrappedDocumentsReachPastTheWindowAndInsertedTextTakesTheMarg
     EXPECT_EQ(e->MarginLine, nullptr);
 }
 
+TEST(BothMargin, TheNearestSwitchingDotLineAboveDecides)
+{
+    struct Case {
+        const char *id;
+        bool plain, wrapOffByDefault;
+        std::vector<const char *> above; // the lines above the cursor line
+        bool atWindow;                   // else the margin is 250
+    };
+    const Case rows[] = {
+        {"no dot line: on", false, false, {"text", "more"}, true},
+        {".BA switches off", false, false, {"text", ".BA", "more"}, false},
+        {"the nearer .BE wins over .BA", false, false, {"x", ".BA", ".BE", "more"}, true},
+        {"the nearer .AW OFF wins over .BE", false, false, {"x", ".BE", ".aw off"}, false},
+        {"the first line never switches", false, false, {".BA", "text"}, true},
+        {"two characters are too short", false, false, {"x", ".B", "text"}, true},
+        {"other dot commands do not switch", false, false, {"x", ".BA", ".RM 60", ".TB 5"}, false},
+        {"plain text off by default", true, true, {"text", "more"}, false},
+        {"plain text: .BE switches on", true, true, {"x", ".BE"}, true},
+        {"plain text on unless off by default", true, false, {"text"}, true},
+    };
+    for (const Case &r : rows) {
+        auto e = shownEditor();
+        e->Plain = r.plain;
+        e->SetDotWrapMode(r.wrapOffByDefault);
+        ASSERT_EQ(e->DotWrapMode(), r.wrapOffByDefault) << r.id;
+        std::vector<Row> lines;
+        for (const char *text : r.above)
+            lines.push_back(Hard(text));
+        lines.push_back(Hard("cursor line"));
+        setRows(*e, lines);
+        e->WindowMargin = 70;
+        e->WrapMargin = 0;
+        e->UpdateRightMargin(e->LineByNumber(int32_t(lines.size())));
+        EXPECT_EQ(e->WrapMargin, r.atWindow ? 70 : 250) << r.id;
+    }
+}
+
 TEST(MarkerLine, PrintControlPairsGoTogether)
 {
     struct Row {
