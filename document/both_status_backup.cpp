@@ -54,7 +54,7 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     if (SumValid)
         p.Sum = SumText;
     // Window lists and task bars need a name even before the document has one.
-    p.FileName = FileName().isEmpty() ? AppName : QFile::decodeName(QFile::encodeName(FileName())).toStdString();
+    p.FileName = FileName().isEmpty() ? AppName : QFile::decodeName(FileNameBytes(FileName())).toStdString();
     const auto &views = ViewList();
     for (std::size_t i = 0; i < views.size(); ++i)
         if (views[i] == this)
@@ -114,7 +114,7 @@ bool TBothEditor::WriteBackup()
     const std::string_view text(buffer.data(), std::size_t(length - 1));
     if (!BackupWorthWriting(text))
         return true;
-    const std::string path = BackupPath(QFile::encodeName(FileName()).toStdString(), BackupFileName,
+    const std::string path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName,
                                         GetDataDirectory());
     if (WriteBackupFile(path, text))
         return true;

@@ -6,6 +6,7 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "editor/keystroke_list.h"
 #include "wordstar/recorded_search.h"
@@ -13,6 +14,8 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace {
 
@@ -147,7 +150,7 @@ void TWordstarEditor::BlockFileCommand(bool Write)
     const QString chosen = BlockFileName;
     if (chosen.isEmpty())
         BlockFileName = before;
-    RecordString(QFile::encodeName(chosen).toStdString());
+    RecordString(FileNameBytes(chosen).toStdString());
     RecordCode(TKeystrokeList::keyValue(13));
 }
 
@@ -161,14 +164,15 @@ bool TWordstarEditor::EndInlineInput()
     InlineBuffer.clear();
     if (bytes.empty())
         return true;
-    const QString name = QFile::decodeName(QByteArray::fromStdString(bytes));
+    const QString name = FileNameFromBytes(QByteArray::fromStdString(bytes));
     if (!write) {
         BlockFileName = name;
-        const QFileInfo info(name);
-        if (info.exists() && info.isFile())
+        // Asked of the system with the name's own bytes, which need not be UTF-8.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(FileNameBytes(name).toStdString(), error))
             InsertFile(name);
         else
-            ErrorMessage(NameInText(LanguageTexts[172], fromQString(info.fileName(), false)));
+            ErrorMessage(NameInText(LanguageTexts[172], fromQString(QFileInfo(name).fileName(), false)));
         return true;
     }
     // As the interactive command: an existing file is written over only

@@ -35,7 +35,7 @@ void TWordstarEditor::RunFunctionKeyMacro(TCommandCode Code)
     if (!name)
         return;
     for (const std::string &folder : MacroFolders()) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(folder + "/" + *name));
+        const QString path = FileNameFromBytes(QByteArray::fromStdString(folder + "/" + *name));
         if (PlayMacroFile(path))
             return;
     }
@@ -44,7 +44,7 @@ void TWordstarEditor::RunFunctionKeyMacro(TCommandCode Code)
 bool TWordstarEditor::PlayMacroFile(const QString &FileName)
 {
     std::string bytes;
-    if (readWholeFile(QFile::encodeName(FileName).toStdString(), bytes).status != FileReadStatus::Ok)
+    if (readWholeFile(FileNameBytes(FileName).toStdString(), bytes).status != FileReadStatus::Ok)
         return false;
     // The document's list holds a recording in progress (or the macro that
     // is playing): a function key then plays nothing rather than wipe it.

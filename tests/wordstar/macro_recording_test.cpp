@@ -2,10 +2,14 @@
 // search settings of ^QF and ^QA; played back without a dialog.
 #include "tests/wordstar/dispatch_fixture.h"
 
+#include "frame/files.h"
 #include "frame/find_dialog.h"
 #include "wordstar/recorded_search.h"
 
 #include <QFile>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -91,6 +95,23 @@ TEST_F(MacroRecordingTest, OneCodeReadFileWithRelativeNamePlaysItToo)
     Play(keys);
     EXPECT_TRUE(modal.fileDialogs.empty());
     EXPECT_EQ(e->Lines(), (std::vector<std::string>{"hello", "abc"}));
+}
+
+TEST_F(MacroRecordingTest, PlayedReadOfANameThatIsNotUtf8InsertsThatFile)
+{
+    // "gr\xfc\xdfe.txt" in Latin-1: bytes that are no UTF-8.
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/gr\xfc\xdf" "e.txt";
+    std::ofstream(path, std::ios::binary) << "hello\r\n";
+    Open("doc.ws", "abc");
+    std::vector<int32_t> keys{108786};
+    for (int32_t c : Chars(path))
+        keys.push_back(c);
+    keys.push_back(100013);
+    Play(keys);
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(e->Lines(), (std::vector<std::string>{"hello", "abc"}));
+    EXPECT_EQ(FileNameBytes(e->BlockFileName).toStdString(), path);
+    std::filesystem::remove(path); // the temporary folder's own clean-up cannot name it
 }
 
 TEST_F(MacroRecordingTest, CancelledDialogRecordsEnterAlone)
