@@ -4,18 +4,21 @@
 
 #include "document/date_text.h"
 #include "document/tab_stops.h"
+#include "editor/key_maps.h"
+#include "frame/key_codes.h"
 #include "frame/language_texts.h"
 
 namespace {
 
-constexpr TCommandCode kTab = 9;
-constexpr TCommandCode kCtrlB = 578;
-constexpr TCommandCode kCtrlI = 585;
-constexpr TCommandCode kCtrlQL = 16972;
-constexpr TCommandCode kCtrlQM = 16973;
-constexpr TCommandCode kCtrlQO = 16975;
-constexpr TCommandCode kCtrlOG = 33351;
-constexpr TCommandCode kCtrlOT = 33364;
+constexpr TCommandCode kTab = VK_TAB;
+constexpr TCommandCode kCtrlB = kcCtrl + 'B';
+constexpr TCommandCode kCtrlI = kcCtrl + 'I';
+constexpr TCommandCode kCtrlQL = pfCtrlQ | 'L';
+constexpr TCommandCode kCtrlQM = pfCtrlQ | 'M';
+constexpr TCommandCode kCtrlQO = pfCtrlQ | 'O';
+constexpr TCommandCode kCtrlOG = pfCtrlO | 'G';
+constexpr TCommandCode kCtrlOT = pfCtrlO | 'T';
+static_assert(kCtrlB == 578 && kCtrlQL == 16972 && kCtrlOT == 33364, "codes stored in macros");
 
 } // namespace
 

@@ -4,15 +4,17 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "frame/help.h"
+#include "frame/key_codes.h"
 #include "frame/hints.h"
 
 namespace {
 
-constexpr TCommandCode kEnter = 13;
-constexpr TCommandCode kShiftEnter = 1037;
-constexpr TCommandCode kEscape = 27;
-constexpr TCommandCode kF1 = 112;
-constexpr TCommandCode kCtrlJ = 586;
+constexpr TCommandCode kEnter = VK_RETURN;
+constexpr TCommandCode kShiftEnter = kcShift + VK_RETURN;
+constexpr TCommandCode kEscape = VK_ESCAPE;
+constexpr TCommandCode kF1 = VK_F1;
+constexpr TCommandCode kCtrlJ = kcCtrl + 'J';
+static_assert(kShiftEnter == 1037 && kCtrlJ == 586, "codes stored in macros");
 
 constexpr TCommandCode K(char c) { return pfCtrlK | c; }
 constexpr TCommandCode Q(char c) { return pfCtrlQ | c; }
@@ -21,8 +23,9 @@ constexpr TCommandCode O(char c) { return pfCtrlO | c; }
 bool IsFunctionKeyMacroCode(TCommandCode Code)
 {
     const auto in = [Code](TCommandCode from, TCommandCode to) { return Code >= from && Code <= to; };
-    return in(kF1 + 1, kF1 + 11) || in(512 + kF1, 512 + kF1 + 11) || in(1024 + kF1, 1024 + kF1 + 11) ||
-           (in(2048 + kF1, 2048 + kF1 + 11) && Code != 2048 + kF1 + 3);
+    // F2..F12 alone; F1..F12 with Ctrl, Shift or Alt, but Alt+F4 (closing the window).
+    return in(kF1 + 1, kF1 + 11) || in(kcCtrl + kF1, kcCtrl + kF1 + 11) || in(kcShift + kF1, kcShift + kF1 + 11) ||
+           (in(kcAlt + kF1, kcAlt + kF1 + 11) && Code != kcAlt + kF1 + 3);
 }
 
 } // namespace
