@@ -119,6 +119,7 @@ public:
     int32_t StatusParagraph = 0, StatusParagraphNumber = 0;
     bool StatusModified = false;
     int32_t StatusLine = 0, StatusCol = 0, StatusPage = 0;
+    int32_t StatusPageLine = 0; // line on StatusPage; 0: no page part shown
     bool BackupActive = true;
     int32_t BackupAfter = 180; // seconds between backups
     int32_t BackupIdle = 5;    // seconds without a key first

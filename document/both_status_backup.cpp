@@ -38,17 +38,25 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     p.Paragraph = StatusParagraph;
     // Pages are counted only where the lines above the cursor are the ones
     // that will be printed: unwrapped, or no paragraph broken by a soft end.
-    if (!IsPlainTextDocument() && (UnwrappedMode || NoSoftEndUpTo(CursorLineNo))) {
-        Paginate(CursorLineNo);
-        int32_t page = 0, lineOnPage = 0;
-        if (PaginatedPosition(page, lineOnPage)) {
-            p.Page = page;
-            p.PageLine = lineOnPage;
-            if (page != StatusPage) {
-                StatusPage = page;
-                PageChanged();
+    // Both walks start at the top, so like the paragraph they are redone when
+    // the line changes, not for every typed character.
+    if (Force || CursorLineNo != StatusLine) {
+        StatusPageLine = 0;
+        if (!IsPlainTextDocument() && (UnwrappedMode || NoSoftEndUpTo(CursorLineNo))) {
+            Paginate(CursorLineNo);
+            int32_t page = 0, lineOnPage = 0;
+            if (PaginatedPosition(page, lineOnPage)) {
+                StatusPageLine = lineOnPage;
+                if (page != StatusPage) {
+                    StatusPage = page;
+                    PageChanged();
+                }
             }
         }
+    }
+    if (StatusPageLine > 0) {
+        p.Page = StatusPage;
+        p.PageLine = StatusPageLine;
     }
     p.ColumnMode = BlockMode() == smColumnBlock;
     if (SumValid)
