@@ -321,7 +321,7 @@ void typeChar(PlainTextEditor &e, char ch)
         e.SaveLinesForUndo(e.CursorLine, e.CursorLine);
         e.SetUndoTag(ugInsertChar);
     }
-    e.InsertInWorkLine(e.CursorCol, std::string_view(&ch, 1));
+    e.InsertInWorkLine(e.CursorCol, std::string(1, ch));
     ++e.CursorCol;
     ++e.ScreenCol;
     e.CheckWrap(true);
