@@ -2,7 +2,8 @@
 """The real program under Xvfb: how long opening a large file takes until its
 window with the text is on the screen (against `wc -l` of the same file, run in the same
 loop), and how much CPU an idle window uses (empty, and with the file loaded),
-read from /proc over an interval.
+read from /proc over an interval, and the program's peak memory (VmHWM) with
+and without the file.
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S]
@@ -81,6 +82,15 @@ def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def peak_kb(pid):
+    """The process's peak resident memory so far (VmHWM), in KB."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    fail("no VmHWM for the program")
 
 
 def start_program(program, display, args):
@@ -176,14 +186,15 @@ def main():
                 fail("Xvfb did not start")
             bare = dark_pixels(display)
             # The empty window and its idle CPU.
-            empty_cpu = []
+            empty_cpu, empty_peak = [], []
             for _ in range(runs):
                 proc = start_program(program, display, [os.path.join(folder, "new.txt")])
                 wait_for_window(display, proc, bare)
                 empty_cpu.append(idle_cpu(proc, idle_seconds, settle))
+                empty_peak.append(peak_kb(proc.pid))
                 stop(proc)
                 time.sleep(0.5)
-            wc, opened, loaded_cpu = [], [], []
+            wc, opened, loaded_cpu, loaded_peak = [], [], [], []
             for _ in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
@@ -195,6 +206,7 @@ def main():
                 wait_for_window(display, proc, bare)
                 opened.append(time.monotonic() - start)
                 loaded_cpu.append(idle_cpu(proc, idle_seconds, settle))
+                loaded_peak.append(peak_kb(proc.pid))
                 stop(proc)
                 time.sleep(0.5)
         finally:
@@ -204,6 +216,11 @@ def main():
         summary("open until text painted", opened, "s")
         ratios = [o / w for o, w in zip(opened, wc)]
         summary("open / wc -l", ratios, "x")
+        size = os.path.getsize(path)
+        summary("peak memory, empty window", [k / 1024 for k in empty_peak], "MB")
+        summary("peak memory, file loaded", [k / 1024 for k in loaded_peak], "MB")
+        base = min(empty_peak)
+        summary("peak over empty / file size", [(k - base) * 1024 / size for k in loaded_peak], "x")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
         print("load average: %.2f %.2f %.2f" % os.getloadavg())

@@ -4,8 +4,32 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// How many of the N characters at P come before the first A, B or C: the
+// run that can go into the line at once. One pass for all three, sixteen
+// characters a step, since a large file is nearly all such runs.
+size_t plainRun(const char *P, size_t N, char A, char B, char C)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
+    for (; i + 16 <= N; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + i));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)), _mm_cmpeq_epi8(x, c));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return i + size_t(__builtin_ctz(unsigned(mask)));
+    }
+#endif
+    for (; i < N; ++i)
+        if (P[i] == A || P[i] == B || P[i] == C)
+            return i;
+    return N;
+}
 
 // A place in the text being composed that must be found again after the
 // composed line was cut into pieces: the block begin and the end of the
@@ -81,7 +105,7 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
             place(b, cut, false);
             if (UnwrappedMode)
                 cutLongLine = true;
-            StoreLineThroughWorkLine(current, std::string(full.substr(0, cut)));
+            StoreLineThroughWorkLine(current, full.substr(0, cut));
             SetHardLineEnd(current, false);
             SetForcedBreak(current, forced);
             full.remove_prefix(cut);
@@ -90,7 +114,7 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
         }
         place(a, full.size(), true);
         place(b, full.size(), true);
-        StoreLineThroughWorkLine(current, std::string(full));
+        StoreLineThroughWorkLine(current, full);
         SetHardLineEnd(current, !(ends & lfSoftEnd));
         SetForcedBreak(current, (ends & lfForcedBreak) != 0);
         if (openNext) {
@@ -123,15 +147,8 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
         // character that passes the margin) takes the steps below one by one.
         const size_t wrapAt = UnwrappedMode ? 250 : size_t(WrapMargin > 0 ? WrapMargin : 1);
         if (P.size() < wrapAt) {
-            size_t run = std::min(wrapAt - P.size(), Text.size() - k);
-            auto stopAt = [&](char special) {
-                if (const void *hit = std::memchr(Text.data() + k, special, run))
-                    run = size_t(static_cast<const char *>(hit) - (Text.data() + k));
-            };
-            stopAt('\r');
-            stopAt('\t');
-            if (!expandTabs)
-                stopAt(char(lineIndent));
+            const size_t run = plainRun(Text.data() + k, std::min(wrapAt - P.size(), Text.size() - k), '\r', '\t',
+                                        expandTabs ? '\r' : char(lineIndent));
             if (run > 0) {
                 P.append(Text.substr(k, run));
                 previous = static_cast<unsigned char>(Text[k + run - 1]);

@@ -288,7 +288,7 @@ public:
     bool DeleteInWorkLine(int32_t Col, int32_t Count);
     // Gives L the text S through the work line, so that the layers' work-line
     // rules (trailing blanks, line ends) apply. S is cut to 255 characters.
-    void StoreLineThroughWorkLine(PLine L, std::string S);
+    void StoreLineThroughWorkLine(PLine L, std::string_view S);
 
     // ---- Text buffers (text_buffer.cpp) ------------------------------------
     // A text buffer holds lines joined by CR LF and ends with one NUL byte,

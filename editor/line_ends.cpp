@@ -3,8 +3,37 @@
 #include "editor/bulk_memory.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// Whether every CR in the N bytes at P is followed by an LF and every LF
+// follows a CR: the common case, told in one pass of sixteen bytes a step.
+bool allCrLf(const char *P, size_t N)
+{
+    size_t i = 0;
+    unsigned carry = 0; // a CR ended the step before
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= N; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + i));
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, cr)));
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf)));
+        if ((((crs << 1) | carry) & 0xFFFFu) != lfs)
+            return false;
+        carry = crs >> 15;
+    }
+#endif
+    for (; i < N; ++i) {
+        const bool isLf = P[i] == '\n';
+        if (isLf != (carry != 0))
+            return false;
+        carry = P[i] == '\r';
+    }
+    return carry == 0;
+}
 
 // Grows the text by `lone` bytes within its capacity and moves it back to
 // front, line by line, turning each lone CR or LF into CR LF: no second
@@ -57,6 +86,8 @@ bool normalizeLineEnds(std::string &bytes)
 {
     const size_t size = bytes.size();
     const char *data = bytes.data();
+    if (allCrLf(data, size))
+        return false;
     size_t lone = 0;
     // memchr keeps the common case, a file already in CR LF, to one fast pass;
     // each search result is kept until the scan passes it.

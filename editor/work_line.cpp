@@ -1,6 +1,22 @@
 // The work line: the one open line, edited in place while the cursor is on it.
 #include "editor/editor.h"
 
+#include <functional>
+
+namespace {
+
+// Whether Text lies inside Owner's bytes (pointers compared as the standard
+// allows for unrelated objects).
+bool viewsInto(std::string_view Text, std::string_view Owner)
+{
+    if (Text.empty() || Owner.empty())
+        return false;
+    const std::less_equal<const char *> atOrBefore;
+    return atOrBefore(Owner.data(), Text.data()) && atOrBefore(Text.data(), Owner.data() + Owner.size());
+}
+
+} // namespace
+
 void TEditor::LoadWorkLine()
 {
     TDocumentState &d = Doc();
@@ -55,16 +71,23 @@ void TEditor::EnsureWorkLineLoaded()
         LoadWorkLine();
 }
 
-void TEditor::StoreLineThroughWorkLine(PLine L, std::string S)
+void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
 {
-    // S may be a view into L's own text (or the work line), which loading
-    // the work line frees or overwrites: copy it first.
-    const std::string text(S.substr(0, MaxLineLength));
+    S = S.substr(0, MaxLineLength);
+    // S may be a view into L's own text or the work line, which loading the
+    // work line frees or overwrites: such text is copied first. Other text
+    // (a whole file being read, say) goes in without a copy of its own.
+    std::string copy;
+    if (viewsInto(S, L && !L->Open ? std::string_view(L->Text) : std::string_view())
+        || viewsInto(S, Doc().WorkLine)) {
+        copy.assign(S);
+        S = copy;
+    }
     FlushWorkLine();
     PLine saved = CursorLine;
     CursorLine = L;
     LoadWorkLine();
-    WorkLine().assign(text);
+    WorkLine().assign(S);
     StoreWorkLine();
     CursorLine = saved;
 }

@@ -52,3 +52,29 @@ TEST(LineEnds, LongTextWithEveryKindOfLineEndIsWidenedInPlaceAsByCopy)
     EXPECT_EQ(roomy.data(), before);
     EXPECT_TRUE(roomy == copied);
 }
+
+TEST(LineEnds, OneLoneLineEndIsFoundWhereverItStands)
+{
+    // CR LF pairs that straddle every byte boundary, then one of them broken
+    // at each place in turn: the fast check over whole steps of bytes must
+    // see the lone end however the pair falls.
+    std::string clean;
+    for (int i = 0; clean.size() < 100; ++i)
+        clean += std::string(size_t(i % 5), 'x') + "\r\n";
+    std::string copy = clean;
+    ASSERT_FALSE(normalizeLineEnds(copy));
+    for (size_t at = 0; at < clean.size(); ++at) {
+        if (clean[at] != '\r' && clean[at] != '\n')
+            continue;
+        std::string broken = clean;
+        broken.erase(at, 1); // the other half of the pair stays alone
+        std::string expected = clean;
+        SCOPED_TRACE("line end byte " + std::to_string(at));
+        ASSERT_TRUE(normalizeLineEnds(broken));
+        EXPECT_EQ(broken, expected);
+    }
+    // A text ending in a lone CR.
+    std::string tail = clean + "\r";
+    ASSERT_TRUE(normalizeLineEnds(tail));
+    EXPECT_EQ(tail, clean + "\r\n");
+}
