@@ -27,6 +27,7 @@ struct WsFile {
     QTemporaryDir dir;
     std::string path;
     std::string bytes;
+    std::string text; // what the file was written from
 };
 
 WsFile &wsFile()
@@ -53,6 +54,7 @@ WsFile &wsFile()
             text += paragraph + "\r\n";
         }
         f.bytes = WriteWordStar(text, {}).bytes;
+        f.text = std::move(text);
         std::ofstream(f.path, std::ios::binary) << f.bytes;
         return f;
     }();
@@ -67,40 +69,52 @@ std::string readFile(const std::string &path)
     return std::move(out).str();
 }
 
-void runTool(const char *program, std::vector<std::string> args)
+// True only when the program started and exited with 0.
+bool runTool(const char *program, std::vector<std::string> args)
 {
     std::vector<char *> argv{const_cast<char *>(program)};
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void BM_Copy(benchmark::State &state)
 {
     WsFile &f = wsFile();
     const std::string copy = f.path + ".copy";
-    for (auto _ : state)
-        runTool("cp", {f.path, copy});
+    // A wall-clock reference: its time is the child's, so no throughput is
+    // printed for it.
+    for (auto _ : state) {
+        if (!runTool("cp", {f.path, copy})) {
+            state.SkipWithError("cp failed");
+            break;
+        }
+    }
     if (readFile(copy) != f.bytes)
         state.SkipWithError("cp did not copy the file");
     ::unlink(copy.c_str());
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
 }
 
 void BM_ReadWordStar(benchmark::State &state)
 {
     WsFile &f = wsFile();
     size_t textBytes = 0;
+    bool same = true;
     for (auto _ : state) {
         const WsReadResult read = ReadWordStar(readFile(f.path), {});
         textBytes = read.text.size();
         benchmark::DoNotOptimize(read.text.data());
+        state.PauseTiming();
+        same = same && read.text == f.text;
+        state.ResumeTiming();
     }
+    if (!same)
+        state.SkipWithError("the document did not read back as the text it was written from");
     state.counters["file_MB"] = double(f.bytes.size()) / 1e6;
     state.counters["text_MB"] = double(textBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
@@ -121,7 +135,7 @@ void BM_WriteWordStar(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes.size()));
 }
 
-BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadWordStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteWordStar)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,12 @@
 //   LoadPeakMemory  peak memory of a load in a fresh process, over the file size
 //   Save            against `dd conv=fsync` of the same bytes; SavePeakMemory
 //                   is the rise of the peak while saving, in a fresh process
-//   RewrapAll       250 -> 72 and 72 -> 250, against the load
+//   RewrapAll       250 -> 72 and 72 -> 250, against the load and against
+//                   RebuildAll (all text out and back in, what the rewrap
+//                   falls back to); RewrapPeakMemory and RebuildPeakMemory
+//                   are the rise of the resident size over the loaded
+//                   document while it is rewrapped there and back, in a
+//                   fresh process
 //   typing          one character in the large document (also with all of it
 //                   marked as a block) against one in ten lines; each timed
 //                   iteration types many characters
@@ -235,6 +240,19 @@ int childMain(int argc, char **argv)
     auto e = loaded(path);
     const long afterLoad = statusKilobytes("VmHWM:");
     long saveRise = 0;
+    if (mode == "rewrap" || mode == "rebuild") {
+        // The peak is measured from here: writing 5 to clear_refs resets it.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long resident = statusKilobytes("VmRSS:");
+        for (int32_t margin : {72, 250}) {
+            e->Margin = margin;
+            if (mode == "rewrap")
+                e->RewrapAll();
+            else
+                e->RebuildAll();
+        }
+        saveRise = statusKilobytes("VmHWM:") - resident;
+    }
     if (mode == "save") {
         e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
         if (!e->SaveToFile(QString::fromStdString(path + ".child")))
@@ -267,10 +285,14 @@ void peakInChild(benchmark::State &state, const char *mode)
     state.counters["load_peak_MB"] = loadKb * 1024.0 / 1e6;
     if (std::strcmp(mode, "save") == 0)
         state.counters["save_peak_rise_MB"] = saveKb * 1024.0 / 1e6;
+    if (std::strcmp(mode, "rewrap") == 0 || std::strcmp(mode, "rebuild") == 0)
+        state.counters["rewrap_peak_rise_MB"] = saveKb * 1024.0 / 1e6;
 }
 
 void BM_LoadPeakMemory(benchmark::State &state) { peakInChild(state, "load"); }
 void BM_SavePeakMemory(benchmark::State &state) { peakInChild(state, "save"); }
+void BM_RewrapPeakMemory(benchmark::State &state) { peakInChild(state, "rewrap"); }
+void BM_RebuildPeakMemory(benchmark::State &state) { peakInChild(state, "rebuild"); }
 
 void BM_Save(benchmark::State &state)
 {
@@ -287,21 +309,28 @@ void BM_Save(benchmark::State &state)
 }
 
 // Rewraps the whole document to the margin in the argument; the document
-// is brought to the other margin first, untimed.
-void BM_RewrapAll(benchmark::State &state)
+// is brought to the other margin first, untimed. InPlace false: the
+// reference, all text out and back in.
+void rewrapTo(benchmark::State &state, bool InPlace)
 {
     BigFile &f = bigFile();
     auto e = loaded(f.path);
     const int32_t to = int32_t(state.range(0));
     const int32_t from = to == 72 ? 250 : 72;
+    auto rewrap = [&] {
+        if (InPlace)
+            e->RewrapAll();
+        else
+            e->RebuildAll();
+    };
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
         e->Margin = from;
-        e->RewrapAll();
+        rewrap();
         state.ResumeTiming();
         e->Margin = to;
-        e->RewrapAll();
+        rewrap();
         state.PauseTiming();
         // At 250 every line of the file is a line again; at 72 the long ones
         // are two.
@@ -312,6 +341,9 @@ void BM_RewrapAll(benchmark::State &state)
         state.SkipWithError("the rewrap made other lines");
     state.counters["lines"] = e->LineCount();
 }
+
+void BM_RewrapAll(benchmark::State &state) { rewrapTo(state, true); }
+void BM_RebuildAll(benchmark::State &state) { rewrapTo(state, false); }
 
 // What a typed character costs the editor: its undo record (one per run of
 // typing), the character in the work line, then the reformat that follows.
@@ -404,6 +436,9 @@ BENCHMARK(BM_DdFsync)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SavePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RewrapAll)->Arg(72)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RebuildAll)->Arg(72)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RewrapPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RebuildPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(BM_TypeCharLargeDocumentMarked)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(20);

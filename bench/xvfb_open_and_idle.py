@@ -8,7 +8,9 @@ and without the file.
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S]
 
-The empty window is a new document (the program started on a name that does
+The program runs as a new user in a temporary folder (its settings made by a
+batch conversion first), so the default file-type settings apply. The empty
+window is a new document (the program started on a name that does
 not exist), so that no dialog of the start-up settings is measured instead.
 The idle interval starts --settle-seconds (default 12) after the program's
 work is done (a second with at most one clock tick of CPU): the caret blinks
@@ -30,6 +32,7 @@ import tempfile
 import time
 
 WIDTH, HEIGHT = 800, 600
+USER_ENV = dict(os.environ)
 DARK = bytes(1 if b < 128 else 0 for b in range(256))
 
 
@@ -93,8 +96,35 @@ def peak_kb(pid):
     fail("no VmHWM for the program")
 
 
+def user_env(folder):
+    """A new user of its own in FOLDER, so that the default settings are
+    measured, not whatever the caller's settings make of a .txt file."""
+    env = dict(os.environ)
+    for name in ("HOME", "config", "runtime"):
+        os.makedirs(os.path.join(folder, name), exist_ok=True)
+    os.chmod(os.path.join(folder, "runtime"), 0o700)
+    env.update(HOME=os.path.join(folder, "HOME"), XDG_CONFIG_HOME=os.path.join(folder, "config"),
+               XDG_RUNTIME_DIR=os.path.join(folder, "runtime"))
+    return env
+
+
+def first_run(program, env, folder):
+    """The first run writes the default settings; a batch conversion makes it
+    without a display and without questions."""
+    source = os.path.join(folder, "first.ws")
+    with open(source, "wb") as out:
+        out.write(b"first\r\n")
+    batch = dict(env)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        batch.pop(name, None)
+    done = subprocess.run([program, "/UTF8TEXT", source, os.path.join(folder, "first.txt")], env=batch,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    if done.returncode != 0 or not os.path.exists(os.path.join(folder, "config", "morvel", "morvel.dta")):
+        fail("the first run wrote no settings")
+
+
 def start_program(program, display, args):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env = dict(USER_ENV, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -171,6 +201,9 @@ def main():
             fail(tool + " is not installed")
     folder = tempfile.mkdtemp(prefix="morvel-xvfb-")
     try:
+        global USER_ENV
+        USER_ENV = user_env(folder)
+        first_run(program, USER_ENV, folder)
         path = args[1] if len(args) > 1 else os.path.join(folder, "big.txt")
         if len(args) < 2:
             make_file(path)
@@ -186,10 +219,12 @@ def main():
                 fail("Xvfb did not start")
             bare = dark_pixels(display)
             # The empty window and its idle CPU.
-            empty_cpu, empty_peak = [], []
+            empty_cpu, empty_peak, empty_open = [], [], []
             for _ in range(runs):
+                start = time.monotonic()
                 proc = start_program(program, display, [os.path.join(folder, "new.txt")])
                 wait_for_window(display, proc, bare)
+                empty_open.append(time.monotonic() - start)
                 empty_cpu.append(idle_cpu(proc, idle_seconds, settle))
                 empty_peak.append(peak_kb(proc.pid))
                 stop(proc)
@@ -213,6 +248,7 @@ def main():
             stop(xvfb)
         print("file: %s (%d bytes)" % (path, os.path.getsize(path)))
         summary("wc -l", wc, "s")
+        summary("start, empty window shown", empty_open, "s")
         summary("open until text painted", opened, "s")
         ratios = [o / w for o, w in zip(opened, wc)]
         summary("open / wc -l", ratios, "x")

@@ -82,6 +82,8 @@ public:
     // In a document with a code-page marker line the line's soft-space
     // character separates fields.
     unsigned char IndentChar(PLine Line) override;
+    // With marker lines the indent character follows the dot commands above.
+    bool IndentCharPerLine() override { return MarkerLineMode; }
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file

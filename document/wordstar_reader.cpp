@@ -14,6 +14,19 @@ constexpr unsigned char kSoftHyphen = 0x1F;
 constexpr unsigned char kSoftSpace = 0xA0;
 constexpr unsigned char kInTextHyphen = 0xF0;
 
+// Bytes the character rules only copy (with the top bit cleared), whatever
+// came before them, as long as the bytes before were no ESC and no '.':
+// printable characters, also with the top bit set, but the '.' that may
+// start a dot line and the soft space.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int b = 0; b < 256; ++b) {
+        const int c = b & 0x7F;
+        plain[size_t(b)] = c >= 0x20 && c <= 0x7E && b != '.' && b != kSoftSpace;
+    }
+    return plain;
+}();
+
 class WsReader {
 public:
     WsReader(std::string_view file, const WsReadOptions &options)
@@ -25,8 +38,11 @@ public:
 
     WsReadResult run()
     {
-        while (pos < in.size())
+        while (pos < in.size()) {
+            if (opt.plainRuns && takePlainRun())
+                continue;
             topLevel(next());
+        }
         return std::move(result);
     }
 
@@ -55,6 +71,32 @@ private:
     void put(unsigned char b) { out().push_back(char(b ? b : 0x10)); }
 
     void takeBack(size_t n) { out().resize(out().size() > n ? out().size() - n : 0); }
+
+    // Copies the run of plain bytes at the reading position, as the character
+    // rules would one by one; false when there is none or a rule that looks
+    // back (ESC, a '.' before ".I" digits, a dropped byte) is still pending.
+    bool takePlainRun()
+    {
+        if (skipNext || skipBlank || (previous & 0x7F) == kEsc || previous == '.' || oneBefore == '.')
+            return false;
+        size_t end = pos;
+        while (end < in.size() && kPlain[static_cast<unsigned char>(in[end])])
+            ++end;
+        const size_t n = end - pos;
+        if (n == 0)
+            return false;
+        std::string &text = out();
+        const size_t at = text.size();
+        text.append(in.substr(pos, n));
+        for (size_t i = at; i < text.size(); ++i)
+            text[i] = char(text[i] & 0x7F);
+        auto byteAt = [&](size_t back) { return static_cast<unsigned char>(in[end - back]); };
+        twoBefore = n >= 3 ? byteAt(3) : n == 2 ? previous : oneBefore;
+        oneBefore = n >= 2 ? byteAt(2) : previous;
+        previous = byteAt(1);
+        pos = end;
+        return true;
+    }
 
     void topLevel(unsigned char b)
     {

@@ -20,6 +20,9 @@ struct WsReadOptions {
     bool distinguishTabs = false;
     // Soft spaces at the start of a first line are kept in every file version.
     bool mixedSnowChars = false;
+    // Runs of plain characters are copied at once rather than byte by byte;
+    // the result is the same (a test reads both ways to show it).
+    bool plainRuns = true;
 };
 
 struct WsReadResult {

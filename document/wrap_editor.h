@@ -15,13 +15,14 @@
 //
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
-// wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_margins.cpp,
-// wrap_keys.cpp, wrap_editing.cpp (the editing commands that know about
-// line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
+// wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_rewrap_in_place.cpp,
+// wrap_margins.cpp, wrap_keys.cpp, wrap_editing.cpp (the editing commands
+// that know about line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
 #pragma once
 
 #include "editor/editor.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,18 @@ public:
     // Pasted, dropped and inserted text: the paragraph is reformatted after.
     void InsertText(std::string_view Text, bool MarkAsBlock) override;
 
+    // ---- Rewrapping the whole document --------------------------------------
+    // RewrapAll reflows the document's lines where they are, paragraph by
+    // paragraph (wrap_rewrap_in_place.cpp), with the result of taking all
+    // text out and inserting it again (RebuildAll), which it falls back to
+    // where the lines do not allow it.
+    // Whether the indent character differs from line to line.
+    virtual bool IndentCharPerLine();
+    // The reflow in place; false (nothing changed) when it cannot be done so.
+    bool RewrapInPlace();
+    // All text out and back in through the stream insertion.
+    void RebuildAll();
+
     // ---- Overrides that keep the paragraph state right ---------------------
     void SetModified(bool Value) override;
     void Undo() override;
@@ -197,4 +210,28 @@ private:
     std::vector<const TLine *> *LongLinesBroken = nullptr;
     // Fills again, from its first line, each paragraph that holds one of Lines.
     void FormatParagraphsOf(const std::vector<const TLine *> &Lines);
+    // What a rewrap keeps (cursor, block, markers) as places in the text
+    // stream that GetBlockText gives out, which rewrapping leaves as it is:
+    // the number of line ends (CR LF) before the place and the character
+    // after the last of them. Also the state it puts back afterwards.
+    struct TStreamPlace {
+        bool Set = false;
+        int32_t LineEnds = 0;
+        int64_t Offset = 0;
+    };
+    struct TRewrapPlaces {
+        TStreamPlace Cursor;
+        TStreamPlace BlockBegin;
+        TStreamPlace BlockEnd;
+        std::array<TStreamPlace, 10> Markers;
+        TSelectMode BlockMode = smNonInclusiveBlock;
+        bool BlockVisible = true;
+        bool Modified = false;
+    };
+    // Whether the stream has a CR LF after Line (its line is complete there).
+    bool EndsStreamLine(PLine Line);
+    TRewrapPlaces RememberRewrapPlaces();
+    // The text position of a place in the rewrapped text (line number, column).
+    TEditorPos PositionOfStreamPlace(const TStreamPlace &Place);
+    void RestoreRewrapPlaces(const TRewrapPlaces &Places);
 };

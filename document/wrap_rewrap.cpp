@@ -1,49 +1,27 @@
-// Rewrapping the whole document at the current margin: all text goes out
-// joined and comes back in wrapped, with cursor and block on the same text.
+// Rewrapping the whole document at the current margin. The lines are reflowed
+// where they are (wrap_rewrap_in_place.cpp); where that cannot be done, all
+// text goes out joined and comes back in wrapped. Either way cursor, block
+// and markers stay on the same text.
 #include "document/wrap_editor.h"
-
-namespace {
-
-struct ParagraphPlace {
-    bool set = false;
-    int32_t paragraph = 0;
-    int32_t offset = 0;
-};
-
-} // namespace
 
 void TWrapEditor::RewrapAll()
 {
+    if (!RewrapInPlace())
+        RebuildAll();
+}
+
+bool TWrapEditor::IndentCharPerLine() { return false; }
+
+void TWrapEditor::RebuildAll()
+{
     TDocumentState &d = Doc();
-    const TSelectMode savedMode = d.BlockMode;
-    d.BlockMode = smNonInclusiveBlock;
     std::string buffer;
     int32_t length = 0;
-    if (!GetAllText(buffer, length) || length < 1) {
-        d.BlockMode = savedMode;
+    if (!GetAllText(buffer, length) || length < 1)
         return;
-    }
-    const bool wasModified = Modified();
-    auto placeOf = [&](PLine line, int32_t col) {
-        ParagraphPlace place;
-        if (!line)
-            return place;
-        place.set = true;
-        place.paragraph = ParagraphOfLine(line == CursorLine ? CursorLineNo : NumberOfLine(line));
-        place.offset = OffsetInParagraphOf(line, col);
-        // The text comes back as GetBlockText gave it out, which adds a blank
-        // after a soft line that does not end with one: count those blanks too.
-        for (PLine l = line->Prev; l && !IsParagraphEnd(l); l = l->Prev) {
-            if (SoftEndAddsBlank(l))
-                ++place.offset;
-        }
-        return place;
-    };
-    const ParagraphPlace cursor = placeOf(CursorLine, CursorCol);
-    const TICB oldBlock = d.Block;
-    const ParagraphPlace blockBegin = placeOf(oldBlock.Begin.Line, oldBlock.Begin.Col);
-    const ParagraphPlace blockEnd = placeOf(oldBlock.End.Line, oldBlock.End.Col);
-    const bool wasVisible = d.BlockVisible;
+    const TRewrapPlaces places = RememberRewrapPlaces();
+    // Everything goes as a stream, whatever kind of block is marked.
+    d.BlockMode = smNonInclusiveBlock;
     // The lines a block move came from are gone with the old lines.
     ForgetLastMovedBlock();
 
@@ -72,25 +50,5 @@ void TWrapEditor::RewrapAll()
     }
     std::string().swap(buffer);
     d.ReadOnly = readOnly;
-
-    const TEditorPos at = PosFromParagraphOffset(cursor.paragraph, cursor.offset);
-    SetCursorPos(at);
-    UndoList().clear();
-    RedoList().clear();
-    d.BlockMode = savedMode;
-    TICB block;
-    auto restore = [&](const ParagraphPlace &place) {
-        if (!place.set)
-            return TLineX{};
-        const TEditorPos pos = PosFromParagraphOffset(place.paragraph, place.offset);
-        return TLineX{LineByNumber(pos.Line), pos.Col};
-    };
-    block.Begin = restore(blockBegin);
-    block.End = restore(blockEnd);
-    ClearBlockFlags();
-    d.Block = block;
-    d.BlockVisible = wasVisible;
-    SetBlockFlags();
-    EndUpdate();
-    SetModified(wasModified);
+    RestoreRewrapPlaces(places);
 }

@@ -10,6 +10,11 @@
 // Buffers from this size on are worth the hints.
 inline constexpr size_t LargeBufferBytes = size_t(8) << 20;
 
+// A buffer read once from front to back gives its memory back in steps of
+// this size, aligned to it: each step is a system call, and a step of a huge
+// page leaves none of them split.
+inline constexpr size_t ReadReleaseStepBytes = size_t(2) << 20;
+
 // Asks for huge pages behind the not yet touched capacity of Buffer.
 void AdviseLargeBuffer(std::string &Buffer);
 

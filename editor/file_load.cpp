@@ -12,6 +12,7 @@
 #include "frame/language_texts.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -81,10 +82,14 @@ TEditor::ReadOnceInput::~ReadOnceInput()
 
 void TEditor::ReleaseReadInput(const char *Upto)
 {
-    // Released in large steps: each step is a system call.
-    if (!InputBeingLoaded || Upto - InputReleasedUpTo < std::ptrdiff_t(LargeBufferBytes))
+    // Small steps keep little of the input beside the lines made from it;
+    // the step ends on a step boundary, so that a huge page goes whole.
+    if (!InputBeingLoaded || Upto - InputReleasedUpTo < std::ptrdiff_t(ReadReleaseStepBytes))
         return;
-    InputReleasedUpTo = ReleaseBufferFront(*InputBeingLoaded, InputReleasedUpTo, Upto);
+    const auto end = reinterpret_cast<uintptr_t>(Upto) & ~uintptr_t(ReadReleaseStepBytes - 1);
+    if (end <= reinterpret_cast<uintptr_t>(InputReleasedUpTo))
+        return;
+    InputReleasedUpTo = ReleaseBufferFront(*InputBeingLoaded, InputReleasedUpTo, reinterpret_cast<const char *>(end));
 }
 
 bool TEditor::LoadFromFile(const QString &FileName)

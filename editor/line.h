@@ -19,7 +19,7 @@ inline constexpr int MaxLineLength = 255;
 // the last character of a full line.
 inline constexpr int MaxBlockEndCol = MaxLineLength + 1;
 
-// Flag bits of TLine::Flags.
+// Flag bits of TLine::Flags (24 bits).
 enum : uint32_t {
     lfMarkerMask = 0x0000000F,  // marker number + 1 (0 = no marker)
     lfInBlock = 0x00000010,     // the line lies in the marked block
@@ -28,7 +28,7 @@ enum : uint32_t {
     lfHidden = 0x00080000,      // the line is not shown
     // Internal: the record has just been taken out of the line list. Views
     // look for it to drop their references before the record moves on.
-    lfDetached = 0x80000000,
+    lfDetached = 0x00800000,
 };
 
 // The flag bits that travel with a copy of a line.
@@ -47,7 +47,9 @@ struct TLine {
     // The text. While the line is open in the document's work line, this is
     // empty and Open is set: the work line is the text then.
     TLineText Text;
-    uint32_t Flags = 0;
+    // Flags and Open share the record's last four bytes: a document of a
+    // million lines keeps a million records.
+    uint32_t Flags : 24 = 0;
     bool Open = false;
 
     TLine() = default;
@@ -62,6 +64,7 @@ struct TLine {
     static void operator delete(void *Record, std::size_t Size);
 };
 using PLine = TLine *;
+static_assert(sizeof(TLine) == 2 * sizeof(void *) + 8, "a line record is two links, a text handle and the flags");
 
 // The printer-control characters taken out of a line for display. Few lines
 // have any, so they are kept beside the records rather than in each one.

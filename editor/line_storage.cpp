@@ -2,8 +2,8 @@
 
 #include "editor/line_text.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -21,22 +21,50 @@ constexpr std::size_t Granule = 8;
 constexpr std::size_t Granule = 1;
 #endif
 
+unsigned char *LineTextHandles::Chunks[LineTextHandles::MaxChunks] = {};
+
 namespace {
 
-constexpr std::size_t ChunkBytes = std::size_t(4) << 20;
-// Smallest block: room for the free-list link.
-constexpr std::size_t MinBlock = sizeof(void *);
+using LineTextHandles::ChunkBytes;
+
 // Blocks up to this size are pooled by exact size; larger ones (text longer
 // than a line may be, which only a caller's fault produces) come from the heap.
 constexpr std::size_t MaxPooled = 320;
 static_assert(MaxPooled % 8 == 0);
 
-// Carves blocks from large chunks and keeps freed ones by size.
-class TBlockPool {
+std::size_t roundToGranule(std::size_t size, std::size_t least)
+{
+    return (std::max(size, least) + Granule - 1) / Granule * Granule;
+}
+
+void *mapChunk()
+{
+    void *chunk = ::mmap(nullptr, ChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (chunk == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(chunk, ChunkBytes, MADV_HUGEPAGE);
+#endif
+    MORVEL_POISON(chunk, ChunkBytes);
+    return chunk;
+}
+
+void unmapChunk(void *chunk)
+{
+    // Whatever is mapped here next must not find it poisoned.
+    MORVEL_UNPOISON(chunk, ChunkBytes);
+    ::munmap(chunk, ChunkBytes);
+}
+
+// Line records: carved from large chunks, freed ones kept by size, linked
+// through their first bytes.
+class TRecordPool {
 public:
     void *allocate(std::size_t size)
     {
-        size = blockSize(size);
+        size = roundToGranule(size, MinBlock);
+        if (size > MaxPooled)
+            throw std::bad_alloc();
         ++Live;
         if (void *p = Free[size]) {
             MORVEL_UNPOISON(p, size);
@@ -55,7 +83,7 @@ public:
 
     void free(void *p, std::size_t size)
     {
-        size = blockSize(size);
+        size = roundToGranule(size, MinBlock);
         std::memcpy(p, &Free[size], sizeof(void *));
         Free[size] = p;
         MORVEL_POISON(p, size);
@@ -70,20 +98,13 @@ public:
     std::size_t bytes() const { return Chunks.size() * ChunkBytes; }
 
 private:
-    static std::size_t blockSize(std::size_t size)
-    {
-        return (std::max(size, MinBlock) + Granule - 1) / Granule * Granule;
-    }
+    // Smallest block: room for the free-list link.
+    static constexpr std::size_t MinBlock = sizeof(void *);
 
     void newChunk()
     {
-        void *chunk = ::mmap(nullptr, ChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (chunk == MAP_FAILED)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        ::madvise(chunk, ChunkBytes, MADV_HUGEPAGE);
-#endif
-        MORVEL_POISON(chunk, ChunkBytes);
+        Chunks.reserve(Chunks.size() + 1);
+        void *chunk = mapChunk();
         Chunks.push_back(chunk);
         Next = static_cast<char *>(chunk);
         End = Next + ChunkBytes;
@@ -94,11 +115,8 @@ private:
         std::memset(Free, 0, sizeof Free);
         if (Chunks.empty())
             return;
-        for (std::size_t i = 1; i < Chunks.size(); ++i) {
-            // Whatever is mapped here next must not find it poisoned.
-            MORVEL_UNPOISON(Chunks[i], ChunkBytes);
-            ::munmap(Chunks[i], ChunkBytes);
-        }
+        for (std::size_t i = 1; i < Chunks.size(); ++i)
+            unmapChunk(Chunks[i]);
         Chunks.resize(1);
         Next = static_cast<char *>(Chunks[0]);
         End = Next + ChunkBytes;
@@ -112,21 +130,159 @@ private:
     std::size_t Live = 0;
 };
 
-// Both pools live until the end of the program; records and text of lines
+// Line text: carved from chunks listed in LineTextHandles::Chunks (entries
+// 1..Used), known by handles; freed blocks are kept by size, linked through
+// the handle of the next in their first bytes.
+class TTextPool {
+public:
+    uint32_t allocate(std::size_t size, unsigned char *&block)
+    {
+        size = roundToGranule(size, MinBlock);
+        if (uint32_t h = Free[size]) {
+            block = at(h);
+            MORVEL_UNPOISON(block, size);
+            std::memcpy(&Free[size], block, sizeof(uint32_t));
+            ++Live;
+            return h;
+        }
+        if (Used == 0 || size > ChunkBytes - Offset)
+            newChunk();
+        const uint32_t h = uint32_t(Used << LineTextHandles::OffsetBits) | uint32_t(Offset);
+        Offset += size;
+        block = at(h);
+        MORVEL_UNPOISON(block, size);
+        ++Live;
+        return h;
+    }
+
+    void free(uint32_t h, std::size_t size)
+    {
+        size = roundToGranule(size, MinBlock);
+        unsigned char *block = at(h);
+        std::memcpy(block, &Free[size], sizeof(uint32_t));
+        Free[size] = h;
+        MORVEL_POISON(block, size);
+        if (--Live == 0)
+            restart();
+    }
+
+    std::size_t live() const { return Live; }
+    std::size_t bytes() const { return Used * ChunkBytes; }
+    std::size_t chunkLimit() const { return Limit; }
+    void setChunkLimit(std::size_t count)
+    {
+        Limit = count == 0 || count > LineTextHandles::MaxChunks - 1 ? LineTextHandles::MaxChunks - 1 : count;
+    }
+
+private:
+    // Smallest block: room for the free-list link.
+    static constexpr std::size_t MinBlock = sizeof(uint32_t);
+
+    static unsigned char *at(uint32_t h)
+    {
+        return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
+    }
+
+    void newChunk()
+    {
+        // Entry 0 of the table stays empty: no block may have the handle 0.
+        if (Used >= Limit)
+            throw std::bad_alloc();
+        LineTextHandles::Chunks[Used + 1] = static_cast<unsigned char *>(mapChunk());
+        ++Used;
+        Offset = 0;
+    }
+
+    void restart()
+    {
+        std::memset(Free, 0, sizeof Free);
+        if (Used == 0)
+            return;
+        for (std::size_t i = 2; i <= Used; ++i) {
+            unmapChunk(LineTextHandles::Chunks[i]);
+            LineTextHandles::Chunks[i] = nullptr;
+        }
+        Used = 1;
+        Offset = 0;
+        MORVEL_POISON(LineTextHandles::Chunks[1], ChunkBytes);
+    }
+
+    uint32_t Free[MaxPooled + 1] = {};
+    std::size_t Used = 0;   // chunks in the table, from entry 1 on
+    std::size_t Offset = 0; // where the next block is carved in the last one
+    std::size_t Limit = LineTextHandles::MaxChunks - 1;
+    std::size_t Live = 0;
+};
+
+// Text longer than a line may be: heap blocks in a table of their own, with
+// a free list of the table's entries.
+class TLongTexts {
+public:
+    uint32_t allocate(std::size_t size, unsigned char *&block)
+    {
+        if (FreeSlots.empty() && Blocks.size() >= std::size_t(LineTextHandles::LongBit))
+            throw std::bad_alloc();
+        if (FreeSlots.empty())
+            Blocks.reserve(Blocks.size() + 1);
+        else
+            FreeSlots.reserve(FreeSlots.size());
+        block = static_cast<unsigned char *>(::operator new(size));
+        uint32_t slot;
+        if (FreeSlots.empty()) {
+            slot = uint32_t(Blocks.size());
+            Blocks.push_back(block);
+        } else {
+            slot = FreeSlots.back();
+            FreeSlots.pop_back();
+            Blocks[slot] = block;
+        }
+        return LineTextHandles::LongBit | slot;
+    }
+
+    void free(uint32_t h)
+    {
+        const uint32_t slot = h & ~LineTextHandles::LongBit;
+        ::operator delete(Blocks[slot]);
+        Blocks[slot] = nullptr;
+        if (FreeSlots.size() + 1 == Blocks.size()) {
+            // The last one went: the tables go with it.
+            std::vector<unsigned char *>().swap(Blocks);
+            std::vector<uint32_t>().swap(FreeSlots);
+            return;
+        }
+        FreeSlots.push_back(slot);
+    }
+
+    const unsigned char *at(uint32_t h) const { return Blocks[h & ~LineTextHandles::LongBit]; }
+
+private:
+    std::vector<unsigned char *> Blocks;
+    std::vector<uint32_t> FreeSlots;
+};
+
+// The pools live until the end of the program; records and text of lines
 // still held by static objects at exit must find them there.
-TBlockPool &records()
+TRecordPool &records()
 {
-    static TBlockPool *pool = new TBlockPool;
+    static TRecordPool *pool = new TRecordPool;
     return *pool;
 }
 
-TBlockPool &texts()
+TTextPool &texts()
 {
-    static TBlockPool *pool = new TBlockPool;
+    static TTextPool *pool = new TTextPool;
     return *pool;
+}
+
+TLongTexts &longTexts()
+{
+    static TLongTexts *table = new TLongTexts;
+    return *table;
 }
 
 } // namespace
+
+const unsigned char *LineTextHandles::LongBlock(uint32_t Handle) { return longTexts().at(Handle); }
 
 void *AllocateLineRecord(std::size_t Size) { return records().allocate(Size); }
 
@@ -136,27 +292,30 @@ void FreeLineRecord(void *Record, std::size_t Size)
         records().free(Record, Size);
 }
 
-unsigned char *AllocateTextBlock(std::size_t Size)
+uint32_t AllocateTextBlock(std::size_t Size, unsigned char *&Block)
 {
     if (Size > MaxPooled)
-        return static_cast<unsigned char *>(::operator new(Size));
-    return static_cast<unsigned char *>(texts().allocate(Size));
+        return longTexts().allocate(Size, Block);
+    return texts().allocate(Size, Block);
 }
 
-void FreeTextBlock(unsigned char *Block, std::size_t Size)
+void FreeTextBlock(uint32_t Handle, std::size_t Size)
 {
-    if (!Block)
+    if (!Handle)
         return;
-    if (Size > MaxPooled) {
-        ::operator delete(Block);
-        return;
-    }
-    texts().free(Block, Size);
+    if (Handle & LineTextHandles::LongBit)
+        longTexts().free(Handle);
+    else
+        texts().free(Handle, Size);
 }
+
+std::size_t LineTextLimitBytes() { return texts().chunkLimit() * ChunkBytes; }
 
 std::size_t LiveLineRecords() { return records().live(); }
 
 std::size_t LineStorageBytes() { return records().bytes() + texts().bytes(); }
+
+void LimitLineTextChunks(std::size_t Count) { texts().setChunkLimit(Count); }
 
 // ---- TLineText ----------------------------------------------------------------
 
@@ -176,10 +335,14 @@ void TLineText::assign(std::string_view Text)
         clear();
         return;
     }
-    unsigned char *block = Block;
-    if (!block || size() != n) {
+    if (n > UINT32_MAX)
+        throw std::bad_alloc();
+    uint32_t handle = Handle;
+    unsigned char *block = const_cast<unsigned char *>(Handle ? this->block() : nullptr);
+    if (!handle || size() != n) {
         // Text may be a piece of this line's own text: keep it until copied.
-        block = AllocateTextBlock(blockSize(n));
+        // Blocks never move, so it stays where it is while another is taken.
+        handle = AllocateTextBlock(blockSize(n), block);
         if (n < LongTextMark) {
             block[0] = static_cast<unsigned char>(n);
         } else {
@@ -189,16 +352,16 @@ void TLineText::assign(std::string_view Text)
         }
     }
     std::memmove(block + (n < LongTextMark ? 1 : 5), Text.data(), n);
-    if (block != Block) {
+    if (handle != Handle) {
         clear();
-        Block = block;
+        Handle = handle;
     }
 }
 
 void TLineText::clear()
 {
-    if (!Block)
+    if (!Handle)
         return;
-    FreeTextBlock(Block, blockSize(size()));
-    Block = nullptr;
+    FreeTextBlock(Handle, blockSize(size()));
+    Handle = 0;
 }

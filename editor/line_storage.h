@@ -6,19 +6,32 @@
 // Under AddressSanitizer free blocks are poisoned, so a use after free is
 // still caught.
 //
+// Text blocks are known by 32-bit handles (see TLineText): all line text
+// together may take up to LineTextLimitBytes (about 2 GB); past that an
+// allocation throws std::bad_alloc and every text already kept stays as it is.
+//
 // Single-threaded, like the editor's documents.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // A block for a line record of Size bytes (always sizeof(TLine)).
 void *AllocateLineRecord(std::size_t Size);
 void FreeLineRecord(void *Record, std::size_t Size);
 
-// A block of exactly Size bytes for line text (Size >= 1).
-unsigned char *AllocateTextBlock(std::size_t Size);
-void FreeTextBlock(unsigned char *Block, std::size_t Size);
+// A block of exactly Size bytes for line text (Size >= 1): answers its handle
+// (never 0) and where the block lies.
+uint32_t AllocateTextBlock(std::size_t Size, unsigned char *&Block);
+void FreeTextBlock(uint32_t Handle, std::size_t Size);
+
+// The room for pooled line text (text longer than a line may be is kept
+// apart and does not count).
+std::size_t LineTextLimitBytes();
 
 // For tests and benchmarks: live records and bytes held from the system.
 std::size_t LiveLineRecords();
 std::size_t LineStorageBytes();
+// For tests: lowers the number of chunks the line text may take (0: the
+// full room again), so that running out of room can be tried cheaply.
+void LimitLineTextChunks(std::size_t Count);

@@ -1,7 +1,8 @@
-// The text of one line, kept compactly: a single pointer to a block in the
+// The text of one line, kept compactly: a 32-bit handle of a block in the
 // line storage (editor/line_storage.h) that holds a length byte and the bytes.
 // A document of a million lines costs one record and one exact-size block
-// per line, both carved from large shared blocks, instead of two heap blocks.
+// per line, both carved from large shared blocks, instead of two heap blocks;
+// the handle takes half the room of a pointer in every line record.
 //
 // TLineText reads like a std::string (size, empty, [], comparisons, implicit
 // conversion to std::string and std::string_view) and takes any string in
@@ -50,9 +51,9 @@ public:
     TLineText(const char *Text) { assign(std::string_view(Text)); }
     TLineText(const TLineText &Other) { assign(Other.view()); }
     TLineText(TLineText &&Other) noexcept
-        : Block(Other.Block)
+        : Handle(Other.Handle)
     {
-        Other.Block = nullptr;
+        Other.Handle = 0;
     }
     ~TLineText() { clear(); }
 
@@ -64,7 +65,7 @@ public:
     }
     TLineText &operator=(TLineText &&Other) noexcept
     {
-        std::swap(Block, Other.Block);
+        std::swap(Handle, Other.Handle);
         return *this;
     }
     TLineText &operator=(std::string_view Text)
@@ -89,7 +90,7 @@ public:
 
     std::size_t size() const;
     std::size_t length() const { return size(); }
-    bool empty() const { return Block == nullptr; }
+    bool empty() const { return Handle == 0; }
     const char *data() const;
     char operator[](std::size_t I) const { return data()[I]; }
     const char *begin() const { return data(); }
@@ -105,7 +106,7 @@ public:
     operator TTextRef() const { return view(); }
     operator std::string_view() const { return view(); }
     operator std::string() const { return std::string(data(), size()); }
-    void swap(TLineText &Other) noexcept { std::swap(Block, Other.Block); }
+    void swap(TLineText &Other) noexcept { std::swap(Handle, Other.Handle); }
 
     friend bool operator==(const TLineText &A, std::string_view B) { return A.view() == B; }
     friend bool operator==(const TLineText &A, const std::string &B) { return A.view() == std::string_view(B); }
@@ -114,29 +115,56 @@ public:
     friend std::ostream &operator<<(std::ostream &Out, const TLineText &T) { return Out << T.view(); }
 
 private:
-    // Null for the empty text; else a block whose first byte is the length
-    // (LongTextMark: a 4-byte length follows) and whose bytes follow that.
-    unsigned char *Block = nullptr;
+    const unsigned char *block() const;
+
+    // 0 for the empty text; else the handle of a block whose first byte is
+    // the length (LongTextMark: a 4-byte length follows) and whose bytes
+    // follow that.
+    uint32_t Handle = 0;
 };
 
 inline constexpr unsigned char LongTextMark = 255;
 
+// How a handle finds its block: pooled blocks lie in chunks of the storage,
+// found through a table by the handle's high bits, at the offset its low bits
+// give; the few blocks longer than a line may be are kept apart, flagged by
+// the top bit. Table entry 0 stays empty, so that no block has the handle 0.
+namespace LineTextHandles {
+inline constexpr unsigned OffsetBits = 22;
+inline constexpr std::size_t ChunkBytes = std::size_t(1) << OffsetBits;
+inline constexpr uint32_t OffsetMask = uint32_t(ChunkBytes - 1);
+inline constexpr uint32_t LongBit = 0x80000000u;
+inline constexpr std::size_t MaxChunks = std::size_t(LongBit >> OffsetBits);
+extern unsigned char *Chunks[MaxChunks];
+const unsigned char *LongBlock(uint32_t Handle);
+} // namespace LineTextHandles
+
+inline const unsigned char *TLineText::block() const
+{
+    using namespace LineTextHandles;
+    if (Handle & LongBit) [[unlikely]]
+        return LongBlock(Handle);
+    return Chunks[Handle >> OffsetBits] + (Handle & OffsetMask);
+}
+
 inline std::size_t TLineText::size() const
 {
-    if (!Block)
+    if (!Handle)
         return 0;
-    if (Block[0] != LongTextMark)
-        return Block[0];
+    const unsigned char *b = block();
+    if (b[0] != LongTextMark)
+        return b[0];
     uint32_t n;
-    __builtin_memcpy(&n, Block + 1, sizeof n);
+    __builtin_memcpy(&n, b + 1, sizeof n);
     return n;
 }
 
 inline const char *TLineText::data() const
 {
-    if (!Block)
+    if (!Handle)
         return "";
-    return reinterpret_cast<const char *>(Block + (Block[0] != LongTextMark ? 1 : 5));
+    const unsigned char *b = block();
+    return reinterpret_cast<const char *>(b + (b[0] != LongTextMark ? 1 : 5));
 }
 
 inline std::string operator+(std::string A, const TLineText &B) { return A.append(B.view()); }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,38 @@ TEST(WordStarReader, OutputNeverHoldsNul)
         WsReadOptions options;
         options.unwrapped = unwrapped;
         EXPECT_EQ(ReadWordStar(every, options).text.find('\0'), std::string::npos);
+    }
+}
+
+TEST(WordStarReader, PlainRunsReadAsByteByByte)
+{
+    // Documents strung together from the pieces the rules look back at (ESC,
+    // dot lines and ".I" digits, soft returns, spaces and hyphens, the 0x14
+    // pairs, commands) between plain words, also with the top bit set: read
+    // with runs copied at once and byte by byte, they must come out the same.
+    const std::vector<std::string> pieces = {
+        "word", "Word ", " ", "  ", "\r\n", "\n", "\r", ".", ".I", ".i", "I", "3", "7", ".I4", ".PA\r\n",
+        "\x1b", "\x1b\x81\x1c", "\x9b", "\x8d", "\x8d\n", "\xa0", "\x1f", "\x14", "\x14" "2\x14", "\x14" "3\x14",
+        "\xe5nd", "\xae", "\xc9", std::string(1, '\0'), "\x1a", "\x7f", noteCommand("note text"),
+        tabCommand(' ', 3), tabCommand('.', 0), kHeading2, kType21};
+    std::mt19937 random(2024);
+    for (int doc = 0; doc < 3000; ++doc) {
+        std::string file;
+        const int count = 1 + int(random() % 40);
+        for (int i = 0; i < count; ++i)
+            file += pieces[random() % pieces.size()];
+        WsReadOptions options;
+        options.unwrapped = random() % 2;
+        options.softChar = random() % 3 == 0 ? 0 : 0xB0;
+        options.distinguishTabs = random() % 2;
+        options.mixedSnowChars = random() % 2;
+        WsReadOptions byteByByte = options;
+        byteByByte.plainRuns = false;
+        const WsReadResult fast = ReadWordStar(file, options);
+        const WsReadResult slow = ReadWordStar(file, byteByByte);
+        ASSERT_EQ(fast.text, slow.text) << "document " << doc;
+        ASSERT_EQ(fast.hyphens, slow.hyphens) << "document " << doc;
+        ASSERT_EQ(fast.problems, slow.problems) << "document " << doc;
     }
 }
 

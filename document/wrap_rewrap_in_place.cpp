@@ -1,0 +1,167 @@
+// Rewrapping in place: the document's lines are read front to back as the
+// text stream that GetBlockText would give out, the stream is wrapped as the
+// stream insertion wraps it (TStreamWrapper), and each new line goes into a
+// line record that has already been read. A paragraph that comes out as it
+// was keeps its records untouched; one that grows gets records inserted, one
+// that shrinks gives the rest back. So neither a copy of the whole text nor a
+// second set of records is ever made.
+#include "document/wrap_editor.h"
+
+#include "document/stream_wrapper.h"
+
+namespace {
+
+// The records between Written and Unread are read and free for new lines:
+// new lines go into them in order, or into records inserted before Unread.
+class InPlaceLines : public TStreamWrapper::TClient {
+public:
+    explicit InPlaceLines(TWrapEditor &Editor)
+        : Editor(Editor)
+    {
+    }
+
+    PLine Written = nullptr;
+    PLine Unread = nullptr;
+
+    int32_t MarginAfterLine(const std::string &Text, bool First) override
+    {
+        Editor.MarginFromLine(Text, First);
+        return Editor.WrapMargin;
+    }
+    bool HardEndAfter(unsigned char Ch) override { return Editor.IsSoftLineEnd(Ch); }
+    // Only asked where every line has the same indent character.
+    unsigned char IndentOfNextLine() override { return Editor.IndentChar(Written ? Written : Editor.FirstLine()); }
+
+    void TakeLine(std::string_view Text, uint32_t Ends) override
+    {
+        PLine target = Written ? Written->Next : Editor.FirstLine();
+        if (!target || target == Unread)
+            target = Editor.InsertLineAfter(Written);
+        uint32_t hidden;
+        if (Editor.LineText(target) != Text) {
+            Editor.SetLineText(target, Text);
+            hidden = target->Flags & lfHidden;
+        } else {
+            hidden = Editor.IsLineVisible(target) ? 0 : uint32_t(lfHidden);
+        }
+        // The record starts afresh: no marker, outside the block, the new end.
+        target->Flags = hidden | Ends;
+        ResetHiddenChars(target);
+        Written = target;
+    }
+
+    // The read records that took no new line leave the text.
+    void DropUnused()
+    {
+        PLine from = Written ? Written->Next : nullptr;
+        if (!from || from == Unread)
+            return;
+        PLine to = Unread ? Unread->Prev : Editor.LastLine();
+        FreeLineChain(Editor.DetachLines(from, to));
+    }
+
+private:
+    TWrapEditor &Editor;
+};
+
+} // namespace
+
+bool TWrapEditor::RewrapInPlace()
+{
+    TDocumentState &d = Doc();
+    FlushWorkLine();
+    // No text: nothing to wrap, as GetAllText has nothing to give.
+    if (LineCount() == 1 && LineLength(FirstLine()) == 0)
+        return true;
+    // The stream insertion asks each new line for its indent character while
+    // the lines above it are already new; in place they are not all new yet.
+    if (IndentChar(nullptr) != 0 && IndentCharPerLine())
+        return false;
+
+    const TRewrapPlaces places = RememberRewrapPlaces();
+    d.BlockMode = smNonInclusiveBlock;
+    ForgetLastMovedBlock();
+    BeginUpdate();
+    const bool readOnly = d.ReadOnly;
+    d.ReadOnly = false;
+    UndoList().clear();
+    RedoList().clear();
+    ClearBlockFlags();
+    d.Block = TICB{};
+    // A search match would stand on other text afterwards.
+    for (TEditor *view : ViewList())
+        view->SearchMatch = TICB{};
+    SetCursorPos(TEditorPos{1, 1});
+    // The stream insertion's set-up without text: the margins as an insertion
+    // at the document's start takes them, and the layers drop what they keep
+    // about inserted text.
+    TLineX none;
+    InsertStreamText(std::string_view(), false, none);
+
+    // The last line keeps its end, as the stream insertion's last line takes
+    // the end of the line the text went into.
+    const uint32_t lastEnds = LineEndFlagsOf(LastLine());
+    TStreamWrapper::TSettings settings;
+    settings.Margin = WrapMargin;
+    settings.Unwrapped = UnwrappedMode;
+    settings.ExpandTabs = IndentChar(nullptr) == 0 || ExpandTabsOnInsert();
+    settings.Indent = settings.ExpandTabs ? 0 : IndentChar(CursorLine);
+    InPlaceLines lines(*this);
+    TStreamWrapper wrapper(lines, settings);
+
+    auto streamOf = [&](PLine l, std::string &out) {
+        out.assign(LineText(l));
+        CutWrapIndent(out, l);
+        if (l->Next)
+            AppendLineEnd(out, l);
+    };
+    std::string piece;
+    std::string following;
+    streamOf(FirstLine(), piece);
+    for (PLine l = FirstLine(); l;) {
+        PLine after = l->Next;
+        // Read before l is fed and may take a new line: whether `after`
+        // continues a paragraph depends on l's end as it was.
+        if (after)
+            streamOf(after, following);
+        const bool paragraphEnds = after && (IsParagraphEnd(l) || (UnwrappedMode && !IsForcedBreak(l)));
+        lines.Unread = after;
+        wrapper.Feed(piece);
+        // At a line end of the stream nothing is pending: the paragraph's
+        // unused records go now, so the next paragraph starts in its own.
+        if (paragraphEnds)
+            lines.DropUnused();
+        piece.swap(following);
+        l = after;
+    }
+    wrapper.Finish(lastEnds);
+    lines.DropUnused();
+
+    d.ReadOnly = readOnly;
+    d.Touch();
+    InvalidateParagraphCache();
+    // The other views keep their lines; their numbers are found again.
+    for (TEditor *view : ViewList()) {
+        if (view == this)
+            continue;
+        view->CursorLineNo = NumberOfLine(view->CursorLine);
+        PLine top = view->CursorLine;
+        int32_t row = 1;
+        for (; top && row < view->ScreenRow && top->Prev; ++row)
+            top = top->Prev;
+        view->TopLine = top;
+        view->ScreenRow = row;
+        if (view->SavedCursorLine)
+            view->SavedCursorLineNo = NumberOfLine(view->SavedCursorLine);
+        if (view->SavedTopLine)
+            view->SavedTopLineNo = NumberOfLine(view->SavedTopLine);
+    }
+    UpdateAllScrollBars();
+    LinesReplaced(FirstLine(), LastLine());
+    InvalidateRows(0, 0);
+    SetModified(true);
+    if (wrapper.CutLongLine())
+        BeepTone(100, 500);
+    RestoreRewrapPlaces(places);
+    return true;
+}

@@ -1,0 +1,149 @@
+// Line text kept by handles in the line storage: every text must read back
+// exactly, whichever chunk or side table it landed in, after blocks were
+// freed and reused, and the storage must go back to the system once the
+// last text is gone. Running out of room must fail loudly and leave every
+// text as it was.
+#include "editor/line.h"
+#include "editor/line_storage.h"
+#include "tests/support/case_names.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Text number `seed`, of `length` bytes: every byte value, NUL included.
+std::string textOf(std::size_t seed, std::size_t length)
+{
+    std::string s(length, '\0');
+    for (std::size_t j = 0; j < length; ++j)
+        s[j] = char((seed * 131 + j * 7) & 0xFF);
+    return s;
+}
+
+struct StorageCase {
+    const char *name;
+    std::size_t count;
+    std::size_t (*length)(std::size_t i);  // of text i
+    std::size_t freeEvery;                 // texts i % freeEvery == 0 are cleared, then given new text
+    std::size_t (*newLength)(std::size_t i);
+};
+
+std::ostream &operator<<(std::ostream &out, const StorageCase &c) { return out << c.name; }
+
+class LineStorageTable : public ::testing::TestWithParam<StorageCase> {};
+
+TEST_P(LineStorageTable, EveryTextReadsBackAndTheStorageGoesBackWhenTheLastIsGone)
+{
+    const StorageCase &c = GetParam();
+    const std::size_t before = LineStorageBytes();
+    std::vector<std::string> expected(c.count);
+    auto texts = std::make_unique<TLineText[]>(c.count);
+    for (std::size_t i = 0; i < c.count; ++i) {
+        expected[i] = textOf(i, c.length(i));
+        texts[i] = expected[i];
+    }
+    auto check = [&](const char *step) {
+        for (std::size_t i = 0; i < c.count; ++i) {
+            if (texts[i].size() != expected[i].size() || std::string(texts[i]) != expected[i]) {
+                ADD_FAILURE() << "text " << i << " of " << expected[i].size() << " bytes differs " << step;
+                return;
+            }
+        }
+    };
+    check("after filling");
+
+    for (std::size_t i = 0; i < c.count; i += c.freeEvery)
+        texts[i].clear();
+    for (std::size_t i = 0; i < c.count; i += c.freeEvery) {
+        EXPECT_TRUE(texts[i].empty());
+        expected[i] = textOf(i + c.count, c.newLength(i));
+        texts[i] = expected[i];
+    }
+    // A text made from a piece of its own (a shorter block, and one of the
+    // same size that is written in place).
+    for (std::size_t i = 1; i < c.count; i += 5) {
+        const std::string_view own = texts[i];
+        if (own.empty())
+            continue;
+        if (i % 2) {
+            expected[i] = expected[i].substr(1);
+            texts[i] = own.substr(1);
+        } else {
+            expected[i] = expected[i].substr(1) + 'z';
+            texts[i] = std::string(own.substr(1)) + 'z';
+        }
+    }
+    check("after freeing and reusing");
+
+    texts.reset();
+    EXPECT_LE(LineStorageBytes(), std::max(before, 2 * (std::size_t(4) << 20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineStorageTable,
+    ::testing::Values(
+        // About 13 MB of text: handles that name several chunks.
+        StorageCase{"texts of every length across many chunks", 100000, [](std::size_t i) { return 1 + i % 255; },
+                    3, [](std::size_t i) { return 255 - i % 255; }},
+        // Longer than a line may be (a caller's fault): kept apart, by handle too.
+        StorageCase{"long texts beside short ones", 1000,
+                    [](std::size_t i) { return i % 3 ? std::size_t(10) : 300 + i * 23; }, 2,
+                    [](std::size_t i) { return i % 4 ? 5000 + i : std::size_t(1); }},
+        StorageCase{"one byte texts freed and taken again", 50000, [](std::size_t) { return std::size_t(1); }, 2,
+                    [](std::size_t i) { return 1 + i % 2; }}),
+    CaseName());
+
+TEST(LineStorage, RunningOutOfRoomThrowsAndKeepsEveryText)
+{
+    struct Limit {
+        ~Limit() { LimitLineTextChunks(0); }
+    } restore;
+    LimitLineTextChunks(2);
+    EXPECT_EQ(LineTextLimitBytes(), 2 * (std::size_t(4) << 20));
+    std::vector<TLineText> texts(40000);
+    std::size_t filled = 0;
+    bool threw = false;
+    for (; filled < texts.size(); ++filled) {
+        try {
+            texts[filled] = textOf(filled, 250);
+        } catch (const std::bad_alloc &) {
+            threw = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(threw) << "8 MB took " << filled << " texts of 250 bytes";
+    EXPECT_TRUE(texts[filled].empty());
+    // A line that grows past the room keeps its old text.
+    ASSERT_GT(filled, 0u);
+    EXPECT_THROW(texts[0] = textOf(7, 200), std::bad_alloc);
+    for (std::size_t i = 0; i < filled; ++i)
+        ASSERT_EQ(std::string(texts[i]), textOf(i, 250)) << "text " << i;
+    // Freed room is taken again.
+    texts[1].clear();
+    texts[filled] = textOf(1, 250);
+    EXPECT_EQ(std::string(texts[filled]), textOf(1, 250));
+}
+
+TEST(LineStorage, FlagsAndOpenShareTheRecordWithoutTouchingEachOther)
+{
+    auto *l = new TLine;
+    const uint32_t all = lfMarkerMask | lfInBlock | lfSoftEnd | lfForcedBreak | lfHidden | lfDetached;
+    l->Flags = all;
+    EXPECT_FALSE(l->Open);
+    l->Open = true;
+    EXPECT_EQ(l->Flags, all);
+    l->Flags = 0;
+    EXPECT_TRUE(l->Open);
+    l->Text = "text";
+    EXPECT_EQ(l->Text, "text");
+    delete l;
+}
+
+} // namespace
