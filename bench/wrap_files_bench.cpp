@@ -12,8 +12,10 @@
 //                   document while it is rewrapped there and back, in a
 //                   fresh process
 //   typing          one character in the large document (also with all of it
-//                   marked as a block) against one in ten lines; each timed
-//                   iteration types many characters
+//                   marked as a block, and with a block whose ends lie far
+//                   from the cursor) against one in ten lines; each timed
+//                   interval types many characters, and undo takes them back
+//                   untimed, so every interval types into the same paragraph
 // A reference command that cannot start or fails fails its benchmark; every
 // benchmark checks what it made (lines, bytes, text).
 #include "document/wrap_editor.h"
@@ -345,54 +347,62 @@ void rewrapTo(benchmark::State &state, bool InPlace)
 void BM_RewrapAll(benchmark::State &state) { rewrapTo(state, true); }
 void BM_RebuildAll(benchmark::State &state) { rewrapTo(state, false); }
 
-// What a typed character costs the editor: its undo record (one per run of
-// typing), the character in the work line, then the reformat that follows.
-void typeChar(PlainTextEditor &e, char ch)
-{
-    if (e.UndoTag() != ugInsertChar) {
-        e.SaveLinesForUndo(e.CursorLine, e.CursorLine);
-        e.SetUndoTag(ugInsertChar);
-    }
-    e.InsertInWorkLine(e.CursorCol, std::string(1, ch));
-    ++e.CursorCol;
-    ++e.ScreenCol;
-    e.CheckWrap(true);
-}
-
 constexpr int KeysPerIteration = 100;
 
-// Characters typed in the middle of the document, each followed by the
-// reformat of its paragraph (wrap mode "after each key"), many per timed
-// interval, so that the clock is read seldom.
+// The typed 'q's in the cursor's paragraph.
+long typedInParagraph(PlainTextEditor &e)
+{
+    e.FlushWorkLine();
+    long found = 0;
+    for (PLine l = e.ParagraphStart(e.CursorLine); l; l = l->Next) {
+        for (char c : e.LineText(l))
+            found += c == 'q';
+        if (e.IsParagraphEnd(l))
+            break;
+    }
+    return found;
+}
+
+// Characters typed in the middle of the document through the editor's own
+// entry for a typed character, each followed by the reformat of its
+// paragraph (wrap mode "after each key"). A timed interval types many keys,
+// so that the clock is read seldom; between intervals, untimed, the typing
+// is checked and taken back with the editor's undo, so that every interval
+// types into a paragraph of the same size.
 void typeInto(benchmark::State &state, PlainTextEditor &e)
 {
     e.Margin = 72;
     const int32_t middle = e.LineCount() / 2 + 1;
     e.SetCursorPos(TEditorPos{middle, 5});
     e.FormatParagraph(middle);
-    long typedQ = 0;
-    int typed = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < KeysPerIteration; ++k) {
-            const bool blank = (++typed % 6) == 0;
-            typeChar(e, blank ? ' ' : 'q');
-            typedQ += blank ? 0 : 1;
-        }
-        if (e.UndoList().size() > 500)
-            e.UndoList().clear();
-    }
     e.FlushWorkLine();
-    long found = 0;
-    PLine first = e.ParagraphStart(e.CursorLine);
-    for (PLine l = first; l; l = l->Next) {
-        for (char c : e.LineText(l))
-            found += c == 'q';
-        if (e.IsParagraphEnd(l))
-            break;
+    const TEditorPos start = e.CursorPos();
+    const size_t undoDepth = e.UndoList().size();
+    const int32_t lines = e.LineCount();
+    long expected = 0;
+    for (int k = 1; k <= KeysPerIteration; ++k)
+        expected += k % 6 == 0 ? 0 : 1;
+    bool typed = true;
+    bool restored = true;
+    for (auto _ : state) {
+        for (int k = 1; k <= KeysPerIteration; ++k) {
+            char ch = k % 6 == 0 ? ' ' : 'q';
+            e.CharTyped(ch, 1);
+        }
+        state.PauseTiming();
+        typed = typed && typedInParagraph(e) == expected;
+        while (e.UndoList().size() > undoDepth)
+            e.Undo();
+        e.RedoList().clear();
+        restored = restored && e.LineCount() == lines && e.CursorPos() == start && typedInParagraph(e) == 0;
+        e.SetCursorPos(start);
+        state.ResumeTiming();
     }
-    if (found != typedQ)
+    if (!typed)
         state.SkipWithError("the typed characters are not in the paragraph");
-    // Seconds per key (the time column is per iteration of many keys).
+    else if (!restored)
+        state.SkipWithError("undo did not give the paragraph back");
+    // Seconds per key (the time column is per interval of many keys).
     state.counters["s_per_key"] = benchmark::Counter(double(state.iterations() * KeysPerIteration),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -412,6 +422,21 @@ void BM_TypeCharLargeDocumentMarked(benchmark::State &state)
     typeInto(state, *e);
     if (!e->Block().Begin.Line || e->Block().Begin.Line != e->FirstLine() || e->Block().End.Line != e->LastLine())
         state.SkipWithError("the block did not stay around the document");
+}
+
+// The block's ends far from both the cursor and the ends of the text.
+void BM_TypeCharLargeDocumentMarkedInside(benchmark::State &state)
+{
+    auto e = loaded(bigFile().path);
+    const int32_t quarter = e->LineCount() / 4;
+    PLine first = e->LineByNumber(quarter);
+    PLine last = e->LineByNumber(3 * quarter);
+    e->SetBlockBeginAt(first, 1);
+    e->SetBlockEndAt(last, 1);
+    e->SetBlockVisible(true);
+    typeInto(state, *e);
+    if (e->Block().Begin.Line != first || e->Block().End.Line != last)
+        state.SkipWithError("the block did not stay where it was marked");
 }
 
 void BM_TypeCharTenLines(benchmark::State &state)
@@ -439,9 +464,10 @@ BENCHMARK(BM_RewrapAll)->Arg(72)->Arg(250)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_RebuildAll)->Arg(72)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RewrapPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RebuildPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK(BM_TypeCharLargeDocumentMarked)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_TypeCharLargeDocument)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_TypeCharLargeDocumentMarked)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_TypeCharLargeDocumentMarkedInside)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_TypeCharTenLines)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 #define BENCH_CHILD_MAIN childMain
 #include "qt_benchmark_main.h"

@@ -85,28 +85,39 @@ TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
             want(l, d.MarkerCols[size_t(m)], places.Markers[size_t(m - 1)]);
     }
 
-    // One walk over the stream, without making it.
+    // One walk over the stream, without making it. Line text is copied only
+    // where a wrap indent may have to be cut from it.
+    const bool mayCut = !UnwrappedMode && IndentChar(nullptr) != 0;
     StreamCount count;
     std::string piece;
+    std::string lineEnd;
     size_t found = 0;
     for (PLine l = FirstLine(); l && found < wanted.size(); l = l->Next) {
-        piece.assign(LineText(l));
-        const int32_t cut = CutWrapIndent(piece, l);
+        std::string_view text = LineText(l);
+        int32_t cut = 0;
+        if (mayCut) {
+            piece.assign(text);
+            cut = CutWrapIndent(piece, l);
+            text = piece;
+        }
         for (Wanted &w : wanted) {
             if (w.Line != l)
                 continue;
             const int64_t index = int64_t(w.Col) - 1 - cut;
-            const size_t inText = size_t(std::clamp<int64_t>(index, 0, int64_t(piece.size())));
+            const size_t inText = size_t(std::clamp<int64_t>(index, 0, int64_t(text.size())));
             StreamCount at = count;
-            at.Pass(std::string_view(piece).substr(0, inText));
+            at.Pass(text.substr(0, inText));
             w.Place->Set = true;
             w.Place->LineEnds = at.LineEnds;
             w.Place->Offset = at.Since + (index - int64_t(inText)) + 1;
             ++found;
         }
-        if (l->Next)
-            AppendLineEnd(piece, l);
-        count.Pass(piece);
+        count.Pass(text);
+        if (l->Next) {
+            lineEnd.clear();
+            AppendLineEnd(lineEnd, l);
+            count.Pass(lineEnd);
+        }
     }
     return places;
 }

@@ -29,7 +29,6 @@ void TEditor::DeleteLine()
     const TICBPosition b = PositionInBlock(L, 0);
     const bool stream = BlockMode() == smNonInclusiveBlock;
     TICB &block = Block();
-    ClearBlockFlags();
 
     if (N) {
         const int32_t lineNo = CursorLineNo;
@@ -64,7 +63,10 @@ void TEditor::DeleteLine()
         }
     }
     ClampBlockColumns();
-    SetBlockFlags();
+    // A block end on the line moved to the next one; every other line keeps
+    // its flag, so a block over the whole text is not walked.
+    if (N)
+        RepairBlockFlags(N, N);
 
     CursorCol = 1;
     ScreenCol = 1;

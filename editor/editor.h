@@ -122,6 +122,16 @@ struct TDocumentState {
     // detaching lines keep the pair right or drop it; null when unknown.
     mutable PLine NumberedLine = nullptr;
     mutable int32_t NumberedLineNo = 0;
+    // Lines far from the user whose numbers were walked for once (the block's
+    // ends, noted in every undo record): found again without a walk. Kept
+    // right like the numbered line; dropped when a change cannot be placed
+    // above or below them.
+    struct TFarLine {
+        PLine Line = nullptr;
+        int32_t No = 0;
+    };
+    mutable TFarLine FarLines[2];
+    mutable int NextFarLine = 0;
     TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
@@ -940,6 +950,7 @@ private:
     void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);
     bool UndoStep(TUndoList &From, TUndoList &To);
     void RestoreBlockFromRecord(const TUndo &R);
+    void BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewLast);
     void FillRecordState(TUndo &R) const;
     std::unique_ptr<TUndo> NewUndoRecord() const;
     int32_t TakeRemovedLines(TUndo &Record, PLine A, PLine B);

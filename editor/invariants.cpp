@@ -63,6 +63,10 @@ std::string TEditor::InvariantProblems() const
         }
         if (l == d.NumberedLine && count != d.NumberedLineNo)
             err << "line " << count << " is remembered as number " << d.NumberedLineNo << "; ";
+        for (const TDocumentState::TFarLine &far : d.FarLines) {
+            if (l == far.Line && count != far.No)
+                err << "line " << count << " is remembered far as number " << far.No << "; ";
+        }
         if (LineText(const_cast<TLine *>(l)).size() > std::size_t(MaxLineLength))
             err << "line " << count << ": longer than " << MaxLineLength << "; ";
         if (const int m = l->Marker(); m >= 1 && m <= 10)
@@ -84,6 +88,10 @@ std::string TEditor::InvariantProblems() const
         err << openLines << " open lines; ";
     if (d.NumberedLine && !lines.count(d.NumberedLine))
         err << "the remembered numbered line is not in the text; ";
+    for (const TDocumentState::TFarLine &far : d.FarLines) {
+        if (far.Line && !lines.count(far.Line))
+            err << "a remembered far line is not in the text; ";
+    }
     if (d.OpenLine && !lines.count(d.OpenLine))
         err << "the open line is not in the text; ";
     if (d.OpenLine && !d.OpenLine->Open)

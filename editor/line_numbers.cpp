@@ -24,11 +24,14 @@ enum class Side { Above, Below, Unknown };
 
 // Where Known stands next to a change between Before and After: at or above
 // Before, at or below After, or out of reach. Both ways are walked in step,
-// so a line right next to the change costs a step or two.
-Side sideOf(PLine Known, PLine Before, PLine After)
+// so a line right next to the change costs a step or two. Steps tells how
+// far from Before (above) or After (below) it stands.
+Side sideOf(PLine Known, PLine Before, PLine After, int32_t *Steps = nullptr)
 {
     PLine up = Before, down = After;
     for (int32_t i = 0; (up || down) && i <= UpkeepReach; ++i) {
+        if (Steps)
+            *Steps = i;
         if (up == Known)
             return Side::Above;
         if (down == Known)
@@ -39,26 +42,98 @@ Side sideOf(PLine Known, PLine Before, PLine After)
     return Side::Unknown;
 }
 
+// The far lines move by Delta when they stand below the change, whose line
+// above has the number BeforeNo (-1 when that number is not known: then only
+// a far line next to the change can be placed). A far line that left the
+// text, or that cannot be placed, is dropped.
+void shiftFarLines(TDocumentState &d, PLine Before, PLine After, int32_t BeforeNo, int32_t Delta)
+{
+    for (TDocumentState::TFarLine &far : d.FarLines) {
+        if (!far.Line)
+            continue;
+        bool below = false;
+        if (far.Line->Flags & lfDetached) {
+            far = {};
+            continue;
+        }
+        if (BeforeNo >= 0) {
+            below = far.No > BeforeNo;
+        } else {
+            const Side side = sideOf(far.Line, Before, After);
+            if (side == Side::Unknown) {
+                far = {};
+                continue;
+            }
+            below = side == Side::Below;
+        }
+        if (below)
+            far.No += Delta;
+    }
+}
+
+void rememberFar(const TDocumentState &d, PLine L, int32_t N)
+{
+    for (TDocumentState::TFarLine &far : d.FarLines) {
+        if (far.Line == L) {
+            far.No = N;
+            return;
+        }
+    }
+    d.FarLines[d.NextFarLine] = {L, N};
+    d.NextFarLine = (d.NextFarLine + 1) % int(std::size(d.FarLines));
+}
+
 } // namespace
+
+int32_t KnownLineNumber(const TDocumentState &d, PLine L)
+{
+    if (!L)
+        return 0;
+    if (L == d.FirstLine)
+        return 1;
+    if (L == d.LastLine)
+        return d.LineCount;
+    if (L == d.NumberedLine)
+        return d.NumberedLineNo;
+    for (const TDocumentState::TFarLine &far : d.FarLines) {
+        if (far.Line == L)
+            return far.No;
+    }
+    return 0;
+}
+
+void ForgetLineNumbers(TDocumentState &d)
+{
+    forget(d);
+    for (TDocumentState::TFarLine &far : d.FarLines)
+        far = {};
+}
 
 void NoteLinesAttached(TDocumentState &d, PLine Before, PLine After, int32_t Count)
 {
-    PLine known = d.NumberedLine;
-    if (!known)
-        return;
-    const Side side = Before ? sideOf(known, Before, After) : Side::Below;
-    if (side == Side::Below)
-        d.NumberedLineNo += Count; // the new lines came in above it
-    else if (side == Side::Unknown)
-        forget(d);
+    // The number of Before, found from the remembered line when it is near.
+    int32_t beforeNo = Before ? -1 : 0;
+    if (PLine known = d.NumberedLine) {
+        int32_t steps = 0;
+        const Side side = Before ? sideOf(known, Before, After, &steps) : Side::Below;
+        if (side == Side::Below) {
+            if (Before)
+                beforeNo = d.NumberedLineNo - steps - 1;
+            d.NumberedLineNo += Count; // the new lines came in above it
+        } else if (side == Side::Above) {
+            beforeNo = d.NumberedLineNo + steps;
+        } else {
+            forget(d);
+        }
+    }
+    shiftFarLines(d, Before, After, beforeNo, Count);
 }
 
 void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First, int32_t Count)
 {
+    int32_t beforeNo = Before ? -1 : 0;
     PLine known = d.NumberedLine;
-    if (!known)
-        return;
-    if (known->Flags & lfDetached) {
+    if (known && (known->Flags & lfDetached)) {
         // It left with the chain: its neighbour above takes over.
         int32_t index = 0;
         PLine l = First;
@@ -72,19 +147,27 @@ void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First
         } else if (Before) {
             d.NumberedLine = Before;
             d.NumberedLineNo = firstNo - 1;
+            beforeNo = firstNo - 1;
         } else if (After) {
             d.NumberedLine = After;
             d.NumberedLineNo = firstNo;
         } else {
             forget(d);
         }
-        return;
+    } else if (known) {
+        int32_t steps = 0;
+        const Side side = Before ? sideOf(known, Before, After, &steps) : Side::Below;
+        if (side == Side::Below) {
+            if (Before)
+                beforeNo = d.NumberedLineNo - steps - Count - 1;
+            d.NumberedLineNo -= Count;
+        } else if (side == Side::Above) {
+            beforeNo = d.NumberedLineNo + steps;
+        } else {
+            forget(d);
+        }
     }
-    const Side side = Before ? sideOf(known, Before, After) : Side::Below;
-    if (side == Side::Below)
-        d.NumberedLineNo -= Count;
-    else if (side == Side::Unknown)
-        forget(d);
+    shiftFarLines(d, Before, After, beforeNo, -Count);
 }
 
 PLine TEditor::LineByNumber(int32_t N) const
@@ -92,6 +175,17 @@ PLine TEditor::LineByNumber(int32_t N) const
     const TDocumentState &d = Doc();
     if (N < 1 || N > d.LineCount)
         return nullptr;
+    // The ends cost nothing to find; they do not take the remembered line
+    // away from where the user is (a block over the whole text is looked up
+    // by its ends for every undo step).
+    if (N == 1)
+        return d.FirstLine;
+    if (N == d.LineCount)
+        return d.LastLine;
+    for (const TDocumentState::TFarLine &far : d.FarLines) {
+        if (far.Line && far.No == N)
+            return far.Line;
+    }
     PLine from = d.FirstLine;
     int32_t fromNo = 1;
     if (d.LineCount - N < N - fromNo) {
@@ -117,12 +211,8 @@ int32_t TEditor::NumberOfLine(PLine L) const
     const TDocumentState &d = Doc();
     if (!L || (L->Flags & lfDetached))
         return 0;
-    if (L == d.FirstLine)
-        return 1;
-    if (L == d.LastLine)
-        return d.LineCount;
-    if (L == d.NumberedLine)
-        return d.NumberedLineNo;
+    if (const int32_t known = KnownLineNumber(d, L))
+        return known;
     // Walk from both ends and from both sides of the remembered line at once:
     // the first walker to meet L has taken the shortest way.
     PLine fromFirst = d.FirstLine, fromLast = d.LastLine;
@@ -143,8 +233,14 @@ int32_t TEditor::NumberOfLine(PLine L) const
         else if (down == L)
             n = known + i;
         if (n > 0) {
-            d.NumberedLine = L;
-            d.NumberedLineNo = n;
+            // Found from an end, far from the remembered line: that one stays
+            // where the user works, and this one is kept as a far line.
+            if (d.NumberedLine && (L == fromFirst || L == fromLast) && i > UpkeepReach) {
+                rememberFar(d, L, n);
+            } else {
+                d.NumberedLine = L;
+                d.NumberedLineNo = n;
+            }
             return n;
         }
         // Between them the walkers from the ends have seen every line.

@@ -157,8 +157,12 @@ void TEditor::SetTabSize(int32_t Size)
 
 int32_t TEditor::NumberOfLineNearCursor(PLine L) const
 {
-    // The cursor's number is exact only for the view that edits.
     const TDocumentState &d = Doc();
+    // The ends and the remembered lines are known without a walk (every
+    // undo record notes the block's ends, which may lie anywhere).
+    if (const int32_t known = KnownLineNumber(d, L))
+        return known;
+    // The cursor's number is exact only for the view that edits.
     if (L && CursorLine && (d.ActiveView == this || d.Views.size() == 1)
         && !(CursorLine->Flags & lfDetached)) {
         constexpr int Reach = 64;
@@ -312,7 +316,7 @@ void TEditor::LinkLines(PLine A, PLine B)
     TDocumentState &d = Doc();
     d.Touch();
     // Nothing here says how many lines came or went: numbers are found afresh.
-    d.NumberedLine = nullptr;
+    ForgetLineNumbers(d);
     if (A)
         A->Next = B;
     else

@@ -183,11 +183,68 @@ void TEditor::TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, 
     }
 }
 
+namespace {
+
+bool bothEnds(const TICB &B) { return B.Begin.Line && B.End.Line; }
+
+bool inChain(PLine L, PLine First, PLine Last)
+{
+    for (PLine l = First; l; l = l->Next) {
+        if (l == L)
+            return true;
+        if (l == Last)
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+// After a swap of lines the flags are right for the block as it was (Before)
+// on every line that stayed, and the new lines (NewFirst..NewLast) carry none.
+// When each block end either stayed on its line or left with the old lines
+// and came back on one of the new ones, every line that stayed keeps its place
+// relative to the block, so only the new lines need their flags: an undo of
+// typing inside a block over the whole text costs the lines it swaps, not the
+// block. Any other change of the block ends is set the long way.
+void TEditor::BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewLast)
+{
+    const TICB &after = Block();
+    auto sameEnd = [&](PLine was, PLine now) {
+        if (was == now)
+            return true;
+        return was && now && (was->Flags & lfDetached) && NewFirst && inChain(now, NewFirst, NewLast);
+    };
+    const bool flagsBefore = bothEnds(Before);
+    if (flagsBefore == bothEnds(after)
+        && (!flagsBefore || (sameEnd(Before.Begin.Line, after.Begin.Line) && sameEnd(Before.End.Line, after.End.Line)))) {
+        if (NewFirst)
+            RepairBlockFlags(NewFirst, NewLast);
+        return;
+    }
+    if (flagsBefore && !(Before.Begin.Line->Flags & lfDetached) && !(Before.End.Line->Flags & lfDetached)) {
+        for (PLine l = Before.Begin.Line; l; l = l->Next) {
+            l->Flags &= ~lfInBlock;
+            if (l == Before.End.Line)
+                break;
+        }
+    } else if (flagsBefore) {
+        // An end left with the old lines: where the flags began or ended is
+        // gone, so all of them go.
+        for (PLine l = Doc().FirstLine; l; l = l->Next)
+            l->Flags &= ~lfInBlock;
+    }
+    SetBlockFlags();
+}
+
 bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
 {
     std::unique_ptr<TUndo> r = std::move(From.back());
     From.pop_back();
     TDocumentState &d = Doc();
+    const TICB blockBefore = d.Block;
+    PLine attachedFirst = nullptr;
+    PLine attachedLast = nullptr;
 
     if (r->LinesSaved) {
         auto redo = std::make_unique<TUndo>();
@@ -236,6 +293,10 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
             redo->LastCopy = oldLast;
         }
         redo->Count = oldCount;
+        if (newFirst) {
+            attachedFirst = newFirst;
+            attachedLast = newLast;
+        }
         LinesReplaced(before, after);
         redo->LineAfter = after ? NumberOfLine(after) : 0;
         PushUndoRecord(To, std::move(redo));
@@ -244,6 +305,7 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
     }
 
     RestoreBlockFromRecord(*r);
+    BlockFlagsAfterSwap(blockBefore, attachedFirst, attachedLast);
     SetModified(r->Modified);
     TEditorPos pos = r->Cursor;
     pos.Line = std::clamp(pos.Line, 1, d.LineCount);
@@ -264,7 +326,6 @@ void TEditor::Undo()
         return;
     }
     FlushWorkLine();
-    ClearBlockFlags();
     const bool groups = HasOption(eoUndoGroups);
     for (;;) {
         AutoSaveTick();
@@ -278,7 +339,6 @@ void TEditor::Undo()
             continue;
         break;
     }
-    SetBlockFlags();
     InvalidateRows(0, 0);
     UpdateAllScrollBars();
 }
@@ -292,10 +352,8 @@ void TEditor::Redo()
         return;
     }
     FlushWorkLine();
-    ClearBlockFlags();
     AutoSaveTick();
     UndoStep(RedoList(), UndoList());
-    SetBlockFlags();
     InvalidateRows(0, 0);
     UpdateAllScrollBars();
 }

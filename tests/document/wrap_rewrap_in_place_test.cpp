@@ -411,3 +411,36 @@ TEST(WrapRewrapInPlace, StreamCutIntoAnyPiecesWrapsAlike)
         EXPECT_EQ(cut.CutLongLine(), all.CutLongLine());
     }
 }
+
+// In unwrapped mode every line that is no forced break is a line of its own
+// in the text; a rewrap that turns its soft ends hard used to count the
+// places by paragraph and put cursor and block on other text.
+TEST(WrapRewrapInPlace, UnwrappedLinesKeepCursorBlockAndMarkersOnTheirText)
+{
+    auto e = makeWrapEditor(20);
+    e->UnwrappedMode = true;
+    setRows(*e, {Soft("first soft "), Soft("second "), Hard("third"), Forced(std::string(251, 'x')), Hard("yy tail")});
+    e->SetCursorPos(TEditorPos{5, 4}); // the "t" of "tail"
+    ASSERT_TRUE(e->SetMarker(3, TEditorPos{3, 2})); // the "h" of "third"
+    e->SetBlock(TICB{TLineX{e->LineByNumber(2), 1}, TLineX{e->LineByNumber(5), 3}});
+    e->SetBlockFlags();
+    std::string blockBefore;
+    int32_t length = 0;
+    ASSERT_TRUE(e->GetBlockText(blockBefore, length));
+    const std::string before = allText(*e);
+
+    BeepRecorder beeps;
+    e->RewrapAll();
+
+    EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("first soft "), Hard("second "), Hard("third"),
+                                          Forced(std::string(251, 'x')), Hard("yy tail")}));
+    EXPECT_EQ(allText(*e), before);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{5, 4}));
+    TEditorPos marker;
+    ASSERT_TRUE(e->MarkerPosition(3, marker));
+    EXPECT_EQ(marker, (TEditorPos{3, 2}));
+    std::string blockAfter;
+    ASSERT_TRUE(e->GetBlockText(blockAfter, length));
+    EXPECT_EQ(blockAfter, blockBefore);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}

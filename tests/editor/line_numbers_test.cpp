@@ -223,4 +223,87 @@ TEST(LineNumbers, StayRightThroughRandomEditsFromTwoViews)
     EXPECT_TRUE(NumbersAgree(*a, rng));
 }
 
+// A block whose ends lie far from the cursor: their numbers are noted for
+// every undo record without walking to them, and stay right while lines come
+// and go near the cursor, at the top of the text and at the ends themselves;
+// undo and ^Y keep the block's flags right without walking the block.
+TEST(LineNumbers, FarBlockEndsStayRightThroughEditsAnywhere)
+{
+    auto e = MakeEditor(Numbered(600), 20, 60);
+    e->SetUndoLimit(-1);
+    std::mt19937 rng(1312);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    e->SetBlockBeginAt(e->LineByNumber(120), 3);
+    e->SetBlockEndAt(e->LineByNumber(480), 2);
+    e->SetCursorPos({300, 4});
+    int stepsWithFarLines = 0;
+    int stepsWithBlock = 0;
+
+    for (int step = 0; step < 400; ++step) {
+        const int32_t count = e->LineCount();
+        const int32_t cursor = e->CursorLineNo;
+        switch (pick(0, 8)) {
+        case 0:
+        case 1: {
+            char ch = pick(0, 4) ? 'x' : ' ';
+            e->CharTyped(ch, 1);
+            break;
+        }
+        case 2:
+            e->InsertLineAt(std::clamp(cursor + pick(-3, 3), 1, count + 1), "near " + std::to_string(step));
+            break;
+        case 3:
+            if (cursor + 1 <= count)
+                e->DeleteLineAt(cursor + 1);
+            break;
+        case 4:
+            e->InsertLineAt(pick(1, 5), "top " + std::to_string(step));
+            break;
+        case 5: {
+            // Next to a block end, or on it.
+            const TICB &b = e->Block();
+            PLine end = pick(0, 1) ? b.Begin.Line : b.End.Line;
+            const int32_t n = end ? e->NumberOfLine(end) : pick(1, count);
+            if (pick(0, 1))
+                e->InsertLineAt(std::clamp(n + pick(-1, 1), 1, count + 1), "by the end");
+            else if (count > 2)
+                e->DeleteLineAt(std::clamp(n + pick(-1, 1), 1, count));
+            break;
+        }
+        case 6:
+            e->SetCursorPos({std::clamp(cursor + pick(-2, 2), 1, count), pick(1, 8)});
+            e->DeleteLine();
+            break;
+        case 7:
+            e->Undo();
+            break;
+        case 8:
+            e->Redo();
+            break;
+        }
+        if (e->CursorLineNo < 100 || e->CursorLineNo > e->LineCount() - 100)
+            e->SetCursorPos({e->LineCount() / 2, 4});
+        const std::vector<PLine> lines = Counted(*e);
+        const TDocumentState &d = e->Doc();
+        stepsWithFarLines += d.FarLines[0].Line || d.FarLines[1].Line;
+        stepsWithBlock += e->Block().Begin.Line && e->Block().End.Line;
+        for (const TDocumentState::TFarLine &far : d.FarLines) {
+            if (far.Line) {
+                ASSERT_TRUE(far.No >= 1 && far.No <= e->LineCount() && lines[size_t(far.No - 1)] == far.Line)
+                    << "step " << step << ": far line " << far.No;
+            }
+        }
+        const TICB &b = e->Block();
+        for (PLine end : {b.Begin.Line, b.End.Line}) {
+            if (end) {
+                const int32_t n = e->NumberOfLine(end);
+                ASSERT_TRUE(n >= 1 && lines[size_t(n - 1)] == end) << "step " << step;
+            }
+        }
+        ASSERT_TRUE(CheckEditorInvariants(*e)) << "step " << step << "\n" << Dump(*e);
+    }
+    EXPECT_GT(stepsWithFarLines, 200);
+    EXPECT_GT(stepsWithBlock, 200);
+}
+
 } // namespace
