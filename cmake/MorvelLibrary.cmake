@@ -24,6 +24,12 @@ function(morvel_test name)
   endif()
   add_executable(test_${name} ${_sources})
   target_link_libraries(test_${name} PRIVATE morvel_testsupport ${ARGN})
+  # In a unity batch every test file is an included file, so GCC takes a
+  # fixture in an anonymous namespace, and the test classes GoogleTest derives
+  # from it, for a header's types of mixed linkage. Each file alone is sound.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # A few CTest entries per executable, each running a shard of its tests in
   # one process: sanitizer start-up is paid per shard, not per test, which
   # keeps a full run short on a small CI machine.

@@ -1,31 +1,15 @@
 // Detection of the ".IBM" / ".WIN" marker line.
 #include "document/code_page_marker.h"
 
+#include "frame/ascii_case.h"
+
 #include <fstream>
-
-namespace {
-
-bool startsWithNoCase(std::string_view line, std::string_view upperPrefix)
-{
-    if (line.size() < upperPrefix.size())
-        return false;
-    for (size_t i = 0; i < upperPrefix.size(); ++i) {
-        char c = line[i];
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        if (c != upperPrefix[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 TCodePageMarker CodePageMarkerOfLine(std::string_view Line)
 {
-    if (startsWithNoCase(Line, ".IBM"))
+    if (StartsWithNoCase(Line, ".IBM"))
         return cpmIBM;
-    if (startsWithNoCase(Line, ".WIN"))
+    if (StartsWithNoCase(Line, ".WIN"))
         return cpmWIN;
     return cpmNone;
 }

@@ -3,6 +3,8 @@
 // entries, and every sector lies inside the file.
 #include "document/compound_file.h"
 
+#include "document/little_endian.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -15,23 +17,6 @@ constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
 constexpr size_t kHeaderDifatEntries = 109;
 constexpr size_t kDirectoryEntrySize = 128;
 constexpr unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-
-std::uint32_t u32(std::string_view b, size_t at)
-{
-    if (at + 4 > b.size())
-        return kFreeSector;
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + size_t(i)]);
-    return v;
-}
-
-std::uint16_t u16(std::string_view b, size_t at)
-{
-    if (at + 2 > b.size())
-        return 0;
-    return std::uint16_t(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
-}
 
 class CompoundFile {
 public:
@@ -47,13 +32,13 @@ public:
         for (size_t i = 0; i < sizeof kSignature; ++i)
             if (static_cast<unsigned char>(file_[i]) != kSignature[i])
                 return false;
-        const std::uint16_t shift = u16(file_, 0x1E);
-        const std::uint16_t miniShift = u16(file_, 0x20);
+        const std::uint16_t shift = ReadLE16(file_, 0x1E);
+        const std::uint16_t miniShift = ReadLE16(file_, 0x20);
         if ((shift != 9 && shift != 12) || miniShift != 6)
             return false;
         sectorSize_ = size_t(1) << shift;
         miniSectorSize_ = size_t(1) << miniShift;
-        if (u32(file_, 0x38) != miniCutoff_)
+        if (ReadLE32(file_, 0x38, kFreeSector) != miniCutoff_)
             return false;
         return readFat() && readDirectory() && readMiniStream();
     }
@@ -64,8 +49,8 @@ public:
             const std::string_view entry(directory_.data() + at, kDirectoryEntrySize);
             if (entry[66] != 2 || !nameIs(entry, name))
                 continue;
-            const std::uint32_t start = u32(entry, 116);
-            const std::uint64_t size = u32(entry, 120); // the high half is unreliable in old files
+            const std::uint32_t start = ReadLE32(entry, 116, kFreeSector);
+            const std::uint64_t size = ReadLE32(entry, 120, kFreeSector); // the high half is unreliable in old files
             if (size < miniCutoff_)
                 return readMiniChain(start, size);
             return readChain(start, size);
@@ -76,11 +61,11 @@ public:
 private:
     static bool nameIs(std::string_view entry, std::string_view name)
     {
-        const std::uint16_t bytes = u16(entry, 64);
+        const std::uint16_t bytes = ReadLE16(entry, 64);
         if (bytes != (name.size() + 1) * 2 || bytes > 64)
             return false;
         for (size_t i = 0; i < name.size(); ++i)
-            if (u16(entry, i * 2) != static_cast<unsigned char>(name[i]))
+            if (ReadLE16(entry, i * 2) != static_cast<unsigned char>(name[i]))
                 return false;
         return true;
     }
@@ -97,13 +82,13 @@ private:
     bool readFat()
     {
         const std::uint64_t maxSectors = file_.size() / sectorSize_;
-        const std::uint32_t fatSectors = u32(file_, 0x2C);
+        const std::uint32_t fatSectors = ReadLE32(file_, 0x2C, kFreeSector);
         if (fatSectors == 0 || fatSectors > maxSectors)
             return false;
         std::vector<std::uint32_t> ids;
         for (size_t i = 0; i < kHeaderDifatEntries && ids.size() < fatSectors; ++i)
-            ids.push_back(u32(file_, 0x4C + i * 4));
-        std::uint32_t difat = u32(file_, 0x44);
+            ids.push_back(ReadLE32(file_, 0x4C + i * 4, kFreeSector));
+        std::uint32_t difat = ReadLE32(file_, 0x44, kFreeSector);
         for (std::uint64_t steps = 0; ids.size() < fatSectors && difat < kEndOfChain; ++steps) {
             if (steps > maxSectors)
                 return false;
@@ -111,8 +96,8 @@ private:
             if (s.empty())
                 return false;
             for (size_t i = 0; i + 4 < sectorSize_ && ids.size() < fatSectors; i += 4)
-                ids.push_back(u32(s, i));
-            difat = u32(s, sectorSize_ - 4);
+                ids.push_back(ReadLE32(s, i, kFreeSector));
+            difat = ReadLE32(s, sectorSize_ - 4, kFreeSector);
         }
         if (ids.size() < fatSectors)
             return false;
@@ -122,7 +107,7 @@ private:
             if (s.empty())
                 return false;
             for (size_t i = 0; i < sectorSize_; i += 4)
-                fat_.push_back(u32(s, i));
+                fat_.push_back(ReadLE32(s, i, kFreeSector));
         }
         return true;
     }
@@ -186,7 +171,7 @@ private:
 
     bool readDirectory()
     {
-        std::optional<std::string> dir = readWholeChain(u32(file_, 0x30));
+        std::optional<std::string> dir = readWholeChain(ReadLE32(file_, 0x30, kFreeSector));
         if (!dir || dir->size() < kDirectoryEntrySize || (*dir)[66] != 5)
             return false;
         directory_ = std::move(*dir);
@@ -195,17 +180,17 @@ private:
 
     bool readMiniStream()
     {
-        const std::uint32_t rootStart = u32(directory_, 116);
-        const std::uint64_t rootSize = u32(directory_, 120);
+        const std::uint32_t rootStart = ReadLE32(directory_, 116, kFreeSector);
+        const std::uint64_t rootSize = ReadLE32(directory_, 120, kFreeSector);
         if (rootStart == kNoStream || rootStart == kEndOfChain || rootSize == 0)
             return true; // no mini stream: every stream lives in sectors
         std::optional<std::string> mini = readChain(rootStart, rootSize);
-        std::optional<std::string> miniFat = readWholeChain(u32(file_, 0x3C));
+        std::optional<std::string> miniFat = readWholeChain(ReadLE32(file_, 0x3C, kFreeSector));
         if (!mini || !miniFat)
             return true; // streams in the mini stream cannot be read
         miniStream_ = std::move(*mini);
         for (size_t i = 0; i + 4 <= miniFat->size(); i += 4)
-            miniFat_.push_back(u32(*miniFat, i));
+            miniFat_.push_back(ReadLE32(*miniFat, i, kFreeSector));
         return true;
     }
 

@@ -156,11 +156,9 @@ bool holds(const std::vector<Token> &tokens, Tok kind)
     return false;
 }
 
-void setError(const char *de, const char *en, std::string_view written)
+void setErrorAbout(const char *de, const char *en, std::string_view written)
 {
-    IfError = true;
-    IfErrorTextDe = std::string(de) + std::string(written);
-    IfErrorTextEn = std::string(en) + std::string(written);
+    SetIfError(std::string(de) + std::string(written), std::string(en) + std::string(written));
 }
 
 } // namespace
@@ -169,7 +167,7 @@ bool EvaluateCondition(std::string_view condition)
 {
     const std::string written(condition);
     if (written.find_first_of("=<>") != std::string::npos)
-        setError("In logischen Bedingungen sind nur Bedingungs-Variablen, nicht aber (Un-)Gleichungen zul\xE4ssig.",
+        setErrorAbout("In logischen Bedingungen sind nur Bedingungs-Variablen, nicht aber (Un-)Gleichungen zul\xE4ssig.",
                  "Behind IF, only condition variables are allowed, not (un)equations!", "");
 
     std::string upper = written;
@@ -213,6 +211,6 @@ bool EvaluateCondition(std::string_view condition)
 
     if (tokens.size() == 1 && (tokens[0].kind == Tok::True || tokens[0].kind == Tok::False))
         return tokens[0].kind == Tok::True;
-    setError("Fehler bei Aufl\xF6sung der logischer Bedingung ", "Error while interpreting if condition ", written);
+    setErrorAbout("Fehler bei Aufl\xF6sung der logischer Bedingung ", "Error while interpreting if condition ", written);
     return false;
 }

@@ -2,14 +2,7 @@
 // layers below delete it.
 #include "document/general_editor.h"
 
-namespace {
-
-bool isPunctuation(char Ch)
-{
-    return Ch == '!' || Ch == ',' || Ch == '.' || Ch == ':' || Ch == '?';
-}
-
-} // namespace
+#include "document/punctuation.h"
 
 void TGeneralEditor::DeleteLine()
 {
@@ -63,7 +56,7 @@ void TGeneralEditor::DeleteWord()
     }
     // A punctuation mark before a blank goes alone, so that the word before
     // it can take another.
-    if (m == 2 && c > 1 && c < L && isPunctuation(at(c)) && blank(c + 1) &&
+    if (m == 2 && c > 1 && c < L && IsPunctuationMark(at(c)) && blank(c + 1) &&
         static_cast<unsigned char>(at(c - 1)) != indent) {
         TEditor::DeleteChar();
         SetCursorPos(TEditorPos{CursorLineNo, c + 1});
@@ -77,14 +70,14 @@ void TGeneralEditor::DeleteWord()
     } else {
         for (;;) {
             ++e;
-            if (e >= L || (m > 0 && isPunctuation(at(e))) || blank(e) != blank(e + 1))
+            if (e >= L || (m > 0 && IsPunctuationMark(at(e))) || blank(e) != blank(e + 1))
                 break;
         }
         // A punctuation mark stays with the text before it, except the last
         // character of the line, which goes with the word.
         if (e >= L) {
             e = L;
-        } else if (m > 0 && isPunctuation(at(e))) {
+        } else if (m > 0 && IsPunctuationMark(at(e))) {
             --e;
             blankFix = m == 2;
         } else if (blank(e + 1)) {

@@ -1,16 +1,12 @@
 // ^QT deletes up to the next punctuation mark, across the soft line ends of
 // the paragraph, and keeps what it deleted as one delete-buffer entry.
 #include "document/general_editor.h"
+#include "document/punctuation.h"
 #include "editor/undo_group.h"
 
 #include <algorithm>
 
 namespace {
-
-bool isPunctuation(char Ch)
-{
-    return Ch == '!' || Ch == ',' || Ch == '.' || Ch == ':' || Ch == '?';
-}
 
 // An entry holds at most a line; a longer sentence is kept as its first
 // characters and "***", added once.
@@ -53,7 +49,7 @@ void TGeneralEditor::DeleteToSentenceEnd()
         const int32_t c = CursorCol;
         int32_t k = 0;
         for (int32_t i = c + 1; i <= L; ++i) {
-            if (isPunctuation(s[std::size_t(i - 1)])) {
+            if (IsPunctuationMark(s[std::size_t(i - 1)])) {
                 k = i;
                 break;
             }

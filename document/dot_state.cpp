@@ -1,9 +1,8 @@
 // One line's effect on the dot-command state.
 #include "document/dot_state.h"
 
+#include "frame/ascii_case.h"
 namespace {
-
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 bool isDotLine(std::string_view Line, std::string_view Prefix)
 {
@@ -13,8 +12,8 @@ bool isDotLine(std::string_view Line, std::string_view Prefix)
 // The two command letters after the prefix, in upper case.
 std::string_view commandOf(std::string_view Line, std::string_view Prefix, char (&buffer)[2])
 {
-    buffer[0] = upperAscii(Line[Prefix.size()]);
-    buffer[1] = upperAscii(Line[Prefix.size() + 1]);
+    buffer[0] = UpCaseAscii(Line[Prefix.size()]);
+    buffer[1] = UpCaseAscii(Line[Prefix.size() + 1]);
     return std::string_view(buffer, 2);
 }
 

@@ -3,6 +3,8 @@
 // document's code page.
 #include "document/if_conditions.h"
 
+#include "frame/ascii_case.h"
+
 #include <algorithm>
 
 tWoerterListeIf ConditionVars;
@@ -11,20 +13,18 @@ bool IfError = false;
 std::string IfErrorTextDe;
 std::string IfErrorTextEn;
 
-namespace {
-
-void setError(std::string de, std::string en)
+void SetIfError(std::string de, std::string en)
 {
     IfError = true;
     IfErrorTextDe = std::move(de);
     IfErrorTextEn = std::move(en);
 }
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+namespace {
 
 bool commandIs(std::string_view line, const char *letters)
 {
-    return upperAscii(line[1]) == letters[0] && upperAscii(line[2]) == letters[1];
+    return UpCaseAscii(line[1]) == letters[0] && UpCaseAscii(line[2]) == letters[1];
 }
 
 std::string trimBlanks(std::string_view s)
@@ -160,10 +160,10 @@ void CheckIfBalance(const tIfRec &r)
 {
     IfError = false;
     if (r.level > 0)
-        setError("Es sind mehr .IF als .END Befehle im Text enthalten!",
+        SetIfError("Es sind mehr .IF als .END Befehle im Text enthalten!",
                  "There are more .IF than .END commands in the text!");
     else if (r.level < 0)
-        setError("Es sind mehr .END als .IF Befehle im Text enthalten!",
+        SetIfError("Es sind mehr .END als .IF Befehle im Text enthalten!",
                  "There are more .END than .IF commands in the text!");
 }
 
@@ -178,7 +178,7 @@ bool ProcessIfLine(std::string_view line, tIfRec &r)
         r.level += 1;
         r.kind = 1;
         if (r.level > MaxIfLevel)
-            setError("Mehr als 20 verschachtelte If-Bedingungen sind nicht zul\xE4ssig!",
+            SetIfError("Mehr als 20 verschachtelte If-Bedingungen sind nicht zul\xE4ssig!",
                      "More than 20 nested if conditions are not allowed!");
         else if (r.level >= 1) // after more ends than beginnings there is no level to store
             r.state[std::size_t(r.level)] = EvaluateCondition(line.size() > 4 ? line.substr(4, 199) : "");
@@ -197,14 +197,14 @@ bool ProcessIfLine(std::string_view line, tIfRec &r)
         return true;
     }
     const bool ei = commandIs(line, "EI") &&
-                    (line.size() == 3 || upperAscii(line[3]) < 'A' || upperAscii(line[3]) > 'Z');
+                    (line.size() == 3 || UpCaseAscii(line[3]) < 'A' || UpCaseAscii(line[3]) > 'Z');
     if (commandIs(line, "EN") || ei) {
         if (inRange)
             r.state[std::size_t(r.level)] = true;
         r.kind = 3;
         r.level -= 1;
         if (r.level < 0)
-            setError("es fehlt ein .IF Befehl (zu viele .END Befehle)",
+            SetIfError("es fehlt ein .IF Befehl (zu viele .END Befehle)",
                      "a .IF command is missing (too much .END commands)");
         return true;
     }

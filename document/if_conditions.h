@@ -37,6 +37,8 @@ void IfCondInit();
 extern bool IfError;
 extern std::string IfErrorTextDe;
 extern std::string IfErrorTextEn;
+// Sets IfError with its text in both languages.
+void SetIfError(std::string de, std::string en);
 
 void InitIfState(tIfRec &r);
 // True when the line is an .IF, .EL, .EN, .EI or .DF command.

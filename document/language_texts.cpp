@@ -3,6 +3,7 @@
 // code page 1252, written with escapes so the source stays plain ASCII.
 #include "document/general_language_editor.h"
 
+#include "frame/ascii_case.h"
 #include "frame/caption_text.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
@@ -63,14 +64,7 @@ std::string FileNameOnly(const std::string &Path)
     return Path.substr(slash + 1, 199);
 }
 
-std::string UpperCaseCopy(const std::string &S)
-{
-    std::string out = S;
-    for (char &c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return out;
-}
+std::string UpperCaseCopy(const std::string &S) { return UpCaseAscii(S); }
 
 std::string TGeneralLanguageEditor::WriteProtectedText()
 {

@@ -1,11 +1,12 @@
 #include "document/line_colors.h"
 
+#include "frame/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -145,7 +146,7 @@ bool IsHeadingLine(std::string_view Line)
         return false;
     if (Line[1] >= '1' && Line[1] <= '6')
         return true;
-    return Line.size() >= 3 && upper(Line[1]) == 'T' && upper(Line[2]) == 'I';
+    return Line.size() >= 3 && UpCaseAscii(Line[1]) == 'T' && UpCaseAscii(Line[2]) == 'I';
 }
 
 TLineClass ColorLine(std::string_view Line, const std::vector<std::string_view> &ParagraphAbove,
@@ -185,7 +186,7 @@ TLineClass ColorLine(std::string_view Line, const std::vector<std::string_view> 
             paint(1, 3, 50);
             paint(4, last, 52);
         }
-        if (Line.size() >= 3 && upper(Line[1]) == 'P' && upper(Line[2]) == 'A') {
+        if (Line.size() >= 3 && UpCaseAscii(Line[1]) == 'P' && UpCaseAscii(Line[2]) == 'A') {
             if (dotCommands)
                 for (int32_t c = first; c <= last; ++c)
                     Colors[std::size_t(c)] = TColorIndex{56, 57};

@@ -3,6 +3,7 @@
 // characters at the start of its line.
 #include "document/rtf_generator.h"
 
+#include "frame/ascii_case.h"
 #include "frame/codepages.h"
 
 #include <charconv>
@@ -14,8 +15,6 @@ namespace {
 constexpr int kDefaultUnit = 120;
 constexpr size_t kParagraphScan = 250;
 constexpr size_t kMaxColumns = 200;
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
 class RtfWriter {
 public:
@@ -182,7 +181,7 @@ int RtfUnitFromDotLine(std::string_view DotLine)
 {
     if (DotLine.size() < 3)
         return -1;
-    const char a = upper(DotLine[1]), b = upper(DotLine[2]);
+    const char a = UpCaseAscii(DotLine[1]), b = UpCaseAscii(DotLine[2]);
     if (!((a == 'T' && b == 'S') || (a == 'D' && b == 'E')))
         return -1;
     std::string_view value = DotLine.substr(3, 199);

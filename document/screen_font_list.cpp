@@ -1,6 +1,8 @@
 // Parsing and writing the lines of the screen-font list.
 #include "document/screen_font_list.h"
 
+#include "frame/ascii_case.h"
+
 #include <charconv>
 
 namespace {
@@ -15,20 +17,6 @@ int32_t numberOf(std::string_view s)
     if (error != std::errc() || end != s.data() + s.size())
         return 0;
     return value;
-}
-
-std::string upperAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return out;
-}
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix)
-{
-    return s.size() >= prefix.size() && upperAscii(s.substr(0, prefix.size())) == upperAscii(prefix);
 }
 
 } // namespace
@@ -113,9 +101,9 @@ bool IsPreferredFontName(std::string_view Name, std::string_view SystemFixedFami
     static const char *const prefixes[] = {"Courier", "Monaco", "Andale Mono",
                                            "DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono"};
     for (const char *prefix : prefixes)
-        if (startsWithNoCase(Name, prefix))
+        if (StartsWithNoCase(Name, prefix))
             return true;
-    return !SystemFixedFamily.empty() && upperAscii(Name) == upperAscii(SystemFixedFamily);
+    return !SystemFixedFamily.empty() && UpCaseAscii(Name) == UpCaseAscii(SystemFixedFamily);
 }
 
 std::string FontListFileText(const std::vector<std::string> &Families, std::string_view SystemFixedFamily)
@@ -124,7 +112,7 @@ std::string FontListFileText(const std::vector<std::string> &Families, std::stri
     for (const std::string &name : Families) {
         if (!IsUsableFontName(name) || !IsPreferredFontName(name, SystemFixedFamily))
             continue;
-        const bool courier = startsWithNoCase(name, "COURIER");
+        const bool courier = StartsWithNoCase(name, "COURIER");
         for (const int size : courier ? std::array{10, 12, 15} : std::array{8, 10, 12})
             text += FontEntryText(name, size) + "\n";
     }

@@ -1,17 +1,18 @@
 #include "document/tab_stops.h"
 
+#include "frame/ascii_case.h"
+
 #include <algorithm>
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
 bool IsTabLine(std::string_view Line)
 {
-    return Line.size() >= 3 && Line[0] == '.' && upper(Line[1]) == 'T' && upper(Line[2]) == 'B';
+    return Line.size() >= 3 && Line[0] == '.' && UpCaseAscii(Line[1]) == 'T' && UpCaseAscii(Line[2]) == 'B';
 }
 
 std::vector<TTabStop> DefaultTabStops() { return {TTabStop{4, false}}; }

@@ -2,16 +2,8 @@
 // line above the cursor line or into it, other text at the cursor.
 #include "document/general_editor.h"
 
+#include "document/punctuation.h"
 #include "editor/editor_texts.h"
-
-namespace {
-
-bool isPunctuation(char Ch)
-{
-    return Ch == '!' || Ch == ',' || Ch == '.' || Ch == ':' || Ch == '?';
-}
-
-} // namespace
 
 void TGeneralEditor::ContinueDeleteSeries(TCommandCode Code)
 {
@@ -115,7 +107,7 @@ void TGeneralEditor::Undelete()
         return;
     if (!s.empty() && s.size() < std::size_t(c))
         s += ' ';
-    if (DeleteWordMode == 2 && std::size_t(c) <= s.size() && isPunctuation(s[std::size_t(c - 1)]) &&
+    if (DeleteWordMode == 2 && std::size_t(c) <= s.size() && IsPunctuationMark(s[std::size_t(c - 1)]) &&
         text.back() == ' ') {
         text.pop_back();
         if (c > 1 && s[std::size_t(c - 2)] != ' ')

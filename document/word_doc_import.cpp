@@ -12,6 +12,7 @@
 
 #include "document/compound_file.h"
 #include "document/line_end_conversion.h"
+#include "document/little_endian.h"
 
 #include <algorithm>
 
@@ -53,20 +54,6 @@ std::int64_t searchTextStart(std::string_view bytes)
     return start;
 }
 
-std::uint32_t u32(std::string_view b, std::uint64_t at)
-{
-    if (at + 4 > b.size())
-        return 0;
-    return static_cast<std::uint32_t>(readInt32(b, std::int64_t(at)));
-}
-
-std::uint16_t u16(std::string_view b, std::uint64_t at)
-{
-    if (at + 2 > b.size())
-        return 0;
-    return std::uint16_t(byteAt(b, std::int64_t(at)) | (byteAt(b, std::int64_t(at) + 1) << 8));
-}
-
 // Code page 1252 for the Unicode characters of its range 0x80..0x9F.
 char unicodeToCp1252(std::uint16_t u)
 {
@@ -99,30 +86,30 @@ std::optional<std::string> word97Text(std::string_view file)
     if (!wordDocument)
         return std::nullopt;
     const std::string_view fib = *wordDocument;
-    if (u16(fib, 0) != kFibIdent || u16(fib, 2) < kFirstWord97Fib)
+    if (ReadLE16(fib, 0) != kFibIdent || ReadLE16(fib, 2) < kFirstWord97Fib)
         return std::nullopt;
-    const std::uint16_t flags = u16(fib, 0x0A);
+    const std::uint16_t flags = ReadLE16(fib, 0x0A);
     if (flags & kFibEncrypted)
         return std::nullopt;
     // FibBase (32 bytes), then three counted arrays: 16-bit words, 32-bit
     // longs (the character counts) and pairs of offset and length.
     std::uint64_t at = 32;
-    const std::uint16_t csw = u16(fib, at);
+    const std::uint16_t csw = ReadLE16(fib, at);
     at += 2 + std::uint64_t(csw) * 2;
-    const std::uint16_t cslw = u16(fib, at);
+    const std::uint16_t cslw = ReadLE16(fib, at);
     if (cslw < 4)
         return std::nullopt;
     const std::uint64_t rgLw = at + 2;
-    const std::uint32_t ccpText = u32(fib, rgLw + 12);
+    const std::uint32_t ccpText = ReadLE32(fib, rgLw + 12);
     at = rgLw + std::uint64_t(cslw) * 4;
-    const std::uint16_t pairs = u16(fib, at);
+    const std::uint16_t pairs = ReadLE16(fib, at);
     if (pairs <= kFcClxIndex)
         return std::nullopt;
     const std::uint64_t clxPair = at + 2 + kFcClxIndex * 8;
     if (clxPair + 8 > fib.size())
         return std::nullopt;
-    const std::uint64_t fcClx = u32(fib, clxPair);
-    const std::uint64_t lcbClx = u32(fib, clxPair + 4);
+    const std::uint64_t fcClx = ReadLE32(fib, clxPair);
+    const std::uint64_t lcbClx = ReadLE32(fib, clxPair + 4);
     const std::optional<std::string> table =
         ReadCompoundStream(file, (flags & kFibWhichTable) ? "1Table" : "0Table");
     if (!table || fcClx + lcbClx > table->size())
@@ -132,10 +119,10 @@ std::optional<std::string> word97Text(std::string_view file)
     // Skip the property runs (0x01) up to the piece table (0x02).
     std::uint64_t pos = 0;
     while (pos < clx.size() && byteAt(clx, std::int64_t(pos)) == 0x01)
-        pos += 3 + u16(clx, pos + 1);
+        pos += 3 + ReadLE16(clx, pos + 1);
     if (pos + 5 > clx.size() || byteAt(clx, std::int64_t(pos)) != 0x02)
         return std::nullopt;
-    const std::uint64_t lcb = u32(clx, pos + 1);
+    const std::uint64_t lcb = ReadLE32(clx, pos + 1);
     const std::uint64_t plc = pos + 5;
     if (lcb < 4 || plc + lcb > clx.size() || (lcb - 4) % 12 != 0)
         return std::nullopt;
@@ -144,14 +131,14 @@ std::optional<std::string> word97Text(std::string_view file)
 
     std::string text;
     for (std::uint64_t i = 0; i < pieces; ++i) {
-        const std::uint64_t cpStart = u32(clx, plc + i * 4);
-        const std::uint64_t cpEnd = u32(clx, plc + (i + 1) * 4);
+        const std::uint64_t cpStart = ReadLE32(clx, plc + i * 4);
+        const std::uint64_t cpEnd = ReadLE32(clx, plc + (i + 1) * 4);
         if (cpEnd < cpStart)
             return std::nullopt;
         if (cpStart >= ccpText)
             break;
         const std::uint64_t count = std::min<std::uint64_t>(cpEnd, ccpText) - cpStart;
-        const std::uint32_t fc = u32(clx, descriptors + i * 8 + 2);
+        const std::uint32_t fc = ReadLE32(clx, descriptors + i * 8 + 2);
         if (fc & 0x40000000u) {
             const std::uint64_t offset = (fc & 0x3FFFFFFFu) / 2;
             if (offset + count > fib.size())
@@ -162,7 +149,7 @@ std::optional<std::string> word97Text(std::string_view file)
             if (offset + count * 2 > fib.size())
                 return std::nullopt;
             for (std::uint64_t k = 0; k < count; ++k)
-                text += unicodeToCp1252(u16(fib, offset + k * 2));
+                text += unicodeToCp1252(ReadLE16(fib, offset + k * 2));
         }
     }
     return text;

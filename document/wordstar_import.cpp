@@ -1,14 +1,9 @@
 #include "document/wordstar_import.h"
 
 #include "document/code_page_marker.h"
+#include "frame/ascii_case.h"
 
 #include <algorithm>
-
-namespace {
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
-
-} // namespace
 
 std::string ApplyImportMode(std::string_view Text)
 {
@@ -23,8 +18,8 @@ std::string ApplyImportMode(std::string_view Text)
     // next one look like a dot command. A line that holds nothing but the
     // command keeps its line end.
     for (size_t i = start; i < Text.size(); ++i) {
-        if (i >= start + 3 && Text[i - 4] == '\n' && Text[i - 3] == '.' && upper(Text[i - 1]) == 'C'
-            && (upper(Text[i - 2]) == 'S' || upper(Text[i - 2]) == 'P')) {
+        if (i >= start + 3 && Text[i - 4] == '\n' && Text[i - 3] == '.' && UpCaseAscii(Text[i - 1]) == 'C'
+            && (UpCaseAscii(Text[i - 2]) == 'S' || UpCaseAscii(Text[i - 2]) == 'P')) {
             out.resize(out.size() >= 3 ? out.size() - 3 : 0);
             if (Text[i] == '\r')
                 out += '\r';

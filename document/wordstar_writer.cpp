@@ -4,6 +4,7 @@
 #include "document/wordstar_writer.h"
 
 #include "document/dot_command_switch.h"
+#include "frame/ascii_case.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,8 +16,6 @@ constexpr int32_t kDefaultColumn = 78;
 constexpr size_t kForcedFlush = 250;
 
 enum class PieceEnd { Soft, Hard, Final };
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
 // A strict decimal integer: leading blanks, an optional sign, digits, nothing after.
 bool strictInteger(std::string_view s, int64_t &value)
@@ -130,7 +129,7 @@ private:
 
     void rightMarginCommand(std::string_view text)
     {
-        if (opt.unwrapped || text.size() < 5 || text[0] != '.' || upper(text[1]) != 'R' || upper(text[2]) != 'M')
+        if (opt.unwrapped || text.size() < 5 || text[0] != '.' || UpCaseAscii(text[1]) != 'R' || UpCaseAscii(text[2]) != 'M')
             return;
         int64_t value = 0;
         if (strictInteger(text.substr(3, 199), value))

@@ -1,5 +1,6 @@
 #include "editor/editor_texts.h"
 
+#include "frame/codepages.h"
 #include "frame/language_texts.h"
 
 std::string LineTooLongMessage() { return LanguageTexts[174] + "."; }
@@ -8,3 +9,5 @@ std::string NotReplacedMessage(int Count)
 {
     return std::to_string(Count) + (GetLanguage() == 1 ? " nicht ersetzt: " : " not replaced: ") + LineTooLongMessage();
 }
+
+std::string FileNameForMessage(const QString &FileName) { return fromQString(FileName, false); }

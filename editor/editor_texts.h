@@ -3,8 +3,13 @@
 
 #include <string>
 
+class QString;
+
 // "Line would be too long." (code page 1252)
 std::string LineTooLongMessage();
 
 // "3 not replaced: Line would be too long." (code page 1252)
 std::string NotReplacedMessage(int Count);
+
+// A file's name as messages about the file show it: in the text's code page (1252).
+std::string FileNameForMessage(const QString &FileName);

@@ -4,6 +4,7 @@
 
 #include "editor/bulk_memory.h"
 #include "editor/code_page_buffers.h"
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
 #include "editor/wait_cursor.h"
@@ -17,12 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Messages about a file carry its name in the text's code page (1252).
-std::string nameForMessage(const QString &fileName)
-{
-    return fromQString(fileName, false);
-}
 
 std::string reasonFor(int error)
 {
@@ -122,7 +117,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
         // take its name, or saving would replace the real file with nothing.
         SetFileName(previousName);
         ErrorMessage(std::string(Language == 1 ? "Datei kann nicht gelesen werden: " : "Cannot read file: ")
-                     + nameForMessage(name) + reasonFor(LastFileRead.error));
+                     + FileNameForMessage(name) + reasonFor(LastFileRead.error));
     } else {
         SetUntitled(false);
     }

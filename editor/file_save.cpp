@@ -4,6 +4,7 @@
 
 #include "editor/backup_name.h"
 #include "editor/code_page_buffers.h"
+#include "editor/editor_texts.h"
 #include "editor/safe_file_writer.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages.h"
@@ -25,11 +26,6 @@ std::string replacePercentS(std::string text, const std::string &value)
     return text;
 }
 
-std::string nameForMessage(const QString &fileName)
-{
-    return fromQString(fileName, false);
-}
-
 } // namespace
 
 void TEditor::ConvertSaveBuffer(std::string &, int32_t &) {}
@@ -43,7 +39,7 @@ bool TEditor::WriteBytesToFile(const QString &FileName, std::string_view Bytes)
     if (written.ok)
         return true;
     ShowStatusText(QString());
-    ErrorMessage(LanguageTexts[173] + ": " + nameForMessage(FileName));
+    ErrorMessage(LanguageTexts[173] + ": " + FileNameForMessage(FileName));
     return false;
 }
 
@@ -119,7 +115,7 @@ bool TEditor::StreamTextToFile(const QString &FileName)
     if (refused)
         return false;
     ShowStatusText(QString());
-    ErrorMessage(LanguageTexts[173] + ": " + nameForMessage(FileName));
+    ErrorMessage(LanguageTexts[173] + ": " + FileNameForMessage(FileName));
     return false;
 }
 
@@ -128,7 +124,7 @@ int TEditor::AskOverwrite(const QString &FileName)
     struct stat info;
     if (::lstat(FileNameBytes(FileName).constData(), &info) != 0)
         return mrYes;
-    return AskUser(replacePercentS(LanguageTexts[178], nameForMessage(FileName)), mtWarning, mbYesNoCancel);
+    return AskUser(replacePercentS(LanguageTexts[178], FileNameForMessage(FileName)), mtWarning, mbYesNoCancel);
 }
 
 int TEditor::ConfirmOverwrite(const QString &FileName)

@@ -5,18 +5,10 @@
 
 #include "editor/keystroke_list.h"
 #include "editor/undo_group.h"
+#include "frame/ascii_case.h"
 #include "frame/codepages.h"
 
 #include <QKeyEvent>
-
-namespace {
-
-char AsciiUpCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-} // namespace
 
 void TEditor::SetKeystrokeMap(TKeystrokeMap Value)
 {
@@ -139,7 +131,7 @@ void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
     StepCount = 1;
     DropSearchMatch();
     if (PendingPrefix != 0) {
-        TCommandCode code = static_cast<unsigned char>(AsciiUpCase(received)) + 512;
+        TCommandCode code = static_cast<unsigned char>(UpCaseAscii(received)) + 512;
         KeyPressed(code, RepeatCount);
         Ch = 0;
         return;

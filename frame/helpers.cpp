@@ -1,5 +1,6 @@
 #include "frame/helpers.h"
 
+#include "frame/ascii_case.h"
 #include "frame/codepages.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
@@ -7,13 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-std::string UpCaseShortString(std::string text)
-{
-    for (char &c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
-    return text;
-}
+std::string UpCaseShortString(std::string text) { return UpCaseAscii(text); }
 
 char UpCharLatin1(char ch)
 {

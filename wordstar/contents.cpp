@@ -1,14 +1,13 @@
 #include "wordstar/contents.h"
 
 #include "document/if_conditions.h"
+#include "frame/ascii_case.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
 namespace {
-
-char Upper(char C) { return static_cast<char>(std::toupper(static_cast<unsigned char>(C))); }
 
 bool AnyConditionSet()
 {
@@ -21,7 +20,7 @@ void ParseChapterCounters(std::string_view Text, std::array<int32_t, 6> &Counter
 {
     if (Text.size() < 3)
         return;
-    const char a = Upper(Text[1]), b = Upper(Text[2]);
+    const char a = UpCaseAscii(Text[1]), b = UpCaseAscii(Text[2]);
     const bool set = (a == 'P' && b == '#') || (a == 'C' && b == 'N');
     const bool counted = a == 'L' && b == 'G';
     if (!set && !counted)

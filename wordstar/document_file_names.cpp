@@ -2,9 +2,10 @@
 
 #include "wordstar/file_type_profiles.h"
 
+#include "frame/ascii_case.h"
+
 namespace {
 
-char upAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 char downAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 std::string_view trimBlanks(std::string_view s)
@@ -75,7 +76,7 @@ std::string BothCaseMasks(std::string_view extension)
 {
     std::string upper(extension), lower(extension);
     for (char &c : upper)
-        c = upAscii(c);
+        c = UpCaseAscii(c);
     for (char &c : lower)
         c = downAscii(c);
     if (upper == lower)

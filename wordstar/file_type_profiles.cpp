@@ -2,15 +2,12 @@
 // Tarn&Vale text type, and the name and letter routines around them.
 #include "wordstar/file_type_profiles.h"
 
+#include "frame/ascii_case.h"
+
 #include <filesystem>
 #include <optional>
 
 namespace {
-
-char UpAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
-}
 
 // The part of a path after its last "/".
 std::string_view LastComponent(std::string_view name)
@@ -56,7 +53,7 @@ std::string ExtensionOfFileName(std::string_view fileName)
         return std::string();
     std::string extension(name.substr(dot + 1));
     for (char &c : extension)
-        c = UpAscii(c);
+        c = UpCaseAscii(c);
     return extension;
 }
 

@@ -1,17 +1,10 @@
 // Reading and writing function-key macro files.
 #include "wordstar/function_key_macros.h"
 
+#include "frame/key_codes.h"
+
 #include <charconv>
 #include <limits>
-
-namespace {
-
-constexpr int32_t kF1 = 112;
-constexpr int32_t kCtrl = 512;
-constexpr int32_t kShift = 1024;
-constexpr int32_t kAlt = 2048;
-
-} // namespace
 
 std::optional<int32_t> ParseMacroValue(std::string_view line)
 {
@@ -67,18 +60,18 @@ std::optional<std::string> FunctionKeyMacroName(int32_t code, int language)
     const bool german = language == 1;
     const char *prefix = nullptr;
     int32_t base = 0;
-    if (code >= kF1 + 1 && code <= kF1 + 11) {
+    if (code >= VK_F1 + 1 && code <= VK_F1 + 11) {
         prefix = "F";
-        base = kF1;
-    } else if (code >= kCtrl + kF1 && code <= kCtrl + kF1 + 11) {
+        base = VK_F1;
+    } else if (code >= kcCtrl + VK_F1 && code <= kcCtrl + VK_F1 + 11) {
         prefix = german ? "Strng-F" : "Ctrl-F";
-        base = kCtrl + kF1;
-    } else if (code >= kShift + kF1 && code <= kShift + kF1 + 11) {
+        base = kcCtrl + VK_F1;
+    } else if (code >= kcShift + VK_F1 && code <= kcShift + VK_F1 + 11) {
         prefix = german ? "Umsch-F" : "Shift-F";
-        base = kShift + kF1;
-    } else if (code >= kAlt + kF1 && code <= kAlt + kF1 + 11 && code != kAlt + kF1 + 3) {
+        base = kcShift + VK_F1;
+    } else if (code >= kcAlt + VK_F1 && code <= kcAlt + VK_F1 + 11 && code != kcAlt + VK_F1 + 3) {
         prefix = "Alt-F";
-        base = kAlt + kF1;
+        base = kcAlt + VK_F1;
     } else {
         return std::nullopt;
     }

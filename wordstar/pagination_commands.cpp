@@ -3,14 +3,13 @@
 // caches that an edit in any view or a load makes void.
 #include "wordstar/wordstar_editor.h"
 
+#include "frame/ascii_case.h"
 #include "wordstar/editor_lines.h"
 
 #include <charconv>
 #include <cctype>
 
 namespace {
-
-char Upper(char C) { return static_cast<char>(std::toupper(static_cast<unsigned char>(C))); }
 
 std::string_view Trimmed(std::string_view S)
 {
@@ -114,7 +113,7 @@ int32_t TWordstarEditor::FindDotCommandValue(char A2, char A3, int32_t Default, 
         const std::string_view text = LineText(line);
         if (text.size() < 3 || text[0] != '.')
             continue;
-        const char c2 = Upper(text[1]), c3 = Upper(text[2]);
+        const char c2 = UpCaseAscii(text[1]), c3 = UpCaseAscii(text[2]);
         if (!(c2 == A2 && c3 == A3) && !(B2 && c2 == B2 && c3 == B3))
             continue;
         const std::string_view value = Trimmed(text.substr(3, 199));

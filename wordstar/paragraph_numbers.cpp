@@ -1,5 +1,7 @@
 #include "wordstar/paragraph_numbers.h"
 
+#include "frame/ascii_case.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -7,10 +9,8 @@
 
 namespace {
 
-char Upper(char C) { return static_cast<char>(std::toupper(static_cast<unsigned char>(C))); }
-
 bool IsCommand(std::string_view Text, char A, char B) {
-    return Text.size() > 2 && Text[0] == '.' && Upper(Text[1]) == A && Upper(Text[2]) == B;
+    return Text.size() > 2 && Text[0] == '.' && UpCaseAscii(Text[1]) == A && UpCaseAscii(Text[2]) == B;
 }
 
 bool NumberingSwitchedOn(std::string_view Text) {
@@ -20,7 +20,7 @@ bool NumberingSwitchedOn(std::string_view Text) {
     if (!argument.empty() && argument.back() == ' ')
         argument.pop_back();
     for (char &c : argument)
-        c = Upper(c);
+        c = UpCaseAscii(c);
     return argument == "ON" || argument == "EIN" || argument == "1";
 }
 

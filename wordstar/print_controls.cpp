@@ -4,16 +4,12 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "editor/undo_group.h"
+#include "frame/ascii_case.h"
 #include "frame/language_texts.h"
 
 namespace {
 
 constexpr char kPrintControlZ = 0x10;
-
-char UpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
 
 } // namespace
 
@@ -21,8 +17,8 @@ bool TWordstarEditor::IsLayoutDotCommand(std::string_view Line)
 {
     if (Line.size() <= 2 || Line[0] != '.')
         return false;
-    const char a = UpperAscii(Line[1]);
-    const char b = UpperAscii(Line[2]);
+    const char a = UpCaseAscii(Line[1]);
+    const char b = UpCaseAscii(Line[2]);
     static constexpr std::string_view kLayout[] = {"LH", "SH", "HH", "EH", "PA", "CP", "MT", "MB", "PL"};
     for (const std::string_view command : kLayout)
         if (command[0] == a && command[1] == b)
@@ -45,7 +41,7 @@ uint8_t TWordstarEditor::CountPrinterChars(PLine Line)
         // '^' (or the .PC character in force) and a letter.
         const char prefix = DotStateChar(Line, 2);
         for (std::size_t i = 0; i + 1 < text.size(); ++i)
-            if (text[i] == prefix && UpperAscii(text[i + 1]) >= 'A' && UpperAscii(text[i + 1]) <= 'Z') {
+            if (text[i] == prefix && UpCaseAscii(text[i + 1]) >= 'A' && UpCaseAscii(text[i + 1]) <= 'Z') {
                 ++count;
                 ++i;
             }

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace settings_layout;
-
 std::size_t tDta::ProfileOffset(int i)
 {
+    using namespace settings_layout;
     if (!ValidProfileIndex(i))
         i = 1;
     return kProfilesOffset + kProfileSize * std::size_t(i - 1);
@@ -17,6 +16,7 @@ std::size_t tDta::ProfileOffset(int i)
 
 std::string tDta::Extensions(int i) const
 {
+    using namespace settings_layout;
     if (!ValidProfileIndex(i))
         return std::string();
     return Str(kExtensionsOffset + 21 * std::size_t(i - 1), kExtensionCapacity);
@@ -24,12 +24,14 @@ std::string tDta::Extensions(int i) const
 
 void tDta::SetExtensions(int i, std::string_view v)
 {
+    using namespace settings_layout;
     if (ValidProfileIndex(i))
         SetStr(kExtensionsOffset + 21 * std::size_t(i - 1), kExtensionCapacity, v);
 }
 
 void tDta::CopyProfile(int from, int to)
 {
+    using namespace settings_layout;
     if (from == to || !ValidProfileIndex(from) || !ValidProfileIndex(to))
         return;
     std::memcpy(&bytes_[ProfileOffset(to)], &bytes_[ProfileOffset(from)], kProfileSize);
@@ -42,6 +44,7 @@ bool SettingsBookEqual(const tDta &a, const tDta &b)
 
 std::optional<tDta> SettingsFromBytes(std::string_view bytes)
 {
+    using namespace settings_layout;
     if (bytes.size() < kImageSize)
         return std::nullopt;
     tDta dta;
@@ -81,6 +84,7 @@ constexpr int32_t kMaxPixels = 1000000;
 
 void ClampSettings(tDta &dta)
 {
+    using namespace settings_layout;
     uint8_t *b = dta.Bytes().data();
     ClampLength(b + oVersion, 10);
     for (std::size_t i = 0; i < kProfileCount; ++i)
@@ -92,7 +96,7 @@ void ClampSettings(tDta &dta)
     // read as English everywhere.
     ClampInt([&] { return dta.UserLanguage(); }, [&](int32_t v) { dta.SetUserLanguage(v); }, 0, 4, 0);
     // The Feeling options are read as Booleans in place.
-    for (std::size_t n = 0; n < kFeelingCount; ++n)
+    for (std::size_t n = 0; n < settings_layout::kFeelingCount; ++n)
         if (b[oFeeling + n] > 1)
             b[oFeeling + n] = 1;
     if (!tDta::ValidProfileIndex(dta.DefaultProfile()))

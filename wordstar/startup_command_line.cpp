@@ -1,20 +1,13 @@
 // Reading the start-up command line.
 #include "wordstar/startup_command_line.h"
 
+#include "frame/ascii_case.h"
 #include "frame/helpers.h"
 #include "frame/program_start.h"
 
 #include <charconv>
 
 namespace {
-
-std::string Upper(std::string text)
-{
-    for (char &c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
-    return text;
-}
 
 bool StartsWith(const std::string &text, const char *prefix)
 {
@@ -45,7 +38,7 @@ StartupRequest ParseStartupArguments(const std::vector<std::string> &arguments)
     StartupRequest request;
     bool nameTaken = false;
     for (const std::string &argument : arguments) {
-        const std::string upper = Upper(argument);
+        const std::string upper = UpCaseAscii(argument);
         if (StartsWith(upper, "/PAR:")) {
             request.paragraph = StartupNumber(upper.substr(5));
         } else if (StartsWith(upper, "/PAGE:")) {

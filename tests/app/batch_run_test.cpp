@@ -2,6 +2,7 @@
 // a display, its settings folder seeded beforehand. Every run has a time
 // limit and is killed beyond it, so that a run that waits becomes a failure.
 #include "wordstar/file_type_profiles.h"
+#include "tests/app/program_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr int kRunLimitMs = 60000;
-
-QString programPath()
-{
-    return QFileInfo(QCoreApplication::applicationDirPath() + "/../app/morvel").absoluteFilePath();
-}
 
 struct BatchRun {
     int exitCode = -1;

@@ -1,4 +1,6 @@
 // Runs the built program the way a script would.
+#include "tests/app/program_path.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString programPath()
-{
-    return QFileInfo(QCoreApplication::applicationDirPath() + "/../app/morvel").absoluteFilePath();
-}
 
 struct ProgramRun {
     int exitCode = -1;

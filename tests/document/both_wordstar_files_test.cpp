@@ -3,6 +3,7 @@
 #include "wrap_fixture.h"
 
 #include "document/both_editor.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QFile>
@@ -34,29 +35,6 @@ std::unique_ptr<WsEditor> makeWsEditor(bool unwrapped = false, bool ansi = false
     return e;
 }
 
-std::string readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void writeBytes(const QString &path, const std::string &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), qint64(bytes.size()));
-}
-
-std::vector<std::string> texts(TWrapEditor &e)
-{
-    std::vector<std::string> out;
-    for (const Row &r : rows(e))
-        out.push_back(r.text);
-    return out;
-}
-
 struct WsFiles : ::testing::Test {
     QTemporaryDir dir;
     ScriptedModalDriver modal;
@@ -68,30 +46,30 @@ TEST_F(WsFiles, LoadsAndSavesWordStarDocumentByteForByte)
     const std::string file = "A\x1B\x84\x1C text\r\n"
                              "\xA0\xA0Indented\r\n"
                              "x\x14" "2\x14\r\n";
-    writeBytes(path("doc.ws"), file);
+    WriteBytes(path("doc.ws"), file);
     auto e = makeWsEditor();
     ASSERT_TRUE(e->LoadFromFile(path("doc.ws")));
     EXPECT_EQ(texts(*e), (std::vector<std::string>{"A\x84 text", "\xB0\xB0Indented", "x\xFD", ""}));
     ASSERT_TRUE(e->SaveToFile(path("doc.ws")));
-    EXPECT_EQ(readBytes(path("doc.ws")), file);
+    EXPECT_EQ(ReadBytes(path("doc.ws")), file);
     EXPECT_TRUE(modal.messages.empty());
 }
 
 TEST_F(WsFiles, DocumentInCodePage1252KeepsItsSoftSpaces)
 {
     const std::string file = "\xA0\xA0Gr\x1B\x81\x1C\xDF" "e\r\n";
-    writeBytes(path("doc.ws"), file);
+    WriteBytes(path("doc.ws"), file);
     auto e = makeWsEditor(false, true);
     ASSERT_TRUE(e->LoadFromFile(path("doc.ws")));
     // The 0xDF has lost its high bit on reading; the escaped 0x81 is a u umlaut.
     EXPECT_EQ(texts(*e)[0], "\xB0\xB0Gr\xFC_e");
     ASSERT_TRUE(e->SaveToFile(path("doc.ws")));
-    EXPECT_EQ(readBytes(path("doc.ws")), "\xA0\xA0Gr\x1B\x81\x1C_e\r\n");
+    EXPECT_EQ(ReadBytes(path("doc.ws")), "\xA0\xA0Gr\x1B\x81\x1C_e\r\n");
 }
 
 TEST_F(WsFiles, HyphenNoticeOnlyForUnformattedReading)
 {
-    writeBytes(path("doc.ws"), "Hy\x1Fphen\x8D\nan\x1Fother\r\n");
+    WriteBytes(path("doc.ws"), "Hy\x1Fphen\x8D\nan\x1Fother\r\n");
     auto e = makeWsEditor();
     ASSERT_TRUE(e->LoadFromFile(path("doc.ws")));
     ASSERT_EQ(modal.messages.size(), 1u);
@@ -107,17 +85,17 @@ TEST_F(WsFiles, HyphenNoticeOnlyForUnformattedReading)
 TEST_F(WsFiles, SoftHyphenSurvivesSavingFormattedDocument)
 {
     const std::string file = "ABC\x1F\x8D\nDEF\r\n";
-    writeBytes(path("doc.fmt"), file);
+    WriteBytes(path("doc.fmt"), file);
     auto e = makeWsEditor(true);
     ASSERT_TRUE(e->LoadFromFile(path("doc.fmt")));
     EXPECT_EQ(rows(*e), (std::vector<Row>{Soft("ABC\xF0"), Hard("DEF"), Hard("")}));
     ASSERT_TRUE(e->SaveToFile(path("doc.fmt")));
-    EXPECT_EQ(readBytes(path("doc.fmt")), file);
+    EXPECT_EQ(ReadBytes(path("doc.fmt")), file);
 }
 
 TEST_F(WsFiles, OverlongCommandShowsProblemNoticeOnce)
 {
-    writeBytes(path("doc.ws"), "\x1D\xFF\xFF\x04"s + std::string(25000, 'a'));
+    WriteBytes(path("doc.ws"), "\x1D\xFF\xFF\x04"s + std::string(25000, 'a'));
     auto e = makeWsEditor();
     ASSERT_TRUE(e->LoadFromFile(path("doc.ws")));
     ASSERT_EQ(modal.messages.size(), 1u);
@@ -164,12 +142,12 @@ TEST_F(WsFiles, EmptyDocumentWritesEmptyFile)
     std::string buffer(1, '\0');
     int32_t length = 1;
     EXPECT_TRUE(e->WriteBufferToFile(path("empty.ws"), buffer, length));
-    EXPECT_EQ(readBytes(path("empty.ws")), "");
+    EXPECT_EQ(ReadBytes(path("empty.ws")), "");
 }
 
 TEST_F(WsFiles, PlainFileTypeTakesThePlainPath)
 {
-    writeBytes(path("a.txt"), "\xA0\x8D" "x\r\n");
+    WriteBytes(path("a.txt"), "\xA0\x8D" "x\r\n");
     auto e = makeWsEditor();
     e->PlainType = true;
     e->SetAnsiFile(false);
@@ -193,7 +171,7 @@ TEST_F(WsFiles, ImportModeTakesOffMarkerLineAndEmptiesCharacterSetLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
-        writeBytes(path("in.txt"), c.file);
+        WriteBytes(path("in.txt"), c.file);
         auto e = makeWsEditor();
         e->SetAnsiFile(false);
         e->ImportMode = true;

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<TGeneralEditor> shownEditor()
+std::unique_ptr<TGeneralEditor> shownGeneralEditor()
 {
     std::unique_ptr<TGeneralEditor> e(MakeShownEditor<TGeneralEditor>(700, 400));
     e->CursorBoundToText = false;
@@ -74,7 +74,7 @@ TEST(DeleteBufferSeries, EmptyBufferReadsNothing)
 
 TEST(DeleteBufferKeys, ThreeCtrlYThenFourCtrlUGiveThreeTwoOneThree)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, {Hard("1"), Hard("2"), Hard("3"), Hard("x")});
     PressKeys(e.get(), "^Y ^Y ^Y");
     ASSERT_EQ(rows(*e), (std::vector<Row>{Hard("x")}));
@@ -89,7 +89,7 @@ TEST(DeleteBufferKeys, ThreeCtrlYThenFourCtrlUGiveThreeTwoOneThree)
 
 TEST(DeleteBufferKeys, CursorMoveStartsANewSeriesCtrlAloneDoesNot)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, {Hard("1"), Hard("2"), Hard("3"), Hard("4"), Hard("5"), Hard("x")});
     PressKeys(e.get(), "^Y");
     key(e.get(), Qt::Key_Control, Qt::ControlModifier);
@@ -111,7 +111,7 @@ TEST(DeleteBufferKeys, CursorMoveStartsANewSeriesCtrlAloneDoesNot)
 
 TEST(DeleteBufferKeys, CtrlQYKeepsTheLineEnd)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, {Hard("abc def")});
     e->SetCursorPos(TEditorPos{1, 4});
     PressKeys(e.get(), "^Q y");
@@ -121,7 +121,7 @@ TEST(DeleteBufferKeys, CtrlQYKeepsTheLineEnd)
     EXPECT_EQ(rows(*e), (std::vector<Row>{Hard(" defabc")}));
 }
 
-struct WordCase {
+struct DeleteWordCase {
     const char *name;
     int mode;
     const char *line;
@@ -130,14 +130,14 @@ struct WordCase {
     std::string pushed; // "<none>" when nothing is pushed
 };
 
-void PrintTo(const WordCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DeleteWordCase &c, std::ostream *os) { *os << c.name; }
 
-class CtrlT : public ::testing::TestWithParam<WordCase> {};
+class CtrlT : public ::testing::TestWithParam<DeleteWordCase> {};
 
 TEST_P(CtrlT, DeletesAndKeeps)
 {
-    const WordCase &w = GetParam();
-    auto e = shownEditor();
+    const DeleteWordCase &w = GetParam();
+    auto e = shownGeneralEditor();
     e->DeleteWordMode = uint8_t(w.mode);
     setRows(*e, {Hard(w.line), Hard("next")});
     e->SetCursorPos(TEditorPos{1, w.col});
@@ -156,22 +156,22 @@ TEST_P(CtrlT, DeletesAndKeeps)
 INSTANTIATE_TEST_SUITE_P(
     Modes, CtrlT,
     ::testing::Values(
-        WordCase{"Mode2WordBeforeComma", 2, "abc def, ghi", 5, {Hard("abc, ghi"), Hard("next")}, "def "},
-        WordCase{"Mode1WordBeforeComma", 1, "abc def, ghi", 5, {Hard("abc , ghi"), Hard("next")}, "def"},
-        WordCase{"Mode0WordAndComma", 0, "abc def, ghi", 5, {Hard("abc ghi"), Hard("next")}, "def, "},
-        WordCase{"Mode0FirstWord", 0, "abc def", 1, {Hard("def"), Hard("next")}, "abc "},
-        WordCase{"Mode2LastWord", 2, "abc def", 5, {Hard("abc "), Hard("next")}, "def"},
-        WordCase{"Mode2FullStopEndingTheLineGoesWithTheWord", 2, "abc def.", 5, {Hard("abc "), Hard("next")}, "def."},
-        WordCase{"Mode1StopsBeforeACommaInsideAWord", 1, "abc,def x", 1, {Hard(",def x"), Hard("next")}, "abc"},
-        WordCase{"Mode0TakesACommaInsideAWord", 0, "abc,def x", 1, {Hard("x"), Hard("next")}, "abc,def "},
-        WordCase{"Mode0BlanksBeforeAWord", 0, "abc   def", 4, {Hard("abcdef"), Hard("next")}, "   "},
-        WordCase{"Mode2CommaAloneGoes", 2, "abc, ghi", 4, {Hard("abc ghi"), Hard("next")}, "<none>"},
-        WordCase{"BehindTheTextJoins", 2, "abc", 5, {Hard("abc next")}, "<none>"}),
+        DeleteWordCase{"Mode2WordBeforeComma", 2, "abc def, ghi", 5, {Hard("abc, ghi"), Hard("next")}, "def "},
+        DeleteWordCase{"Mode1WordBeforeComma", 1, "abc def, ghi", 5, {Hard("abc , ghi"), Hard("next")}, "def"},
+        DeleteWordCase{"Mode0WordAndComma", 0, "abc def, ghi", 5, {Hard("abc ghi"), Hard("next")}, "def, "},
+        DeleteWordCase{"Mode0FirstWord", 0, "abc def", 1, {Hard("def"), Hard("next")}, "abc "},
+        DeleteWordCase{"Mode2LastWord", 2, "abc def", 5, {Hard("abc "), Hard("next")}, "def"},
+        DeleteWordCase{"Mode2FullStopEndingTheLineGoesWithTheWord", 2, "abc def.", 5, {Hard("abc "), Hard("next")}, "def."},
+        DeleteWordCase{"Mode1StopsBeforeACommaInsideAWord", 1, "abc,def x", 1, {Hard(",def x"), Hard("next")}, "abc"},
+        DeleteWordCase{"Mode0TakesACommaInsideAWord", 0, "abc,def x", 1, {Hard("x"), Hard("next")}, "abc,def "},
+        DeleteWordCase{"Mode0BlanksBeforeAWord", 0, "abc   def", 4, {Hard("abcdef"), Hard("next")}, "   "},
+        DeleteWordCase{"Mode2CommaAloneGoes", 2, "abc, ghi", 4, {Hard("abc ghi"), Hard("next")}, "<none>"},
+        DeleteWordCase{"BehindTheTextJoins", 2, "abc", 5, {Hard("abc next")}, "<none>"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Undelete, WordComesBackBeforeTheComma)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, {Hard("abc def, ghi")});
     e->SetCursorPos(TEditorPos{1, 5});
     PressKeys(e.get(), "^T");
@@ -196,7 +196,7 @@ class UndeleteLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(UndeleteLine, WholeLineEntry)
 {
     const LineCase &c = GetParam();
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, {Hard("gone"), Hard("abcdefgh"), Soft("end "), Hard("more")});
     PressKeys(e.get(), "^Y");
     e->SetCursorPos(TEditorPos{1, c.col});
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Undelete, SplitLineTakesTheBlockEndAlongWithItsText)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     e->SetEditOptions(e->GetEditOptions() | eoPersistentBlocks);
     setRows(*e, {Hard("gone"), Hard("abcdefgh"), Hard("x")});
     PressKeys(e.get(), "^Y");
@@ -237,7 +237,7 @@ TEST(Undelete, LineTooLongIsRefusedAndTheEntryStays)
 {
     ScriptedModalDriver modal;
     BeepRecorder beeps;
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     const std::string longLine(250, 'a');
     setRows(*e, {Hard("abcdefgh"), Hard(longLine)});
     e->SetCursorPos(TEditorPos{1, 1});
@@ -268,7 +268,7 @@ class CtrlQT : public ::testing::TestWithParam<SentenceCase> {};
 TEST_P(CtrlQT, DeletesToThePunctuation)
 {
     const SentenceCase &s = GetParam();
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     setRows(*e, s.before);
     e->SetCursorPos(TEditorPos{1, s.col});
     PressKeys(e.get(), "^Q t");
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CtrlQTLong, LongSentenceIsKeptAsTwoHundredFiftyFiveCharacters)
 {
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     const std::string a(200, 'a'), b(200, 'b');
     setRows(*e, {Soft(a + " "), Soft(b + " "), Hard("c.")});
     PressKeys(e.get(), "^Q t");
@@ -313,7 +313,7 @@ class DeleteBufferBlockFlags : public ::testing::TestWithParam<BlockFlagCase> {}
 TEST_P(DeleteBufferBlockFlags, StayTrueToTheBlock)
 {
     const BlockFlagCase &c = GetParam();
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     e->SetEditOptions(e->GetEditOptions() | eoPersistentBlocks);
     setRows(*e, {Hard("one two, three."), Soft("four five "), Hard("six. seven"), Hard("eight"), Hard("end")});
     e->SetBlockMode(c.mode);
@@ -366,7 +366,7 @@ class DeleteBufferUndo : public ::testing::TestWithParam<UndoCase> {};
 TEST_P(DeleteBufferUndo, OneStepTakesTheCommandBack)
 {
     const UndoCase &c = GetParam();
-    auto e = shownEditor();
+    auto e = shownGeneralEditor();
     e->Doc().Charset = 0;
     setRows(*e, c.text);
     e->SetCursorPos(c.prepareAt);

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::unique_ptr<TGeneralLanguageEditor> makeLanguageEditor()
+std::unique_ptr<TGeneralLanguageEditor> makeSizedLanguageEditor()
 {
     std::unique_ptr<TGeneralLanguageEditor> e(makeComponent<TGeneralLanguageEditor>());
     e->resize(600, 400);
@@ -28,7 +28,7 @@ TEST(FeelingOptions, DefaultsSwitchOnTheirSevenAndLeaveTheRest)
 {
     tFeeling options{};
     options[11] = true;
-    auto e = makeLanguageEditor();
+    auto e = makeSizedLanguageEditor();
     e->FeelingOptions = &options;
     e->DefaultFeelingOptions();
     const tFeeling expected{true, false, true, true, true, true, true, false,
@@ -40,7 +40,7 @@ TEST(FeelingOptions, OutOfRangeIsOff)
 {
     tFeeling options;
     options.fill(true);
-    auto e = makeLanguageEditor();
+    auto e = makeSizedLanguageEditor();
     e->FeelingOptions = &options;
     EXPECT_TRUE(e->FeelingOption(15));
     EXPECT_FALSE(e->FeelingOption(16));
@@ -71,7 +71,7 @@ TEST_P(FeelingEffect, ReachesTheView)
         tFeeling options;
         options.fill(!on);
         options[size_t(c.option)] = on;
-        auto e = makeLanguageEditor();
+        auto e = makeSizedLanguageEditor();
         e->FeelingOptions = &options;
         e->ApplyFeelingOptions();
         EXPECT_EQ(c.seen(*e), on ? c.seenWhenOn : !c.seenWhenOn) << (on ? "set" : "clear");
@@ -103,7 +103,7 @@ TEST(FeelingOptions, OverwriteOptionWinsOverTheUsersInsertMode)
 {
     tFeeling options{};
     options[14] = true;
-    auto e = makeLanguageEditor();
+    auto e = makeSizedLanguageEditor();
     e->FeelingOptions = &options;
     e->SetInsertMode(true);
     e->ApplyFeelingOptions();
@@ -116,8 +116,8 @@ TEST(FeelingOptions, LocateOptionReachesTheDocumentsOwner)
 {
     tFeeling options{};
     options[11] = true;
-    auto owner = makeLanguageEditor();
-    auto view = makeLanguageEditor();
+    auto owner = makeSizedLanguageEditor();
+    auto view = makeSizedLanguageEditor();
     view->JoinDocumentOf(owner.get());
     view->FeelingOptions = &options;
     view->ApplyFeelingOptions();

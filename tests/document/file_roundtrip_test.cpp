@@ -1,5 +1,6 @@
 #include "wrap_fixture.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QDir>
@@ -11,29 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void writeBytes(const QString &path, const std::string &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), qint64(bytes.size()));
-}
-
-std::vector<std::string> texts(TWrapEditor &e)
-{
-    std::vector<std::string> out;
-    for (const Row &r : rows(e))
-        out.push_back(r.text);
-    return out;
-}
 
 struct CodePageCase {
     const char *name;
@@ -67,7 +45,7 @@ TEST(FileRoundTrip, UnchangedFilesSaveByteIdentical)
             SCOPED_TRACE(testing::Message() << c.name << ", margin " << margin);
             QTemporaryDir dir;
             const QString path = dir.filePath("doc.txt");
-            writeBytes(path, c.file);
+            WriteBytes(path, c.file);
             auto e = makeWrapEditor(margin);
             e->SetAnsiFile(c.ansiFile);
             e->SetCharset(c.memoryAnsi);
@@ -79,8 +57,8 @@ TEST(FileRoundTrip, UnchangedFilesSaveByteIdentical)
                 EXPECT_EQ(texts(*e), c.lines);
             }
             EXPECT_TRUE(e->Save());
-            EXPECT_EQ(readBytes(path), c.saved);
-            EXPECT_EQ(readBytes(dir.filePath("doc.BAK")), c.file); // the old file, as it was
+            EXPECT_EQ(ReadBytes(path), c.saved);
+            EXPECT_EQ(ReadBytes(dir.filePath("doc.BAK")), c.file); // the old file, as it was
         }
     }
 }
@@ -89,36 +67,36 @@ TEST(FileRoundTrip, BackupNamesAndRotation)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("notes.txt");
-    writeBytes(path, "one");
+    WriteBytes(path, "one");
     auto e = makeWrapEditor(250);
     ASSERT_TRUE(e->LoadFromFile(path));
     e->ReplaceLineAt(1, "two");
     ASSERT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(dir.filePath("notes.BAK")), "one");
+    EXPECT_EQ(ReadBytes(dir.filePath("notes.BAK")), "one");
     e->ReplaceLineAt(1, "three");
     ASSERT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(dir.filePath("notes.BAK")), "two");
-    EXPECT_EQ(readBytes(path), "three");
+    EXPECT_EQ(ReadBytes(dir.filePath("notes.BAK")), "two");
+    EXPECT_EQ(ReadBytes(path), "three");
 
     e->SetEditOptions(e->GetEditOptions() | eoAppendBAK);
     e->ReplaceLineAt(1, "four");
     ASSERT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(dir.filePath("notes.txt.BAK")), "three");
+    EXPECT_EQ(ReadBytes(dir.filePath("notes.txt.BAK")), "three");
 
     e->SetEditOptions(e->GetEditOptions() & ~(eoCreateBackups | eoAppendBAK));
     e->ReplaceLineAt(1, "five");
     ASSERT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(dir.filePath("notes.txt.BAK")), "three");
-    EXPECT_EQ(readBytes(dir.filePath("notes.BAK")), "two");
+    EXPECT_EQ(ReadBytes(dir.filePath("notes.txt.BAK")), "three");
+    EXPECT_EQ(ReadBytes(dir.filePath("notes.BAK")), "two");
 
     // A document whose own name is the backup name keeps no backup of itself.
     const QString bak = dir.filePath("old.BAK");
-    writeBytes(bak, "old");
+    WriteBytes(bak, "old");
     auto f = makeWrapEditor(250);
     ASSERT_TRUE(f->LoadFromFile(bak));
     f->ReplaceLineAt(1, "new");
     ASSERT_TRUE(f->Save());
-    EXPECT_EQ(readBytes(bak), "new");
+    EXPECT_EQ(ReadBytes(bak), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
@@ -165,7 +143,7 @@ TEST(FileRoundTrip, MissingFileStartsANewDocumentOfThatName)
     EXPECT_FALSE(e->Untitled());
     e->ReplaceLineAt(1, "hello");
     EXPECT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(path), "hello");
+    EXPECT_EQ(ReadBytes(path), "hello");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.BAK")));
 }
 
@@ -174,7 +152,7 @@ TEST(FileRoundTrip, SavingThroughASymbolicLinkWritesItsTarget)
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("real");
     const QString target = dir.filePath("real/doc.txt");
-    writeBytes(target, "old\r\n");
+    WriteBytes(target, "old\r\n");
     const QString link = dir.filePath("link.txt");
     ASSERT_EQ(::symlink("real/doc.txt", QFile::encodeName(link).constData()), 0);
     auto e = makeWrapEditor(250);
@@ -182,15 +160,15 @@ TEST(FileRoundTrip, SavingThroughASymbolicLinkWritesItsTarget)
     e->ReplaceLineAt(1, "new");
     ASSERT_TRUE(e->Save());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readBytes(target), "new\r\n");
-    EXPECT_EQ(readBytes(dir.filePath("link.BAK")), "old\r\n");
+    EXPECT_EQ(ReadBytes(target), "new\r\n");
+    EXPECT_EQ(ReadBytes(dir.filePath("link.BAK")), "old\r\n");
 }
 
 TEST(FileRoundTrip, SavingKeepsThePermissions)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("script.sh");
-    writeBytes(path, "echo hi\r\n");
+    WriteBytes(path, "echo hi\r\n");
     ::chmod(QFile::encodeName(path).constData(), 0754);
     auto e = makeWrapEditor(250);
     ASSERT_TRUE(e->LoadFromFile(path));
@@ -206,14 +184,14 @@ TEST(FileRoundTrip, UntitledSaveAnsweredNoSavesNothingAndSaysSo)
     ScriptedModalDriver modal;
     QTemporaryDir dir;
     const QString path = dir.filePath("exists.txt");
-    writeBytes(path, "keep me");
+    WriteBytes(path, "keep me");
     auto e = makeWrapEditor(250);
     e->ReplaceLineAt(1, "text");
 
     modal.fileAnswers.push_back(FileDialogAnswer{path, 0});
     modal.messageAnswers.push_back(mrNo);
     EXPECT_FALSE(e->Save());
-    EXPECT_EQ(readBytes(path), "keep me");
+    EXPECT_EQ(ReadBytes(path), "keep me");
     EXPECT_TRUE(e->Untitled());
     EXPECT_TRUE(e->Modified());
     ASSERT_EQ(modal.messages.size(), 1u);
@@ -223,15 +201,15 @@ TEST(FileRoundTrip, UntitledSaveAnsweredNoSavesNothingAndSaysSo)
     modal.fileAnswers.push_back(FileDialogAnswer{path, 0});
     modal.messageAnswers.push_back(mrCancel);
     EXPECT_FALSE(e->Save());
-    EXPECT_EQ(readBytes(path), "keep me");
+    EXPECT_EQ(ReadBytes(path), "keep me");
 
     EXPECT_FALSE(e->Save()); // the dialog cancelled
-    EXPECT_EQ(readBytes(path), "keep me");
+    EXPECT_EQ(ReadBytes(path), "keep me");
 
     modal.fileAnswers.push_back(FileDialogAnswer{path, 0});
     modal.messageAnswers.push_back(mrYes);
     EXPECT_TRUE(e->Save());
-    EXPECT_EQ(readBytes(path), "text");
+    EXPECT_EQ(ReadBytes(path), "text");
     EXPECT_FALSE(e->Untitled());
     EXPECT_FALSE(e->Modified());
     EXPECT_EQ(modal.fileDialogs.size(), 4u);
@@ -243,7 +221,7 @@ TEST(FileRoundTrip, ReadOnlyDocumentRefusesToLoad)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
-    writeBytes(path, "content");
+    WriteBytes(path, "content");
     auto e = makeWrapEditor(250);
     e->SetFileName("/before");
     e->SetReadOnly(true);
@@ -256,7 +234,7 @@ TEST(FileRoundTrip, LoadingEmptiesUndoAndClearsModified)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
-    writeBytes(path, "x y z\r\n");
+    WriteBytes(path, "x y z\r\n");
     auto e = makeWrapEditor(250);
     ASSERT_TRUE(e->LoadFromFile(path));
     EXPECT_TRUE(e->UndoList().empty());

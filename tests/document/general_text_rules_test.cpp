@@ -120,19 +120,19 @@ TEST(PasteCheck, OneLineAsksNothing)
     EXPECT_TRUE(modal.messages.empty());
 }
 
-struct WordCase {
+struct WordAtCase {
     std::string name;
     std::string line;
     int col;
     bool wholeRest;
     std::string word;
 };
-std::ostream &operator<<(std::ostream &o, const WordCase &c) { return o << c.name; }
-class WordAtTable : public ::testing::TestWithParam<WordCase> {};
+std::ostream &operator<<(std::ostream &o, const WordAtCase &c) { return o << c.name; }
+class WordAtTable : public ::testing::TestWithParam<WordAtCase> {};
 
 TEST_P(WordAtTable, TakesTheWord)
 {
-    const WordCase &c = GetParam();
+    const WordAtCase &c = GetParam();
     auto editor = MakeGeneralEditor();
     SetLines(*editor, {c.line});
     std::string word;
@@ -142,17 +142,17 @@ TEST_P(WordAtTable, TakesTheWord)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordAtTable,
-    ::testing::Values(WordCase{"InsideAWord", "hello world", 3, false, "hello"},
-                      WordCase{"AtTheWordStart", "hello world", 7, false, "world"},
-                      WordCase{"StartOfLine", "hello world", 1, false, "hello"},
-                      WordCase{"BlankStartsAfterIt", "hello world", 6, false, "world"},
-                      WordCase{"WholeRest", "say hello world  ", 6, true, "hello world"},
-                      WordCase{"CappedAt199", std::string(250, 'a'), 100, false, std::string(199, 'a')},
-                      WordCase{"BeyondTheText", "hello", 9, false, ""},
-                      WordCase{"EmptyLine", "", 1, false, ""},
+    ::testing::Values(WordAtCase{"InsideAWord", "hello world", 3, false, "hello"},
+                      WordAtCase{"AtTheWordStart", "hello world", 7, false, "world"},
+                      WordAtCase{"StartOfLine", "hello world", 1, false, "hello"},
+                      WordAtCase{"BlankStartsAfterIt", "hello world", 6, false, "world"},
+                      WordAtCase{"WholeRest", "say hello world  ", 6, true, "hello world"},
+                      WordAtCase{"CappedAt199", std::string(250, 'a'), 100, false, std::string(199, 'a')},
+                      WordAtCase{"BeyondTheText", "hello", 9, false, ""},
+                      WordAtCase{"EmptyLine", "", 1, false, ""},
                       // The word is given in the DOS code page: 1252's a-umlaut
                       // (0xE4) is 0x84 there.
-                      WordCase{"AnsiTextComesInCodePage850", "gr\xE4n ok", 2, false, "gr\x84n"}),
+                      WordAtCase{"AnsiTextComesInCodePage850", "gr\xE4n ok", 2, false, "gr\x84n"}),
     CaseName());
 
 TEST(WordAt, NoLineGivesTheEmptyWord)

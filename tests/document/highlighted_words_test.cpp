@@ -38,7 +38,7 @@ TEST(SearchWords, SplitStopsAtTheFirstEmptyWordAndAtThirty)
     EXPECT_EQ(words[0], ""); // nothing beyond the table, nothing before it
 }
 
-struct WordCase {
+struct HighlightCase {
     const char *name;
     const char *words;
     const char *line;
@@ -46,9 +46,9 @@ struct WordCase {
 };
 
 // A case prints as its name, never as the bytes of its fields.
-void PrintTo(const WordCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const HighlightCase &c, std::ostream *out) { *out << c.name; }
 
-class WordTable : public ::testing::TestWithParam<WordCase> {};
+class WordTable : public ::testing::TestWithParam<HighlightCase> {};
 
 TEST_P(WordTable, MarksOccurrences)
 {
@@ -61,7 +61,7 @@ TEST_P(WordTable, MarksOccurrences)
     EXPECT_EQ(found, std::string(GetParam().marks).find_first_not_of('.') != std::string::npos);
 }
 
-const WordCase wordCases[] = {
+const HighlightCase wordCases[] = {
     {"AndOr", "and;or", "Band or Orchestra", ".111.22.22......."},
     {"RepeatedPrefix", "aab", "aaab", ".111"},
     {"Touching", "ab", "abab", "1111"},

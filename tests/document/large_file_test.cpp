@@ -3,6 +3,8 @@
 // whatever the margin cuts and wherever a release falls.
 #include "wrap_fixture.h"
 
+#include "tests/support/file_bytes.h"
+
 #include "editor/bulk_memory.h"
 
 #include <QFile>
@@ -13,21 +15,6 @@
 #include <random>
 
 namespace {
-
-void writeBytes(const QString &path, const std::string &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), qint64(bytes.size()));
-}
-
-std::string readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
 
 // Lines of words and blanks, some longer than any margin, some empty, with
 // NUL bytes and 8-bit characters, to well past two release steps.
@@ -61,14 +48,14 @@ TEST(LargeFile, LoadsAndSavesByteIdenticalAtTheWidestMargin)
     QTemporaryDir dir;
     const QString path = dir.filePath("large.txt");
     const std::string text = largeText("\r\n");
-    writeBytes(path, text);
+    WriteBytes(path, text);
     auto e = makeWrapEditor(250);
     e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
     ASSERT_TRUE(e->LoadFromFile(path));
     // Lines of up to 250 characters come in as they are.
     EXPECT_EQ(e->LineText(e->FirstLine()), text.substr(0, text.find('\r')));
     ASSERT_TRUE(e->Save());
-    EXPECT_TRUE(readBytes(path) == text) << "the saved file differs from the loaded one";
+    EXPECT_TRUE(ReadBytes(path) == text) << "the saved file differs from the loaded one";
 }
 
 TEST(LargeFile, WrappedAtANarrowMarginGivesBackTheSameText)
@@ -76,7 +63,7 @@ TEST(LargeFile, WrappedAtANarrowMarginGivesBackTheSameText)
     QTemporaryDir dir;
     const QString path = dir.filePath("large.txt");
     const std::string text = largeText("\n"); // LF only: the line ends are made CR LF first
-    writeBytes(path, text);
+    WriteBytes(path, text);
     auto e = makeWrapEditor(33);
     ASSERT_TRUE(e->LoadFromFile(path));
     EXPECT_GT(e->LineCount(), 400000);

@@ -11,7 +11,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-struct KeyCase {
+struct PrefixKeyCase {
     std::string name;
     std::string keys;
     Calls calls;            // what the map below and the hooks recorded
@@ -20,13 +20,13 @@ struct KeyCase {
     int32_t helpPrefix;
 };
 
-std::ostream &operator<<(std::ostream &out, const KeyCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const PrefixKeyCase &c) { return out << c.name; }
 
-class KeySequence : public ::testing::TestWithParam<KeyCase> {};
+class KeySequence : public ::testing::TestWithParam<PrefixKeyCase> {};
 
 TEST_P(KeySequence, ReachesTheRightCommand)
 {
-    const KeyCase &c = GetParam();
+    const PrefixKeyCase &c = GetParam();
     ScriptedModalDriver modal;
     auto editor = MakeGeneralEditor();
     SetLines(*editor, {"alpha beta gamma", "second line", "third"});
@@ -41,32 +41,32 @@ TEST_P(KeySequence, ReachesTheRightCommand)
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeySequence,
     ::testing::Values(
-        KeyCase{"CtrlK", "^K", {}, 8704, "Ctrl-K...", 8704},
-        KeyCase{"CtrlQ", "^Q", {}, 16896, "Ctrl-Q...", 16896},
-        KeyCase{"CtrlO", "^O", {}, 33280, "Ctrl-O...", 33280},
-        KeyCase{"CtrlP", "^P", {}, 131584, "Ctrl-P...", 131584},
-        KeyCase{"CtrlKThenLetter", "^K b", {"MarkBlockBegin"}, 0, "", 0},
-        KeyCase{"CtrlKThenCtrlLetter", "^K ^B", {"MarkBlockBegin"}, 0, "", 0},
+        PrefixKeyCase{"CtrlK", "^K", {}, 8704, "Ctrl-K...", 8704},
+        PrefixKeyCase{"CtrlQ", "^Q", {}, 16896, "Ctrl-Q...", 16896},
+        PrefixKeyCase{"CtrlO", "^O", {}, 33280, "Ctrl-O...", 33280},
+        PrefixKeyCase{"CtrlP", "^P", {}, 131584, "Ctrl-P...", 131584},
+        PrefixKeyCase{"CtrlKThenLetter", "^K b", {"MarkBlockBegin"}, 0, "", 0},
+        PrefixKeyCase{"CtrlKThenCtrlLetter", "^K ^B", {"MarkBlockBegin"}, 0, "", 0},
         // The Shift+B key itself goes below with the prefix it came with, so
         // that the B it types completes ^KB.
-        KeyCase{"CtrlKThenShiftLetter", "^K B", {"MarkBlockBegin"}, 0, "", 0},
-        KeyCase{"CtrlShiftKActsAsCtrlK", "^+K b", {"MarkBlockBegin"}, 0, "", 0},
-        KeyCase{"CtrlUIsUndeleteNotAPrefix", "^U", {"Undelete"}, 0, "", 0},
-        KeyCase{"CtrlYDeletesTheLine", "^Y", {"DeleteLine"}, 0, "", 0},
-        KeyCase{"CtrlQTDeletesToTheSentenceEnd", "^Q t", {"DeleteToSentenceEnd"}, 0, "", 0},
-        KeyCase{"CtrlQWOpensAView", "^Q w", {"OpenAdditionalWindow"}, 0, "", 0},
-        KeyCase{"CtrlOFLocates", "^O f", {"ShowLocateDialog"}, 0, "", 0},
-        KeyCase{"CtrlKQClosesTheWindow", "^K q", {"CloseWindow"}, 0, "", 0},
-        KeyCase{"CtrlAltArrowsDrawSingleLines", "^A+Left ^A+Up ^A+Right ^A+Down",
+        PrefixKeyCase{"CtrlKThenShiftLetter", "^K B", {"MarkBlockBegin"}, 0, "", 0},
+        PrefixKeyCase{"CtrlShiftKActsAsCtrlK", "^+K b", {"MarkBlockBegin"}, 0, "", 0},
+        PrefixKeyCase{"CtrlUIsUndeleteNotAPrefix", "^U", {"Undelete"}, 0, "", 0},
+        PrefixKeyCase{"CtrlYDeletesTheLine", "^Y", {"DeleteLine"}, 0, "", 0},
+        PrefixKeyCase{"CtrlQTDeletesToTheSentenceEnd", "^Q t", {"DeleteToSentenceEnd"}, 0, "", 0},
+        PrefixKeyCase{"CtrlQWOpensAView", "^Q w", {"OpenAdditionalWindow"}, 0, "", 0},
+        PrefixKeyCase{"CtrlOFLocates", "^O f", {"ShowLocateDialog"}, 0, "", 0},
+        PrefixKeyCase{"CtrlKQClosesTheWindow", "^K q", {"CloseWindow"}, 0, "", 0},
+        PrefixKeyCase{"CtrlAltArrowsDrawSingleLines", "^A+Left ^A+Up ^A+Right ^A+Down",
                 {"BoxDraw(37,single)", "BoxDraw(38,single)", "BoxDraw(39,single)", "BoxDraw(40,single)"}, 0, "",
                 0},
-        KeyCase{"AltShiftArrowsDrawDoubleLines", "A+S+Left A+S+Up A+S+Right A+S+Down",
+        PrefixKeyCase{"AltShiftArrowsDrawDoubleLines", "A+S+Left A+S+Up A+S+Right A+S+Down",
                 {"BoxDraw(37,double)", "BoxDraw(38,double)", "BoxDraw(39,double)", "BoxDraw(40,double)"}, 0, "",
                 0},
         // Codes of the table below that this layer leaves alone.
-        KeyCase{"CtrlQCGoesBelow", "^Q c", {"CursorTextEnd"}, 0, "", 0},
-        KeyCase{"CtrlKThenDigitSetsAMarker", "^K 3", {"SetMarker"}, 0, "", 0},
-        KeyCase{"CtrlKThenCtrlQIsCtrlKQ", "^K ^Q", {"CloseWindow"}, 0, "", 0}),
+        PrefixKeyCase{"CtrlQCGoesBelow", "^Q c", {"CursorTextEnd"}, 0, "", 0},
+        PrefixKeyCase{"CtrlKThenDigitSetsAMarker", "^K 3", {"SetMarker"}, 0, "", 0},
+        PrefixKeyCase{"CtrlKThenCtrlQIsCtrlKQ", "^K ^Q", {"CloseWindow"}, 0, "", 0}),
     CaseName());
 
 TEST(PrefixKeys, CtrlPCommandsAreOfferedToTheLayersAbove)

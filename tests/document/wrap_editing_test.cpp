@@ -320,7 +320,7 @@ TEST(WrapEditing, BackspaceMovesOnlyTheFirstWordUpWhenTheLinesDoNotFit)
 
 // ---- One undo for a keystroke and the reformat it caused -------------------------
 
-struct KeyCase {
+struct EditKeyCase {
     const char *name;
     std::vector<Row> before;
     TEditorPos cursor;
@@ -330,7 +330,7 @@ struct KeyCase {
 
 TEST(WrapEditing, OneUndoTakesBackTheKeystrokeAndItsReformat)
 {
-    const KeyCase cases[] = {
+    const EditKeyCase cases[] = {
         {"typing past the margin", {Hard("aaa bbb ccc ddd eeee")}, {1, 21},
          [](QWidget *w) { QTest::keyClick(w, Qt::Key_X); }, {Soft("aaa bbb ccc ddd "), Hard("eeeex")}},
         {"Delete joining a long line", {Hard("aaa bbb ccc"), Hard("ddd eee fff ggg")}, {1, 12},
@@ -341,7 +341,7 @@ TEST(WrapEditing, OneUndoTakesBackTheKeystrokeAndItsReformat)
         {"Backspace joining words", {Soft("aaa bbb ccc ddd "), Hard("eee fff")}, {2, 1},
          [](QWidget *w) { QTest::keyClick(w, Qt::Key_Backspace); }, {Soft("aaa bbb ccc dddeee "), Hard("fff")}},
     };
-    for (const KeyCase &c : cases) {
+    for (const EditKeyCase &c : cases) {
         SCOPED_TRACE(c.name);
         auto e = makeShownWrapEditor(20);
         setRows(*e, c.before);

@@ -83,6 +83,15 @@ inline std::vector<Row> rows(TWrapEditor &e)
     return out;
 }
 
+// The texts of the lines, without their paragraph marks.
+inline std::vector<std::string> texts(TWrapEditor &e)
+{
+    std::vector<std::string> out;
+    for (const Row &r : rows(e))
+        out.push_back(r.text);
+    return out;
+}
+
 inline std::string allText(TWrapEditor &e)
 {
     std::string buffer;

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct KeyCase {
+struct WrapKeyCase {
     const char *name;
     std::string file;
     std::string keys;
@@ -74,7 +74,7 @@ TEST(WrapKeys, Table)
     // 248 characters long with its closing blank.
     const std::string paragraph = Words(1, 45) + ".";
     const std::string longLine = Words(1, 40); // 319 characters
-    const KeyCase cases[] = {
+    const WrapKeyCase cases[] = {
         {"unindent of long lines keeps their text", " the quick brown fox\r\n jumps over the dog\r\nx\r\n",
          "^KB ^X ^X ^KK ^KU ^KS", "the quick brown fox\r\njumps over the dog\r\nx\r\n"},
         {"Tab in a full screen line keeps the blank at its end", paragraph + "\r\n", "^F ^F ^F ^F ^F ^F ^F ^F ^F ^F ^F Tab ^KS",
@@ -83,7 +83,7 @@ TEST(WrapKeys, Table)
          "^X ^X ^Y ^KS", "first\r\n" + Words(1, 31) + "\r\nlast\r\n"},
         {"^QC goes behind typed blanks", "", "'abc  ' ^QR ^QC 'X' ^KS", "abc  X"},
     };
-    for (const KeyCase &c : cases) {
+    for (const WrapKeyCase &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(EditFile(c.file, c.keys), c.saved);
     }
@@ -97,7 +97,7 @@ TEST(WrapKeys, CommandsAtTheLineLimitBreakTheLine)
     const std::string full = Words(1, 31) + " ab";  // 250 characters
     const std::string other = Words(41, 31) + " cd"; // 250 characters
     const std::string word(249, 'a');
-    const KeyCase cases[] = {
+    const WrapKeyCase cases[] = {
         {"^KV of a word into a full line", "alphabet\r\n" + full + "\r\n", "^KB ^QD ^KK ^X ^KV ^KS",
          "\r\nword001 alphabetword002" + full.substr(15) + "\r\n"},
         {"^KY across two full paragraphs", full + "\r\n" + other + "\r\n", "^QD Left ^KB ^X ^QS Right ^KK ^KY ^KS",
@@ -107,7 +107,7 @@ TEST(WrapKeys, CommandsAtTheLineLimitBreakTheLine)
         {"Backspace at column 1 of a continuation line", word + " bbbbbbbbbbbb tail\r\n", "^X BS ^KS",
          word + "bbbbbbbbbbbb tail\r\n"},
     };
-    for (const KeyCase &c : cases) {
+    for (const WrapKeyCase &c : cases) {
         SCOPED_TRACE(c.name);
         BeepCounter beeps;
         EXPECT_EQ(EditFile(c.file, c.keys), c.saved);

@@ -12,8 +12,6 @@
 
 namespace {
 
-using keytable::KeyCase;
-
 std::string SavedAfter(const std::string &In, const char *Keys)
 {
     ScriptedModalDriver modal;
@@ -29,18 +27,18 @@ std::string Repeat(const std::string &S, int N)
     return out;
 }
 
-class UndoAllGivesBackTheFile : public ::testing::TestWithParam<KeyCase> {};
+class UndoAllGivesBackTheFile : public ::testing::TestWithParam<keytable::KeyCase> {};
 
 TEST_P(UndoAllGivesBackTheFile, Bytes)
 {
-    const KeyCase &c = GetParam();
+    const keytable::KeyCase &c = GetParam();
     const std::string unchanged = SavedAfter(c.in, "");
     const std::string edited = SavedAfter(c.in, c.keys);
     EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll>").c_str()), unchanged);
     EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll> <RedoAll>").c_str()), edited);
 }
 
-const KeyCase kUndoCases[] = {
+const keytable::KeyCase kUndoCases[] = {
     {"TabOnALineOfBlanks", "trail   \r\n   \r\nx \r\nlast", "<Down> <Tab>", ""},
     {"TabBehindTrailingBlanks", "trail   \r\n   \r\nx \r\nlast  ", "^QC <End> <Tab>", ""},
     {"TypingPastTheMarginWithoutBlank", std::string(251, 'y'), "<End> \" \" \"x\"", ""},

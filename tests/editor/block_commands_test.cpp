@@ -209,7 +209,7 @@ TEST(IndentBlock, ColumnBlockInsertsAtItsBeginColumn)
     EXPECT_EQ(Lines(*e), (Text{"a bcd", "e fgh", "i"}));
 }
 
-struct UnindentCase {
+struct BlockUnindentCase {
     const char *name;
     Text before;
     BlockAt block;
@@ -219,13 +219,13 @@ struct UnindentCase {
 };
 
 // A case prints as its name, never as the bytes of its fields.
-void PrintTo(const UnindentCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const BlockUnindentCase &c, std::ostream *out) { *out << c.name; }
 
-class UnindentTable : public ::testing::TestWithParam<UnindentCase> {};
+class UnindentTable : public ::testing::TestWithParam<BlockUnindentCase> {};
 
 TEST_P(UnindentTable, RemovesOneColumn)
 {
-    const UnindentCase &c = GetParam();
+    const BlockUnindentCase &c = GetParam();
     auto e = MakeEditor(c.before);
     Mark(*e, c.block.bl, c.block.bc, c.block.el, c.block.ec, c.mode);
     e->UnindentBlock();
@@ -237,13 +237,13 @@ TEST_P(UnindentTable, RemovesOneColumn)
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnindentTable,
     ::testing::Values(
-        UnindentCase{"stream lines starting with letters", {"abc", "def", "ghi"}, {1, 1, 3, 2}, smNonInclusiveBlock,
+        BlockUnindentCase{"stream lines starting with letters", {"abc", "def", "ghi"}, {1, 1, 3, 2}, smNonInclusiveBlock,
                      {"abc", "def", "ghi"}, {1, 1, 3, 2}},
-        UnindentCase{"stream blanks", {"  ab", " cd", " ef", " gh"}, {1, 3, 3, 3}, smNonInclusiveBlock,
+        BlockUnindentCase{"stream blanks", {"  ab", " cd", " ef", " gh"}, {1, 3, 3, 3}, smNonInclusiveBlock,
                      {" ab", "cd", "ef", " gh"}, {1, 2, 3, 2}},
-        UnindentCase{"stream end at column one", {" ab", " cd"}, {1, 1, 2, 1}, smNonInclusiveBlock, {"ab", " cd"},
+        BlockUnindentCase{"stream end at column one", {" ab", " cd"}, {1, 1, 2, 1}, smNonInclusiveBlock, {"ab", " cd"},
                      {1, 1, 2, 1}},
-        UnindentCase{"column deletes a letter", {"abcd", "efgh", "i"}, {1, 2, 3, 3}, smColumnBlock,
+        BlockUnindentCase{"column deletes a letter", {"abcd", "efgh", "i"}, {1, 2, 3, 3}, smColumnBlock,
                      {"acd", "egh", "i"}, {1, 2, 3, 3}}),
     CaseName());
 

@@ -46,7 +46,7 @@ TEST(WriteBlockToFile, WritesTheBlockAndAsksBeforeOverwriting)
     MarkBlock(*e, 1, 3, 2, 3);
     modal.fileAnswers.push_back({path, 0});
     e->WriteBlockToFile();
-    EXPECT_EQ(ReadAll(path), "cdef\r\ngh");
+    EXPECT_EQ(ReadBytes(path), "cdef\r\ngh");
     EXPECT_TRUE(modal.messages.empty());
 
     // The file exists now: "No" leaves it as it is.
@@ -55,7 +55,7 @@ TEST(WriteBlockToFile, WritesTheBlockAndAsksBeforeOverwriting)
     modal.messageAnswers.push_back(mrNo);
     e->WriteBlockToFile();
     EXPECT_EQ(modal.messages.size(), 1u);
-    EXPECT_EQ(ReadAll(path), "cdef\r\ngh");
+    EXPECT_EQ(ReadBytes(path), "cdef\r\ngh");
     EXPECT_EQ(Lines(*e), (Texts{"abcdef", "ghij"}));
 }
 
@@ -104,7 +104,7 @@ TEST(WriteBlockToFile, YesReplacesTheFileAndATypedNameGetsTheMasksExtension)
     EXPECT_FALSE(modal.fileDialogs[0].confirmOverwrite); // the editor asks itself
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(modal.messages[0].text.contains(QStringLiteral("block.txt already exists")));
-    EXPECT_EQ(ReadAll(path), "bc");
+    EXPECT_EQ(ReadBytes(path), "bc");
     EXPECT_EQ(e->BlockFileName, path);
     EXPECT_FALSE(e->Modified());
 }
@@ -131,7 +131,7 @@ TEST(WriteBlockToFile, TheFileGetsTheFilesCodePage)
     MarkBlock(*e, 1, 1, 1, 4);
     modal.fileAnswers.push_back({path, 0});
     e->WriteBlockToFile();
-    EXPECT_EQ(ReadAll(path), "a\xE4" "b");
+    EXPECT_EQ(ReadBytes(path), "a\xE4" "b");
     EXPECT_EQ(Lines(*e), Texts{"a\x84" "b"});
 }
 

@@ -188,7 +188,7 @@ TEST(PageDown, NeverWalksPastTheLastLine)
     }
 }
 
-struct WordCase {
+struct WordMoveCase {
     const char *name;
     bool jumpWordSpace;
     bool right;
@@ -196,13 +196,13 @@ struct WordCase {
     TEditorPos to;
 };
 
-void PrintTo(const WordCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const WordMoveCase &c, std::ostream *os) { *os << c.name; }
 
-class WordMoves : public ::testing::TestWithParam<WordCase> {};
+class WordMoves : public ::testing::TestWithParam<WordMoveCase> {};
 
 TEST_P(WordMoves, LandOnWordStarts)
 {
-    const WordCase &c = GetParam();
+    const WordMoveCase &c = GetParam();
     auto e = MakeEditor({"foo bar", "", "   ", "baz  ", "qux"}, 40, 80);
     if (c.jumpWordSpace)
         e->SetEditOptions(e->GetEditOptions() | eoJumpWordSpace);
@@ -218,23 +218,23 @@ TEST_P(WordMoves, LandOnWordStarts)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixture, WordMoves,
-    ::testing::Values(WordCase{"RightToNextWord", false, true, {1, 1}, {1, 5}},
-                      WordCase{"RightFromInsideAWord", false, true, {1, 2}, {1, 5}},
-                      WordCase{"RightAfterLastWordGoesToLineEnd", false, true, {1, 5}, {1, 8}},
-                      WordCase{"RightFromLineEndSkipsEmptyLines", false, true, {1, 8}, {3, 4}},
-                      WordCase{"RightOverBlanksOnlyLine", false, true, {3, 1}, {3, 4}},
-                      WordCase{"RightInALineEndingInBlanks", false, true, {4, 1}, {4, 6}},
-                      WordCase{"RightFromBlanksAtLineEnd", false, true, {4, 6}, {5, 1}},
-                      WordCase{"RightOnTheLastWordOfTheText", false, true, {5, 1}, {5, 4}},
-                      WordCase{"RightAtTheEndOfTheText", false, true, {5, 4}, {5, 4}},
-                      WordCase{"LeftToWordStart", false, false, {1, 7}, {1, 5}},
-                      WordCase{"LeftFromWordStart", false, false, {1, 5}, {1, 1}},
-                      WordCase{"LeftAcrossEmptyLines", false, false, {4, 1}, {3, 4}},
-                      WordCase{"LeftFromBlanksLine", false, false, {3, 2}, {1, 8}},
-                      WordCase{"LeftFromBeyondTheLineEnd", false, false, {5, 30}, {5, 1}},
-                      WordCase{"LeftAtTheStartOfTheText", false, false, {1, 1}, {1, 1}},
-                      WordCase{"JumpSpaceRight", true, true, {1, 1}, {1, 5}},
-                      WordCase{"JumpSpaceLeft", true, false, {4, 4}, {4, 1}}),
+    ::testing::Values(WordMoveCase{"RightToNextWord", false, true, {1, 1}, {1, 5}},
+                      WordMoveCase{"RightFromInsideAWord", false, true, {1, 2}, {1, 5}},
+                      WordMoveCase{"RightAfterLastWordGoesToLineEnd", false, true, {1, 5}, {1, 8}},
+                      WordMoveCase{"RightFromLineEndSkipsEmptyLines", false, true, {1, 8}, {3, 4}},
+                      WordMoveCase{"RightOverBlanksOnlyLine", false, true, {3, 1}, {3, 4}},
+                      WordMoveCase{"RightInALineEndingInBlanks", false, true, {4, 1}, {4, 6}},
+                      WordMoveCase{"RightFromBlanksAtLineEnd", false, true, {4, 6}, {5, 1}},
+                      WordMoveCase{"RightOnTheLastWordOfTheText", false, true, {5, 1}, {5, 4}},
+                      WordMoveCase{"RightAtTheEndOfTheText", false, true, {5, 4}, {5, 4}},
+                      WordMoveCase{"LeftToWordStart", false, false, {1, 7}, {1, 5}},
+                      WordMoveCase{"LeftFromWordStart", false, false, {1, 5}, {1, 1}},
+                      WordMoveCase{"LeftAcrossEmptyLines", false, false, {4, 1}, {3, 4}},
+                      WordMoveCase{"LeftFromBlanksLine", false, false, {3, 2}, {1, 8}},
+                      WordMoveCase{"LeftFromBeyondTheLineEnd", false, false, {5, 30}, {5, 1}},
+                      WordMoveCase{"LeftAtTheStartOfTheText", false, false, {1, 1}, {1, 1}},
+                      WordMoveCase{"JumpSpaceRight", true, true, {1, 1}, {1, 5}},
+                      WordMoveCase{"JumpSpaceLeft", true, false, {4, 4}, {4, 1}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WordMoves, PunctuationIsNotAWordCharacterUnlessJumpingBySpace)

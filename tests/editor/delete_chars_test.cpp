@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"BackspaceAtTextStartDoesNothing", {"ab"}, 1, 1, Key::Backspace, false, {"ab"}, {1, 1}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct UnindentCase {
+struct BackspaceCase {
     const char *name;
     Texts lines;
     int line, col;
@@ -83,13 +83,13 @@ struct UnindentCase {
     Texts expected;
     int cursorCol;
 };
-void PrintTo(const UnindentCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BackspaceCase &c, std::ostream *os) { *os << c.name; }
 
-class Backspace : public ::testing::TestWithParam<UnindentCase> {};
+class Backspace : public ::testing::TestWithParam<BackspaceCase> {};
 
 TEST_P(Backspace, DeletesLeftOrUnindents)
 {
-    const UnindentCase &c = GetParam();
+    const BackspaceCase &c = GetParam();
     auto e = MakeEditor(c.lines);
     const TEditOpt options = e->GetEditOptions() & ~eoUnindent;
     e->SetEditOptions(c.unindent ? options | eoUnindent : options);
@@ -104,13 +104,13 @@ TEST_P(Backspace, DeletesLeftOrUnindents)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Backspace,
     ::testing::Values(
-        UnindentCase{"UnderTwoBlanksDeletesTwo", {"  a", "    x"}, 2, 5, true, {"  a", "  x"}, 3},
-        UnindentCase{"UnderNoIndentDeletesAll", {"a", "    x"}, 2, 5, true, {"a", "x"}, 1},
-        UnindentCase{"OnTheFirstLineDeletesAll", {"    x"}, 1, 5, true, {"x"}, 1},
-        UnindentCase{"SkipsLinesIndentedAsDeep", {"  a", "    b", "    x"}, 3, 5, true, {"  a", "    b", "  x"}, 3},
-        UnindentCase{"WithoutTheOptionOneBlank", {"a", "    x"}, 2, 5, false, {"a", "   x"}, 4},
-        UnindentCase{"InsideTheTextOneCharacter", {"  a", "    xyz"}, 2, 7, true, {"  a", "    xz"}, 6},
-        UnindentCase{"EmptyLineUnderIndentedText", {"    a", ""}, 2, 9, true, {"    a", ""}, 5}),
+        BackspaceCase{"UnderTwoBlanksDeletesTwo", {"  a", "    x"}, 2, 5, true, {"  a", "  x"}, 3},
+        BackspaceCase{"UnderNoIndentDeletesAll", {"a", "    x"}, 2, 5, true, {"a", "x"}, 1},
+        BackspaceCase{"OnTheFirstLineDeletesAll", {"    x"}, 1, 5, true, {"x"}, 1},
+        BackspaceCase{"SkipsLinesIndentedAsDeep", {"  a", "    b", "    x"}, 3, 5, true, {"  a", "    b", "  x"}, 3},
+        BackspaceCase{"WithoutTheOptionOneBlank", {"a", "    x"}, 2, 5, false, {"a", "   x"}, 4},
+        BackspaceCase{"InsideTheTextOneCharacter", {"  a", "    xyz"}, 2, 7, true, {"  a", "    xz"}, 6},
+        BackspaceCase{"EmptyLineUnderIndentedText", {"    a", ""}, 2, 9, true, {"    a", ""}, 5}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DeleteChar, DeletesTheCharacterAtTheCursor)

@@ -10,7 +10,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct WordCase {
+struct WordDeleteCase {
     const char *name;
     Texts lines;
     int line, col;
@@ -19,13 +19,13 @@ struct WordCase {
     Texts expected;
     int cursorCol;
 };
-void PrintTo(const WordCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const WordDeleteCase &c, std::ostream *os) { *os << c.name; }
 
-class WordDeletion : public ::testing::TestWithParam<WordCase> {};
+class WordDeletion : public ::testing::TestWithParam<WordDeleteCase> {};
 
 TEST_P(WordDeletion, DeletesTheWord)
 {
-    const WordCase &c = GetParam();
+    const WordDeleteCase &c = GetParam();
     auto e = MakeEditor(c.lines);
     e->WordDeleteCount = c.wordDeleteCount;
     PlaceCursor(*e, c.line, c.col);
@@ -45,16 +45,16 @@ TEST_P(WordDeletion, DeletesTheWord)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordDeletion,
     ::testing::Values(
-        WordCase{"WordAndBlanksBehind", {"abc   def"}, 1, 1, 0, false, {"def"}, 1},
-        WordCase{"RestOfTheWord", {"abc def"}, 1, 2, 0, false, {"adef"}, 2},
-        WordCase{"NonWordCharacterCountsAsOne", {"(abc)"}, 1, 1, 0, false, {"abc)"}, 1},
-        WordCase{"BlanksOnly", {"ab   cd"}, 1, 3, 0, false, {"abcd"}, 3},
-        WordCase{"FixedCount", {"abcdef"}, 1, 2, 2, false, {"adef"}, 2},
-        WordCase{"JoinDropsLeadingBlanks", {"abc", "   def"}, 1, 4, 0, false, {"abcdef"}, 4},
-        WordCase{"JoinPadsToTheCursor", {"ab", "  cd"}, 1, 5, 0, false, {"ab  cd"}, 5},
-        WordCase{"LeftFromTheLineEnd", {"abc def"}, 1, 8, 0, true, {"abc"}, 5},
-        WordCase{"LeftOverBlanksAndWord", {"abc def"}, 1, 5, 0, true, {"def"}, 1},
-        WordCase{"LeftFromBeyondTheEnd", {"abc def"}, 1, 12, 0, true, {"abc"}, 5}),
+        WordDeleteCase{"WordAndBlanksBehind", {"abc   def"}, 1, 1, 0, false, {"def"}, 1},
+        WordDeleteCase{"RestOfTheWord", {"abc def"}, 1, 2, 0, false, {"adef"}, 2},
+        WordDeleteCase{"NonWordCharacterCountsAsOne", {"(abc)"}, 1, 1, 0, false, {"abc)"}, 1},
+        WordDeleteCase{"BlanksOnly", {"ab   cd"}, 1, 3, 0, false, {"abcd"}, 3},
+        WordDeleteCase{"FixedCount", {"abcdef"}, 1, 2, 2, false, {"adef"}, 2},
+        WordDeleteCase{"JoinDropsLeadingBlanks", {"abc", "   def"}, 1, 4, 0, false, {"abcdef"}, 4},
+        WordDeleteCase{"JoinPadsToTheCursor", {"ab", "  cd"}, 1, 5, 0, false, {"ab  cd"}, 5},
+        WordDeleteCase{"LeftFromTheLineEnd", {"abc def"}, 1, 8, 0, true, {"abc"}, 5},
+        WordDeleteCase{"LeftOverBlanksAndWord", {"abc def"}, 1, 5, 0, true, {"def"}, 1},
+        WordDeleteCase{"LeftFromBeyondTheEnd", {"abc def"}, 1, 12, 0, true, {"abc"}, 5}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DeleteWord, JoinLimitCountsTheLeadingBlanks)

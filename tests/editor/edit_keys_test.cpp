@@ -24,7 +24,7 @@ std::string EditFile(const std::string &bytes, const std::string &keys)
     EXPECT_TRUE(e->LoadFromFile(path));
     PlayKeys(*e, keys);
     EXPECT_EDITOR_OK(e);
-    return ReadAll(path);
+    return ReadBytes(path);
 }
 
 } // namespace
@@ -102,11 +102,11 @@ TEST(EditKeys, SavingOverAFileWithoutWriteBitsFails)
     EditorPtr e = MakeEditor({""});
     ASSERT_TRUE(e->LoadFromFile(path));
     PlayKeys(*e, "'new ' ^KS");
-    EXPECT_EQ(ReadAll(path), "old\r\n");
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text.toStdString(), "Error writing: " + path.toStdString());
     EXPECT_TRUE(e->Modified());
     const QString other = dir.filePath("other.txt");
     EXPECT_TRUE(e->SaveToFile(other));
-    EXPECT_EQ(ReadAll(other), "new old\r\n");
+    EXPECT_EQ(ReadBytes(other), "new old\r\n");
 }

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frame/beep.h"
 #include "frame/component.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_modal.h"
 #include "tests/editor/invariants.h"
 
@@ -104,12 +105,11 @@ inline QString WriteFile(const QTemporaryDir &dir, const char *name, const std::
     return path;
 }
 
-inline std::string ReadAll(const QString &path)
+// Where marker n stands; {0, 0} while it is not set.
+inline TEditorPos MarkerAt(const TEditor &e, int n)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll().toStdString();
+    TEditorPos pos;
+    return e.MarkerPosition(n, pos) ? pos : TEditorPos{0, 0};
 }
 
 // Counts the signals for refused input while it lives.

@@ -6,7 +6,7 @@ namespace {
 
 // Logs what a replay sends through the input hooks, and whether painting was
 // held back at that moment.
-class LoggingEditor : public TEditor {
+class ReplayLoggingEditor : public TEditor {
 public:
     using TEditor::TEditor;
     std::vector<std::string> log;
@@ -28,12 +28,12 @@ public:
 
 EditorPtr MakeLogging()
 {
-    return MakeEditorOf<LoggingEditor>({""}, 10, 40);
+    return MakeEditorOf<ReplayLoggingEditor>({""}, 10, 40);
 }
 
 std::vector<std::string> &LogOf(const EditorPtr &e)
 {
-    return static_cast<LoggingEditor *>(e.get())->log;
+    return static_cast<ReplayLoggingEditor *>(e.get())->log;
 }
 
 TEST(Macros, RecordingStartsWithAnEmptyListAndStopsOnTheSecondToggle)

@@ -7,12 +7,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-TEditorPos MarkerAt(const TEditor &e, int n)
-{
-    TEditorPos pos;
-    return e.MarkerPosition(n, pos) ? pos : TEditorPos{0, 0};
-}
-
 TEST(Markers, SetAndGo)
 {
     auto e = MakeEditor({"abc", "def", "ghi"});

@@ -8,14 +8,6 @@
 
 namespace {
 
-TEditorPos MarkerAt(const TEditor &e, int n)
-{
-    TEditorPos p;
-    if (!e.MarkerPosition(n, p))
-        return TEditorPos{0, 0};
-    return p;
-}
-
 struct PositionCase {
     const char *name;
     std::vector<std::string> lines;

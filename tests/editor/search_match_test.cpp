@@ -27,7 +27,7 @@ std::array<bool, 256> asciiWordChars()
 }
 
 const CaseFoldTable kUpper = asciiUpper();
-const std::array<bool, 256> kWords = asciiWordChars();
+const std::array<bool, 256> kWordChars = asciiWordChars();
 
 struct MatchCase {
     const char *name;
@@ -49,7 +49,7 @@ class LineMatcherTable : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(LineMatcherTable, FindsTheExpectedColumn)
 {
     const MatchCase &c = GetParam();
-    LineMatcher m(c.text, c.ignoreCase ? &kUpper : nullptr, c.wordsOnly ? kWords.data() : nullptr);
+    LineMatcher m(c.text, c.ignoreCase ? &kUpper : nullptr, c.wordsOnly ? kWordChars.data() : nullptr);
     EXPECT_EQ(m.find(c.line, c.beginCol, c.endCol, c.backward), c.expected) << c.name;
 }
 
@@ -93,7 +93,7 @@ TEST(LineMatcher, WholeWordReadsTheRealTextOutsideTheWindow)
 {
     // The window starts inside a word: the occurrence at its left edge has a
     // word character before it in the line, so it is not a whole word.
-    LineMatcher m("is", nullptr, kWords.data());
+    LineMatcher m("is", nullptr, kWordChars.data());
     EXPECT_EQ(m.find("this is", 3, 256, false), 6);
     EXPECT_EQ(m.find("th is", 3, 256, false), 4);
 }
@@ -101,7 +101,7 @@ TEST(LineMatcher, WholeWordReadsTheRealTextOutsideTheWindow)
 TEST(LineMatcher, EveryOccurrenceRejectedStillEnds)
 {
     std::string line(255, 'a');
-    LineMatcher m("aa", nullptr, kWords.data());
+    LineMatcher m("aa", nullptr, kWordChars.data());
     EXPECT_EQ(m.find(line, 1, 256, false), 0);
     EXPECT_EQ(m.find(line, 1, 256, true), 0);
 }

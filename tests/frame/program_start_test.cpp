@@ -8,22 +8,22 @@
 
 namespace {
 
-struct SwitchCase {
+struct BatchSwitchCase {
     const char *argument;
     bool batch;
 };
-void PrintTo(const SwitchCase &c, std::ostream *os) { *os << '"' << c.argument << '"'; }
-class BatchSwitches : public ::testing::TestWithParam<SwitchCase> {};
+void PrintTo(const BatchSwitchCase &c, std::ostream *os) { *os << '"' << c.argument << '"'; }
+class BatchSwitches : public ::testing::TestWithParam<BatchSwitchCase> {};
 TEST_P(BatchSwitches, RecognisedInAnyCase)
 {
     EXPECT_EQ(isBatchSwitch(GetParam().argument), GetParam().batch) << GetParam().argument;
 }
 INSTANTIATE_TEST_SUITE_P(Table, BatchSwitches,
-                         ::testing::Values(SwitchCase{"/CLIP", true}, SwitchCase{"/oemtext", true},
-                                           SwitchCase{"/AnsiText", true}, SwitchCase{"/UTF8TEXT", true},
-                                           SwitchCase{"/html", true}, SwitchCase{"/XYZ", false},
-                                           SwitchCase{"/HTMLX", false}, SwitchCase{"CLIP", false},
-                                           SwitchCase{"", false}));
+                         ::testing::Values(BatchSwitchCase{"/CLIP", true}, BatchSwitchCase{"/oemtext", true},
+                                           BatchSwitchCase{"/AnsiText", true}, BatchSwitchCase{"/UTF8TEXT", true},
+                                           BatchSwitchCase{"/html", true}, BatchSwitchCase{"/XYZ", false},
+                                           BatchSwitchCase{"/HTMLX", false}, BatchSwitchCase{"CLIP", false},
+                                           BatchSwitchCase{"", false}));
 
 TEST(BatchRequest, NeedsASwitchFirstAndAnInputFile)
 {

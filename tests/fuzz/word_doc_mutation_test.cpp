@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<std::string> seeds()
+std::vector<std::string> WordDocSeeds()
 {
     std::vector<std::string> out;
     for (const char *name : {"letter.doc", "umlauts.doc", "fields.doc"}) {
@@ -76,7 +76,7 @@ std::string mutate(std::string input, std::mt19937 &rng)
 
 TEST(WordDocFuzz, SeededMutationsNeverReadOutsideTheInput)
 {
-    const std::vector<std::string> corpus = seeds();
+    const std::vector<std::string> corpus = WordDocSeeds();
     ASSERT_GE(corpus.size(), 5u);
     long iterations = 10000;
     if (const char *env = std::getenv("MORVEL_FUZZ_ITERATIONS"))

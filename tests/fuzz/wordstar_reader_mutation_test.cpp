@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::vector<std::string> seeds()
+std::vector<std::string> WordstarReaderSeeds()
 {
     return {
         "\x00" "ABC\x8D\nDEF\r\n"s,
@@ -76,7 +76,7 @@ TEST(WordStarReaderFuzz, SeededMutations)
     if (const char *env = std::getenv("MORVEL_FUZZ_RUNS"))
         runs = size_t(std::strtoull(env, nullptr, 10));
     std::mt19937_64 random(0x5EED);
-    const std::vector<std::string> corpus = seeds();
+    const std::vector<std::string> corpus = WordstarReaderSeeds();
     size_t executions = 0;
     for (const std::string &seed : corpus) {
         FuzzWordStarReader(reinterpret_cast<const uint8_t *>(seed.data()), seed.size());

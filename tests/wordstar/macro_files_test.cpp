@@ -7,18 +7,18 @@
 
 namespace {
 
-struct ValueCase {
+struct MacroValueCase {
     const char *name;
     const char *line;
     int32_t value; // -1: not a number
 };
 
-void PrintTo(const ValueCase &c, std::ostream *os)
+void PrintTo(const MacroValueCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class MacroValues : public ::testing::TestWithParam<ValueCase> {};
+class MacroValues : public ::testing::TestWithParam<MacroValueCase> {};
 
 TEST_P(MacroValues, ParsedWithRangeCheck)
 {
@@ -27,13 +27,13 @@ TEST_P(MacroValues, ParsedWithRangeCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, MacroValues,
-                         ::testing::Values(ValueCase{"Character", "65", 65}, ValueCase{"Enter", "100013", 100013},
-                                           ValueCase{"Largest", "2147483647", 2147483647},
-                                           ValueCase{"BeyondKeystroke", "2147483648", -1},
-                                           ValueCase{"BeyondUnsigned", "99999999999999999999", -1},
-                                           ValueCase{"Letters", "abc", -1}, ValueCase{"Empty", "", -1},
-                                           ValueCase{"Trailing", "12abc", -1}, ValueCase{"Sign", "-1", -1},
-                                           ValueCase{"Plus", "+1", -1}, ValueCase{"Blank", " 1", -1}),
+                         ::testing::Values(MacroValueCase{"Character", "65", 65}, MacroValueCase{"Enter", "100013", 100013},
+                                           MacroValueCase{"Largest", "2147483647", 2147483647},
+                                           MacroValueCase{"BeyondKeystroke", "2147483648", -1},
+                                           MacroValueCase{"BeyondUnsigned", "99999999999999999999", -1},
+                                           MacroValueCase{"Letters", "abc", -1}, MacroValueCase{"Empty", "", -1},
+                                           MacroValueCase{"Trailing", "12abc", -1}, MacroValueCase{"Sign", "-1", -1},
+                                           MacroValueCase{"Plus", "+1", -1}, MacroValueCase{"Blank", " 1", -1}),
                          CaseName());
 
 TEST(MacroFileReader, TitleValuesAndLineEnds)
@@ -51,19 +51,19 @@ TEST(MacroFileReader, TitleValuesAndLineEnds)
     EXPECT_EQ(ParseMacroFile(FormatMacroFile("t", keys)).keys, keys);
 }
 
-struct NameCase {
+struct MacroNameCase {
     const char *name;
     int32_t code;
     int language;
     const char *file; // nullptr: no macro
 };
 
-void PrintTo(const NameCase &c, std::ostream *os)
+void PrintTo(const MacroNameCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class MacroNames : public ::testing::TestWithParam<NameCase> {};
+class MacroNames : public ::testing::TestWithParam<MacroNameCase> {};
 
 TEST_P(MacroNames, ByKeyAndLanguage)
 {
@@ -76,12 +76,12 @@ TEST_P(MacroNames, ByKeyAndLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MacroNames,
-    ::testing::Values(NameCase{"F1IsHelp", 112, 0, nullptr}, NameCase{"F2", 113, 0, "F2.txt"},
-                      NameCase{"F12", 123, 1, "F12.txt"}, NameCase{"CtrlF1", 624, 0, "Ctrl-F1.txt"},
-                      NameCase{"StrngF12", 635, 1, "Strng-F12.txt"}, NameCase{"ShiftF3", 1138, 0, "Shift-F3.txt"},
-                      NameCase{"UmschF3", 1138, 1, "Umsch-F3.txt"}, NameCase{"AltF1", 2160, 1, "Alt-F1.txt"},
-                      NameCase{"AltF4Closes", 2163, 0, nullptr}, NameCase{"AltF12", 2171, 0, "Alt-F12.txt"},
-                      NameCase{"CtrlF13", 636, 0, nullptr}, NameCase{"PlainA", 65, 0, nullptr}),
+    ::testing::Values(MacroNameCase{"F1IsHelp", 112, 0, nullptr}, MacroNameCase{"F2", 113, 0, "F2.txt"},
+                      MacroNameCase{"F12", 123, 1, "F12.txt"}, MacroNameCase{"CtrlF1", 624, 0, "Ctrl-F1.txt"},
+                      MacroNameCase{"StrngF12", 635, 1, "Strng-F12.txt"}, MacroNameCase{"ShiftF3", 1138, 0, "Shift-F3.txt"},
+                      MacroNameCase{"UmschF3", 1138, 1, "Umsch-F3.txt"}, MacroNameCase{"AltF1", 2160, 1, "Alt-F1.txt"},
+                      MacroNameCase{"AltF4Closes", 2163, 0, nullptr}, MacroNameCase{"AltF12", 2171, 0, "Alt-F12.txt"},
+                      MacroNameCase{"CtrlF13", 636, 0, nullptr}, MacroNameCase{"PlainA", 65, 0, nullptr}),
     CaseName());
 
 struct PlayCase {
