@@ -41,20 +41,34 @@ std::string ShortenStatusName(const std::string &Name, std::size_t BeforeLength,
 
 std::string BuildStatusText(const TStatusParts &p)
 {
-    std::string s = "(" + std::to_string(p.Col) + "," + std::to_string(p.Line);
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about
+    // "literal" + std::to_string(...) once it is inlined here.
+    std::string s = "(";
+    s += std::to_string(p.Col);
+    s += ',';
+    s += std::to_string(p.Line);
     if (p.Modified)
         s += " *";
     s += ")";
     if (p.ReadOnly)
         s += p.German ? " NUR LESEN! " : " READ ONLY! ";
-    s += (p.German ? " Abs " : " Par ") + std::to_string(p.Paragraph) + " ";
-    if (p.Page)
-        s += (p.German ? "S" : "P") + std::to_string(*p.Page) + (p.German ? " Z" : " L")
-             + std::to_string(p.PageLine) + " ";
+    s += p.German ? " Abs " : " Par ";
+    s += std::to_string(p.Paragraph);
+    s += ' ';
+    if (p.Page) {
+        s += p.German ? "S" : "P";
+        s += std::to_string(*p.Page);
+        s += p.German ? " Z" : " L";
+        s += std::to_string(p.PageLine);
+        s += ' ';
+    }
     if (p.ColumnMode)
         s += p.German ? "SPALTE " : "COLUMN ";
-    if (p.Sum)
-        s += "(^U = " + *p.Sum + ") ";
+    if (p.Sum) {
+        s += "(^U = ";
+        s += *p.Sum;
+        s += ") ";
+    }
     s += ShortenStatusName(p.FileName, charCount(s));
     if (p.ViewNumber > 1)
         s += " (" + std::to_string(p.ViewNumber) + ")";
