@@ -182,8 +182,8 @@ def stop(proc):
 
 
 def summary(name, values, unit):
-    print("%-28s min %9.4f  median %9.4f %s  (%d runs)" %
-          (name, min(values), statistics.median(values), unit, len(values)))
+    print("%-28s min %9.4f  median %9.4f  max %9.4f %s  (%d runs)" %
+          (name, min(values), statistics.median(values), max(values), unit, len(values)))
 
 
 def main():
