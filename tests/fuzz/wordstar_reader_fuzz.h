@@ -32,6 +32,11 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     read.mixedSnowChars = flags & 4;
     read.softChar = (flags & 8) ? '~' : (flags & 16) ? 0 : 0xB0;
     const WsReadResult result = ReadWordStar(file, read);
+    WsReadOptions byteByByte = read;
+    byteByByte.plainRuns = false;
+    const WsReadResult slow = ReadWordStar(file, byteByByte);
+    WordStarFuzzCheck(slow.text == result.text && slow.hyphens == result.hyphens && slow.problems == result.problems,
+                      "plain runs read as byte by byte");
     WordStarFuzzCheck(result.text.find('\0') == std::string::npos, "no NUL in the text");
     WordStarFuzzCheck(result.hyphens >= 0 && result.hyphens <= int64_t(file.size()), "hyphen count");
     // A tab command of at least 9 bytes writes at most 255 bytes; a soft
