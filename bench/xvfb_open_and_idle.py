@@ -15,8 +15,8 @@ not exist), so that no dialog of the start-up settings is measured instead.
 The idle interval starts --settle-seconds (default 12) after the program's
 work is done (a second with at most one clock tick of CPU): the caret blinks
 until ten seconds after the last input, then rests. It starts no earlier than
-32 s after the program did: Qt's thread pool ends its idle threads 30 s after
-their last task, once.
+35 s after the window showed: Qt's thread pool ends its idle threads 30 s
+after their last task, once.
 
 Without FILE a 100 MB file of 1.7 million CR LF prose lines is made in a
 temporary folder. A reference command that fails, or a window that never
@@ -148,11 +148,11 @@ def wait_for_window(display, proc, bare, timeout=60.0):
 
 # Qt's thread pool (used at start-up for images) lets its idle threads end 30 s
 # after their last task: a one-time exit, not idle use, so the interval starts
-# after it.
-POOL_EXPIRY_SECONDS = 32.0
+# after it (counted from the window's first paint, the pool's last task).
+POOL_EXPIRY_SECONDS = 35.0
 
 
-def idle_cpu(proc, seconds, settle, started):
+def idle_cpu(proc, seconds, settle, shown):
     hz = os.sysconf("SC_CLK_TCK")
     # The window may show before its text is in: wait until the work is done
     # (a second with at most one clock tick), then for the caret's ten
@@ -165,7 +165,7 @@ def idle_cpu(proc, seconds, settle, started):
         if now - last <= 1:
             break
         last = now
-    time.sleep(max(settle, started + POOL_EXPIRY_SECONDS - time.monotonic()))
+    time.sleep(max(settle, shown + POOL_EXPIRY_SECONDS - time.monotonic()))
     before = cpu_ticks(proc.pid)
     time.sleep(seconds)
     after = cpu_ticks(proc.pid)
@@ -233,7 +233,7 @@ def main():
                 proc = start_program(program, display, [os.path.join(folder, "new.txt")])
                 wait_for_window(display, proc, bare)
                 empty_open.append(time.monotonic() - start)
-                empty_cpu.append(idle_cpu(proc, idle_seconds, settle, start))
+                empty_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
                 empty_peak.append(peak_kb(proc.pid))
                 stop(proc)
                 time.sleep(0.5)
@@ -248,7 +248,7 @@ def main():
                 proc = start_program(program, display, [path])
                 wait_for_window(display, proc, bare)
                 opened.append(time.monotonic() - start)
-                loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, start))
+                loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
                 loaded_peak.append(peak_kb(proc.pid))
                 stop(proc)
                 time.sleep(0.5)
