@@ -141,21 +141,9 @@ bool TWrapEditor::RewrapInPlace()
     d.Touch();
     InvalidateParagraphCache();
     // The other views keep their lines; their numbers are found again.
-    for (TEditor *view : ViewList()) {
-        if (view == this)
-            continue;
-        view->CursorLineNo = NumberOfLine(view->CursorLine);
-        PLine top = view->CursorLine;
-        int32_t row = 1;
-        for (; top && row < view->ScreenRow && top->Prev; ++row)
-            top = top->Prev;
-        view->TopLine = top;
-        view->ScreenRow = row;
-        if (view->SavedCursorLine)
-            view->SavedCursorLineNo = NumberOfLine(view->SavedCursorLine);
-        if (view->SavedTopLine)
-            view->SavedTopLineNo = NumberOfLine(view->SavedTopLine);
-    }
+    for (TEditor *view : ViewList())
+        if (view != this)
+            view->RenumberViewLines();
     UpdateAllScrollBars();
     LinesReplaced(FirstLine(), LastLine());
     InvalidateRows(0, 0);

@@ -52,12 +52,7 @@ bool TEditor::SetCursorPos(const TEditorPos &Pos)
         CursorLine = LineByNumber(Pos.Line);
     CursorLineNo = Pos.Line;
 
-    PLine top = CursorLine;
-    int32_t row = 1;
-    for (; row < ScreenRow && top->Prev; ++row)
-        top = top->Prev;
-    TopLine = top;
-    ScreenRow = row; // fewer lines above than rows: the window starts at line 1
+    TopLineFromCursor();
     UpdateAllScrollBars();
     return scrolled;
 }

@@ -404,6 +404,12 @@ public:
     // Replaces P when it points at a detached record: the line with the number
     // Hint (limited to the text), or null when Hint is 0 or below.
     void RepairLinePointer(PLine &P, int32_t Hint) const;
+    // The window follows the cursor line: TopLine stands ScreenRow - 1 lines
+    // above it, or at line 1 when there are fewer lines above.
+    void TopLineFromCursor();
+    // After the lines around a view changed without detaching its records:
+    // the numbers of its cursor and saved lines are found again.
+    void RenumberViewLines();
 
     // ---- Consistency: invariants (invariants.cpp), positions that move with
     // the text (position_updates.cpp), undo groups (undo_group.cpp)

@@ -121,12 +121,7 @@ void TEditor::SetActiveView(TEditor *View)
             FlushWorkLine();
         if (const int32_t n = View->NumberOfLine(View->CursorLine); n > 0)
             View->CursorLineNo = n;
-        PLine top = View->CursorLine;
-        int32_t row = 1;
-        for (; top && row < View->ScreenRow && top->Prev; ++row)
-            top = top->Prev;
-        View->TopLine = top;
-        View->ScreenRow = row;
+        View->TopLineFromCursor();
     }
     d.ActiveView = View;
     ActiveEditor = View;
@@ -462,12 +457,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
                 --ScreenRow;
             --CursorLineNo;
         }
-        PLine top = CursorLine;
-        int32_t row = 1;
-        for (; row < ScreenRow && top->Prev; ++row)
-            top = top->Prev;
-        TopLine = top;
-        ScreenRow = row;
+        TopLineFromCursor();
     }
 
     ClampBlockColumns();

@@ -10,6 +10,27 @@ void TEditor::RepairLinePointer(PLine &P, int32_t Hint) const
     P = Hint >= 1 ? LineByNumber(std::min(Hint, LineCount())) : nullptr;
 }
 
+void TEditor::TopLineFromCursor()
+{
+    PLine top = CursorLine;
+    int32_t row = 1;
+    for (; top && row < ScreenRow && top->Prev; ++row)
+        top = top->Prev;
+    TopLine = top;
+    ScreenRow = row;
+}
+
+void TEditor::RenumberViewLines()
+{
+    if (const int32_t n = NumberOfLine(CursorLine); n > 0)
+        CursorLineNo = n;
+    TopLineFromCursor();
+    if (SavedCursorLine)
+        SavedCursorLineNo = NumberOfLine(SavedCursorLine);
+    if (SavedTopLine)
+        SavedTopLineNo = NumberOfLine(SavedTopLine);
+}
+
 void TEditor::ForgetDetachedLines()
 {
     const bool cursorGone = CursorLine && (CursorLine->Flags & lfDetached);
@@ -18,15 +39,8 @@ void TEditor::ForgetDetachedLines()
         CursorLineNo = std::clamp(CursorLineNo, 1, std::max(LineCount(), 1));
         RepairLinePointer(CursorLine, CursorLineNo);
     }
-    if (cursorGone || topGone) {
-        // The window follows the cursor line.
-        PLine top = CursorLine;
-        int32_t row = 1;
-        for (; top && row < ScreenRow && top->Prev; ++row)
-            top = top->Prev;
-        TopLine = top;
-        ScreenRow = row;
-    }
+    if (cursorGone || topGone)
+        TopLineFromCursor();
     RepairLinePointer(SavedCursorLine, SavedCursorLineNo);
     RepairLinePointer(SavedTopLine, SavedTopLineNo);
     // A match whose line left the text (deleted in another view, merged away
