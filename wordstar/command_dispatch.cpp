@@ -116,6 +116,12 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnOpenDialog:
         OpenWithDialog();
         break;
+    case lnMenuBar:
+        ToggleMenuBar();
+        break;
+    case lnWindowsPopupMenu:
+        ToggleWindowsPopup();
+        break;
     default:
         // The windows, dialogs and commands of the other layers are started
         // here once those layers are built.
@@ -130,7 +136,7 @@ void TWordstarEditor::ToggleDarkBackground()
     const TFileTypeProfile p = SettingsBook.Profile(ProfileIndex());
     p.SetDarkBackground(p.DarkBackground() ? 0 : 1);
     ApplyProfileColors();
-    UpdateMenuState();
+    UpdateMenuChecks();
     RedrawAllRows();
 }
 

@@ -1,0 +1,299 @@
+// What the menu items do: one command per item, the enabled states and check
+// marks, the two menu options and the language, and the colour dialogs.
+#include "wordstar/wordstar_editor.h"
+
+#include "document/general_language_editor.h"
+#include "frame/clipboard.h"
+#include "frame/colors.h"
+#include "frame/help.h"
+#include "frame/language_texts.h"
+#include "frame/modal.h"
+#include "frame/process.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kHelpFontsContext = 17;
+constexpr int kDoubleClickContext = 47;
+
+// Another run of the program, with its arguments handed over as they are.
+void StartProgram(const std::vector<std::string> &Arguments)
+{
+    RunCommandLine(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(), Arguments);
+}
+
+} // namespace
+
+void TWordstarEditor::MenuItemClick(QAction *Sender)
+{
+    TBothEditor::MenuItemClick(Sender);
+    // The one command of the item is found before it runs: a command may
+    // rebuild the menus, and nothing of the old ones is looked at after that.
+    const TMenuItemData item = MenuItemData(Sender);
+    if (item.command != mcNone)
+        RunMenuCommand(item.command, item.index, item.menu);
+}
+
+void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind Menu)
+{
+    const int cp = Charset() ? 1 : 0;
+    const TFileTypeProfile profile = SettingsBook.Profile(ProfileIndex());
+    switch (Command) {
+    case mcNewProfile:
+        if (Index >= 1 && Index <= kNewItemCount && AskSaveAndPrepare())
+            Master()->NewDocument(uint8_t(Index));
+        break;
+    case mcNewEmptyFile: StartProgram({}); break;
+    case mcAdditionalWindow: OpenAdditionalWindow(); break;
+    case mcOpen: OpenWithDialog(); break;
+    case mcImportTxt: ImportTxt(); break;
+    case mcSave: Save(); break;
+    case mcSaveRunFormatter: Launch(lnFormatter); break;
+    case mcSaveAs: SaveAs(); break;
+    case mcExport: ExportDialog(); break;
+    case mcJumpWsFmt:
+        // The formatter link does this; nothing until it is there.
+        break;
+    case mcLetGoWriteAccess:
+        if (!IsWorkgroupMode())
+            MessageBox(Lang("Funktion nur verf\xFC" "gbar, wenn Morvel f\xFCr Workgroups aktiviert ist (Morvel "
+                            "Einstellungen, Seite \"Sichern\")",
+                            "Function is only available if Morvel is set to Workgroup mode (Morvel settings, page "
+                            "\"Save\")"),
+                       mtError, mbOKOnly);
+        ReleaseFile();
+        break;
+    case mcExit: CloseWindow(); break;
+
+    case mcUndo: Undo(); break;
+    case mcRedo: Redo(); break;
+    case mcCut: ClipboardCut(); break;
+    case mcCopy: ClipboardCopy(); break;
+    case mcPaste: ClipboardPaste(); break;
+    case mcDelete: DeleteBlockCommand(); break;
+    case mcSelectAll: SelectAll(); break;
+    case mcColumnBlock: BlockModeChanged(); break;
+    case mcFind: FindCommand(); break;
+    case mcReplaceText:
+        ReplaceInDotLinesOnly = false;
+        ReplaceCommand();
+        break;
+    case mcReplaceDot:
+        ReplaceInDotLinesOnly = true;
+        ReplaceCommand();
+        break;
+    case mcFindAgain: SearchAgainCommand(); break;
+    case mcLocateEdit:
+    case mcLocateWindow: ShowLocateDialog(); break;
+    case mcGotoParagraph: Launch(lnParagraphDialog); break;
+    case mcGotoPage:
+    case mcPageDialog: Launch(lnPageDialog); break;
+
+    case mcCtrlKeysWindow:
+    case mcCtrlKeysHelp: Launch(lnCtrlOverview); break;
+    case mcShowContents: Launch(lnContentsWindow); break;
+    case mcContentsChapter: Launch(lnContentsWindow2); break;
+    case mcTranslationDialog: Launch(lnTranslationDialog); break;
+    case mcIfConditions: Launch(lnConditionChooser); break;
+    case mcUndoScrollbar: Launch(lnUndoSlider); break;
+    case mcFunctionKeys: Launch(lnMacroWindow); break;
+    case mcSettingsWindow:
+    case mcSettingsOptions: Launch(lnSettingsDialog); break;
+
+    case mcReformatAll: RewrapAll(); break;
+    case mcFormatParagraph: FormatToParagraphEnd(); break;
+    case mcBubbleTranslation:
+        SetTranslationOn(!TranslationOn());
+        UpdateMenuChecks();
+        break;
+    case mcUnusedChars:
+        // The text tools put the list in; nothing until they are there.
+        break;
+    case mcCharMap: InsertCharacterMap(); break;
+    case mcSoftHardToggle: ToggleHardLineEnd(); break;
+    case mcQuestionableReturn: Launch(lnQuestionableReturn); break;
+    case mcSoftToHard:
+    case mcHardToSoft:
+        // The text tools convert the line ends; nothing until they are there.
+        break;
+    case mcCountChars: Launch(lnCountWords); break;
+
+    case mcWordWrap: ToggleDefaultWrap(); break;
+    case mcMenuBar: ToggleMenuBar(); break;
+    case mcWindowsPopup: ToggleWindowsPopup(); break;
+    case mcDarkBackground: ToggleDarkBackground(); break;
+    case mcForegroundColour: ChooseProfileColour(false); break;
+    case mcBackgroundColour: ChooseProfileColour(true); break;
+    case mcFontNext: StepScreenFont(true); break;
+    case mcFontPrevious: StepScreenFont(false); break;
+    case mcOtherFont: {
+        int32_t n = profile.FontIndex(cp);
+        ChooseFont(n);
+        if (n >= 0 && n <= 255)
+            profile.SetFontIndex(cp, uint8_t(n));
+        break;
+    }
+    case mcHelpFonts: ShowHelp(kHelpFontsContext, "P_EDITORFONTS"); break;
+    case mcFont: {
+        if (Index < 1 || Index > FontList.Count)
+            break;
+        int32_t n = profile.FontIndex(cp);
+        SelectFont(n, Index);
+        profile.SetFontIndex(cp, uint8_t(n));
+        break;
+    }
+    case mcGerman:
+    case mcEnglish:
+        SetLanguage(Command == mcGerman ? 1 : 0);
+        RebuildMenus();
+        break;
+
+    case mcBold:
+    case mcUnderline:
+    case mcItalic:
+    case mcBoldItalic:
+    case mcSuperscript:
+    case mcSubscript:
+    case mcRight:
+    case mcCentered:
+    case mcAlternateFont: InsertEmphasis(Command); break;
+    case mcHidePrinterChars: Launch(lnPrinterControls); break;
+
+    case mcSpellEnabled:
+        SetSpellCheckOn(!SpellCheckOn());
+        UpdateMenuChecks();
+        RedrawAllRows();
+        break;
+    case mcSpellNext: SearchAgain(); break;
+    case mcAbsorbToCursor:
+    case mcAbsorbFile:
+    case mcImportDictionary:
+        // The spell check's word list does these; nothing until it is there.
+        break;
+    case mcRemoveWord:
+        if (Menu == mkPopup)
+            GotoPopupPoint();
+        break;
+
+    case mcHelpContents: ShowDefaultHelp(); break;
+    case mcHelpIndex: ShowDefaultHelp2(); break;
+    case mcDotCommand:
+        // The formatter link sends the dot line; nothing until it is there.
+        break;
+    case mcDoubleclickHelp: ShowHelp(kDoubleClickContext, "P_DOUBLECLICK"); break;
+    case mcReadme: {
+        const QString name = ResourcesDir() + (GetLanguage() == 1 ? "liesmich.txt" : "readme.txt");
+        StartProgram({QFile::encodeName(name).toStdString()});
+        break;
+    }
+    case mcAbout:
+        MessageBox("Morvel " + std::string(kSettingsVersion), mtInformation, mbOKOnly);
+        break;
+    default: break;
+    }
+}
+
+void TWordstarEditor::GotoPopupPoint()
+{
+    const TEditorPos cell = PixelToTextPos(mapFromGlobal(PopupPoint));
+    GotoPosition(TEditorPos{CursorLineNo + cell.Line - ScreenRow, CursorCol + cell.Col - ScreenCol});
+}
+
+void TWordstarEditor::UpdateMenuState()
+{
+    const bool modified = Modified();
+    const bool block = BlockMarked();
+    const bool text = ClipboardHasFormat(ClipboardTextFormat());
+    for (const TMenuKind menu : {mkBar, mkPopup}) {
+        const auto enable = [&](TMenuCommand command, bool on) {
+            if (QAction *item = MenuItem(command, menu))
+                item->setEnabled(on);
+        };
+        enable(mcSave, modified);
+        enable(mcCut, block);
+        enable(mcCopy, block);
+        enable(mcDelete, block);
+        enable(mcPaste, text);
+    }
+}
+
+void TWordstarEditor::UpdateMenuChecks()
+{
+    std::vector<TWordstarEditor *> views{this};
+    for (TEditor *view : ViewList())
+        if (auto *w = dynamic_cast<TWordstarEditor *>(view); w && w != this)
+            views.push_back(w);
+    const bool dark = Profile().DarkBackground() != 0;
+    for (TWordstarEditor *view : views) {
+        for (const TMenuKind menu : {mkBar, mkPopup}) {
+            const auto check = [&](TMenuCommand command, bool on) {
+                if (QAction *item = view->MenuItem(command, menu))
+                    item->setChecked(on);
+            };
+            check(mcMenuBar, SettingsBook.ShowMenuBar());
+            check(mcWindowsPopup, SettingsBook.WindowsPopupMenu());
+            check(mcDarkBackground, dark);
+            check(mcColumnBlock, BlockMode() == smColumnBlock);
+            check(mcBubbleTranslation, TranslationOn());
+            check(mcWordWrap, !DotWrapMode());
+            check(mcSpellEnabled, SpellCheckOn());
+        }
+    }
+}
+
+void TWordstarEditor::FontApplied(int Index)
+{
+    for (int n = 1; n <= kMaxFontItems; ++n)
+        for (const TMenuKind menu : {mkBar, mkPopup})
+            if (QAction *item = MenuItem(mcFont, menu, n))
+                item->setChecked(n == Index);
+}
+
+void TWordstarEditor::SetBlockMode(TSelectMode Mode)
+{
+    TBothEditor::SetBlockMode(Mode);
+    UpdateMenuChecks();
+}
+
+void TWordstarEditor::RebuildMenus()
+{
+    UpdateStatusLine(true);
+    BuildMenus();
+}
+
+void TWordstarEditor::ToggleMenuBar()
+{
+    SettingsBook.SetShowMenuBar(!SettingsBook.ShowMenuBar());
+    RebuildMenus();
+}
+
+void TWordstarEditor::ToggleWindowsPopup()
+{
+    SettingsBook.SetWindowsPopupMenu(!SettingsBook.WindowsPopupMenu());
+    RebuildMenus();
+}
+
+void TWordstarEditor::ChooseProfileColour(bool Background)
+{
+    const int palette = Background ? 1 : 0;
+    const std::optional<QColor> chosen = modalDriver().colorDialog(GetPaletteColor(palette), QString());
+    if (chosen && chosen->isValid()) {
+        // A read-only document shows its own grey; its background stays.
+        if (!Background || !IsReadOnly()) {
+            const TFileTypeProfile p = SettingsBook.Profile(ProfileIndex());
+            const bool dark = p.DarkBackground() != 0;
+            const TColor colour = fromQColor(*chosen);
+            p.SetColour(Background ? (dark ? 3 : 2) : (dark ? 1 : 0), colour);
+            SetPaletteColor(palette, toQColor(colour));
+            if (Background)
+                NormalBackground = toQColor(colour);
+            RedrawAllRows();
+        }
+    }
+    ActivateWindow();
+}
