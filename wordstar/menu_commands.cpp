@@ -90,20 +90,20 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcFindAgain: SearchAgainCommand(); break;
     case mcLocateEdit:
     case mcLocateWindow: ShowLocateDialog(); break;
-    case mcGotoParagraph: Launch(lnParagraphDialog); break;
+    case mcGotoParagraph: ShowParagraphDialog(); break;
     case mcGotoPage:
-    case mcPageDialog: Launch(lnPageDialog); break;
+    case mcPageDialog: ShowPageDialog(); break;
 
     case mcCtrlKeysWindow:
-    case mcCtrlKeysHelp: Launch(lnCtrlOverview); break;
-    case mcShowContents: Launch(lnContentsWindow); break;
-    case mcContentsChapter: Launch(lnContentsWindow2); break;
-    case mcTranslationDialog: Launch(lnTranslationDialog); break;
-    case mcIfConditions: Launch(lnConditionChooser); break;
-    case mcUndoScrollbar: Launch(lnUndoSlider); break;
-    case mcFunctionKeys: Launch(lnMacroWindow); break;
+    case mcCtrlKeysHelp: ShowCtrlKeysOverview(0); break;
+    case mcShowContents: ShowContents(false); break;
+    case mcContentsChapter: ShowContents(true); break;
+    case mcTranslationDialog: ShowTranslationDialog(); break;
+    case mcIfConditions: ShowIfConditionsDialog(); break;
+    case mcUndoScrollbar: ShowUndoDialog(); break;
+    case mcFunctionKeys: ShowFunctionKeyDialog(); break;
     case mcSettingsWindow:
-    case mcSettingsOptions: Launch(lnSettingsDialog); break;
+    case mcSettingsOptions: ShowSettingsDialog(); break;
 
     case mcReformatAll: RewrapAll(); break;
     case mcFormatParagraph: FormatToParagraphEnd(); break;
