@@ -1,0 +1,256 @@
+// What the menu items do: the language and menu options that rebuild the
+// menus from inside a click, enabled states, check marks, colours, and the
+// items that open windows, messages and other runs of the program.
+#include "tests/wordstar/menu_fixture.h"
+
+#include "frame/help.h"
+#include "frame/key_codes.h"
+#include "tests/support/fake_clipboard.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+
+namespace {
+
+using Kind = TWordstarEditor::TMenuKind;
+constexpr Kind kBar = TWordstarEditor::mkBar;
+constexpr Kind kPopup = TWordstarEditor::mkPopup;
+
+const std::vector<std::string> kGermanTopMenus{"&Datei", "&Editieren", "&Fenster", "&Sonderfkt", "&Optionen",
+                                                "Her&vorheben", "&Wortpr\xC3\xBC" "fung", "&Hilfe"};
+
+using MenuCommandsTest = MenuTest;
+
+TEST_F(MenuCommandsTest, GermanFromThePopupRebuildsBothMenusOnce)
+{
+    for (const bool windowsLike : {false, true}) {
+        SetLanguage(0);
+        SettingsBook.SetWindowsPopupMenu(windowsLike);
+        Open("a.ws", "text\r\n");
+        Build();
+        QAction *german = e->MenuItem(mcGerman, kPopup);
+        ASSERT_NE(german, nullptr);
+        QPointer<QMenu> oldPopup = e->PopupMenu.data();
+        QPointer<QMenuBar> oldBar = e->MenuBar();
+        e->ran.clear();
+        german->trigger();
+        EXPECT_EQ(e->ran, std::vector<TMenuCommand>{mcGerman});
+        EXPECT_EQ(GetLanguage(), 1);
+        // The clicked menu lives until the click is over.
+        EXPECT_FALSE(oldPopup.isNull());
+        FreeDeferred();
+        EXPECT_TRUE(oldPopup.isNull());
+        EXPECT_TRUE(oldBar.isNull());
+        EXPECT_EQ(TextsOf(e->MenuBar()), kGermanTopMenus);
+        EXPECT_EQ(form->Menu(), e->MenuBar());
+        if (windowsLike)
+            EXPECT_EQ(TextsOf(e->PopupMenu).front(), "&Widerrufen  (Strng-R\xC3\xBC" "ck)");
+        else
+            EXPECT_EQ(TextsOf(e->PopupMenu), kGermanTopMenus);
+        EXPECT_EQ(e->MenuItem(mcEnglish, kBar)->text().toStdString(), "&englisch");
+    }
+}
+
+TEST_F(MenuCommandsTest, MenuBarAndWindowsPopupSwitchFromTheirItemsAndKeys)
+{
+    Open("a.ws", "text\r\n");
+    Build();
+    QAction *bar = e->MenuItem(mcMenuBar, kPopup);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isChecked());
+    bar->trigger();
+    FreeDeferred();
+    EXPECT_FALSE(SettingsBook.ShowMenuBar());
+    EXPECT_EQ(e->MenuBar(), nullptr);
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_FALSE(e->MenuItem(mcMenuBar, kPopup)->isChecked());
+
+    TCommandCode key = pfCtrlO | 'M';
+    e->ExtraKeyCommand(key);
+    FreeDeferred();
+    EXPECT_TRUE(SettingsBook.ShowMenuBar());
+    ASSERT_NE(e->MenuBar(), nullptr);
+    EXPECT_TRUE(e->MenuItem(mcMenuBar, kBar)->isChecked());
+
+    key = pfCtrlO | 'P';
+    e->ExtraKeyCommand(key);
+    FreeDeferred();
+    EXPECT_TRUE(SettingsBook.WindowsPopupMenu());
+    EXPECT_EQ(TextsOf(e->PopupMenu).back(), "Morvel menu");
+    e->MenuItem(mcWindowsPopup, kBar)->trigger();
+    FreeDeferred();
+    EXPECT_FALSE(SettingsBook.WindowsPopupMenu());
+    EXPECT_EQ(TextsOf(e->PopupMenu).front(), "&File");
+}
+
+TEST_F(MenuCommandsTest, SaveFollowsTheChangeAndPasteTheClipboard)
+{
+    FakeClipboard clipboard;
+    Open("a.ws", "text\r\n");
+    Build();
+    e->UpdateMenuState();
+    for (const Kind menu : {kBar, kPopup}) {
+        EXPECT_FALSE(e->MenuItem(mcSave, menu)->isEnabled());
+        EXPECT_FALSE(e->MenuItem(mcPaste, menu)->isEnabled());
+        EXPECT_FALSE(e->MenuItem(mcCut, menu)->isEnabled());
+        EXPECT_TRUE(e->MenuItem(mcOpen, menu)->isEnabled());
+    }
+    char c = 'x';
+    e->CharTyped(c, 1);
+    clipboard.data = std::make_unique<QMimeData>();
+    clipboard.data->setText("words");
+    e->MarkBlockBegin(TEditorPos{1, 1});
+    e->MarkBlockEnd(TEditorPos{1, 3});
+    e->UpdateMenuState();
+    for (const Kind menu : {kBar, kPopup}) {
+        EXPECT_TRUE(e->MenuItem(mcSave, menu)->isEnabled());
+        EXPECT_TRUE(e->MenuItem(mcPaste, menu)->isEnabled());
+        EXPECT_TRUE(e->MenuItem(mcCut, menu)->isEnabled());
+        EXPECT_TRUE(e->MenuItem(mcCopy, menu)->isEnabled());
+        EXPECT_TRUE(e->MenuItem(mcDelete, menu)->isEnabled());
+    }
+    // Opening the File menu of the bar asks again.
+    clipboard.data.reset();
+    emit BarMenu("&File")->aboutToShow();
+    EXPECT_FALSE(e->MenuItem(mcPaste, kBar)->isEnabled());
+}
+
+TEST_F(MenuCommandsTest, ColumnBlockIsCheckedInEveryView)
+{
+    Open("a.ws", "text\r\n");
+    Build();
+    TWordstarEditor *view = e->OpenAdditionalView();
+    QPointer<QWidget> viewForm = view->Form;
+    view->Show();
+    view->TimerTick(); // the first tick builds its menus
+    ASSERT_NE(view->MenuItem(mcColumnBlock, kPopup), nullptr);
+    EXPECT_FALSE(view->MenuItem(mcColumnBlock, kPopup)->isChecked());
+    e->MenuItem(mcColumnBlock, kBar)->trigger();
+    EXPECT_EQ(e->BlockMode(), smColumnBlock);
+    for (TWordstarEditor *w : {static_cast<TWordstarEditor *>(e), view})
+        for (const Kind menu : {kBar, kPopup})
+            EXPECT_TRUE(w->MenuItem(mcColumnBlock, menu)->isChecked()) << menu;
+    e->SetBlockMode(smNonInclusiveBlock);
+    EXPECT_FALSE(view->MenuItem(mcColumnBlock, kPopup)->isChecked());
+    delete viewForm.data();
+}
+
+TEST_F(MenuCommandsTest, WordWrapClickedClearsItsMark)
+{
+    Open("a.txt", "plain text\r\n");
+    Build();
+    QAction *wrap = e->MenuItem(mcWordWrap, kPopup);
+    ASSERT_NE(wrap, nullptr);
+    EXPECT_TRUE(wrap->isChecked());
+    wrap->trigger();
+    EXPECT_TRUE(e->DotWrapMode());
+    EXPECT_FALSE(e->MenuItem(mcWordWrap, kPopup)->isChecked());
+    EXPECT_FALSE(e->MenuItem(mcWordWrap, kBar)->isChecked());
+}
+
+TEST_F(MenuCommandsTest, ColourDialogsStoreIntoTheProfileOfTheScheme)
+{
+    Open("a.ws", "text\r\n");
+    Build();
+    const TFileTypeProfile p = SettingsBook.Profile(e->ProfileIndex());
+    const uint32_t before[4] = {p.Colour(0), p.Colour(1), p.Colour(2), p.Colour(3)};
+    const QColor text = e->GetPaletteColor(0);
+
+    // Cancelled: nothing changes.
+    e->MenuItem(mcForegroundColour, kBar)->trigger();
+    e->MenuItem(mcBackgroundColour, kPopup)->trigger();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(p.Colour(k), before[k]) << k;
+    EXPECT_EQ(e->GetPaletteColor(0), text);
+
+    modal.colorAnswers.push_back(QColor(0x10, 0x20, 0x30));
+    e->MenuItem(mcForegroundColour, kBar)->trigger();
+    EXPECT_EQ(p.Colour(0), 0x302010u) << "red in the low byte";
+    EXPECT_EQ(e->GetPaletteColor(0), QColor(0x10, 0x20, 0x30));
+
+    p.SetDarkBackground(1);
+    modal.colorAnswers.push_back(QColor(0x01, 0x02, 0x03));
+    e->MenuItem(mcBackgroundColour, kBar)->trigger();
+    EXPECT_EQ(p.Colour(3), 0x030201u);
+    EXPECT_EQ(p.Colour(2), before[2]);
+
+    // A read-only document keeps its background.
+    e->SetReadOnly(true);
+    const QColor grey = e->GetPaletteColor(1);
+    modal.colorAnswers.push_back(QColor(0xAA, 0xBB, 0xCC));
+    e->MenuItem(mcBackgroundColour, kBar)->trigger();
+    EXPECT_EQ(p.Colour(3), 0x030201u);
+    EXPECT_EQ(e->GetPaletteColor(1), grey);
+}
+
+struct RouteCase {
+    TMenuCommand command;
+    const char *launched;
+};
+
+TEST_F(MenuCommandsTest, WindowItemsOpenTheirWindowsFromEitherMenu)
+{
+    e->formatterLink = true;
+    Open("a.fmt", "text\r\n");
+    Build();
+    const RouteCase cases[] = {
+        {mcGotoParagraph, "paragraph"},   {mcGotoPage, "page"},           {mcPageDialog, "page"},
+        {mcCtrlKeysWindow, "ctrl keys"},  {mcCtrlKeysHelp, "ctrl keys"},  {mcShowContents, "contents"},
+        {mcContentsChapter, "chapter"},   {mcLocateEdit, "locate"},       {mcLocateWindow, "locate"},
+        {mcTranslationDialog, "translation"}, {mcIfConditions, "conditions"}, {mcUndoScrollbar, "undo"},
+        {mcFunctionKeys, "function keys"}, {mcSettingsWindow, "settings"}, {mcSettingsOptions, "settings"},
+    };
+    for (const RouteCase &c : cases)
+        for (const Kind menu : {kBar, kPopup}) {
+            e->launched.clear();
+            QAction *item = e->MenuItem(c.command, menu);
+            ASSERT_NE(item, nullptr) << c.launched;
+            item->trigger();
+            EXPECT_EQ(e->launched, std::vector<std::string>{c.launched}) << c.command;
+        }
+}
+
+TEST_F(MenuCommandsTest, MessagesAndOtherRunsOfTheProgram)
+{
+    Open("a.ws", "text\r\n");
+    Build();
+    e->MenuItem(mcAbout, kBar)->trigger();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, "Morvel 1.0 Beta 12");
+
+    e->MenuItem(mcLetGoWriteAccess, kPopup)->trigger();
+    ASSERT_EQ(modal.messages.size(), 2u);
+    EXPECT_EQ(modal.messages[1].text.left(34), "Function is only available if Morv");
+    EXPECT_EQ(modal.messages[1].type, int(mtError));
+
+    e->MenuItem(mcNewEmptyFile, kBar)->trigger();
+    e->MenuItem(mcReadme, kBar)->trigger();
+    SetLanguage(1);
+    e->MenuItem(mcReadme, kPopup)->trigger();
+    ASSERT_EQ(modal.processes.size(), 3u);
+    for (const ProcessRequest &r : modal.processes) {
+        EXPECT_EQ(r.program, QCoreApplication::applicationFilePath());
+        EXPECT_FALSE(r.wait);
+    }
+    EXPECT_TRUE(modal.processes[0].arguments.isEmpty());
+    EXPECT_EQ(modal.processes[1].arguments, QStringList{ResourcesDir() + "readme.txt"});
+    EXPECT_EQ(modal.processes[2].arguments, QStringList{ResourcesDir() + "liesmich.txt"});
+    EXPECT_TRUE(QFile::exists(ResourcesDir() + "readme.txt"));
+    EXPECT_TRUE(QFile::exists(ResourcesDir() + "liesmich.txt"));
+}
+
+TEST_F(MenuCommandsTest, FontItemSelectsItsFontAndTheProfileKeepsIt)
+{
+    Open("a.ws", "text\r\n");
+    e->FontList.Clear();
+    for (int i = 1; i <= 4; ++i)
+        ParseFontLine(e->FontList, "Courier WIN " + std::to_string(10 + i));
+    Build();
+    e->MenuItem(mcFont, kPopup, 3)->trigger();
+    const int cp = e->Charset() ? 1 : 0;
+    EXPECT_EQ(SettingsBook.Profile(e->ProfileIndex()).FontIndex(cp), 3);
+    EXPECT_TRUE(e->MenuItem(mcFont, kBar, 3)->isChecked());
+    EXPECT_FALSE(e->MenuItem(mcFont, kBar, 1)->isChecked());
+}
+
+} // namespace
