@@ -43,10 +43,11 @@ TEST_F(MenuCommandsTest, GermanFromThePopupRebuildsBothMenusOnce)
         EXPECT_TRUE(oldBar.isNull());
         EXPECT_EQ(TextsOf(e->MenuBar()), kGermanTopMenus);
         EXPECT_EQ(form->Menu(), e->MenuBar());
-        if (windowsLike)
+        if (windowsLike) {
             EXPECT_EQ(TextsOf(e->PopupMenu).front(), "&Widerrufen  (Strng-R\xC3\xBC" "ck)");
-        else
+        } else {
             EXPECT_EQ(TextsOf(e->PopupMenu), kGermanTopMenus);
+        }
         EXPECT_EQ(e->MenuItem(mcEnglish, kBar)->text().toStdString(), "&englisch");
     }
 }
