@@ -255,3 +255,57 @@ TEST_F(MenuCommandsTest, FontItemSelectsItsFontAndTheProfileKeepsIt)
 }
 
 } // namespace
+
+namespace {
+
+// Some pixel differs from the first: the widget drew something.
+bool DrewSomething(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+TEST_F(MenuTest, BarAndPopupAreDrawnInBothLanguages)
+{
+    form->show(); // the first show reads the settings again
+    SettingsBook.SetShowMenuBar(true);
+    SettingsBook.SetWindowsPopupMenu(false);
+    Open("a.ws", "text\r\n");
+    ASSERT_FALSE(e->IsPlainTextDocument());
+    const QString shots = qEnvironmentVariable("MORVEL_MENU_SHOTS");
+    for (const int language : {0, 1}) {
+        SetLanguage(language);
+        Build();
+        ASSERT_NE(e->MenuBar(), nullptr);
+        EXPECT_TRUE(e->MenuBar()->isVisible());
+        const QImage bar = e->MenuBar()->grab().toImage();
+        EXPECT_TRUE(DrewSomething(bar));
+        e->ShowPopupMenu(form->mapToGlobal(QPoint(20, 40)));
+        ASSERT_TRUE(e->PopupMenu->isVisible());
+        const QImage popup = e->PopupMenu->grab().toImage();
+        EXPECT_TRUE(DrewSomething(popup));
+        EXPECT_GE(popup.height(), 8 * 8) << "eight menus";
+        QMenu *options = SubmenuOf(e->PopupMenu, language == 1 ? "&Optionen" : "&Options");
+        ASSERT_NE(options, nullptr);
+        options->popup(form->mapToGlobal(QPoint(120, 40)));
+        const QImage sub = options->grab().toImage();
+        EXPECT_TRUE(DrewSomething(sub));
+        if (!shots.isEmpty()) {
+            const QString suffix = language == 1 ? "-de.png" : "-en.png";
+            bar.save(shots + "/bar" + suffix);
+            popup.save(shots + "/popup" + suffix);
+            sub.save(shots + "/options" + suffix);
+            form->grab().save(shots + "/window" + suffix);
+        }
+        options->hide();
+        e->PopupMenu->hide();
+    }
+}
+
+} // namespace
