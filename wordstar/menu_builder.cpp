@@ -95,10 +95,12 @@ TWordstarEditor::TMenuShape TWordstarEditor::CurrentMenuShape() const
     return shape;
 }
 
-void TWordstarEditor::RebuildMenusIfShapeChanged()
+bool TWordstarEditor::RebuildMenusIfShapeChanged()
 {
-    if (MenusBuilt && !(CurrentMenuShape() == BuiltShape))
-        RebuildMenus();
+    if (!MenusBuilt || CurrentMenuShape() == BuiltShape)
+        return false;
+    RebuildMenus();
+    return true;
 }
 
 namespace {

@@ -150,7 +150,7 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcGerman:
     case mcEnglish:
         SetLanguage(Command == mcGerman ? 1 : 0);
-        RebuildMenus();
+        RebuildMenusOfViews();
         break;
 
     case mcBold:
@@ -266,16 +266,26 @@ void TWordstarEditor::RebuildMenus()
     BuildMenus();
 }
 
+void TWordstarEditor::RebuildMenusOfViews()
+{
+    // The language and the menu options hold for the whole program: no
+    // other window of the document keeps menus of the old ones.
+    RebuildMenus();
+    for (TEditor *view : ViewList())
+        if (auto *w = dynamic_cast<TWordstarEditor *>(view); w && w != this && w->MenusBuilt)
+            w->RebuildMenus();
+}
+
 void TWordstarEditor::ToggleMenuBar()
 {
     SettingsBook.SetShowMenuBar(!SettingsBook.ShowMenuBar());
-    RebuildMenus();
+    RebuildMenusOfViews();
 }
 
 void TWordstarEditor::ToggleWindowsPopup()
 {
     SettingsBook.SetWindowsPopupMenu(!SettingsBook.WindowsPopupMenu());
-    RebuildMenus();
+    RebuildMenusOfViews();
 }
 
 void TWordstarEditor::ChooseProfileColour(bool Background)

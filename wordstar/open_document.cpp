@@ -62,9 +62,7 @@ void TWordstarEditor::OpenDocument(const QString &Name, bool Load, bool ForceOwn
         RedrawAllRows();
     }
     // Items come and go with the profile and the document's kind.
-    if (MenusBuilt && !(CurrentMenuShape() == BuiltShape))
-        RebuildMenus();
-    else
+    if (!RebuildMenusIfShapeChanged())
         UpdateStatusLine(true);
 }
 

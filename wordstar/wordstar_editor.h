@@ -426,9 +426,12 @@ protected:
     void ChooseProfileColour(bool Background);
     // Moves the cursor to the text under the point the popup opened at.
     void GotoPopupPoint();
-    // Builds both menus when they were built before and the document's
-    // answers changed since (a profile or its kind).
-    void RebuildMenusIfShapeChanged();
+    // Builds both menus again when they were built before and the
+    // document's answers changed since (a profile or its kind); true then.
+    bool RebuildMenusIfShapeChanged();
+    // This view's menus, and those of the document's other views that have
+    // menus already.
+    void RebuildMenusOfViews();
     QPointer<QMenuBar> Bar;
     std::array<std::array<QPointer<QAction>, 2>, mcCount> MenuItems;
     std::array<std::array<QPointer<QAction>, 2>, kMaxFontItems + 1> FontItems;

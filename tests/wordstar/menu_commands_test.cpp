@@ -136,6 +136,25 @@ TEST_F(MenuCommandsTest, ColumnBlockIsCheckedInEveryView)
     delete viewForm.data();
 }
 
+TEST_F(MenuCommandsTest, LanguageAndMenuBarReachEveryViewOfTheDocument)
+{
+    Open("a.ws", "text\r\n");
+    Build();
+    TWordstarEditor *view = e->OpenAdditionalView();
+    QPointer<QWidget> viewForm = view->Form;
+    view->Show();
+    view->TimerTick();
+    e->MenuItem(mcGerman, kBar)->trigger();
+    FreeDeferred();
+    EXPECT_EQ(view->MenuItem(mcEnglish, kPopup)->text().toStdString(), "&englisch");
+    EXPECT_EQ(TextsOf(view->MenuBar()), kGermanTopMenus);
+    e->MenuItem(mcMenuBar, kPopup)->trigger();
+    FreeDeferred();
+    EXPECT_EQ(view->MenuBar(), nullptr);
+    EXPECT_EQ(e->MenuBar(), nullptr);
+    delete viewForm.data();
+}
+
 TEST_F(MenuCommandsTest, WordWrapClickedClearsItsMark)
 {
     Open("a.txt", "plain text\r\n");
