@@ -17,7 +17,6 @@
 #include <QUtf8StringView>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -103,111 +102,91 @@ bool TWordstarEditor::RebuildMenusIfShapeChanged()
     return true;
 }
 
-namespace {
-
-// One build of one menu (bar or popup) from the table.
-class MenuBuild {
-public:
-    MenuBuild(TWordstarEditor::TMenuKind kind, const TWordstarEditor::TMenuShape &shape,
-              int language, bool wordStarMap,
-              const std::function<void(TMenuCommand, int, QAction *)> &store,
-              const std::function<void(QMenu *)> &fontMenu, const std::function<void(QMenu *, QAction *&,
-                                                                                     const std::string &)> &create)
-        : kind_(kind), shape_(shape), language_(language), wordStarMap_(wordStarMap),
-          store_(store), fontMenu_(fontMenu), create_(create)
-    {
+bool TWordstarEditor::MenuRowShown(const TMenuEntry &Entry) const
+{
+    switch (Entry.condition) {
+    case cdNotPlainText: return !BuiltShape.plain;
+    case cdFormatterLink: return BuiltShape.formatter;
+    case cdPlainTextOnly: return BuiltShape.plain;
+    case cdUnwrapped: return BuiltShape.unwrapped;
+    default: return true;
     }
+}
 
-    bool Shown(const TMenuEntry &e) const
-    {
-        switch (e.condition) {
-        case cdNotPlainText: return !shape_.plain;
-        case cdFormatterLink: return shape_.formatter;
-        case cdPlainTextOnly: return shape_.plain;
-        case cdUnwrapped: return shape_.unwrapped;
-        default: return true;
+std::string TWordstarEditor::MenuRowText(const TMenuEntry &Entry) const
+{
+    return MenuRowCaption(Entry, GetLanguage(), KeystrokeMap == kmWordStar);
+}
+
+void TWordstarEditor::AddMenuItem(QMenu *Parent, TMenuCommand Command, int Index, TMenuKind Menu,
+                                  const std::string &Caption)
+{
+    QAction *item = nullptr;
+    CreateMenuItem(Parent, item, Caption);
+    if (!item)
+        return;
+    item->setData(int(Command) | Index << kIndexShift | int(Menu) << kMenuShift);
+    item->setCheckable(IsCheckItem(Command) || Command == mcFont);
+    const std::size_t m = Menu == mkPopup ? 1 : 0;
+    if (Command == mcNewProfile)
+        NewItems[std::size_t(Index)][m] = item;
+    else if (Command == mcFont)
+        FontItems[std::size_t(Index)][m] = item;
+    else
+        MenuItems[std::size_t(Command)][m] = item;
+}
+
+void TWordstarEditor::AddMenuRows(std::size_t First, QMenu *Menu, TMenuKind Kind)
+{
+    const auto table = MenuTable();
+    std::vector<QMenu *> open{Menu};
+    std::size_t skipped = 0; // the depth inside a submenu that is left out
+    for (std::size_t i = First; i < table.size() && table[i].row != mrMenu; ++i) {
+        const TMenuEntry &e = table[i];
+        if (skipped > 0) {
+            skipped += e.row == mrSubmenu ? 1 : 0;
+            skipped -= e.row == mrEnd ? 1 : 0;
+            continue;
+        }
+        QMenu *into = open.back();
+        const bool shown = MenuRowShown(e);
+        switch (e.row) {
+        case mrSubmenu:
+            if (shown)
+                open.push_back(into->addMenu(CaptionText(MenuRowText(e))));
+            else
+                skipped = 1;
+            break;
+        case mrEnd:
+            if (open.size() > 1)
+                open.pop_back();
+            break;
+        case mrSeparator:
+            if (shown)
+                AddMenuSeparator(into);
+            break;
+        case mrItem:
+            if (shown)
+                AddMenuItem(into, e.command, 0, Kind, MenuRowText(e));
+            break;
+        case mrNewItems:
+            for (int p = 1; p <= kNewItemCount; ++p) {
+                const auto text = NewItemText(DescriptionBytes(SettingsBook.Profile(p).Description()),
+                                              SettingsBook.Extensions(p));
+                if (text)
+                    AddMenuItem(into, mcNewProfile, p, Kind, MenuCaption(*text, *text, GetLanguage()));
+            }
+            break;
+        case mrFontItems:
+            FontMenus[Kind == mkPopup ? 1 : 0] = into;
+            for (int32_t n = 1; n <= std::min<int32_t>(FontList.Count, kMaxFontItems); ++n)
+                AddFontMenuItem(n, Kind);
+            break;
+        default:
+            break;
         }
     }
-
-    std::string Caption(const TMenuEntry &e) const { return MenuRowCaption(e, language_, wordStarMap_); }
-
-    // The rows of one top-level menu (from First up to the next top-level
-    // row) into Menu.
-    void Rows(std::size_t First, QMenu *menu)
-    {
-        const auto table = MenuTable();
-        std::vector<QMenu *> stack{menu};
-        std::size_t skipDepth = 0; // > 0 while inside a submenu that is left out
-        for (std::size_t i = First; i < table.size() && table[i].row != mrMenu; ++i) {
-            const TMenuEntry &e = table[i];
-            if (skipDepth > 0) {
-                if (e.row == mrSubmenu)
-                    ++skipDepth;
-                else if (e.row == mrEnd)
-                    --skipDepth;
-                continue;
-            }
-            QMenu *into = stack.back();
-            switch (e.row) {
-            case mrSubmenu:
-                if (!Shown(e)) {
-                    skipDepth = 1;
-                    break;
-                }
-                stack.push_back(into->addMenu(CaptionText(Caption(e))));
-                break;
-            case mrEnd:
-                if (stack.size() > 1)
-                    stack.pop_back();
-                break;
-            case mrSeparator:
-                if (Shown(e))
-                    AddMenuSeparator(into);
-                break;
-            case mrItem:
-                if (Shown(e))
-                    Item(into, e.command, 0, Caption(e));
-                break;
-            case mrNewItems:
-                for (int p = 1; p <= kNewItemCount; ++p) {
-                    const auto text = NewItemText(DescriptionBytes(SettingsBook.Profile(p).Description()),
-                                                  SettingsBook.Extensions(p));
-                    if (text)
-                        Item(into, mcNewProfile, p, MenuCaption(*text, *text, language_));
-                }
-                break;
-            case mrFontItems:
-                fontMenu_(into);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    void Item(QMenu *into, TMenuCommand command, int index, const std::string &caption)
-    {
-        QAction *item = nullptr;
-        create_(into, item, caption);
-        if (!item)
-            return;
-        item->setData(int(command) | index << kIndexShift | int(kind_) << kMenuShift);
-        if (IsCheckItem(command))
-            item->setCheckable(true);
-        store_(command, index, item);
-    }
-
-private:
-    TWordstarEditor::TMenuKind kind_;
-    TWordstarEditor::TMenuShape shape_;
-    int language_;
-    bool wordStarMap_;
-    std::function<void(TMenuCommand, int, QAction *)> store_;
-    std::function<void(QMenu *)> fontMenu_;
-    std::function<void(QMenu *, QAction *&, const std::string &)> create_;
-};
-
-} // namespace
+}
 
 void TWordstarEditor::BuildMenus()
 {
@@ -230,45 +209,21 @@ void TWordstarEditor::BuildMenus()
     for (auto &pair : NewItems)
         pair = {};
     FontMenus = {};
-
-    const TMenuShape shape = CurrentMenuShape();
-    const int language = GetLanguage();
-    const bool wordStarMap = KeystrokeMap == kmWordStar;
+    BuiltShape = CurrentMenuShape();
     const auto table = MenuTable();
-
-    const auto build = [&](TMenuKind kind) {
-        const std::size_t m = kind == mkPopup ? 1 : 0;
-        return MenuBuild(
-            kind, shape, language, wordStarMap,
-            [this, m](TMenuCommand command, int index, QAction *item) {
-                if (command == mcNewProfile)
-                    NewItems[std::size_t(index)][m] = item;
-                else
-                    MenuItems[std::size_t(command)][m] = item;
-            },
-            [this, kind, m](QMenu *menu) {
-                FontMenus[m] = menu;
-                for (int32_t n = 1; n <= std::min<int32_t>(FontList.Count, kMaxFontItems); ++n)
-                    AddFontMenuItem(n, kind);
-            },
-            [this](QMenu *parent, QAction *&item, const std::string &caption) {
-                CreateMenuItem(parent, item, caption);
-            });
-    };
 
     if (SettingsBook.ShowMenuBar()) {
         QWidget *host = Form ? static_cast<QWidget *>(Form) : static_cast<QWidget *>(this);
         auto *bar = new QMenuBar(host);
         Bar = bar;
-        MenuBuild b = build(mkBar);
         for (std::size_t i = 0; i < table.size(); ++i) {
-            if (table[i].row != mrMenu || !b.Shown(table[i]))
+            if (table[i].row != mrMenu || !MenuRowShown(table[i]))
                 continue;
-            QMenu *menu = bar->addMenu(CaptionText(b.Caption(table[i])));
+            QMenu *menu = bar->addMenu(CaptionText(MenuRowText(table[i])));
             const std::string_view english = table[i].english;
             if (english == "~File" || english == "~Edit")
                 connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenuState(); });
-            b.Rows(i + 1, menu);
+            AddMenuRows(i + 1, menu, mkBar);
         }
         if (Form)
             SetMenu(bar);
@@ -278,41 +233,30 @@ void TWordstarEditor::BuildMenus()
 
     auto *popup = new QMenu(this);
     PopupMenu = popup;
-    MenuBuild p = build(mkPopup);
     QMenu *rest = popup;
     if (SettingsBook.WindowsPopupMenu()) {
         for (std::size_t i = 0; i < table.size(); ++i)
             if (IsEditMenuRow(table[i]))
-                p.Rows(i + 1, popup);
+                AddMenuRows(i + 1, popup, mkPopup);
         rest = popup->addMenu(CaptionText(Lang("Morvel Men\xFC", "Morvel menu")));
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].row != mrMenu || !p.Shown(table[i]))
+        if (table[i].row != mrMenu || !MenuRowShown(table[i]) || (rest != popup && IsEditMenuRow(table[i])))
             continue;
-        if (rest != popup && IsEditMenuRow(table[i]))
-            continue;
-        p.Rows(i + 1, rest->addMenu(CaptionText(p.Caption(table[i]))));
+        AddMenuRows(i + 1, rest->addMenu(CaptionText(MenuRowText(table[i]))), mkPopup);
     }
 
     MenusBuilt = true;
-    BuiltShape = shape;
     ApplyProfileFontSize();
     UpdateMenuChecks();
 }
 
 void TWordstarEditor::AddFontMenuItem(int32_t N, int Menu)
 {
-    const std::size_t m = Menu == mkPopup ? 1 : 0;
-    QMenu *parent = FontMenus[m];
+    QMenu *parent = FontMenus[Menu == mkPopup ? 1 : 0];
     if (!parent || N < 1 || N > kMaxFontItems || N > FontList.Count)
         return;
     const tEditorFont &font = FontList[N];
     const std::string text = FontItemText(N, font.Ansi, font.MenuText);
-    QAction *item = nullptr;
-    CreateMenuItem(parent, item, MenuCaption(text, text, GetLanguage()));
-    if (!item)
-        return;
-    item->setData(int(mcFont) | N << kIndexShift | int(m) << kMenuShift);
-    item->setCheckable(true);
-    FontItems[std::size_t(N)][m] = item;
+    AddMenuItem(parent, mcFont, N, Menu == mkPopup ? mkPopup : mkBar, MenuCaption(text, text, GetLanguage()));
 }

@@ -432,6 +432,13 @@ protected:
     // This view's menus, and those of the document's other views that have
     // menus already.
     void RebuildMenusOfViews();
+    // The builder's steps: whether a row is built for the document, its
+    // caption, one item under Parent (its reference kept by command and
+    // index), and the rows of one top-level menu from row First on.
+    bool MenuRowShown(const TMenuEntry &Entry) const;
+    std::string MenuRowText(const TMenuEntry &Entry) const;
+    void AddMenuItem(QMenu *Parent, TMenuCommand Command, int Index, TMenuKind Menu, const std::string &Caption);
+    void AddMenuRows(std::size_t First, QMenu *Menu, TMenuKind Kind);
     QPointer<QMenuBar> Bar;
     std::array<std::array<QPointer<QAction>, 2>, mcCount> MenuItems;
     std::array<std::array<QPointer<QAction>, 2>, kMaxFontItems + 1> FontItems;
