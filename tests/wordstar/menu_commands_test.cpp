@@ -155,6 +155,39 @@ TEST_F(MenuCommandsTest, LanguageAndMenuBarReachEveryViewOfTheDocument)
     delete viewForm.data();
 }
 
+TEST_F(MenuCommandsTest, WithoutTheBarAltFOpensThePopupWithItsStatesSet)
+{
+    FakeClipboard clipboard;
+    SettingsBook.SetShowMenuBar(false);
+    Open("a.ws", "text\r\n");
+    form->show();
+    Build();
+    clipboard.data = std::make_unique<QMimeData>();
+    clipboard.data->setText("words");
+    TCommandCode altF = kcAlt + 'F';
+    e->KeyPressed(altF, 1);
+    ASSERT_NE(e->PopupMenu, nullptr);
+    EXPECT_TRUE(e->PopupMenu->isVisible());
+    EXPECT_TRUE(e->MenuItem(mcPaste, kPopup)->isEnabled());
+    e->FlushWorkLine();
+    EXPECT_EQ(e->GetLineTextByNumber(1), "text") << "the key typed nothing";
+    e->PopupMenu->hide();
+}
+
+TEST_F(MenuCommandsTest, RemoveWordFromThePopupGoesToThePopupPointFirst)
+{
+    Open("a.ws", "first line\r\nsecond line\r\n");
+    Build();
+    e->spyCommands = false;
+    // The point lies in the cell of row 2, column 4.
+    e->PopupPoint = e->mapToGlobal(e->TextPosToPixel(2, 4) - QPoint(0, 1));
+    e->MenuItem(mcRemoveWord, kPopup)->trigger();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 4}));
+    e->GotoPosition(TEditorPos{1, 1});
+    e->MenuItem(mcRemoveWord, kBar)->trigger();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1})) << "the bar's item works at the cursor";
+}
+
 TEST_F(MenuCommandsTest, WordWrapClickedClearsItsMark)
 {
     Open("a.txt", "plain text\r\n");
