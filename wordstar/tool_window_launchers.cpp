@@ -6,6 +6,7 @@
 
 #include "document/if_conditions.h"
 #include "editor/wait_cursor.h"
+#include "frame/codepages.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"
@@ -34,6 +35,9 @@ void RunModal(QWidget *Window)
     if (auto *dialog = qobject_cast<QDialog *>(Window))
         modalDriver().showDialog(*dialog);
 }
+
+// The chooser lists at most this many names.
+constexpr int kChooserNames = 30;
 
 QString MaxLabel(int32_t N)
 {
@@ -234,6 +238,12 @@ void TWordstarEditor::UpdateDialogIndicators()
     }
 }
 
+void TWordstarEditor::UpdateStatusLine(bool Force)
+{
+    if (UpdateStatusLineText(Force) && PageDialogShown())
+        UpdateDialogIndicators();
+}
+
 bool TWordstarEditor::PageDialogShown()
 {
     // Closing only hides these windows; a hidden one needs no refresh.
@@ -264,7 +274,41 @@ bool TWordstarEditor::LocateWindowOpen() const
     return LocateModeOn && ToolWindows().Locate.Exists();
 }
 
-void TWordstarEditor::FillConditionChooser(QListWidget *)
+void TWordstarEditor::FillConditionChooser(QListWidget *List)
 {
-    // Filled in the next step.
+    // The engine records every name it meets while the list exists.
+    if (!ConditionNamesMet)
+        ConditionNamesMet = std::make_unique<tWoerterListeIf>();
+    tIfRec state;
+    InitIfState(state);
+    const int32_t count = LineCount();
+    for (int32_t n = 1; n <= count; ++n) {
+        const std::string line = GetLineTextByNumber(n);
+        if (line.size() < 3 || line[0] != '.')
+            continue;
+        if (ProcessIfLine(line, state) && IfError)
+            MessageBox(Lang(IfErrorTextDe, IfErrorTextEn), mtError, mbOKOnly);
+    }
+    CheckIfBalance(state);
+
+    const QSignalBlocker quiet(List);
+    const bool oem = Charset() == 0;
+    for (int i = 0; i < kChooserNames; ++i) {
+        const std::string &name = (*ConditionNamesMet)[std::size_t(i)];
+        if (name.empty())
+            continue;
+        auto *item = new QListWidgetItem(toQString(name, oem), List);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        // A name already set stays checked, so the next change keeps it set.
+        item->setCheckState(FindCondition(name, ConditionVars) ? Qt::Checked : Qt::Unchecked);
+    }
+    if ((*ConditionNamesMet)[0].empty())
+        LangMessage(List,
+                    "Wenn im Text If-Bedingungen mit .IF .ELSE .END gesetzt sind, k\xF6nnen Sie hier Bedingungen "
+                    "ausw\xE4hlen, um den Text farblich hinterlegt zu bekommen",
+                    "If the text contains if conditions (.IF .ELSE .END), you can toggle the conditions to get the "
+                    "text highlighted");
+    else
+        List->setToolTip(QString());
 }
