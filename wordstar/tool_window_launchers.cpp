@@ -39,6 +39,14 @@ void RunModal(QWidget *Window)
 // The chooser lists at most this many names.
 constexpr int kChooserNames = 30;
 
+// The windows every document shares belong to the main window (this
+// editor while there is none).
+QWidget *SharedOwner(QWidget *Fallback)
+{
+    QWidget *main = applicationMainForm();
+    return main ? main : Fallback;
+}
+
 QString MaxLabel(int32_t N)
 {
     return QStringLiteral("max ") + QString::number(N);
@@ -98,7 +106,7 @@ void TWordstarEditor::ShowParagraphDialog()
 void TWordstarEditor::ShowLocateDialog()
 {
     auto &entry = ToolWindows().Locate;
-    TLocateWindow *window = entry.Ensure(applicationMainForm());
+    TLocateWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     BringToolWindowForward(entry.Widget());
@@ -111,7 +119,7 @@ void TWordstarEditor::ShowLocateDialog()
 void TWordstarEditor::ShowIfConditionsDialog()
 {
     auto &entry = ToolWindows().Conditions;
-    TConditionWindow *window = entry.Ensure(applicationMainForm());
+    TConditionWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     QListWidget *list = window->ConditionList();
@@ -125,7 +133,7 @@ void TWordstarEditor::ShowIfConditionsDialog()
 void TWordstarEditor::ShowTranslationDialog()
 {
     auto &entry = ToolWindows().Translation;
-    TTranslationWindow *window = entry.Ensure(applicationMainForm());
+    TTranslationWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     window->SetTranslationSource(Profile().DialogTranslationFile(), BubbleTranslationTable(),
@@ -163,7 +171,7 @@ void TWordstarEditor::ShowSettingsDialog()
 void TWordstarEditor::ShowUndoDialog()
 {
     auto &entry = ToolWindows().UndoSlider;
-    TUndoSliderWindow *window = entry.Ensure(applicationMainForm());
+    TUndoSliderWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     window->SetUndoCount(UndoCount());
@@ -174,14 +182,14 @@ void TWordstarEditor::ShowUndoDialog()
 void TWordstarEditor::ShowFunctionKeyDialog()
 {
     auto &entry = ToolWindows().FunctionKeys;
-    if (entry.Ensure(applicationMainForm()))
+    if (entry.Ensure(SharedOwner(this)))
         BringToolWindowForward(entry.Widget());
 }
 
 void TWordstarEditor::ShowCtrlKeysOverview(int32_t PrefixState)
 {
     auto &entry = ToolWindows().CtrlOverview;
-    TCtrlOverviewWindow *window = entry.Ensure(applicationMainForm());
+    TCtrlOverviewWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     BringToolWindowForward(entry.Widget());
