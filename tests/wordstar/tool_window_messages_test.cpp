@@ -6,6 +6,7 @@
 #include "tests/support/case_names.h"
 
 #include "document/if_conditions.h"
+#include "document/partner_commands.h"
 #include "frame/key_codes.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,13 @@ public:
     std::vector<int32_t> overviews;
     bool formatter = false;
 
-    void HandlePartnerCommand(int32_t Code, int64_t) override { partnerCodes.push_back(Code); }
+    bool partnerToo = false; // the partner commands also run
+    void HandlePartnerCommand(int32_t Code, int64_t Value) override
+    {
+        partnerCodes.push_back(Code);
+        if (partnerToo)
+            TestWordstarEditor::HandlePartnerCommand(Code, Value);
+    }
     void ActivateWindow() override { ++activations; }
     void FocusWindow() override { ++focuses; }
     void ShowCtrlKeysOverview(int32_t PrefixState) override
@@ -40,6 +47,7 @@ public:
     void OpenPendingPrefixHelp() override { TWordstarEditor::OpenPendingPrefixHelp(); }
     bool FormatterLinkUsable() const override { return formatter; }
     using TestWordstarEditor::AskTxtExportOptions;
+    using TestWordstarEditor::CloseToolWindows;
     using TestWordstarEditor::Launch;
 
     std::vector<std::string> Lines() const
@@ -405,6 +413,12 @@ TEST_F(ToolWindowTest, ContentsRefillOnlyWhenAskedOrNotYetFilled)
     tree()->clear();
     Post(umEditorCommand, ecRefreshContents, 0);
     EXPECT_EQ(nodes(), 2);
+
+    // Closing the document's window closes the window and forgets the fill.
+    EXPECT_TRUE(ToolWindows().Contents.Widget()->isVisible());
+    e->CloseToolWindows();
+    EXPECT_FALSE(ToolWindows().Contents.Widget()->isVisible());
+    EXPECT_FALSE(e->ContentsFilled);
 }
 
 namespace {
@@ -576,4 +590,25 @@ TEST_F(ToolWindowTest, TranslationWindowLoadsItsWordFileOnce)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->fileName, "words.dct");
     EXPECT_EQ(window->loads, 1);
+}
+
+TEST_F(ToolWindowTest, UndoSliderHoldsOnlyTheMainViewAndLetsItPaintEachTick)
+{
+    Open("doc.txt", "text\r\n");
+    TWordstarEditor *second = e->OpenAdditionalView();
+    e->partnerToo = true;
+    SendMsg(form->Handle(), umEditorCommand, pcSliderStart, 0);
+    EXPECT_TRUE(UndoSliderMoving);
+    EXPECT_EQ(e->UpdateCount, 1);
+    for (int tick = 2; tick <= 4; ++tick) {
+        e->WordstarTimerWork(tick);
+        second->WordstarTimerWork(tick);
+    }
+    EXPECT_EQ(e->UpdateCount, 1);
+    EXPECT_EQ(second->UpdateCount, 0);
+    SendMsg(form->Handle(), umEditorCommand, pcSliderEnd, 0);
+    EXPECT_FALSE(UndoSliderMoving);
+    EXPECT_EQ(e->UpdateCount, 0);
+    EXPECT_EQ(second->UpdateCount, 0);
+    delete second->Form;
 }
