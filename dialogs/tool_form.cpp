@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -116,10 +117,21 @@ bool TToolForm::event(QEvent *e)
     return TSibylDialog::event(e);
 }
 
+void TToolForm::setVisible(bool visible)
+{
+    // Set up before the window takes its size, so that it fits the captions
+    // of the current language.
+    if (visible && !isVisible()) {
+        PrepareShowing();
+        if (layout())
+            layout()->activate();
+    }
+    TSibylDialog::setVisible(visible);
+}
+
 void TToolForm::showEvent(QShowEvent *e)
 {
     if (!e->spontaneous()) {
-        PrepareShowing();
         if (QWidget *field = MainField())
             field->setFocus();
     }

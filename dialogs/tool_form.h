@@ -9,6 +9,7 @@
 // send user messages to a document window.
 #pragma once
 
+#include "frame/modal.h"
 #include "frame/sibyl_dialog.h"
 #include "frame/window_messages.h"
 
@@ -70,6 +71,7 @@ protected:
     void EnterActs(QAbstractItemView *view, std::function<void()> action);
 
     bool event(QEvent *e) override;
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
