@@ -1,14 +1,19 @@
 #include "dialogs/condition_window.h"
 
+#include "document/partner_commands.h"
 #include "frame/codepages.h"
 
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int ecConditionsChanged = 126;
 constexpr int kListedNames = 30;
+
+std::string nameOf(const QListWidgetItem &item)
+{
+    const QVariant bytes = item.data(Qt::UserRole);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : fromQString(item.text(), false);
+}
 } // namespace
 
 TForm12::TForm12(QWidget *owner) : TToolForm(owner) {}
@@ -32,42 +37,12 @@ void TForm12::ApplyLanguage()
 
 void TForm12::SetupShowing()
 {
-    PostCommand(ecConditionsChanged);
+    PostCommand(pcConditionsChanged);
 }
 
 QWidget *TForm12::MainField()
 {
     return CheckListBox1;
-}
-
-void TForm12::ClearList()
-{
-    const QSignalBlocker quiet(CheckListBox1);
-    CheckListBox1->clear();
-}
-
-void TForm12::FillList(const tWoerterListeIf &Met)
-{
-    const QSignalBlocker quiet(CheckListBox1);
-    for (int i = 0; i < kListedNames && i < int(Met.size()); ++i) {
-        const std::string &name = Met[size_t(i)];
-        if (name.empty())
-            continue;
-        auto *item = new QListWidgetItem(toQString(name, false), CheckListBox1);
-        // The bytes as met, so that a checked name is exactly the one the
-        // engine compares with.
-        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        // A name set earlier shows as set: a click elsewhere must not drop it.
-        item->setCheckState(FindCondition(name, ConditionVars) ? Qt::Checked : Qt::Unchecked);
-    }
-    if (CheckListBox1->count() > 0 && !CheckListBox1->currentItem())
-        CheckListBox1->setCurrentRow(0);
-}
-
-void TForm12::SetHint(const QString &Hint)
-{
-    CheckListBox1->setToolTip(Hint);
 }
 
 void TForm12::CheckListBox1OnStateChanged()
@@ -78,13 +53,13 @@ void TForm12::CheckListBox1OnStateChanged()
     for (int i = 0; i < CheckListBox1->count() && i < kListedNames; ++i) {
         const QListWidgetItem *item = CheckListBox1->item(i);
         if (item->checkState() == Qt::Checked && next < ConditionVars.size())
-            ConditionVars[next++] = item->data(Qt::UserRole).toByteArray().toStdString();
+            ConditionVars[next++] = nameOf(*item);
     }
-    PostCommand(ecConditionsChanged);
+    PostCommand(pcConditionsChanged);
 }
 
 void TForm12::ClosingSteps()
 {
     ConditionNamesMet.reset();
-    PostCommand(ecConditionsChanged);
+    PostCommand(pcConditionsChanged);
 }

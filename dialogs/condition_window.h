@@ -12,19 +12,16 @@
 
 class QListWidget;
 
-class TForm12 : public TToolForm {
+class TForm12 : public TToolForm, public TConditionWindow {
     Q_OBJECT
 public:
     explicit TForm12(QWidget *owner = nullptr);
 
     void Init() override;
 
-    // The editor's side; neither posts anything. The list takes the first
-    // 30 names (8-bit, as the engine met them), each checked when it is set
-    // already.
-    void ClearList();
-    void FillList(const tWoerterListeIf &Met);
-    void SetHint(const QString &Hint);
+    // Filled by the editor with the list's signals blocked. An item's name
+    // is its text, or the 8-bit bytes in its user data when it has them.
+    QListWidget *ConditionList() override { return CheckListBox1; }
 
     QListWidget *CheckListBox1 = nullptr;
 

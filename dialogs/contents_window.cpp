@@ -13,13 +13,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int ecRefreshContents = 1;
-constexpr int ecGotoLine = 2;
-constexpr int ecContentsClosed = 3;
-constexpr int ecCopyHeadings = 8;
-} // namespace
-
 TForm1::TForm1(QWidget *owner) : TToolForm(owner) {}
 
 void TForm1::Init()

@@ -9,12 +9,14 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-class TForm1 : public TToolForm {
+class TForm1 : public TToolForm, public TContentsWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *owner = nullptr);
 
     void Init() override;
+
+    QTreeWidget *ContentsTree() override { return Outline1; }
 
     QTreeWidget *Outline1 = nullptr;
     QPushButton *Button1 = nullptr; // refresh

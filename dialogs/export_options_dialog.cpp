@@ -40,11 +40,8 @@ void TForm2::Init()
     column->addLayout(buttons);
 
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm2::CheckBox3OnClick);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2OnClick);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Accepted = false;
-        done(mrCancel);
-    });
+    connect(Button2, &QPushButton::clicked, this, [this] { done(mrOK); });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TForm2::ApplyLanguage()
@@ -65,14 +62,14 @@ void TForm2::ApplyLanguage()
 
 void TForm2::SetupShowing()
 {
-    Accepted = false;
-    if (!firstShowing_ || !options_)
+    setResult(mrNone);
+    if (!firstShowing_)
         return;
     firstShowing_ = false;
-    RadioGroup1->SetItemIndex(options_->ExportAnsi ? 0 : 1);
-    CheckBox1->setChecked(options_->ExportDotCommands);
-    CheckBox2->setChecked(options_->ExportComments);
-    RadioGroup2->SetItemIndex(options_->SnowToSpace ? 1 : options_->SnowToTab ? 2 : 0);
+    RadioGroup1->SetItemIndex(preset_.ExportAnsi ? 0 : 1);
+    CheckBox1->setChecked(preset_.ExportDotCommands);
+    CheckBox2->setChecked(preset_.ExportComments);
+    RadioGroup2->SetItemIndex(preset_.SnowToSpace ? 1 : preset_.SnowToTab ? 2 : 0);
     CheckBox3OnClick();
 }
 
@@ -81,12 +78,10 @@ QWidget *TForm2::MainField()
     return RadioGroup1->Button(std::max(RadioGroup1->ItemIndex(), 0));
 }
 
-bool TForm2::AskOptions(TxtExportOptions &Options)
+void TForm2::PresetOptions(const TxtExportOptions &Options)
 {
-    options_ = &Options;
-    RunModal();
-    options_ = nullptr;
-    return Accepted;
+    preset_ = Options;
+    StartModalShowing();
 }
 
 void TForm2::CheckBox3OnClick()
@@ -97,24 +92,24 @@ void TForm2::CheckBox3OnClick()
     RadioGroup2->setEnabled(free);
 }
 
-void TForm2::Button2OnClick()
+bool TForm2::TakeOptions(TxtExportOptions &Options)
 {
-    if (options_) {
-        TxtExportOptions &o = *options_;
-        o.SnowToSpace = o.SnowToTab = o.SnowToTilde = false;
-        o.ExportAnsi = RadioGroup1->ItemIndex() == 0;
-        o.ExportOwnTxt = CheckBox3->isChecked();
-        // Tarn&Vale TXT keeps everything and marks snow with '~', whatever
-        // the other controls show.
-        if (o.ExportOwnTxt) {
-            o.ExportDotCommands = o.ExportComments = o.SnowToTilde = true;
-        } else {
-            o.ExportDotCommands = CheckBox1->isChecked();
-            o.ExportComments = CheckBox2->isChecked();
-            o.SnowToSpace = RadioGroup2->ItemIndex() == 1;
-            o.SnowToTab = RadioGroup2->ItemIndex() == 2;
-        }
+    EndShowing();
+    if (result() != mrOK)
+        return false;
+    TxtExportOptions &o = Options;
+    o.SnowToSpace = o.SnowToTab = o.SnowToTilde = false;
+    o.ExportAnsi = RadioGroup1->ItemIndex() == 0;
+    o.ExportOwnTxt = CheckBox3->isChecked();
+    // Tarn&Vale TXT keeps everything and marks snow with '~', whatever the
+    // other controls show.
+    if (o.ExportOwnTxt) {
+        o.ExportDotCommands = o.ExportComments = o.SnowToTilde = true;
+    } else {
+        o.ExportDotCommands = CheckBox1->isChecked();
+        o.ExportComments = CheckBox2->isChecked();
+        o.SnowToSpace = RadioGroup2->ItemIndex() == 1;
+        o.SnowToTab = RadioGroup2->ItemIndex() == 2;
     }
-    Accepted = true;
-    done(mrOK);
+    return true;
 }

@@ -10,18 +10,17 @@ class QCheckBox;
 class QPushButton;
 class TRadioGroup;
 
-class TForm2 : public TToolForm {
+class TForm2 : public TToolForm, public TTxtExportWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *owner = nullptr);
 
     void Init() override;
 
-    // Shows the dialog; true when it was closed with OK (the options are
-    // stored then, and only then).
-    bool AskOptions(TxtExportOptions &Options);
-
-    bool Accepted = false;
+    // The options go into the controls on the first showing only.
+    void PresetOptions(const TxtExportOptions &Options) override;
+    // True when OK closed it: the options are stored then, and only then.
+    bool TakeOptions(TxtExportOptions &Options) override;
 
     TRadioGroup *RadioGroup1 = nullptr; // code page: 0 ANSI, 1 DOS
     QCheckBox *CheckBox3 = nullptr;     // Tarn&Vale TXT
@@ -39,7 +38,6 @@ protected:
 
 private:
     void CheckBox3OnClick();
-    void Button2OnClick();
-    TxtExportOptions *options_ = nullptr;
+    TxtExportOptions preset_;
     bool firstShowing_ = true;
 };

@@ -26,16 +26,8 @@ void TForm3::Init()
     column->addWidget(RadioGroup1);
     column->addLayout(buttons);
 
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (ansi_)
-            *ansi_ = RadioGroup1->ItemIndex() == 0;
-        Accepted = true;
-        done(mrOK);
-    });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Accepted = false;
-        done(mrCancel);
-    });
+    connect(Button2, &QPushButton::clicked, this, [this] { done(mrOK); });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TForm3::ApplyLanguage()
@@ -48,11 +40,11 @@ void TForm3::ApplyLanguage()
 
 void TForm3::SetupShowing()
 {
-    Accepted = false;
-    if (!firstShowing_ || !ansi_)
+    setResult(mrNone);
+    if (!firstShowing_)
         return;
     firstShowing_ = false;
-    RadioGroup1->SetItemIndex(*ansi_ ? 0 : 1);
+    RadioGroup1->SetItemIndex(preset_ ? 0 : 1);
 }
 
 QWidget *TForm3::MainField()
@@ -60,10 +52,17 @@ QWidget *TForm3::MainField()
     return RadioGroup1->Button(std::max(RadioGroup1->ItemIndex(), 0));
 }
 
-bool TForm3::AskCodePage(bool &Ansi)
+void TForm3::PresetCodePage(bool Ansi)
 {
-    ansi_ = &Ansi;
-    RunModal();
-    ansi_ = nullptr;
-    return Accepted;
+    preset_ = Ansi;
+    StartModalShowing();
+}
+
+bool TForm3::TakeCodePage(bool &Ansi)
+{
+    EndShowing();
+    if (result() != mrOK)
+        return false;
+    Ansi = RadioGroup1->ItemIndex() == 0;
+    return true;
 }

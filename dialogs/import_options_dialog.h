@@ -6,18 +6,17 @@
 class QPushButton;
 class TRadioGroup;
 
-class TForm3 : public TToolForm {
+class TForm3 : public TToolForm, public TTxtImportWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *owner = nullptr);
 
     void Init() override;
 
-    // Shows the dialog; true when it was closed with OK, Ansi set then (to
-    // the choice of code page 1252).
-    bool AskCodePage(bool &Ansi);
-
-    bool Accepted = false;
+    // The code page goes into the control on the first showing only.
+    void PresetCodePage(bool Ansi) override;
+    // True when OK closed it; Ansi is set then (to the choice of 1252).
+    bool TakeCodePage(bool &Ansi) override;
 
     TRadioGroup *RadioGroup1 = nullptr; // 0 ANSI, 1 DOS
     QPushButton *Button2 = nullptr;     // OK
@@ -29,6 +28,6 @@ protected:
     QWidget *MainField() override;
 
 private:
-    bool *ansi_ = nullptr;
+    bool preset_ = true;
     bool firstShowing_ = true;
 };

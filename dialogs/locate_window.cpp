@@ -1,5 +1,7 @@
 #include "dialogs/locate_window.h"
 
+#include "document/both_editor.h"
+#include "document/partner_commands.h"
 #include "frame/codepages.h"
 #include "frame/colors.h"
 
@@ -9,14 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-std::string LocateString;
-bool LocateModeOn = false;
-
 namespace {
-constexpr int ecLocateOff = 120;
-constexpr int ecLocateChanged = 121;
-constexpr int ecLocatePrevious = 122;
-constexpr int ecLocateNext = 123;
 constexpr int rcLocateFound = 1;
 } // namespace
 
@@ -49,8 +44,8 @@ void TForm11::Init()
     setFieldColour(FoundColour());
 
     connect(LocateEdit1, &QLineEdit::textChanged, this, &TForm11::LocateEditOnChange);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { PostCommand(ecLocatePrevious); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { PostCommand(ecLocateNext); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { PostCommand(pcLocatePrevious); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { PostCommand(pcLocateNext); });
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -89,7 +84,7 @@ void TForm11::SetupShowing()
     LocateModeOn = true;
     // Posted, not sent: the editor's answer has to find this window set as
     // its partner, which happens after the showing.
-    PostCommand(ecLocateChanged);
+    PostCommand(pcLocateWords);
 }
 
 QWidget *TForm11::MainField()
@@ -100,7 +95,7 @@ QWidget *TForm11::MainField()
 void TForm11::LocateEditOnChange(const QString &text)
 {
     LocateString = fromQString(text, false).substr(0, 255);
-    PostCommand(ecLocateChanged);
+    PostCommand(pcLocateWords);
 }
 
 void TForm11::MessageReceived(TLMessage &Message)
@@ -113,6 +108,6 @@ void TForm11::MessageReceived(TLMessage &Message)
 void TForm11::ClosingSteps()
 {
     LocateModeOn = false;
-    PostCommand(ecLocateChanged);
-    PostCommand(ecLocateOff);
+    PostCommand(pcLocateWords);
+    PostCommand(pcLocateClosed);
 }

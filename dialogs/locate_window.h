@@ -10,21 +10,18 @@
 
 #include <string>
 
-// Program-wide: the words typed in the window (code page 1252, at most 255
-// characters) and whether the window is open; the window alone sets them.
-extern std::string LocateString;
-extern bool LocateModeOn;
-
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TForm11 : public TToolForm {
+class TForm11 : public TToolForm, public TLocateWindow {
     Q_OBJECT
 public:
     explicit TForm11(QWidget *owner = nullptr);
 
     void Init() override;
+
+    QLineEdit *LocateEdit() override { return LocateEdit1; }
 
     // The field's colours: white while the words are found (or there are
     // none), light red while they are not.

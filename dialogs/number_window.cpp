@@ -14,11 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int ecGotoPage = 4;
-constexpr int ecGotoParagraph = 14;
-} // namespace
-
 TForm4::TForm4(TKind Kind, QWidget *owner) : TToolForm(owner), kind_(Kind) {}
 
 void TForm4::Init()
@@ -77,14 +72,24 @@ QWidget *TForm4::MainField()
     return Edit1;
 }
 
-void TForm4::SetMaximum(int Maximum)
+void TForm4::SetMaximum(int32_t Maximum)
 {
     maximum_ = std::max(Maximum, 1);
-    Label1->setText(QStringLiteral("max %1").arg(maximum_));
     SetPosition(position_);
 }
 
-void TForm4::SetPosition(int Position)
+void TForm4::SetLabel(const QString &Text)
+{
+    Label1->setText(Text);
+}
+
+void TForm4::FocusNumber()
+{
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TForm4::SetPosition(int32_t Position)
 {
     position_ = std::clamp(Position, 1, maximum_);
     const QString text = QString::number(position_);

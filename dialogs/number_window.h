@@ -6,14 +6,15 @@
 
 #include "dialogs/tool_form.h"
 
+#include "editor/editor.h"
+
 #include <QPointer>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class TEditor;
 
-class TForm4 : public TToolForm {
+class TForm4 : public TToolForm, public TNumberWindow {
     Q_OBJECT
 public:
     enum TKind : int { nkPage, nkParagraph };
@@ -28,10 +29,14 @@ public:
 
     // The editor's side: none of these posts anything. A maximum below 1
     // counts as 1; the position is kept within 1..maximum.
-    void SetMaximum(int Maximum);
-    void SetPosition(int Position);
-    int Position() const { return position_; }
-    int Maximum() const { return maximum_; }
+    void BindDocument(TEditor *Master) override { THE = Master; }
+    TEditor *BoundDocument() const override { return THE.data(); }
+    void SetMaximum(int32_t Maximum) override;
+    void SetLabel(const QString &Text) override;
+    void SetPosition(int32_t Position) override;
+    int32_t Position() const override { return position_; }
+    void FocusNumber() override;
+    int32_t Maximum() const { return maximum_; }
 
     QLineEdit *Edit1 = nullptr;
     QToolButton *Previous = nullptr; // the arrows of UpDown1

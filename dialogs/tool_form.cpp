@@ -62,14 +62,14 @@ void TToolForm::PrepareShowing()
     SetupShowing();
 }
 
-int TToolForm::RunModal()
+void TToolForm::StartModalShowing()
 {
+    if (isVisible())
+        return;
+    EndShowing();
     PrepareShowing();
     if (QWidget *field = MainField())
         field->setFocus();
-    const int result = ShowModal();
-    closeShowing();
-    return result;
 }
 
 HWND TToolForm::TargetWindow() const
@@ -143,10 +143,10 @@ void TToolForm::hideEvent(QHideEvent *e)
     TSibylDialog::hideEvent(e);
     // A minimised window is not closed.
     if (!e->spontaneous())
-        closeShowing();
+        EndShowing();
 }
 
-void TToolForm::closeShowing()
+void TToolForm::EndShowing()
 {
     if (setupPending_)
         return;

@@ -12,6 +12,7 @@
 #include "frame/modal.h"
 #include "frame/sibyl_dialog.h"
 #include "frame/window_messages.h"
+#include "wordstar/tool_windows.h"
 
 #include <QString>
 #include <functional>
@@ -19,11 +20,6 @@
 
 class QAbstractItemView;
 class QPushButton;
-
-// The message that carries a tool window's command code and its value.
-constexpr int umEditorCommand = WM_USER + 4;
-// The answer an editor posts to its partner window.
-constexpr int umReply = WM_USER + 7;
 
 class TToolForm : public TSibylDialog {
     Q_OBJECT
@@ -34,9 +30,6 @@ public:
 
     // Runs the set-up now when it is due; showing does it otherwise.
     void PrepareShowing();
-    // A modal run through the modal seam: set up, shown (or answered by the
-    // seam) and closed, with the closing steps run in every case.
-    int RunModal();
 
     // The German or English text by the current language (code page 1252,
     // "~" marks the accelerator), as Qt shows it.
@@ -56,6 +49,12 @@ protected:
     virtual HWND TargetWindow() const;
     // A message to this window itself (the locate window's answers).
     virtual void MessageReceived(TLMessage &) {}
+
+    // A modal window goes through the modal seam, which may answer without
+    // showing it: the launcher's hand-over starts a showing (closing a
+    // previous one that was never shown), and taking the answer ends it.
+    void StartModalShowing();
+    void EndShowing();
 
     // The command code with its value to the target window.
     void PostCommand(int code, LPARAM value = 0) const;
@@ -77,7 +76,6 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void closeShowing();
     bool setupPending_ = true;
 };
 

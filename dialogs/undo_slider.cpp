@@ -8,11 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int ecUndoSteps = 109;
-constexpr int ecUndoSliderBegin = 110;
-constexpr int ecUndoSliderEnd = 111;
-} // namespace
+#include "document/partner_commands.h"
 
 TForm8::TForm8(QWidget *owner) : TToolForm(owner) {}
 
@@ -42,6 +38,12 @@ void TForm8::Init()
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm8::ScrollBar1OnChange);
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOK); });
+}
+
+void TForm8::SetUndoCount(int32_t Count)
+{
+    UndoCount = Count;
+    StartModalShowing();
 }
 
 void TForm8::ApplyLanguage()
@@ -74,12 +76,12 @@ void TForm8::ScrollBar1OnChange(int position)
 {
     if (!slideOpen_ && !leftSlider_) {
         slideOpen_ = true;
-        SendCommand(ecUndoSliderBegin);
+        SendCommand(pcSliderStart);
     }
     leftSlider_ = false;
     const int delta = position - lastPosition_;
     lastPosition_ = position;
-    SendCommand(ecUndoSteps, delta + 10000);
+    SendCommand(pcUndoRedo, delta + 10000);
     Label1->setText(QString::number(position));
 }
 
@@ -94,7 +96,7 @@ void TForm8::endSlide()
     if (!slideOpen_)
         return;
     slideOpen_ = false;
-    SendCommand(ecUndoSliderEnd);
+    SendCommand(pcSliderEnd);
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *e)

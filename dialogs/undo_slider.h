@@ -10,15 +10,16 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-class TForm8 : public TToolForm {
+class TForm8 : public TToolForm, public TUndoSliderWindow {
     Q_OBJECT
 public:
     explicit TForm8(QWidget *owner = nullptr);
 
     void Init() override;
 
-    // The number of undo records, set before showing.
-    int UndoCount = 0;
+    // The number of undo records; the launcher's hand-over before a showing.
+    void SetUndoCount(int32_t Count) override;
+    int32_t UndoCount = 0;
 
     QScrollBar *ScrollBar1 = nullptr;
     QLabel *Label1 = nullptr; // the position

@@ -206,7 +206,7 @@ bool TWordstarEditor::AskImportCodePage(bool &Ansi)
     return window->TakeCodePage(Ansi);
 }
 
-std::shared_ptr<const tArrayUebersListe> TWordstarEditor::BubbleTranslationTable() const
+std::shared_ptr<const TDictionaryTable> TWordstarEditor::BubbleTranslationTable() const
 {
     return nullptr;
 }

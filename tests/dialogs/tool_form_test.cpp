@@ -16,6 +16,8 @@ namespace {
 
 class ProbeForm : public TToolForm {
 public:
+    using TToolForm::EndShowing;
+    using TToolForm::StartModalShowing;
     void Init() override
     {
         TToolForm::Init();
@@ -103,14 +105,17 @@ TEST(ToolForm, TheHelpButtonOpensItsPage)
     EXPECT_EQ(form->help->text(), "?");
 }
 
-TEST(ToolForm, AModalRunGoesThroughTheSeamAndClosesInEveryCase)
+TEST(ToolForm, AModalRunThroughTheSeamIsSetUpAndClosedAlsoWhenNeverShown)
 {
     MainSink sink;
     ScriptedModalDriver modal;
     std::unique_ptr<ProbeForm> form(makeComponent<ProbeForm>());
     modal.dialogAnswers.push_back([](QDialog &) { return int(mrOK); });
-    EXPECT_EQ(form->RunModal(), mrOK);
-    EXPECT_EQ(form->RunModal(), mrCancel);
+    form->StartModalShowing();
+    EXPECT_EQ(modalDriver().showDialog(*form), mrOK);
+    form->StartModalShowing();
+    EXPECT_EQ(modalDriver().showDialog(*form), mrCancel);
+    form->EndShowing();
     EXPECT_EQ(form->log, QStringList({"setup probe english", "closed", "setup probe english", "closed"}));
 }
 

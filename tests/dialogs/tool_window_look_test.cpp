@@ -7,6 +7,7 @@
 #include "dialogs/import_options_dialog.h"
 #include "dialogs/locate_window.h"
 #include "dialogs/number_window.h"
+#include "dialogs/translation_window.h"
 #include "dialogs/undo_slider.h"
 #include "frame/language_texts.h"
 #include "tests/support/recording_sink.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -72,15 +74,15 @@ TEST(ToolWindowLook, EveryWindowInBothLanguages)
         std::unique_ptr<TForm3> importOptions(makeComponent<TForm3>());
         expectLooksRight(*importOptions, "import" + suffix);
         std::unique_ptr<TForm8> undo(makeComponent<TForm8>());
-        undo->UndoCount = 1000;
+        undo->SetUndoCount(1000);
         expectLooksRight(*undo, "undo" + suffix);
         std::unique_ptr<TForm11> locate(makeComponent<TForm11>());
         expectLooksRight(*locate, "locate" + suffix);
+        std::unique_ptr<TForm10> translation(makeComponent<TForm10>());
+        expectLooksRight(*translation, "translation" + suffix);
         std::unique_ptr<TForm12> conditions(makeComponent<TForm12>());
-        tWoerterListeIf met{};
-        met[0] = "ENGLISCH";
-        met[1] = "(KURZ)";
-        conditions->FillList(met);
+        for (const char *name : {"ENGLISCH", "(KURZ)"})
+            new QListWidgetItem(name, conditions->ConditionList());
         expectLooksRight(*conditions, "conditions" + suffix);
     }
     SetLanguage(0);

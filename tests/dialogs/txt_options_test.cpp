@@ -35,6 +35,21 @@ std::function<int(QDialog &)> fillAndPress(Controls c, const char *button)
     };
 }
 
+// As the export command runs it: preset, through the modal seam, taken.
+bool ask(TForm2 &form, TxtExportOptions &options)
+{
+    form.PresetOptions(options);
+    modalDriver().showDialog(form);
+    return form.TakeOptions(options);
+}
+
+bool ask(TForm3 &form, bool &ansi)
+{
+    form.PresetCodePage(ansi);
+    modalDriver().showDialog(form);
+    return form.TakeCodePage(ansi);
+}
+
 bool same(const TxtExportOptions &a, const TxtExportOptions &b)
 {
     return a.ExportAnsi == b.ExportAnsi && a.ExportDotCommands == b.ExportDotCommands
@@ -61,7 +76,7 @@ TEST(ExportOptions, OkStoresWhatTheControlsShow)
         std::unique_ptr<TForm2> form(makeComponent<TForm2>());
         TxtExportOptions options;
         modal.dialogAnswers.push_back(fillAndPress(c.controls, "Button2"));
-        EXPECT_TRUE(form->AskOptions(options)) << c.name;
+        EXPECT_TRUE(ask(*form, options)) << c.name;
         EXPECT_TRUE(same(options, c.stored)) << c.name;
     }
 }
@@ -83,7 +98,7 @@ TEST(ExportOptions, CancelAndTheCloseBoxStoreNothingAndASecondShowingKeepsTheCon
     std::unique_ptr<TForm2> form(makeComponent<TForm2>());
     TxtExportOptions options;
     modal.dialogAnswers.push_back(fillAndPress({1, false, false, true, 1}, "Button2"));
-    ASSERT_TRUE(form->AskOptions(options));
+    ASSERT_TRUE(ask(*form, options));
 
     // The export command presets the options before every showing.
     const TxtExportOptions preset;
@@ -102,14 +117,14 @@ TEST(ExportOptions, CancelAndTheCloseBoxStoreNothingAndASecondShowingKeepsTheCon
                 static_cast<QDialog &>(f).reject();
             return dialog.result();
         });
-        EXPECT_FALSE(form->AskOptions(options)) << way;
+        EXPECT_FALSE(ask(*form, options)) << way;
         EXPECT_TRUE(same(options, preset)) << way;
     }
     modal.dialogAnswers.push_back([](QDialog &dialog) {
         static_cast<TForm2 &>(dialog).Button2->click();
         return dialog.result();
     });
-    ASSERT_TRUE(form->AskOptions(options));
+    ASSERT_TRUE(ask(*form, options));
     EXPECT_FALSE(options.ExportAnsi) << "OK stores what the controls show, not the preset";
     EXPECT_TRUE(options.SnowToSpace);
 }
@@ -126,7 +141,7 @@ TEST(ImportOptions, OkGivesTheCodePageCancelNothing)
         f.Button2->click();
         return dialog.result();
     });
-    EXPECT_TRUE(form->AskCodePage(ansi));
+    EXPECT_TRUE(ask(*form, ansi));
     EXPECT_TRUE(ansi);
     modal.dialogAnswers.push_back([](QDialog &dialog) {
         auto &f = static_cast<TForm3 &>(dialog);
@@ -134,7 +149,7 @@ TEST(ImportOptions, OkGivesTheCodePageCancelNothing)
         f.Button1->click();
         return dialog.result();
     });
-    EXPECT_FALSE(form->AskCodePage(ansi));
+    EXPECT_FALSE(ask(*form, ansi));
     EXPECT_TRUE(ansi);
     EXPECT_EQ(modal.dialogs, (std::vector<QString>{"Import TXT", "Import TXT"}));
 }

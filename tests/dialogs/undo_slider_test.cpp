@@ -5,6 +5,7 @@
 #include "tests/support/scripted_modal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -30,7 +31,7 @@ protected:
             return 0;
         };
         form.reset(makeComponent<TForm8>());
-        form->UndoCount = 30;
+        form->SetUndoCount(30);
     }
     // What the last step sent; sent messages arrive before the step returns.
     std::vector<RecordedMessage> sent()
@@ -102,16 +103,18 @@ TEST_F(UndoSlider, ReopeningAfterFewerRecordsUndoesNothing)
         form->ScrollBar1->setValue(25);
         return int(mrOK);
     });
-    form->RunModal();
-    EXPECT_EQ(updates, 0) << "a modal run ends its slide too";
+    modalDriver().showDialog(*form);
     sink.messages.clear();
-    form->UndoCount = 23;
+    form->SetUndoCount(23);
+    EXPECT_EQ(updates, 0) << "a slide left open by a run never shown ends before the next";
+    EXPECT_EQ(sink.commands(), (std::vector<intptr_t>{111}));
+    sink.messages.clear();
     modal.dialogAnswers.push_back([this](QDialog &) {
         EXPECT_EQ(form->ScrollBar1->value(), 23);
         EXPECT_EQ(form->ScrollBar1->maximum(), 23);
         return int(mrOK);
     });
-    form->RunModal();
+    modalDriver().showDialog(*form);
     EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -383,6 +383,23 @@ TEST(PartnerCommands, TranslationGoesOntoTheDeleteBuffer)
     EXPECT_EQ(lineText(*e, 1), "housex");
 }
 
+TEST(PartnerCommands, TheTranslationComesInTheDocumentsCodePage)
+{
+    // The translation window hands its entry in the dictionary's code page 850.
+    for (const auto &[ansi, inserted] : {std::pair{true, "Geb\xE4ude x"}, std::pair{false, "Geb\x84ude x"}}) {
+        HostedEditor h;
+        DotEditor *e = h.e;
+        e->SetCharset(ansi);
+        setRows(*e, {Hard("x")});
+        TranslationResult = "Geb\x84ude ";
+        e->HandlePartnerCommand(pcTranslation, 0);
+        EXPECT_EQ(e->CurrentCaption(), "^U = Geb\xC3\xA4ude ") << ansi;
+        e->GotoPosition(TEditorPos{1, 1});
+        PressKeys(e, "^U");
+        EXPECT_EQ(lineText(*e, 1), inserted) << ansi;
+    }
+}
+
 TEST(PartnerCommands, LocateRepliesOnlyWithAPartner)
 {
     struct Row {
