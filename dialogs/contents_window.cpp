@@ -43,6 +43,12 @@ void TForm1::Init()
     column->addWidget(Outline1, 1);
     column->addLayout(buttons);
 
+    // The tree makes its first node current when it gets the focus; shown
+    // selected, it is what Enter then acts on.
+    connect(Outline1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current && Outline1->selectedItems().isEmpty())
+            current->setSelected(true);
+    });
     connect(Outline1, &QTreeWidget::itemDoubleClicked, this, [this] { Outline1OnDblClick(); });
     EnterActs(Outline1, [this] { Outline1OnDblClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { PostCommand(ecRefreshContents); });

@@ -96,3 +96,13 @@ TEST_F(ContentsWindow, RefreshExpandCollapseAndClose)
     form->close();
     EXPECT_EQ(delivered(), (std::vector<RecordedMessage>{{umEditorCommand, 1, 0}, {umEditorCommand, 3, 0}}));
 }
+
+TEST_F(ContentsWindow, TheHeadingTheFocusRestsOnIsTheOneEnterTakes)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->Outline1->hasFocus());
+    QTest::keyClick(form->Outline1, Qt::Key_Return);
+    EXPECT_EQ(delivered(), (std::vector<RecordedMessage>{{umEditorCommand, 2, 5}}));
+}
