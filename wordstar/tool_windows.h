@@ -192,7 +192,8 @@ public:
 };
 
 // The condition chooser: a list of checkable condition names. The editor
-// fills it with the list's signals blocked, so a fill posts nothing.
+// fills it with the list's signals blocked, so a fill posts nothing; each
+// item holds the name's own bytes (document code page) as Qt::UserRole data.
 class TConditionWindow {
 public:
     virtual ~TConditionWindow() = default;

@@ -304,6 +304,8 @@ public:
     virtual void ShowCtrlKeysOverview(int32_t PrefixState);
     // The page and paragraph windows' maxima, labels and positions.
     void UpdateDialogIndicators();
+    // A rebuilt status refreshes the page and paragraph windows while shown.
+    void UpdateStatusLine(bool Force) override;
     bool PageDialogShown() override;
     void RefreshLocateDialog() override;
     QLineEdit *LocateDialogEdit() override;
