@@ -36,7 +36,7 @@ void TBothEditor::SetupShow()
     MarginLine = nullptr;
 }
 
-bool TBothEditor::CanCloseWindow() { return TNotMEditor::CanCloseWindow(); }
+
 
 TBothEditor *TBothEditor::BothMaster() const
 {

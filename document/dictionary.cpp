@@ -38,6 +38,12 @@ bool MatchInBucket(const std::vector<std::string> &Bucket, std::string_view Phra
 
 } // namespace
 
+void TDictionaryTable::Clear()
+{
+    for (auto &bucket : Buckets)
+        std::vector<std::string>().swap(bucket);
+}
+
 bool TDictionaryTable::Empty() const
 {
     for (const auto &bucket : Buckets)

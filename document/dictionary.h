@@ -22,7 +22,7 @@ inline constexpr int32_t kDictionaryProgressStep = 10000;
 // "~" are kept but never match.
 struct TDictionaryTable {
     std::vector<std::vector<std::string>> Buckets = std::vector<std::vector<std::string>>(kDictionaryBuckets);
-    void Clear() { Buckets.assign(kDictionaryBuckets, {}); }
+    void Clear();
     bool Empty() const;
 };
 

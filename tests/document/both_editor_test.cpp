@@ -28,7 +28,9 @@ public:
     using TBothEditor::TBothEditor;
     bool Plain = false;
     int Undos = 0, Redos = 0;
+    std::string Dictionary;
     bool IsPlainTextDocument() const override { return Plain; }
+    std::string TranslationFileName() const override { return Dictionary; }
     void Undo() override { ++Undos; }
     void Redo() override { ++Redos; }
 };
@@ -161,7 +163,11 @@ TEST_F(BothKeys, CtrlBAlignsReformatsAndGoesBelowTheParagraph)
 
 TEST_F(BothKeys, SpellAndTranslationSwitchesAreSharedByTheViews)
 {
+    ScriptedModalDriver modal; // answers Yes to a new word list
+    QTemporaryDir dir;
     auto e = shownEditor();
+    e->Dictionary = dir.filePath("trans.txt").toStdString();
+    std::ofstream(e->Dictionary) << "x~ y\n";
     setRows(*e, {Hard("x")});
     PressKeys(e.get(), "^Q l");
     EXPECT_TRUE(e->SpellCheckOn());
