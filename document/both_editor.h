@@ -167,7 +167,8 @@ public:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     int32_t FoundWordColumn = 0;
     bool TranslationLoaded = false;
-    std::unique_ptr<TDictionaryTable> TranslationTable;
+    // Shared with the translation window, which outlives the view.
+    std::shared_ptr<TDictionaryTable> TranslationTable;
     int32_t HintLine = 0, HintColumn = 0;
 
     // ---- Status text, backup copy and dialog commands ----------------------

@@ -13,6 +13,9 @@
 #include "tests/support/recording_sink.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QSet>
+#include <QTest>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +23,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +57,59 @@ void expectLooksRight(QWidget &form, const QString &name)
     form.hide();
 }
 
+// Tab from the field that has the focus on showing reaches every control
+// (of a group of radio buttons, one: the arrows move within the group).
+void expectTabReachesEverything(QWidget &form, const char *name)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << name;
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 40; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << name;
+        reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || !control->isEnabled())
+            continue;
+        if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+            const auto siblings = radio->parentWidget()->findChildren<QRadioButton *>();
+            EXPECT_TRUE(std::any_of(siblings.begin(), siblings.end(), [&](QRadioButton *r) { return reached.contains(r); }))
+                << name << ": " << radio->text().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(reached.contains(control)) << name << ": " << control->objectName().toStdString();
+    }
+    form.hide();
+}
+
 } // namespace
+
+TEST(ToolWindowKeyboard, TabReachesEveryControl)
+{
+    MainSink sink;
+    std::unique_ptr<TForm1> contents(makeComponent<TForm1>());
+    expectTabReachesEverything(*contents, "contents");
+    std::unique_ptr<TForm4> page(makeComponent<TForm4>(TForm4::nkPage));
+    expectTabReachesEverything(*page, "page");
+    std::unique_ptr<TForm2> exportOptions(makeComponent<TForm2>());
+    exportOptions->PresetOptions(TxtExportOptions{});
+    expectTabReachesEverything(*exportOptions, "export");
+    std::unique_ptr<TForm3> importOptions(makeComponent<TForm3>());
+    importOptions->PresetCodePage(true);
+    expectTabReachesEverything(*importOptions, "import");
+    std::unique_ptr<TForm8> undo(makeComponent<TForm8>());
+    undo->SetUndoCount(3);
+    expectTabReachesEverything(*undo, "undo");
+    std::unique_ptr<TForm10> translation(makeComponent<TForm10>());
+    expectTabReachesEverything(*translation, "translation");
+    std::unique_ptr<TForm11> locate(makeComponent<TForm11>());
+    expectTabReachesEverything(*locate, "locate");
+    std::unique_ptr<TForm12> conditions(makeComponent<TForm12>());
+    expectTabReachesEverything(*conditions, "conditions");
+}
 
 TEST(ToolWindowLook, EveryWindowInBothLanguages)
 {

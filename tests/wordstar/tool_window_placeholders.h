@@ -82,7 +82,7 @@ public:
 class PlaceholderTranslation : public QWidget, public TTranslationWindow {
 public:
     explicit PlaceholderTranslation(QWidget *owner) : QWidget(owner, Qt::Window) {}
-    void SetTranslationSource(const std::string &DialogFileName, std::shared_ptr<const tArrayUebersListe>,
+    void SetTranslationSource(const std::string &DialogFileName, std::shared_ptr<const TDictionaryTable>,
                               bool) override
     {
         fileName = DialogFileName;
