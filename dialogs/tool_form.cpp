@@ -129,6 +129,12 @@ void TToolForm::setVisible(bool visible)
     TSibylDialog::setVisible(visible);
 }
 
+void TToolForm::done(int result)
+{
+    TSibylDialog::done(result);
+    EndShowing();
+}
+
 void TToolForm::showEvent(QShowEvent *e)
 {
     if (!e->spontaneous()) {

@@ -70,6 +70,8 @@ protected:
     void EnterActs(QAbstractItemView *view, std::function<void()> action);
 
     bool event(QEvent *e) override;
+    // A modal run the seam answers without showing the window ends here too.
+    void done(int result) override;
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
