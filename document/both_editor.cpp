@@ -34,6 +34,9 @@ void TBothEditor::SetupShow()
 {
     TNotMEditor::SetupShow();
     MarginLine = nullptr;
+    // A new view of a document with translation on shows hints too.
+    if (TranslationOn())
+        setMouseTracking(true);
 }
 
 

@@ -164,6 +164,9 @@ public:
     virtual void ToggleTranslation();
     // Reads this view's dictionary once; on failure translation goes off.
     void LoadTranslation();
+    // Translation on or off without reading the dictionary now (the first
+    // mouse move reads it), as a file-type profile asks.
+    void SetTranslationState(bool On);
     void MouseMove(TShiftState Shift, int X, int Y) override;
     int32_t FoundWordColumn = 0;
     bool TranslationLoaded = false;
@@ -217,6 +220,8 @@ protected:
     // Writes the word list now; false (after the message) when that failed.
     bool WriteWordFile();
     void RedrawAllViews();
+    // The views follow the mouse while translation is on; off, their hints go.
+    void TrackMouseForHints();
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

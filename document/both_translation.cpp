@@ -10,15 +10,25 @@
 
 #include <QToolTip>
 
-void TBothEditor::ToggleTranslation()
+void TBothEditor::TrackMouseForHints()
 {
-    SetTranslationOn(!TranslationOn());
     for (TEditor *view : ViewList()) {
         // Hints need the moves of a mouse with no button held.
         view->setMouseTracking(TranslationOn());
         if (!TranslationOn())
             view->setToolTip(QString());
     }
+}
+
+void TBothEditor::SetTranslationState(bool On)
+{
+    SetTranslationOn(On);
+    TrackMouseForHints();
+}
+
+void TBothEditor::ToggleTranslation()
+{
+    SetTranslationState(!TranslationOn());
     UpdateMenuChecks();
     if (TranslationOn())
         LoadTranslation();
@@ -43,9 +53,7 @@ void TBothEditor::LoadTranslation()
     const std::string path = ExpandToDataDir(name);
     ErrorMessage(Lang("\xDC" "bersetzungs-Datei " + path + " nicht gefunden", "Translation file " + path + " not found"));
     // Off, so that the next switch-on tries again.
-    SetTranslationOn(false);
-    for (TEditor *view : ViewList())
-        view->setMouseTracking(false);
+    SetTranslationState(false);
     UpdateMenuChecks();
 }
 
