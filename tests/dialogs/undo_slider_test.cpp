@@ -23,13 +23,6 @@ class UndoSlider : public ::testing::Test {
 protected:
     UndoSlider()
     {
-        sink.answer = [this](const TLMessage &m) -> LRESULT {
-            if (m.Msg == umEditorCommand && m.WParam == 110)
-                ++updates;
-            if (m.Msg == umEditorCommand && m.WParam == 111)
-                --updates;
-            return 0;
-        };
         form.reset(makeComponent<TForm8>());
         form->SetUndoCount(30);
     }
@@ -41,7 +34,7 @@ protected:
         return messages;
     }
     MainSink sink;
-    int updates = 0;
+    int &updates = sink.updateCount;
     std::unique_ptr<TForm8> form;
 };
 

@@ -33,6 +33,9 @@ public:
     // Runs on every message after it was recorded; its result goes back to
     // the sender of a sent one.
     std::function<LRESULT(const TLMessage &)> answer;
+    // The editor's held updates as the undo slider's commands leave them:
+    // 110 holds one more, 111 lets one go.
+    int updateCount = 0;
 
     // The codes of the editor commands (1028) received, in order.
     std::vector<intptr_t> commands() const
@@ -51,6 +54,10 @@ protected:
             return QWidget::event(e);
         TLMessage &m = static_cast<WindowMessageEvent *>(e)->message;
         messages.push_back({m.Msg, m.WParam, m.LParam});
+        if (m.Msg == WM_USER + 4 && m.WParam == 110)
+            ++updateCount;
+        if (m.Msg == WM_USER + 4 && m.WParam == 111)
+            --updateCount;
         if (answer)
             m.Result = answer(m);
         return true;
