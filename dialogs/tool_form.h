@@ -60,8 +60,8 @@ protected:
     void PostCommand(int code, LPARAM value = 0) const;
     LRESULT SendCommand(int code, LPARAM value = 0) const;
 
-    // A push button that never becomes the default (Enter stays with the
-    // window's own action).
+    // A push button that does not turn default by taking the focus, so that
+    // Enter stays with the window's own action or its chosen default button.
     QPushButton *Button(const char *name);
     // The "?" button: opens the help page of the context.
     QPushButton *HelpButton(const char *name, int context, const char *topic);
