@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 void BringToolWindowForward(QWidget *Window)
@@ -47,9 +49,11 @@ QWidget *SharedOwner(QWidget *Fallback)
     return main ? main : Fallback;
 }
 
+// The windows' range starts at 1, so a document without pages or
+// paragraphs shows 1 as its highest number.
 QString MaxLabel(int32_t N)
 {
-    return QStringLiteral("max ") + QString::number(N);
+    return QStringLiteral("max ") + QString::number(std::max(N, 1));
 }
 
 } // namespace
@@ -220,12 +224,12 @@ bool TWordstarEditor::AskImportCodePage(bool &Ansi)
 
 std::shared_ptr<const TDictionaryTable> TWordstarEditor::BubbleTranslationTable() const
 {
-    return nullptr;
+    return TranslationTable;
 }
 
 bool TWordstarEditor::BubbleTranslationLoaded() const
 {
-    return false;
+    return TranslationLoaded;
 }
 
 void TWordstarEditor::UpdateDialogIndicators()

@@ -92,9 +92,9 @@ public:
     bool NoWsSoftReturns() override;
     // Documents with a code-page marker line write print controls as '^' + letter.
     bool PrintControlsAsMarkers() override;
-    std::string SpellSuffixes() const;
-    std::string DictionaryFileName() const;
-    std::string TranslationFileName() const;
+    std::string SpellSuffixes() const override;
+    std::string DictionaryFileName() const override;
+    std::string TranslationFileName() const override;
     int WheelLines() const;
     // The document is of a WordStar kind (unformatted or formatted).
     bool IsWordStarKind() const;
