@@ -3,6 +3,7 @@
 
 #include "document/partner_commands.h"
 #include "editor/code_page_buffers.h"
+#include "frame/helpers.h"
 #include "frame/window_messages.h"
 
 std::string TranslationResult;
@@ -38,13 +39,16 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         UndoSliderMoving = false;
         EndUpdate();
         break;
-    case pcTranslation:
+    case pcTranslation: {
+        // The translation comes in the dictionary's code page (850).
+        const std::string text = Charset() != 0 ? ConvertForDictionary(TranslationResult) : TranslationResult;
         NextEntryIsLine = false;
         NextEntryHardEnd = false;
-        PushDeleted(TranslationResult);
-        SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(TranslationResult));
+        PushDeleted(text);
+        SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(text));
         ActivateWindow();
         break;
+    }
     case pcLocateClosed:
         SetCursorCross(false);
         ActivateWindow();

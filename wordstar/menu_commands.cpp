@@ -107,10 +107,7 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
 
     case mcReformatAll: RewrapAll(); break;
     case mcFormatParagraph: FormatToParagraphEnd(); break;
-    case mcBubbleTranslation:
-        SetTranslationOn(!TranslationOn());
-        UpdateMenuChecks();
-        break;
+    case mcBubbleTranslation: ToggleTranslation(); break;
     case mcUnusedChars:
         // The text tools put the list in; nothing until they are there.
         break;
@@ -165,19 +162,20 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcHidePrinterChars: Launch(lnPrinterControls); break;
 
     case mcSpellEnabled:
-        SetSpellCheckOn(!SpellCheckOn());
+        if (SpellCheckOn())
+            SpellCheckStop();
+        else
+            SpellCheckStart();
         UpdateMenuChecks();
-        RedrawAllRows();
         break;
     case mcSpellNext: SearchAgain(); break;
-    case mcAbsorbToCursor:
-    case mcAbsorbFile:
-    case mcImportDictionary:
-        // The spell check's word list does these; nothing until it is there.
-        break;
+    case mcAbsorbToCursor: LearnWords(true); break;
+    case mcAbsorbFile: LearnWords(false); break;
+    case mcImportDictionary: ImportDictionary(); break;
     case mcRemoveWord:
         if (Menu == mkPopup)
             GotoPopupPoint();
+        ForgetWordAtCursor();
         break;
 
     case mcHelpContents: ShowDefaultHelp(); break;
