@@ -268,7 +268,8 @@ void TWordstarEditor::RebuildMenusOfViews()
 {
     // The language and the menu options hold for the whole program: no
     // other window of the document keeps menus of the old ones.
-    RebuildMenus();
+    if (MenusBuilt)
+        RebuildMenus();
     for (TEditor *view : ViewList())
         if (auto *w = dynamic_cast<TWordstarEditor *>(view); w && w != this && w->MenusBuilt)
             w->RebuildMenus();

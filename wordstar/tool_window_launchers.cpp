@@ -170,6 +170,8 @@ void TWordstarEditor::ShowSettingsDialog()
         view->UpdateScrollLayout();
         view->RedrawAllRows();
     }
+    // Menu options, descriptions, extensions and the formatter's path show in the menus.
+    RebuildMenusOfViews();
 }
 
 void TWordstarEditor::ShowUndoDialog()

@@ -431,8 +431,7 @@ protected:
     // Builds both menus again when they were built before and the
     // document's answers changed since (a profile or its kind); true then.
     bool RebuildMenusIfShapeChanged();
-    // This view's menus, and those of the document's other views that have
-    // menus already.
+    // The menus of every view of the document that has its menus already.
     void RebuildMenusOfViews();
     // The builder's steps: whether a row is built for the document, its
     // caption, one item under Parent (its reference kept by command and

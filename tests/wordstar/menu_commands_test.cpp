@@ -6,6 +6,7 @@
 #include "frame/help.h"
 #include "frame/key_codes.h"
 #include "tests/support/fake_clipboard.h"
+#include "tests/wordstar/tool_window_placeholders.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -186,6 +187,27 @@ TEST_F(MenuCommandsTest, RemoveWordFromThePopupGoesToThePopupPointFirst)
     e->GotoPosition(TEditorPos{1, 1});
     e->MenuItem(mcRemoveWord, kBar)->trigger();
     EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1})) << "the bar's item works at the cursor";
+}
+
+TEST_F(MenuCommandsTest, SettingsChangedInTheirDialogShowInTheMenus)
+{
+    ToolWindows().Reset();
+    ToolWindows().Settings.Install([](QWidget *owner) { return new PlaceholderSettings(owner); });
+    Open("a.ws", "text\r\n");
+    Build();
+    e->realSettings = true;
+    modal.dialogAnswers.push_back([](QDialog &) {
+        SettingsBook.SetWindowsPopupMenu(true);
+        SettingsBook.Profile(3).SetDescription("Formatted");
+        return int(mrOK);
+    });
+    e->MenuItem(mcSettingsOptions, kPopup)->trigger();
+    FreeDeferred();
+    EXPECT_EQ(modal.dialogs, std::vector<QString>{"Settings"});
+    EXPECT_EQ(TextsOf(e->PopupMenu).back(), "Morvel menu");
+    EXPECT_NE(e->MenuItem(mcNewProfile, kBar, 3), nullptr);
+    EXPECT_EQ(e->MenuItem(mcNewProfile, kBar, 3)->text().toStdString(), "Formatted (FMT)");
+    ToolWindows().Reset();
 }
 
 TEST_F(MenuCommandsTest, WordWrapClickedClearsItsMark)

@@ -39,7 +39,13 @@ public:
     void ShowParagraphDialog() override { launched.push_back("paragraph"); }
     void ShowIfConditionsDialog() override { launched.push_back("conditions"); }
     void ShowTranslationDialog() override { launched.push_back("translation"); }
-    void ShowSettingsDialog() override { launched.push_back("settings"); }
+    bool realSettings = false; // the settings launcher runs as it is
+    void ShowSettingsDialog() override
+    {
+        launched.push_back("settings");
+        if (realSettings)
+            TestWordstarEditor::ShowSettingsDialog();
+    }
     void ShowUndoDialog() override { launched.push_back("undo"); }
     void ShowFunctionKeyDialog() override { launched.push_back("function keys"); }
     void ShowCtrlKeysOverview(int32_t) override { launched.push_back("ctrl keys"); }
