@@ -78,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"^BAlpha^B beta", "Gamma delta", "", ".PA", "Epsilon"}},
         EmphasisCase{"MarkerBoldAcrossAParagraphEnd", true, mcUnderline, {1, 1}, {1, 7}, {2, 6},
                      {"Alpha ^Sbeta^S", "^SGamma^S delta", "", ".PA", "Epsilon"}},
+        EmphasisCase{"MarkerItalicEndingAtColumnOne", true, mcItalic, {1, 1}, {1, 7}, {5, 1},
+                     {"Alpha ^Ybeta^Y", "^YGamma delta^Y", "", ".PA", "Epsilon"}},
+        // The opening code makes the empty first line a text line, where the
+        // end then goes.
+        EmphasisCase{"MarkerOnlyDotAndEmptyLinesAboveTheEnd", true, mcBold, {1, 1}, {3, 1}, {5, 1},
+                     {"Alpha beta", "Gamma delta", "^B^B", ".PA", "Epsilon"}},
+        EmphasisCase{"MarkerSubscriptOnceWithABlock", true, mcSubscript, {2, 3}, {1, 1}, {2, 6},
+                     {"Alpha beta", "Ga^Vmma delta", "", ".PA", "Epsilon"}},
         EmphasisCase{"MarkerCenteredAtTheCursor", true, mcCentered, {2, 4}, {0, 0}, {0, 0},
                      {"Alpha beta", "Gam^Kma delta", "", ".PA", "Epsilon"}}),
     [](const auto &info) { return std::string(info.param.name); });
