@@ -3,6 +3,8 @@
 // bytes in a WordStar document, '^' and a letter in one with a marker line.
 #include "tests/wordstar/menu_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -113,6 +115,38 @@ TEST_F(MenuTest, EmphasisNeverTakesThePlaceOfTheBlock)
     e->FlushWorkLine();
     EXPECT_EQ(e->GetLineTextByNumber(1), "\x02" "Alpha\x02 beta");
     EXPECT_TRUE(e->HasOption(eoOverwriteBlock)) << "the options come back";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuTest, EmphasisClosesOnlyAtParagraphEndsNotAtSoftLineEnds)
+{
+    std::string paragraph;
+    for (int i = 0; i < 30; ++i)
+        paragraph += "word" + std::to_string(i) + " ";
+    paragraph += "end";
+    Open("a.ws", paragraph + "\r\nDelta\r\n");
+    e->RewrapAll();
+    e->FlushWorkLine();
+    int32_t last = 1; // the last line of the wrapped paragraph
+    while (e->GetLineTextByNumber(last).find("end") == std::string::npos)
+        ++last;
+    ASSERT_GT(last, 1) << "the paragraph wraps into several lines";
+    ASSERT_EQ(e->GetLineTextByNumber(last + 1), "Delta");
+    e->MarkBlockBegin(TEditorPos{1, 1});
+    e->MarkBlockEnd(TEditorPos{last + 1, 6});
+    Build();
+    e->MenuItem(mcBold, TWordstarEditor::mkBar)->trigger();
+    e->FlushWorkLine();
+    std::string all;
+    for (int32_t n = 1; n <= last; ++n)
+        all += e->GetLineTextByNumber(n) + "|";
+    EXPECT_EQ(all.front(), '\x02');
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\x02'), 2) << "opened once, closed at the paragraph end";
+    EXPECT_EQ(e->GetLineTextByNumber(last).back(), '\x02');
+    EXPECT_EQ(e->GetLineTextByNumber(last + 1), "\x02" "Delta\x02");
 }
 
 } // namespace
