@@ -116,6 +116,18 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnOpenDialog:
         OpenWithDialog();
         break;
+    case lnFormatter:
+        SaveAndRunFormatter();
+        break;
+    case lnPrinterControls:
+        TogglePrinterChars();
+        break;
+    case lnQuestionableReturn:
+        GotoQuestionableHardReturn();
+        break;
+    case lnCountWords:
+        CountCharsAndWords();
+        break;
     default:
         // The windows, dialogs and commands of the other layers are started
         // here once those layers are built.
