@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+// Set by windows that have no editor at hand, read by the commands below.
+extern std::string TranslationResult; // what code 112 hands on
+extern std::string StatusMessage;     // what code 201 shows
+extern std::string LocateString;      // the locate window's words (code page 1252)
+
 class TBothEditor : public TNotMEditor {
     Q_OBJECT
 public:
@@ -127,10 +132,6 @@ public:
     int32_t BackupIdle = 5;    // seconds without a key first
     std::string BackupFileName = "temp_bk.txt";
     TBackupCountdown Backup;   // ticks since the last backup check or save
-    bool UndoSliderActive = false;
-    std::string TranslationResult; // what code 112 hands on
-    std::string StatusMessage;     // what code 201 shows
-    std::string LocateString;      // the locate window's words (code page 1252)
     // Where the reply of code 121 (1031, 1, 1 found or 2 not) goes; unset,
     // it is posted to the partner window when there is one.
     std::function<void(int32_t, int32_t, int32_t)> PostToPartner;

@@ -5,6 +5,10 @@
 #include "editor/code_page_buffers.h"
 #include "frame/window_messages.h"
 
+std::string TranslationResult;
+std::string StatusMessage;
+std::string LocateString;
+
 std::string TBothEditor::LocateWordsAsText() const
 {
     // The locate window hands its words in code page 1252; the document may
@@ -27,11 +31,11 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         break;
     }
     case pcSliderStart:
-        UndoSliderActive = true;
+        UndoSliderMoving = true;
         BeginUpdate();
         break;
     case pcSliderEnd:
-        UndoSliderActive = false;
+        UndoSliderMoving = false;
         EndUpdate();
         break;
     case pcTranslation:

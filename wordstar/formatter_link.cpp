@@ -4,6 +4,7 @@
 // answer ends in the notice that the formatter is not running.
 #include "wordstar/wordstar_editor.h"
 
+#include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/process.h"
 #include "wordstar/dot_help.h"

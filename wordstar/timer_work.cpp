@@ -77,11 +77,6 @@ bool TWordstarEditor::WindowHasFocus() const
     return GetHasFocus();
 }
 
-bool TWordstarEditor::LocateWindowOpen() const
-{
-    return false;
-}
-
 int32_t TWordstarEditor::CursorRestTicks() const
 {
     return IdleTicks[icKeyOrMouse];
@@ -95,13 +90,18 @@ void TWordstarEditor::SwitchCursorCrossOn()
 
 int32_t TWordstarEditor::PendingPrefixHelpTicks() const
 {
-    // The prefix commands keep the pending help and its tick counter.
-    return -1;
+    // The prefix key's help waits while its prefix does; the idle counter of
+    // prefix keys restarts with each one.
+    if (HelpPrefix == 0 || PendingPrefix == 0)
+        return -1;
+    return IdleTicks[icPrefixKey];
 }
 
 void TWordstarEditor::OpenPendingPrefixHelp()
 {
-    // The Ctrl command overview opens at the pending prefix.
+    const int32_t prefix = HelpPrefix;
+    HelpPrefix = 0;
+    ShowCtrlKeysOverview(prefix);
 }
 
 bool TWordstarEditor::UndoSliderMoving() const

@@ -5,6 +5,7 @@
 
 #include "frame/caption_text.h"
 #include "frame/codepages.h"
+#include "frame/language_texts.h"
 #include "wordstar/dot_help.h"
 #include "wordstar/editor_lines.h"
 

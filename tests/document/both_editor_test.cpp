@@ -375,7 +375,7 @@ TEST(PartnerCommands, TranslationGoesOntoTheDeleteBuffer)
     HostedEditor h;
     DotEditor *e = h.e;
     setRows(*e, {Hard("x")});
-    e->TranslationResult = "house";
+    TranslationResult = "house";
     e->HandlePartnerCommand(pcTranslation, 0);
     EXPECT_EQ(e->CurrentCaption(), "^U = house");
     e->GotoPosition(TEditorPos{1, 1});
@@ -403,7 +403,7 @@ TEST(PartnerCommands, LocateRepliesOnlyWithAPartner)
         std::vector<int32_t> posted;
         if (r.partner)
             e->PostToPartner = [&](int32_t a, int32_t b, int32_t c) { posted = {a, b, c}; };
-        e->LocateString = r.words;
+        LocateString = r.words;
         e->HandlePartnerCommand(pcLocateWords, 0);
         EXPECT_EQ(posted, r.reply) << r.id;
     }
