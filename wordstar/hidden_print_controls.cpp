@@ -50,6 +50,21 @@ void TWordstarEditor::CursorLeft()
     }
 }
 
+void TWordstarEditor::PlaceCursorBehindPaintedColumn(int32_t Painted)
+{
+    if (!CursorLine || Painted < 1)
+        return;
+    // The cell clicked lies behind the character painted left of it.
+    const std::string_view text = LineText(CursorLine);
+    int32_t col = FirstVisibleCol();
+    for (int32_t shown = 1; shown < Painted && col < MaxLineLength; ++col)
+        if (!HiddenCodeAt(text, col))
+            ++shown;
+    if (col != CursorCol)
+        SetCursorPos(TEditorPos{CursorLineNo, col});
+    UpdateCaret();
+}
+
 void TWordstarEditor::FormatToParagraphEnd()
 {
     if (CursorLine && IsParagraphEnd(CursorLine)) {

@@ -78,6 +78,8 @@ void TWordstarEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
 {
     CancelFormatterHandOver();
     TBothEditor::MouseDown(Button, Shift, X, Y);
+    if (!PrinterCharsShown && Button == mbLeft)
+        PlaceCursorBehindPaintedColumn(ScreenCol);
 }
 
 void TWordstarEditor::MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -306,6 +306,9 @@ public:
     bool PaintsControlCodes() const override { return PrinterCharsShown; }
     void CursorLeft() override;
     void CursorRight() override;
+    // A click on a row painted without the codes: the cursor goes behind the
+    // character painted left of that window column.
+    void PlaceCursorBehindPaintedColumn(int32_t Painted);
     // ^B steps over a table row of box characters.
     void FormatToParagraphEnd() override;
     // The characters 32..255 that no line but a comment uses, ascending.
