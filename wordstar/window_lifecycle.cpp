@@ -65,6 +65,7 @@ bool TWordstarEditor::CanCloseWindow()
     if (!TBothEditor::CanCloseWindow())
         return false;
     SaveSettings(false);
+    CancelFormatterHandOver();
     CloseToolWindows();
     return true;
 }

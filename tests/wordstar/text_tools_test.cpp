@@ -310,4 +310,22 @@ TEST_F(TextToolsTest, PageBreakColours)
     EXPECT_EQ(e->GetPaletteColor(31), e->GetPaletteColor(60));
 }
 
+TEST_F(TextToolsTest, ReformatStepsOverATableRow)
+{
+    Doc({"x"});
+    const char soft = char(e->IndentChar(e->LineByNumber(1)));
+    ASSERT_NE(soft, 0);
+    const std::string row = std::string("\xB3") + soft + soft + "\xBA" + soft + "\xB3";
+    Doc({row, "text that~", "wraps"});
+    e->FormatToParagraphEnd();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{2, 1}));
+    EXPECT_EQ(e->GetLineTextByNumber(1), row);
+    EXPECT_EQ(e->LineCount(), 3);
+
+    // A row with a letter is text and is reformatted.
+    Doc({std::string("\xB3") + soft + "a" + soft + "\xB3~", "b"});
+    e->FormatToParagraphEnd();
+    EXPECT_EQ(e->LineCount(), 1);
+}
+
 } // namespace
