@@ -1,12 +1,11 @@
 #include "wordstar/dot_help.h"
 
 #include "frame/ascii_case.h"
-#include "frame/helpers.h"
 #include "wordstar/contents.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -33,8 +32,18 @@ std::string HelpDotName(std::string_view Left)
     return name;
 }
 
-DotHelpList LoadedHelp;
-bool HelpLoaded = false;
+// The help compares names as the formatter does: "a".."z" and the accented
+// letters 224..255 upper-cased.
+std::string UpperHelpText(std::string_view Text)
+{
+    std::string upper(Text);
+    for (char &c : upper) {
+        const auto ch = static_cast<unsigned char>(c);
+        if ((ch >= 'a' && ch <= 'z') || ch >= 224)
+            c = char(ch - 32);
+    }
+    return upper;
+}
 
 } // namespace
 
@@ -73,7 +82,7 @@ std::string FindDotCommandHelp(const DotHelpList &List, std::string_view Text)
     for (const DotHelpEntry &entry : List) {
         if (entry.control || entry.name.empty() || Text.size() < entry.name.size())
             continue;
-        if (UpperShort(std::string(Text.substr(0, entry.name.size()))) == UpperShort(entry.name))
+        if (UpperHelpText(Text.substr(0, entry.name.size())) == UpperHelpText(entry.name))
             return entry.help;
     }
     return std::string();
@@ -85,29 +94,6 @@ std::string FindControlCharHelp(const DotHelpList &List, unsigned char Ch)
         if (entry.control && entry.ch == Ch)
             return entry.help;
     return std::string();
-}
-
-const DotHelpList &DotCommandHelp(const std::string &FormatterPath, int Language)
-{
-    if (HelpLoaded || FormatterPath.empty() || FormatterPath == "NO")
-        return LoadedHelp;
-    HelpLoaded = true;
-    if (FormatterPath.find('/') == std::string::npos)
-        return LoadedHelp;
-    const std::string name =
-        PathDirectory(FormatterPath) + (Language == 1 ? "/dothelpg.txt" : "/dothelpe.txt");
-    QFile file(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        LoadedHelp = ParseDotHelp(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    }
-    return LoadedHelp;
-}
-
-void ResetDotCommandHelp()
-{
-    LoadedHelp.clear();
-    HelpLoaded = false;
 }
 
 bool IsFontDotCommand(std::string_view Line)
@@ -130,7 +116,7 @@ namespace {
 // line's whole text; false when there is none.
 bool MacroMeaningAbove(const PageLineSource &Lines, int32_t LineNo, std::string_view Text, std::string &Meaning)
 {
-    const std::string wanted = UpperShort(std::string(Text));
+    const std::string wanted = UpperHelpText(std::string(Text));
     bool found = false;
     const int32_t last = std::min(LineNo - 1, Lines.LineCount() - 1);
     for (int32_t n = 1; n <= last; ++n) {
@@ -143,7 +129,7 @@ bool MacroMeaningAbove(const PageLineSource &Lines, int32_t LineNo, std::string_
         std::string name(line.substr(0, at));
         if (!name.empty() && name.back() == ' ')
             name.pop_back();
-        if (UpperShort(name) != wanted)
+        if (UpperHelpText(name) != wanted)
             continue;
         Meaning = std::string(line.substr(at + 2, kMacroMeaningLimit));
         found = true;
@@ -201,7 +187,7 @@ std::string DotTooltip(const PageLineSource &Lines, int32_t Line, int32_t Col, b
                         "the left side of := and the meaning on the right side.";
     std::string meaning;
     if (!text.empty() && MacroMeaningAbove(Lines, Line, text, meaning))
-        return (german ? "Punktbefehlmakro " : "dot command macro ") + UpperShort(std::string(text)) + " := " +
+        return (german ? "Punktbefehlmakro " : "dot command macro ") + UpperHelpText(std::string(text)) + " := " +
                meaning;
     if (dotLine && Col <= int32_t(text.size()) + 2) {
         std::string help = FindDotCommandHelp(Help, text);

@@ -5,6 +5,9 @@
 
 #include "frame/find_dialog.h"
 
+#include <QImage>
+#include <QTest>
+
 namespace {
 
 class TextToolsTest : public DispatchTest {
@@ -308,6 +311,10 @@ TEST_F(TextToolsTest, PageBreakColours)
     e->UnwrappedMode = true;
     EXPECT_EQ(background(4), 31);
     EXPECT_EQ(e->GetPaletteColor(31), e->GetPaletteColor(60));
+    e->resize(300, 120);
+    e->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
+    EXPECT_FALSE(e->grab().toImage().isNull()) << "the window paints";
 }
 
 TEST_F(TextToolsTest, ReformatStepsOverATableRow)
