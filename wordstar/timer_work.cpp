@@ -39,7 +39,9 @@ void TWordstarEditor::WordstarTimerWork(int32_t Tick)
     if (prefixTicks >= 0 && prefixTicks > p.PrefixHelpDelay())
         OpenPendingPrefixHelp();
 
-    if (UndoSliderMoving()) {
+    // Only the view that holds the slider's update open repaints through it;
+    // another view would be left holding an update nobody ends.
+    if (UndoSliderMoving() && UpdateCount > 0) {
         EndUpdate();
         BeginUpdate();
     }

@@ -6,6 +6,7 @@
 
 #include "document/if_conditions.h"
 #include "editor/wait_cursor.h"
+#include "frame/codepages.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"
@@ -33,6 +34,17 @@ void RunModal(QWidget *Window)
 {
     if (auto *dialog = qobject_cast<QDialog *>(Window))
         modalDriver().showDialog(*dialog);
+}
+
+// The chooser lists at most this many names.
+constexpr int kChooserNames = 30;
+
+// The windows every document shares belong to the main window (this
+// editor while there is none).
+QWidget *SharedOwner(QWidget *Fallback)
+{
+    QWidget *main = applicationMainForm();
+    return main ? main : Fallback;
 }
 
 QString MaxLabel(int32_t N)
@@ -94,7 +106,7 @@ void TWordstarEditor::ShowParagraphDialog()
 void TWordstarEditor::ShowLocateDialog()
 {
     auto &entry = ToolWindows().Locate;
-    TLocateWindow *window = entry.Ensure(applicationMainForm());
+    TLocateWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     BringToolWindowForward(entry.Widget());
@@ -107,7 +119,7 @@ void TWordstarEditor::ShowLocateDialog()
 void TWordstarEditor::ShowIfConditionsDialog()
 {
     auto &entry = ToolWindows().Conditions;
-    TConditionWindow *window = entry.Ensure(applicationMainForm());
+    TConditionWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     QListWidget *list = window->ConditionList();
@@ -121,7 +133,7 @@ void TWordstarEditor::ShowIfConditionsDialog()
 void TWordstarEditor::ShowTranslationDialog()
 {
     auto &entry = ToolWindows().Translation;
-    TTranslationWindow *window = entry.Ensure(applicationMainForm());
+    TTranslationWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     window->SetTranslationSource(Profile().DialogTranslationFile(), BubbleTranslationTable(),
@@ -159,7 +171,7 @@ void TWordstarEditor::ShowSettingsDialog()
 void TWordstarEditor::ShowUndoDialog()
 {
     auto &entry = ToolWindows().UndoSlider;
-    TUndoSliderWindow *window = entry.Ensure(applicationMainForm());
+    TUndoSliderWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     window->SetUndoCount(UndoCount());
@@ -170,14 +182,14 @@ void TWordstarEditor::ShowUndoDialog()
 void TWordstarEditor::ShowFunctionKeyDialog()
 {
     auto &entry = ToolWindows().FunctionKeys;
-    if (entry.Ensure(applicationMainForm()))
+    if (entry.Ensure(SharedOwner(this)))
         BringToolWindowForward(entry.Widget());
 }
 
 void TWordstarEditor::ShowCtrlKeysOverview(int32_t PrefixState)
 {
     auto &entry = ToolWindows().CtrlOverview;
-    TCtrlOverviewWindow *window = entry.Ensure(applicationMainForm());
+    TCtrlOverviewWindow *window = entry.Ensure(SharedOwner(this));
     if (!window)
         return;
     BringToolWindowForward(entry.Widget());
@@ -206,7 +218,7 @@ bool TWordstarEditor::AskImportCodePage(bool &Ansi)
     return window->TakeCodePage(Ansi);
 }
 
-std::shared_ptr<const tArrayUebersListe> TWordstarEditor::BubbleTranslationTable() const
+std::shared_ptr<const TDictionaryTable> TWordstarEditor::BubbleTranslationTable() const
 {
     return nullptr;
 }
@@ -232,6 +244,12 @@ void TWordstarEditor::UpdateDialogIndicators()
         paragraph->SetLabel(MaxLabel(last));
         paragraph->SetPosition(ParagraphNumberOfLine(CursorLine));
     }
+}
+
+void TWordstarEditor::UpdateStatusLine(bool Force)
+{
+    if (UpdateStatusLineText(Force) && PageDialogShown())
+        UpdateDialogIndicators();
 }
 
 bool TWordstarEditor::PageDialogShown()
@@ -264,7 +282,41 @@ bool TWordstarEditor::LocateWindowOpen() const
     return LocateModeOn && ToolWindows().Locate.Exists();
 }
 
-void TWordstarEditor::FillConditionChooser(QListWidget *)
+void TWordstarEditor::FillConditionChooser(QListWidget *List)
 {
-    // Filled in the next step.
+    // The engine records every name it meets while the list exists.
+    if (!ConditionNamesMet)
+        ConditionNamesMet = std::make_unique<tWoerterListeIf>();
+    tIfRec state;
+    InitIfState(state);
+    const int32_t count = LineCount();
+    for (int32_t n = 1; n <= count; ++n) {
+        const std::string line = GetLineTextByNumber(n);
+        if (line.size() < 3 || line[0] != '.')
+            continue;
+        if (ProcessIfLine(line, state) && IfError)
+            MessageBox(Lang(IfErrorTextDe, IfErrorTextEn), mtError, mbOKOnly);
+    }
+    CheckIfBalance(state);
+
+    const QSignalBlocker quiet(List);
+    const bool oem = Charset() == 0;
+    for (int i = 0; i < kChooserNames; ++i) {
+        const std::string &name = (*ConditionNamesMet)[std::size_t(i)];
+        if (name.empty())
+            continue;
+        auto *item = new QListWidgetItem(toQString(name, oem), List);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        // A name already set stays checked, so the next change keeps it set.
+        item->setCheckState(FindCondition(name, ConditionVars) ? Qt::Checked : Qt::Unchecked);
+    }
+    if ((*ConditionNamesMet)[0].empty())
+        LangMessage(List,
+                    "Wenn im Text If-Bedingungen mit .IF .ELSE .END gesetzt sind, k\xF6nnen Sie hier Bedingungen "
+                    "ausw\xE4hlen, um den Text farblich hinterlegt zu bekommen",
+                    "If the text contains if conditions (.IF .ELSE .END), you can toggle the conditions to get the "
+                    "text highlighted");
+    else
+        List->setToolTip(QString());
 }

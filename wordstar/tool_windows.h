@@ -32,7 +32,7 @@ class QTreeWidget;
 class TEditor;
 struct TxtExportOptions;
 // The bubble-translation word table of the spelling layer.
-struct tArrayUebersListe;
+struct TDictionaryTable;
 
 // ---- Messages and their codes ----------------------------------------------
 
@@ -176,7 +176,7 @@ class TTranslationWindow {
 public:
     virtual ~TTranslationWindow() = default;
     virtual void SetTranslationSource(const std::string &DialogFileName,
-                                      std::shared_ptr<const tArrayUebersListe> BubbleTable, bool BubbleLoaded) = 0;
+                                      std::shared_ptr<const TDictionaryTable> BubbleTable, bool BubbleLoaded) = 0;
     virtual bool WordFileLoaded() const = 0;
     // Loads its own word file and counts it loaded, also when that failed
     // (a missing file is reported once per window).
@@ -192,7 +192,8 @@ public:
 };
 
 // The condition chooser: a list of checkable condition names. The editor
-// fills it with the list's signals blocked, so a fill posts nothing.
+// fills it with the list's signals blocked, so a fill posts nothing; each
+// item holds the name's own bytes (document code page) as Qt::UserRole data.
 class TConditionWindow {
 public:
     virtual ~TConditionWindow() = default;

@@ -370,6 +370,8 @@ public:
     virtual void ShowCtrlKeysOverview(int32_t PrefixState);
     // The page and paragraph windows' maxima, labels and positions.
     void UpdateDialogIndicators();
+    // A rebuilt status refreshes the page and paragraph windows while shown.
+    void UpdateStatusLine(bool Force) override;
     bool PageDialogShown() override;
     void RefreshLocateDialog() override;
     QLineEdit *LocateDialogEdit() override;
@@ -485,7 +487,7 @@ protected:
     // ---- Tool-window launchers and the messages of the tool windows -------
     // The view's bubble-translation table and whether it was loaded (kept by
     // the spelling layer; none until it is there).
-    virtual std::shared_ptr<const tArrayUebersListe> BubbleTranslationTable() const;
+    virtual std::shared_ptr<const TDictionaryTable> BubbleTranslationTable() const;
     virtual bool BubbleTranslationLoaded() const;
     // The chooser's list filled from a fresh condition pass over the text.
     void FillConditionChooser(QListWidget *List);
