@@ -2,6 +2,7 @@
 // the launchers and message handlers can be tried without the real windows.
 #pragma once
 
+#include "editor/editor.h"
 #include "frame/helpers.h"
 #include "wordstar/export_generators.h"
 #include "wordstar/tool_windows.h"
