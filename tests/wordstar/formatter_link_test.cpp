@@ -189,4 +189,22 @@ TEST_F(FormatterLinkTest, TheRestingMouseShowsTheHintAsPlainText)
     EXPECT_TRUE(e->toolTip().isEmpty());
 }
 
+TEST_F(FormatterLinkTest, DoubleClickOnADotLineAsksForTheFormatterOnlyWithTheLink)
+{
+    e->resize(300, 120);
+    e->Show(); // reads the settings file
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
+    for (const bool link : {true, false}) {
+        SettingsBook.SetFormatterPath(link ? formatter.toStdString() : "NO");
+        Open("doc.ws", ".PA\r\nword\r\n");
+        processes.messages.clear();
+        const QPoint dot(e->WindowColumnX(2) + 2, e->RowTop(1) + 2);
+        QTest::mouseClick(e.get(), Qt::LeftButton, {}, dot);
+        QTest::mouseDClick(e.get(), Qt::LeftButton, {}, dot);
+        for (int32_t tick = 2; tick <= 10; ++tick)
+            e->WordstarTimerWork(tick);
+        EXPECT_EQ(processes.messages.size(), link ? 1u : 0u) << link;
+    }
+}
+
 } // namespace
