@@ -36,7 +36,8 @@ void FuzzDotHelp(const uint8_t *data, std::size_t size)
     const DotHelpList help = ParseDotHelp(bytes);
     for (const DotHelpEntry &entry : help) {
         FuzzCheck(entry.help.size() <= 255, "help texts fit a short string");
-        FuzzCheck(entry.help.find(" = ") != std::string::npos, "every help text has its \" = \"");
+        FuzzCheck(entry.help.size() == 255 || entry.help.find(" = ") != std::string::npos,
+                  "every help text not cut short has its \" = \"");
         if (entry.control)
             FuzzCheck(entry.ch <= 31 && entry.name.empty(), "print controls are codes 0..31");
         else
@@ -59,7 +60,9 @@ std::vector<std::string> DotHelpSeeds()
             ".XX := .PA\n.XX\n.1\nIntro\n.2\ntext\x02 more\x13\n",
             ".CN 4\n.1 a\nb\n.LG 1,2,3\n.3\nc\n",
             std::string("^P\0=x\n.\xE4x=\xFF\n", 12),
-            "", "=", "^", "..=..\n.=\n"};
+            "", "=", "^", "..=..\n.=\n",
+            // A left side that fills the help text: the " = " is cut off.
+            ".Page " + std::string(260, 'l') + "=x\n"};
 }
 
 #ifdef MORVEL_LIBFUZZER
