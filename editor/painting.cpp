@@ -100,7 +100,7 @@ void SkipControlCodes(std::string_view Raw, int32_t First, int32_t Last, std::st
             ++from;
         const std::size_t source = std::size_t(std::min<int32_t>(from, int32_t(colors.size()) - 1));
         Text[std::size_t(cell - 1)] = from <= int32_t(shown.size()) ? shown[std::size_t(from - 1)] : ' ';
-        Colors[std::size_t(cell)] = colors[from <= Last ? std::size_t(from) : std::size_t(Last)];
+        Colors[std::size_t(cell)] = colors[source];
         Attrs[std::size_t(cell)] = attrs[source];
     }
 }
