@@ -95,7 +95,9 @@ bool TWordstarEditor::SendToFormatter(int32_t, int32_t, bool)
 void TWordstarEditor::RequestFormatter()
 {
     FormatterCountdown = 6;
-    SendToFormatter(10, int32_t(winId() & 0x7FFFFFFF), true);
+    // The answer would come to the main window; asking a native handle of
+    // it for a channel that does not exist would only make one.
+    SendToFormatter(10, 0, true);
 }
 
 bool TWordstarEditor::SendDotLineToFormatter()

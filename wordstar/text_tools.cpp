@@ -78,14 +78,13 @@ void TWordstarEditor::HardToSoftReturns()
         const std::string_view text = LineText(line);
         if (text.empty() || text[0] == '.' || (line->Flags & lfSoftEnd))
             continue;
-        if (KeepsHardEnd(static_cast<unsigned char>(text.back())))
+        // The last line has nothing to continue into.
+        if (!line->Next || KeepsHardEnd(static_cast<unsigned char>(text.back())))
             continue;
         // The next line starts a paragraph of its own: empty, or a dot
         // command that a reformat would otherwise pull into the text.
-        const std::string_view next = line->Next ? std::string_view(LineText(line->Next)) : std::string_view();
-        if (line->Next && (next.empty() || next[0] == '.'))
-            continue;
-        if (!line->Next)
+        const std::string_view next = LineText(line->Next);
+        if (next.empty() || next[0] == '.')
             continue;
         SetHardLineEnd(line, false);
         changed = true;
