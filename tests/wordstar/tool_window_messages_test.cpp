@@ -612,3 +612,20 @@ TEST_F(ToolWindowTest, UndoSliderHoldsOnlyTheMainViewAndLetsItPaintEachTick)
     EXPECT_EQ(second->UpdateCount, 0);
     delete second->Form;
 }
+
+TEST_F(ToolWindowTest, ParagraphWindowFollowsTheCursorWhileShown)
+{
+    Open("doc.txt", "one\r\ntwo\r\nthree\r\nfour\r\n");
+    ToolWindows().Paragraph.Install([](QWidget *owner) { return new PlaceholderNumber(owner, ecGotoParagraph); });
+    e->ShowParagraphDialog();
+    auto *window = dynamic_cast<PlaceholderNumber *>(ToolWindows().Paragraph.Widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->position, 1);
+    e->GotoPosition(TEditorPos{3, 1});
+    e->UpdateStatusLine(true);
+    EXPECT_EQ(window->position, 3);
+    window->hide(); // closed: no longer followed
+    e->GotoPosition(TEditorPos{2, 1});
+    e->UpdateStatusLine(true);
+    EXPECT_EQ(window->position, 3);
+}
