@@ -482,6 +482,12 @@ public:
                                int32_t FirstCol, TAttributeArray &Attrs);
     virtual void GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs);
     virtual void ShowControlChars(std::string &Text);
+    // False while the view hides the print controls (codes 1 to 31) of its
+    // rows: they stay in the text and keep their columns, but are neither
+    // painted nor given a cell on the screen.
+    virtual bool PaintsControlCodes() const { return true; }
+    // The window column the caret is drawn in (left of the hidden codes).
+    int32_t PaintedCursorColumn() const;
 
     // Repainting after changes.
     virtual bool NeedsRedrawBelow(PLine Line);

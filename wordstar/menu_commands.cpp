@@ -8,10 +8,8 @@
 #include "frame/help.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
-#include "frame/process.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,12 +18,6 @@ namespace {
 
 constexpr int kHelpFontsContext = 17;
 constexpr int kDoubleClickContext = 47;
-
-// Another run of the program, with its arguments handed over as they are.
-void StartProgram(const std::vector<std::string> &Arguments)
-{
-    RunCommandLine(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(), Arguments);
-}
 
 } // namespace
 
@@ -48,17 +40,15 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
         if (Index >= 1 && Index <= kNewItemCount && AskSaveAndPrepare())
             Master()->NewDocument(uint8_t(Index));
         break;
-    case mcNewEmptyFile: StartProgram({}); break;
+    case mcNewEmptyFile: StartNewInstance(std::string()); break;
     case mcAdditionalWindow: OpenAdditionalWindow(); break;
     case mcOpen: OpenWithDialog(); break;
     case mcImportTxt: ImportTxt(); break;
     case mcSave: Save(); break;
-    case mcSaveRunFormatter: Launch(lnFormatter); break;
+    case mcSaveRunFormatter: SaveAndRunFormatter(); break;
     case mcSaveAs: SaveAs(); break;
     case mcExport: ExportDialog(); break;
-    case mcJumpWsFmt:
-        // The formatter link does this; nothing until it is there.
-        break;
+    case mcJumpWsFmt: JumpBetweenWsAndFmt(); break;
     case mcLetGoWriteAccess:
         if (!IsWorkgroupMode())
             MessageBox(Lang("Funktion nur verf\xFC" "gbar, wenn Morvel f\xFCr Workgroups aktiviert ist (Morvel "
@@ -108,17 +98,13 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcReformatAll: RewrapAll(); break;
     case mcFormatParagraph: FormatToParagraphEnd(); break;
     case mcBubbleTranslation: ToggleTranslation(); break;
-    case mcUnusedChars:
-        // The text tools put the list in; nothing until they are there.
-        break;
+    case mcUnusedChars: InsertUnusedCharsList(); break;
     case mcCharMap: InsertCharacterMap(); break;
     case mcSoftHardToggle: ToggleHardLineEnd(); break;
-    case mcQuestionableReturn: Launch(lnQuestionableReturn); break;
-    case mcSoftToHard:
-    case mcHardToSoft:
-        // The text tools convert the line ends; nothing until they are there.
-        break;
-    case mcCountChars: Launch(lnCountWords); break;
+    case mcQuestionableReturn: GotoQuestionableHardReturn(); break;
+    case mcSoftToHard: SoftToHardReturns(); break;
+    case mcHardToSoft: HardToSoftReturns(); break;
+    case mcCountChars: CountCharsAndWords(); break;
 
     case mcWordWrap: ToggleDefaultWrap(); break;
     case mcMenuBar: ToggleMenuBar(); break;
@@ -159,7 +145,7 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcRight:
     case mcCentered:
     case mcAlternateFont: InsertEmphasis(Command); break;
-    case mcHidePrinterChars: Launch(lnPrinterControls); break;
+    case mcHidePrinterChars: TogglePrinterChars(); break;
 
     case mcSpellEnabled:
         if (SpellCheckOn())
@@ -180,13 +166,11 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
 
     case mcHelpContents: ShowDefaultHelp(); break;
     case mcHelpIndex: ShowDefaultHelp2(); break;
-    case mcDotCommand:
-        // The formatter link sends the dot line; nothing until it is there.
-        break;
+    case mcDotCommand: SendDotLineToFormatter(); break;
     case mcDoubleclickHelp: ShowHelp(kDoubleClickContext, "P_DOUBLECLICK"); break;
     case mcReadme: {
         const QString name = ResourcesDir() + (GetLanguage() == 1 ? "liesmich.txt" : "readme.txt");
-        StartProgram({QFile::encodeName(name).toStdString()});
+        StartNewInstance(QFile::encodeName(name).toStdString());
         break;
     }
     case mcAbout:

@@ -65,13 +65,15 @@ bool TWordstarEditor::CanCloseWindow()
     if (!TBothEditor::CanCloseWindow())
         return false;
     SaveSettings(false);
+    CancelFormatterHandOver();
     CloseToolWindows();
     return true;
 }
 
 void TWordstarEditor::ShowHiddenPrinterChars()
 {
-    // Printer characters hidden by the text tools are shown again there.
+    // ^OD hides print controls only from the painting: the text never lost
+    // them, so there is nothing to put back before it is saved.
 }
 
 void TWordstarEditor::ReleaseWorkgroupLock()

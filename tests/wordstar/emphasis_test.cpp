@@ -7,7 +7,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 struct EmphasisCase {
     const char *name;
@@ -16,12 +16,12 @@ struct EmphasisCase {
     TEditorPos cursor;
     TEditorPos begin;      // no block when Line is 0
     TEditorPos end;
-    Lines expected;        // the lines of the text, marker line left out
+    TextLines expected;        // the lines of the text, marker line left out
 };
 
 // The text of both documents: two one-line paragraphs, an empty line, a dot
 // line, a last paragraph. Line numbers below count from its first line.
-const Lines kText{"Alpha beta", "Gamma delta", "", ".PA", "Epsilon"};
+const TextLines kText{"Alpha beta", "Gamma delta", "", ".PA", "Epsilon"};
 
 class EmphasisTable : public MenuTest, public ::testing::WithParamInterface<EmphasisCase> {};
 
@@ -44,7 +44,7 @@ TEST_P(EmphasisTable, PutsTheCodesWhereTheBlockAsks)
     Build();
     e->MenuItem(c.item, TWordstarEditor::mkBar)->trigger();
     e->FlushWorkLine();
-    Lines lines;
+    TextLines lines;
     for (int32_t n = 1 + offset; n <= e->LineCount(); ++n)
         lines.push_back(e->GetLineTextByNumber(n));
     while (!lines.empty() && lines.back().empty() && lines.size() > c.expected.size())

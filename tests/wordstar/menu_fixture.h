@@ -23,10 +23,14 @@ public:
     std::vector<TMenuCommand> ran;  // every command a click reached, in order
     std::vector<int> ranIndex;
     bool formatterLink = false;
+    bool realFormatterLink = false; // the settings and the document answer
     std::vector<std::string> launched; // the tool-window launchers called
 
     void BuildMenus() override { TWordstarEditor::BuildMenus(); }
-    bool FormatterLinkUsable() const override { return formatterLink; }
+    bool FormatterLinkUsable() const override
+    {
+        return realFormatterLink ? TestWordstarEditor::FormatterLinkUsable() : formatterLink;
+    }
     void RunMenuCommand(TMenuCommand Command, int Index, TMenuKind Menu) override
     {
         ran.push_back(Command);

@@ -168,6 +168,24 @@ TEST_F(MenuTest, RowsFollowTheDocumentKindAndTheFormatterLink)
     EXPECT_NE(ActionOf(BarMenu("&Help"), "D&oubleclick into Editor"), nullptr);
 }
 
+TEST_F(MenuTest, FormatterNamedNoLeavesOutTheFormatterRows)
+{
+    e->realFormatterLink = true;
+    SettingsBook.SetFormatterPath("/opt/quillery/quillery");
+    Open("a.ws", "text\r\n");
+    Build();
+    EXPECT_NE(e->MenuItem(mcSaveRunFormatter, TWordstarEditor::mkBar), nullptr);
+    EXPECT_NE(e->MenuItem(mcDotCommand, TWordstarEditor::mkPopup), nullptr);
+    SettingsBook.SetFormatterPath("NO");
+    Build();
+    for (const TMenuCommand c : {mcSaveRunFormatter, mcJumpWsFmt, mcDotCommand, mcDoubleclickHelp})
+        for (const auto menu : {TWordstarEditor::mkBar, TWordstarEditor::mkPopup})
+            EXPECT_EQ(e->MenuItem(c, menu), nullptr) << c;
+    EXPECT_EQ(TextsOf(BarMenu("&Help")), (std::vector<std::string>{"&Contents", "&Index", "-",
+                                                                    "Ctrl &Keys overview  (Ctrl-J)", "-",
+                                                                    "&Readme.txt", "&About"}));
+}
+
 TEST_F(MenuTest, NewItemsShowTheProfilesWithTheirFirstExtension)
 {
     Open("a.ws", "text\r\n");
