@@ -298,8 +298,9 @@ bool TWordstarEditor::IsPlainFileType(const QString &Name)
 
 bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
 {
-    // The import has set the code page the user chose for its file.
-    if (ImportMode || IsDocumentFile(Name))
+    // The import has set the code page the user chose for its file, and the
+    // text of a Word document has come in the Windows code page.
+    if (ImportMode || LoadedFromWord || IsDocumentFile(Name))
         return AnsiFile();
     const ProfileChoice choice = ChoiceOfName(Name);
     return ProfileFileAnsi(SettingsBook.Profile(choice.index), choice.marker);
