@@ -148,7 +148,9 @@ private:
         const size_t blank = line.rfind(' ');
         if (blank == std::string::npos)
             return;
-        piece(std::string_view(line).substr(0, blank), PieceEnd::Soft);
+        // The piece keeps the blank: a soft return after a blank adds none
+        // when it is read, so a run of blanks at the break comes back whole.
+        piece(std::string_view(line).substr(0, blank + 1), PieceEnd::Soft);
         line.erase(0, blank + 1);
         if (indent > 0 && !opt.noSoftReturns)
             line.insert(0, size_t(indent), char(opt.softChar));

@@ -149,6 +149,7 @@ TEST(WordStarRoundTrip, LongLinesComeBackAsTheyWere)
         {"comment of 300", ".." + words(42) + "\r\n"},
         {"paragraph of 300", words(43) + "\r\n"},
         {"dot line of 254 then text", ".PL " + words(35) + " ab\r\nnext\r\n"},
+        {"two blanks at a soft break", words(11) + "  " + words(3) + "\r\n"},
     };
     for (const bool unwrapped : {false, true}) {
         for (const Text &t : texts) {
