@@ -51,16 +51,6 @@ ExportSource TWordstarEditor::ExportSourceOfDocument()
     return source;
 }
 
-bool TWordstarEditor::AskTxtExportOptions(TxtExportOptions &)
-{
-    return true;
-}
-
-bool TWordstarEditor::AskImportCodePage(bool &)
-{
-    return true;
-}
-
 void TWordstarEditor::ExportDialog()
 {
     const bool block = BlockMarked();

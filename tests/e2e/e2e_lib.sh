@@ -102,8 +102,8 @@ e2e_write() {
     printf "$2" >"$1"
 }
 
-# e2e_start_editor ARGUMENT...: starts the program on its arguments (a file,
-# a start-up switch before it) and waits until its
+# e2e_start_editor [SWITCH...] FILE: starts the program on FILE (after any
+# start-up switches) and waits until its
 # window is on the screen and holds the keyboard focus. E2E_MODAL_SCRIPT,
 # when set, answers its dialogs (see frame/environment_modal.h).
 e2e_start_editor() {
