@@ -85,8 +85,11 @@ public:
     TConstFileTypeProfile Profile() const { return SettingsBook.Profile(ProfileIndex()); }
     tPunktFormat CodePageMarker() const;
     void SetCodePageMarker(tPunktFormat Marker);
-    // Answers of the profile.
+    // Answers of the profile. The document's own file keeps the profile it
+    // was opened with (a forced extension's too) until it is saved under
+    // another name; other names get their own.
     bool IsPlainFileType(const QString &Name) override;
+    bool FileCodePageAnsi(const QString &Name) override;
     bool IsFormattedFile(const QString &Name);
     bool IsUnformattedFile(const QString &Name);
     bool ExpandTabsOnInsert() override;
@@ -461,6 +464,16 @@ protected:
     TWordstarEditor *Master() const;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;
+    ProfileChoice ChoiceOfName(const QString &Name) const;
+    // The profile that reads and writes the file of that name.
+    int ProfileOfFile(const QString &Name) const;
+    bool IsDocumentFile(const QString &Name) const;
+    // Whether a document of that profile (and code-page marker) keeps its
+    // file in code page 1252.
+    bool ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const;
+    // After the document was written under a name of another profile: it is
+    // opened again there, so that reader, writer and code page follow the name.
+    void ReopenUnderSavedName(const QString &Name);
     uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
     tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
 
