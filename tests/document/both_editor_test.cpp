@@ -296,6 +296,8 @@ struct BothBackup : ::testing::Test {
         e->BackupIdle = 0;
         EXPECT_TRUE(e->LoadFromFile(dir.filePath("doc.txt")));
         e->GotoPosition(TEditorPos{1, int32_t(text.size()) + 1});
+        // The counts start here, whatever the load took.
+        e->Backup = TBackupCountdown{};
         return e;
     }
     static void ticks(TBothEditor &e, int n)
