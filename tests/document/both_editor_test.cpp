@@ -7,6 +7,7 @@
 #include "frame/language_texts.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
+#include "tests/support/hand_timers.h"
 
 #include <QFile>
 #include "frame/sibyl_form.h"
@@ -57,6 +58,7 @@ struct HostedEditor {
         (void)QTest::qWaitForWindowExposed(form.get());
         (void)QTest::qWaitForWindowActive(form.get());
         QApplication::processEvents();
+        StopRealTimers(form.get());
     }
 };
 
