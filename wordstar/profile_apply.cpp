@@ -250,9 +250,11 @@ void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile P)
     }
 }
 
-void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile P)
 {
-    // TranslationActive goes to the word translation.
+    // The dictionary is read at the first mouse move, not while loading.
+    if (P.TranslationActive() != TranslationOn())
+        SetTranslationState(P.TranslationActive());
 }
 
 void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
