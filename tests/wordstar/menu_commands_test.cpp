@@ -6,6 +6,7 @@
 #include "frame/help.h"
 #include "frame/key_codes.h"
 #include "tests/support/fake_clipboard.h"
+#include "tests/support/hand_timers.h"
 #include "tests/wordstar/tool_window_placeholders.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ TEST_F(MenuCommandsTest, ColumnBlockIsCheckedInEveryView)
     TWordstarEditor *view = e->OpenAdditionalView();
     QPointer<QWidget> viewForm = view->Form;
     view->Show();
+    StopRealTimers(view->Form);
     view->TimerTick(); // the first tick builds its menus
     ASSERT_NE(view->MenuItem(mcColumnBlock, kPopup), nullptr);
     EXPECT_FALSE(view->MenuItem(mcColumnBlock, kPopup)->isChecked());
@@ -144,6 +146,7 @@ TEST_F(MenuCommandsTest, LanguageAndMenuBarReachEveryViewOfTheDocument)
     TWordstarEditor *view = e->OpenAdditionalView();
     QPointer<QWidget> viewForm = view->Form;
     view->Show();
+    StopRealTimers(view->Form);
     view->TimerTick();
     e->MenuItem(mcGerman, kBar)->trigger();
     FreeDeferred();
@@ -162,6 +165,7 @@ TEST_F(MenuCommandsTest, WithoutTheBarAltFOpensThePopupWithItsStatesSet)
     SettingsBook.SetShowMenuBar(false);
     Open("a.ws", "text\r\n");
     form->show();
+    StopRealTimers(form);
     Build();
     clipboard.data = std::make_unique<QMimeData>();
     clipboard.data->setText("words");
@@ -348,6 +352,7 @@ bool DrewSomething(const QImage &image)
 TEST_F(MenuTest, BarAndPopupAreDrawnInBothLanguages)
 {
     form->show(); // the first show reads the settings again
+    StopRealTimers(form);
     SettingsBook.SetShowMenuBar(true);
     SettingsBook.SetWindowsPopupMenu(false);
     Open("a.ws", "text\r\n");
