@@ -130,7 +130,6 @@ public:
     int32_t CtrlAloneTicks = 0;
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
-    bool CursorCrossOn = false;
     bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
     bool TooltipsOn = false;
