@@ -166,7 +166,10 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
 
 std::vector<ScreenFontChoiceEntry> TWordstarEditor::ScreenFonts() const
 {
-    return {};
+    std::vector<ScreenFontChoiceEntry> fonts;
+    for (int32_t k = 1; k <= FontList.Count; ++k)
+        fonts.push_back(ScreenFontChoiceEntry{FontList[k].Text, FontList[k].Oem});
+    return fonts;
 }
 
 void TWordstarEditor::SelectProfileFont()
@@ -184,8 +187,8 @@ void TWordstarEditor::SelectProfileFont()
         ApplyFontToViews(font);
         return;
     }
-    ApplyFontToViews(CreateFontByName(fonts[std::size_t(choice.entry - 1)].text, 12));
-    FontApplied(choice.entry);
+    // The entry's own name and size, as ^OE, ^OR and the font menu give them.
+    ApplyFontToViews(int32_t(choice.entry));
 }
 
 void TWordstarEditor::ApplyProfileFontSize()
@@ -282,9 +285,15 @@ void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool Marker
     }
 }
 
-void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)
 {
-    // ShowLineType goes to the line-type column of the screen colours.
+    // Every window on the document shows its type's column alike.
+    const bool show = P.ShowLineType();
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view); general && general->ShowLineType != show) {
+            general->ShowLineType = show;
+            general->InvalidateRows(0, 0);
+        }
 }
 
 // ---- Answers of the profile -------------------------------------------------
