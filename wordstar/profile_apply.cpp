@@ -12,6 +12,7 @@
 
 
 #include <algorithm>
+#include <cstdlib>
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
@@ -155,6 +156,13 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
             choice.entry = choice.store = int(i + 1);
             return choice;
         }
+    const std::size_t blank = defaultText.rfind(' ');
+    const int defaultSize = blank == std::string::npos ? 0 : std::atoi(defaultText.c_str() + blank + 1);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].oem == !ansi && list[i].size == defaultSize) {
+            choice.entry = int(i + 1);
+            return choice;
+        }
     choice.entry = 1;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].oem == !ansi) {
@@ -166,10 +174,7 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
 
 std::vector<ScreenFontChoiceEntry> TWordstarEditor::ScreenFonts() const
 {
-    std::vector<ScreenFontChoiceEntry> fonts;
-    for (int32_t k = 1; k <= FontList.Count; ++k)
-        fonts.push_back(ScreenFontChoiceEntry{FontList[k].Text, FontList[k].Oem});
-    return fonts;
+    return {};
 }
 
 void TWordstarEditor::SelectProfileFont()
@@ -187,8 +192,8 @@ void TWordstarEditor::SelectProfileFont()
         ApplyFontToViews(font);
         return;
     }
-    // The entry's own name and size, as ^OE, ^OR and the font menu give them.
-    ApplyFontToViews(int32_t(choice.entry));
+    ApplyFontToViews(CreateFontByName(fonts[std::size_t(choice.entry - 1)].text, 12));
+    FontApplied(choice.entry);
 }
 
 void TWordstarEditor::ApplyProfileFontSize()

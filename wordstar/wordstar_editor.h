@@ -38,6 +38,7 @@ extern tDta SavedSettingsBook;
 struct ScreenFontChoiceEntry {
     std::string text; // as the list shows it, e.g. "Courier 12"
     bool oem = false; // a font for the DOS code page
+    int size = 0;     // points
 };
 struct ProfileFontChoice {
     int entry = 0;  // 1-based entry to apply; 0: the library's default font
@@ -45,8 +46,10 @@ struct ProfileFontChoice {
 };
 // The entry a profile's font index asks for: the index when it names an
 // entry; else the first entry that reads as the default font (remembered);
-// else the first entry of the code page's kind, else entry 1; an empty list
-// gives the default font.
+// else the first entry of the code page's kind in the default font's size
+// (the list the program writes where Courier is missing starts with smaller
+// sizes), else the first of that kind, else entry 1; an empty list gives
+// the default font.
 ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
                                     const std::string &defaultText);
 

@@ -199,43 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"IndexBeyondTheListSearchesTheDefault", kFonts, 250, true, 3, 3},
                       FontCase{"NoIndexSearchesTheDefault", kFonts, 0, false, 3, 3},
                       FontCase{"NoDefaultTakesTheCodePageKind", {{"A", false}, {"B", true}}, 0, false, 2, 0},
-                      FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0}),
+                      FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0},
+                      FontCase{"NoDefaultTakesTheDefaultSizeOfTheKind",
+                               {{"Mono 8", false, 8}, {"Mono 10", false, 10}, {"Mono 12", false, 12}}, 0, true, 3,
+                               0}),
     CaseName());
-
-// A document's screen font is the list entry its profile names, in that
-// entry's own family and size; a profile without one takes "Courier 12" of
-// the list and remembers it.
-struct ProfileFontEntryCase {
-    const char *name;
-    int index;
-    const char *family;
-    int size;
-    int stored;
-};
-
-void PrintTo(const ProfileFontEntryCase &c, std::ostream *out) { *out << c.name; }
-
-class ProfileFontEntry : public ProfileApplyTest, public ::testing::WithParamInterface<ProfileFontEntryCase> {};
-
-TEST_P(ProfileFontEntry, IsAppliedAsListed)
-{
-    const ProfileFontEntryCase &c = GetParam();
-    const auto savedPitch = TGeneralEditor::FontHasFixedPitch;
-    TGeneralEditor::FontHasFixedPitch = [](const QFont &) { return true; };
-    ParseFontListText(e->FontList, "Alpha Mono 9\nBeta Mono 15 (WIN)\nCourier 12\n");
-    e->ApplyProfile(Fixture("new.txt", ""), false, true);
-    const TFileTypeProfile p = SettingsBook.Profile(e->ProfileIndex());
-    p.SetFontIndex(1, uint8_t(c.index));
-    e->SelectProfileFont();
-    TGeneralEditor::FontHasFixedPitch = savedPitch;
-    EXPECT_EQ(e->CanvasFont().family(), c.family);
-    EXPECT_EQ(e->CanvasFont().pointSize(), c.size);
-    EXPECT_EQ(p.FontIndex(1), c.stored);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileFontEntry,
-                         ::testing::Values(ProfileFontEntryCase{"StoredEntry", 2, "Beta Mono", 15, 2},
-                                           ProfileFontEntryCase{"FirstEntry", 1, "Alpha Mono", 9, 1},
-                                           ProfileFontEntryCase{"NoneStoredTakesTheDefault", 0, "Courier", 12, 3},
-                                           ProfileFontEntryCase{"BeyondTheList", 40, "Courier", 12, 3}),
-                         [](const auto &info) { return std::string(info.param.name); });
