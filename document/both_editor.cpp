@@ -34,9 +34,12 @@ void TBothEditor::SetupShow()
 {
     TNotMEditor::SetupShow();
     MarginLine = nullptr;
+    // A new view of a document with translation on shows hints too.
+    if (TranslationOn())
+        setMouseTracking(true);
 }
 
-bool TBothEditor::CanCloseWindow() { return TNotMEditor::CanCloseWindow(); }
+
 
 TBothEditor *TBothEditor::BothMaster() const
 {

@@ -4,13 +4,21 @@
 #pragma once
 
 #include "document/backup_copy.h"
+#include "document/dictionary.h"
 #include "document/line_colors.h"
 #include "document/notm_editor.h"
+#include "document/spell_table.h"
 #include "document/tab_stops.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Set by windows that have no editor at hand, read by the commands below.
+extern std::string TranslationResult; // what code 112 hands on
+extern std::string StatusMessage;     // what code 201 shows
+extern std::string LocateString;      // the locate window's words (code page 1252)
 
 class TBothEditor : public TNotMEditor {
     Q_OBJECT
@@ -98,6 +106,9 @@ public:
     bool ImportMode = false;
     bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length) override;
+    // Text going between the code pages keeps its soft-space characters (an
+    // imported file's bytes are all characters, though).
+    unsigned char CodePageKeptChar() override;
     // Only plain files are streamed; a WordStar file is written as a whole.
     bool SaveStreams(const QString &FileName) override;
     bool LoadFromFile(const QString &FileName) override;
@@ -117,6 +128,55 @@ public:
     // marker line).
     virtual bool PrintControlsAsMarkers();
 
+    // ---- Spell checking and translation hints ------------------------------
+    // (both_spell_check.cpp, both_spell_words.cpp, both_translation.cpp)
+    // The profile's word file, its endings and its translation dictionary
+    // (the WordStar layer answers them; empty here).
+    virtual std::string DictionaryFileName() const { return std::string(); }
+    virtual std::string SpellSuffixes() const { return std::string(); }
+    virtual std::string TranslationFileName() const { return std::string(); }
+    // The word list of the whole program: read once, shared by every view,
+    // with one changed flag, so no view reads it over another's new words.
+    static TSpellTable &SpellWordTable();
+    // The word file's full name (the data folder for a bare name).
+    std::string WordFilePath() const;
+    unsigned char CharToDos(unsigned char Ch) const;
+    // A word character of the document's code page above "9".
+    bool IsSpellWordChar(unsigned char Ch) const;
+    // ^QL on: reads the word list the first time (asking to start a new one
+    // when there is none); false when checking stays off.
+    bool SpellCheckStart();
+    // ^QL off: a changed list is written back; a failed write is reported
+    // and the list stays changed, so the next stop or close tries again.
+    // False when the write failed.
+    bool SpellCheckStop();
+    // ^QO (UpToCursor) and the menu: every word of the text lines, from the
+    // first line to the cursor line or the last, is learned.
+    void LearnWords(bool UpToCursor);
+    // Unknown words of a text line: with Mark their columns between First
+    // and Last get the background 59; without, FoundWordColumn takes the
+    // first one that starts after column First.
+    void CheckLineWords(std::string_view Text, TColorArray &Colors, int32_t First, int32_t Last, bool Mark);
+    // ^L with spell checking on: to the next unknown word below the cursor.
+    void SearchAgain() override;
+    // The word around the cursor leaves the word list.
+    void ForgetWordAtCursor();
+    // Learns every word of a chosen ".DCT" file (one word a line, code page 850).
+    void ImportDictionary();
+    // ^OT: the hint shows the translation of the word under the mouse.
+    virtual void ToggleTranslation();
+    // Reads this view's dictionary once; on failure translation goes off.
+    void LoadTranslation();
+    // Translation on or off without reading the dictionary now (the first
+    // mouse move reads it), as a file-type profile asks.
+    void SetTranslationState(bool On);
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    int32_t FoundWordColumn = 0;
+    bool TranslationLoaded = false;
+    // Shared with the translation window, which outlives the view.
+    std::shared_ptr<TDictionaryTable> TranslationTable;
+    int32_t HintLine = 0, HintColumn = 0;
+
     // ---- Status text, backup copy and dialog commands ----------------------
     int32_t StatusParagraph = 0, StatusParagraphNumber = 0;
     bool StatusModified = false;
@@ -127,10 +187,6 @@ public:
     int32_t BackupIdle = 5;    // seconds without a key first
     std::string BackupFileName = "temp_bk.txt";
     TBackupCountdown Backup;   // ticks since the last backup check or save
-    bool UndoSliderActive = false;
-    std::string TranslationResult; // what code 112 hands on
-    std::string StatusMessage;     // what code 201 shows
-    std::string LocateString;      // the locate window's words (code page 1252)
     // Where the reply of code 121 (1031, 1, 1 found or 2 not) goes; unset,
     // it is posted to the partner window when there is one.
     std::function<void(int32_t, int32_t, int32_t)> PostToPartner;
@@ -160,6 +216,15 @@ protected:
     TLineColorSettings ColorSettings(PLine Line);
     // The text column of a stop on the cursor line.
     int32_t TabTextColumn(const TTabStop &Stop);
+
+    // ---- Spell checking and translation hints ------------------------------
+    tWoerterListe SpellEndings{}; // this view's endings, code page 850
+    TSpellRules SpellRules();
+    // Writes the word list now; false (after the message) when that failed.
+    bool WriteWordFile();
+    void RedrawAllViews();
+    // The views follow the mouse while translation is on; off, their hints go.
+    void TrackMouseForHints();
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

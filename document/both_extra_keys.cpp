@@ -39,19 +39,20 @@ bool TBothEditor::ExtraKeyCommand(TCommandCode &Key)
             PutChar(char(IndentChar(CursorLine)), true);
         return true;
     case kCtrlQL:
-        SetSpellCheckOn(!SpellCheckOn());
+        if (SpellCheckOn())
+            SpellCheckStop();
+        else
+            SpellCheckStart();
         UpdateMenuChecks();
-        RedrawAllRows();
         return true;
     case kCtrlQM:
         InsertDate();
         return true;
     case kCtrlQO:
-        // Learning words needs the word list of the spell check.
+        LearnWords(true);
         return true;
     case kCtrlOT:
-        SetTranslationOn(!TranslationOn());
-        UpdateMenuChecks();
+        ToggleTranslation();
         return true;
     default:
         return TNotMEditor::ExtraKeyCommand(Key);

@@ -54,6 +54,14 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     std::vector<std::string_view> views(above.begin(), above.end());
     ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, classes, styles);
     AdjustLineColors(Line, classes, styles);
+    const bool commentParagraph = !above.empty() && above.front().rfind("..", 0) == 0;
+    if (SpellCheckOn() && !text.empty() && text[0] != '.' && !commentParagraph) {
+        // Words being typed are left alone until the typing pauses.
+        if (Line == CursorLine && IdleTicks[icTyped] < 4)
+            PendingRedraw = true;
+        else
+            CheckLineWords(text, classes, FirstCol, LastCol, true);
+    }
     constexpr uint8_t kShading = 31; // the background of a conditional section
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, 255); ++c) {
         TColorIndex &painted = Colors[std::size_t(c)];

@@ -3,6 +3,7 @@
 #include "frame/codepages.h"
 #include "frame/hints.h"
 
+#include <QTextDocument>
 #include <QWidget>
 
 QString CaptionToUTF8(const std::string &caption)
@@ -58,6 +59,10 @@ void SetHintText(QWidget *control, const std::string &hint)
 {
     QString text = toQString(WrapHintText(hint), false);
     text.replace("\r\n", "\n");
+    // Hints are plain text: a hint that looks like markup (a dictionary line
+    // may hold "<b>") is handed to Qt as marked-up plain text.
+    if (Qt::mightBeRichText(text))
+        text = Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
     control->setToolTip(text);
     SetShowHint(control, true);
 }

@@ -4,7 +4,9 @@
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
 # Seeds come from tests/document/data/*.doc for the Word import; the settings
 # reader (settings_reader) starts from an empty corpus of its own; the macro
-# file reader (macro_file) from two small macro files.
+# file reader (macro_file) from two small macro files; the spell check's word
+# file (word_file) and the translation dictionary (dictionary) from small
+# lists of their own; the dot-command help (dot_help) from one help file.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -29,6 +31,21 @@ case "$target" in
     sources=("$here/macro_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/function_key_macros.cpp")
     printf 'Say hi\n104\n105\n100013\n' > "$out/corpus-$target/seed_macro"
     printf 'T\r\n104\r\nabc\r\n4294967296\r\n' > "$out/corpus-$target/seed_crlf"
+    ;;
+  word_file)
+    sources=("$here/word_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/spell_table.cpp"
+             "$root/document/search_words.cpp" "$root/editor/case_rules.cpp")
+    printf 'apple\nzebra\n' > "$out/corpus-$target/seed_words"
+    printf 'Haus\r\nH\x84user\r\nhttp://x word9\r\n' > "$out/corpus-$target/seed_dct"
+    ;;
+  dictionary)
+    sources=("$here/dictionary_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/dictionary.cpp")
+    printf 'house~ Haus\nhouse boat~ Hausboot\nhou~ x\nab~ ein\n' > "$out/corpus-$target/seed_dictionary"
+    ;;
+  dot_help)
+    sources=("$here/dot_help_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/dot_help.cpp"
+             "$root/wordstar/contents.cpp" "$root/document/if_conditions.cpp" "$root/document/condition_eval.cpp")
+    printf '.PL 66 = page length\r\n^PB=bold\n.XX := .PA\n.XX\n' > "$out/corpus-$target/seed_help"
     ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac

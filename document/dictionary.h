@@ -1,0 +1,58 @@
+// The translation dictionary: a text file of lines "word or phrase~ translation"
+// (one separating character after the "~"), in code page 850, read into 4096
+// buckets chosen by the first three characters. The hint translation of the
+// editor and the translation window each hold tables of their own and share
+// this loader and this lookup.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kDictionaryBuckets = 4096;
+// Lines longer than this are cut when read.
+inline constexpr std::size_t kDictionaryLineLength = 255;
+// Lines read between two progress reports.
+inline constexpr int32_t kDictionaryProgressStep = 10000;
+
+// Every line read, in its bucket, in the order of the file. Lines without a
+// "~" are kept but never match.
+struct TDictionaryTable {
+    std::vector<std::vector<std::string>> Buckets = std::vector<std::vector<std::string>>(kDictionaryBuckets);
+    void Clear();
+    bool Empty() const;
+};
+
+// 170 for texts of fewer than 3 characters and for lines whose third
+// character is "~" (two-letter words); otherwise built from the low four
+// bits of the first three characters, so that upper- and lower-case ASCII
+// letters fall into the same bucket.
+int DictionaryBucket(std::string_view S);
+
+// Called with the number of lines read at every 10,000th line.
+using TDictionaryProgress = std::function<void(int32_t LinesRead)>;
+
+// Empties the table and fills it from the bytes of a dictionary file. Line
+// ends are LF, CR LF or a lone CR; a last line without an end counts too.
+// Answers the number of lines read.
+int32_t ReadDictionary(TDictionaryTable &Table, std::string_view Bytes, const TDictionaryProgress &Progress = {});
+
+// Empties the table and reads the file FileName (bytes of a local path; a
+// name without a folder lies in the data folder). False when the file cannot
+// be read; the table is then empty.
+bool LoadDictionary(TDictionaryTable &Table, const std::string &FileName, const TDictionaryProgress &Progress = {});
+
+// The translation of a word or phrase (code page 850), "left = right":
+// - a line whose left side equals the phrase (ASCII case ignored) answers at
+//   once;
+// - otherwise the last line of the phrase's bucket that begins with the
+//   phrase;
+// - otherwise the phrase is shortened (by its last word, or its last
+//   character when it is one word) and tried again in the same bucket while
+//   it keeps 3 characters or more.
+// "?" when nothing matches; an empty phrase gives an empty text. The right
+// side is cut at 199 characters.
+std::string LookupTranslation(const TDictionaryTable &Table, std::string_view Phrase);
