@@ -1,6 +1,7 @@
 // Program body: start the modules, create the first document window with its
 // editor, hand the command line to the batch conversion and otherwise run the
 // event loop until the main window closes.
+#include "dialogs/tool_window_factories.h"
 #include "wordstar/wordstar_editor.h"
 #include "wordstar/batch_convert.h"
 #include "frame/editor_control.h"
@@ -31,6 +32,9 @@ int run(int argc, char **argv)
     SetProgramArguments(argc, argv);
     // The program ends when the main window closes, not when the last one does.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The editor's launchers make the tool windows of the dialogs library.
+    InstallToolWindowFactories();
 
     auto *editorForm = new tEditorForm;
     setApplicationMainForm(editorForm);

@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+// Set by windows that have no editor at hand, read by the commands below.
+extern std::string TranslationResult; // what code 112 hands on
+extern std::string StatusMessage;     // what code 201 shows
+extern std::string LocateString;      // the locate window's words (code page 1252)
+
 class TBothEditor : public TNotMEditor {
     Q_OBJECT
 public:
@@ -165,7 +170,8 @@ public:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     int32_t FoundWordColumn = 0;
     bool TranslationLoaded = false;
-    std::unique_ptr<TDictionaryTable> TranslationTable;
+    // Shared with the translation window, which outlives the view.
+    std::shared_ptr<TDictionaryTable> TranslationTable;
     int32_t HintLine = 0, HintColumn = 0;
 
     // ---- Status text, backup copy and dialog commands ----------------------
@@ -178,10 +184,6 @@ public:
     int32_t BackupIdle = 5;    // seconds without a key first
     std::string BackupFileName = "temp_bk.txt";
     TBackupCountdown Backup;   // ticks since the last backup check or save
-    bool UndoSliderActive = false;
-    std::string TranslationResult; // what code 112 hands on
-    std::string StatusMessage;     // what code 201 shows
-    std::string LocateString;      // the locate window's words (code page 1252)
     // Where the reply of code 121 (1031, 1, 1 found or 2 not) goes; unset,
     // it is posted to the partner window when there is one.
     std::function<void(int32_t, int32_t, int32_t)> PostToPartner;

@@ -3,7 +3,12 @@
 
 #include "document/partner_commands.h"
 #include "editor/code_page_buffers.h"
+#include "frame/helpers.h"
 #include "frame/window_messages.h"
+
+std::string TranslationResult;
+std::string StatusMessage;
+std::string LocateString;
 
 std::string TBothEditor::LocateWordsAsText() const
 {
@@ -27,20 +32,23 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         break;
     }
     case pcSliderStart:
-        UndoSliderActive = true;
+        UndoSliderMoving = true;
         BeginUpdate();
         break;
     case pcSliderEnd:
-        UndoSliderActive = false;
+        UndoSliderMoving = false;
         EndUpdate();
         break;
-    case pcTranslation:
+    case pcTranslation: {
+        // The translation comes in the dictionary's code page (850).
+        const std::string text = Charset() != 0 ? ConvertForDictionary(TranslationResult) : TranslationResult;
         NextEntryIsLine = false;
         NextEntryHardEnd = false;
-        PushDeleted(TranslationResult);
-        SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(TranslationResult));
+        PushDeleted(text);
+        SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(text));
         ActivateWindow();
         break;
+    }
     case pcLocateClosed:
         SetCursorCross(false);
         ActivateWindow();

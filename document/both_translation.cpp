@@ -40,7 +40,7 @@ void TBothEditor::LoadTranslation()
         return;
     WaitCursor hourglass;
     if (!TranslationTable)
-        TranslationTable = std::make_unique<TDictionaryTable>();
+        TranslationTable = std::make_shared<TDictionaryTable>();
     const std::string name = TranslationFileName();
     const auto progress = [this](int32_t lines) {
         StatusMessage = std::to_string(lines) + " " + Lang("W\xF6rter eingelesen", "words read");

@@ -100,8 +100,16 @@ ProcessAnswer EnvironmentModalDriver::startProcess(const ProcessRequest &request
 
 int EnvironmentModalDriver::showDialog(QDialog &dialog)
 {
+    const QString token = nextAnswer();
+    if (token == "show") {
+        // A person (or a script typing keys) answers this one in the real window.
+        log(QString("dialog %1 shown").arg(quoted(dialog.windowTitle())));
+        const int answer = processes_.showDialog(dialog);
+        log(QString("dialog %1 -> %2").arg(quoted(dialog.windowTitle())).arg(answer));
+        return answer;
+    }
     bool isNumber = false;
-    int answer = nextAnswer().toInt(&isNumber);
+    int answer = token.toInt(&isNumber);
     if (!isNumber)
         answer = mrCancel;
     log(QString("dialog %1 -> %2").arg(quoted(dialog.windowTitle())).arg(answer));

@@ -7,6 +7,7 @@
 //                    (a number the box's buttons cannot give closes the box)
 //   file:PATH        the name chosen in the next file dialog
 //   cancel           the next file dialog is cancelled
+//   show             the next own dialog is shown for real and answered in it
 // When the answers run out, a box is closed (Cancel, No or OK by its set), an
 // own dialog is cancelled and a file dialog too. Font and colour dialogs are
 // always cancelled, help pages are not opened, child processes run for real.
@@ -19,6 +20,7 @@
 
 class EnvironmentModalDriver final : public ModalDriver {
 public:
+    // The real driver runs child processes and the dialogs shown for real.
     EnvironmentModalDriver(const QString &script, ModalDriver &processes);
 
     int messageBox(const MessageRequest &request) override;
@@ -36,5 +38,6 @@ private:
 };
 
 // The driver for this run when MORVEL_MODAL_SCRIPT is set (even empty), else
-// nullptr. Made once; child processes go to the given driver.
+// nullptr. Made once; child processes and the dialogs a "show" asks for go to
+// the given driver.
 ModalDriver *environmentModalDriver(ModalDriver &processes);

@@ -116,6 +116,16 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnOpenDialog:
         OpenWithDialog();
         break;
+    case lnMacroWindow: ShowFunctionKeyDialog(); break;
+    case lnCtrlOverview: ShowCtrlKeysOverview(0); break;
+    case lnParagraphDialog: ShowParagraphDialog(); break;
+    case lnPageDialog: ShowPageDialog(); break;
+    case lnContentsWindow: ShowContents(false); break;
+    case lnContentsWindow2: ShowContents(true); break;
+    case lnConditionChooser: ShowIfConditionsDialog(); break;
+    case lnSettingsDialog: ShowSettingsDialog(); break;
+    case lnUndoSlider: ShowUndoDialog(); break;
+    case lnTranslationDialog: ShowTranslationDialog(); break;
     default:
         // The windows, dialogs and commands of the other layers are started
         // here once those layers are built.

@@ -53,16 +53,6 @@ ExportSource TWordstarEditor::ExportSourceOfDocument()
     return source;
 }
 
-bool TWordstarEditor::AskTxtExportOptions(TxtExportOptions &)
-{
-    return true;
-}
-
-bool TWordstarEditor::AskImportCodePage(bool &)
-{
-    return true;
-}
-
 void TWordstarEditor::ExportDialog()
 {
     const bool block = BlockMarked();

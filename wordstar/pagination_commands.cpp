@@ -156,8 +156,3 @@ void TWordstarEditor::RewrapAll()
     PageCache = PageWalkCache{};
 }
 
-QTreeWidget *TWordstarEditor::ContentsTree()
-{
-    // The contents window gives its tree.
-    return nullptr;
-}

@@ -12,10 +12,9 @@
 #include <QFile>
 
 namespace {
-// Message 1031 with the codes of the start-up jump.
-constexpr int umReply = WM_USER + 7;
-constexpr int kJumpToParagraph = 1;
-constexpr int kJumpToPage = 6;
+// The codes of the start-up jump (message umReply).
+constexpr int kJumpToParagraph = rcGotoParagraph;
+constexpr int kJumpToPage = rcGotoPage;
 } // namespace
 
 void TWordstarEditor::ProcessStartupCommandLine()

@@ -39,7 +39,9 @@ void TWordstarEditor::WordstarTimerWork(int32_t Tick)
     if (prefixTicks >= 0 && prefixTicks > p.PrefixHelpDelay())
         OpenPendingPrefixHelp();
 
-    if (UndoSliderMoving()) {
+    // Only the view that holds the slider's update open repaints through it;
+    // another view would be left holding an update nobody ends.
+    if (UndoSliderMoving() && UpdateCount > 0) {
         EndUpdate();
         BeginUpdate();
     }
@@ -77,11 +79,6 @@ bool TWordstarEditor::WindowHasFocus() const
     return GetHasFocus();
 }
 
-bool TWordstarEditor::LocateWindowOpen() const
-{
-    return false;
-}
-
 int32_t TWordstarEditor::CursorRestTicks() const
 {
     return IdleTicks[icKeyOrMouse];
@@ -95,13 +92,18 @@ void TWordstarEditor::SwitchCursorCrossOn()
 
 int32_t TWordstarEditor::PendingPrefixHelpTicks() const
 {
-    // The prefix commands keep the pending help and its tick counter.
-    return -1;
+    // The prefix key's help waits while its prefix does; the idle counter of
+    // prefix keys restarts with each one.
+    if (HelpPrefix == 0 || PendingPrefix == 0)
+        return -1;
+    return IdleTicks[icPrefixKey];
 }
 
 void TWordstarEditor::OpenPendingPrefixHelp()
 {
-    // The Ctrl command overview opens at the pending prefix.
+    const int32_t prefix = HelpPrefix;
+    HelpPrefix = 0;
+    ShowCtrlKeysOverview(prefix);
 }
 
 bool TWordstarEditor::UndoSliderMoving() const

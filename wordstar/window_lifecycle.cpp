@@ -83,6 +83,10 @@ void TWordstarEditor::ReleaseWorkgroupLock()
 
 void TWordstarEditor::CloseToolWindows()
 {
-    // The contents window, the Ctrl command overview and a pending formatter
-    // hand-over are closed by their own layers.
+    // A pending formatter hand-over is ended by the formatter link.
+    if (QWidget *contents = ToolWindows().Contents.Widget())
+        contents->close();
+    if (QWidget *overview = ToolWindows().CtrlOverview.Widget())
+        overview->close();
+    ContentsFilled = false;
 }

@@ -10,9 +10,11 @@
 #include "wordstar/paragraph_numbers.h"
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
+#include "wordstar/tool_windows.h"
 
 #include <QStringList>
 
+class QListWidget;
 class QTreeWidget;
 
 #include <array>
@@ -285,6 +287,39 @@ public:
     // input without taking the workgroup lock, which nothing would give back.
     bool BatchRun = false;
 
+    // ---- Tool-window launchers and the messages of the tool windows -------
+    // The launchers make a window when the registry has none (through its
+    // factory), bring it to normal state, show it and bring it to the front;
+    // without a window they do what the editor alone can do.
+    virtual void ShowContents(bool SelectCurrent);   // ^OC, ^OI
+    virtual void ShowPageDialog();                    // ^QI
+    virtual void ShowParagraphDialog();               // ^QH
+    void ShowLocateDialog() override;                 // ^OF
+    virtual void ShowIfConditionsDialog();            // ^OK
+    virtual void ShowTranslationDialog();             // ^OV
+    virtual void ShowSettingsDialog();                // ^OO (modal)
+    virtual void ShowUndoDialog();                    // ^OU (modal)
+    virtual void ShowFunctionKeyDialog();             // Esc
+    // Ctrl+J (state 0) and the delayed help of a pending prefix key.
+    virtual void ShowCtrlKeysOverview(int32_t PrefixState);
+    // The page and paragraph windows' maxima, labels and positions.
+    void UpdateDialogIndicators();
+    // A rebuilt status refreshes the page and paragraph windows while shown.
+    void UpdateStatusLine(bool Force) override;
+    bool PageDialogShown() override;
+    void RefreshLocateDialog() override;
+    QLineEdit *LocateDialogEdit() override;
+    // 1026: a Ctrl command; 1028: a tool window's command; 1031: a reply.
+    void UserMessage2(TLMessage &Msg) override;
+    void UserMessage4(TLMessage &Msg) override;
+    void UserMessage7(TLMessage &Msg) override;
+    // What replies collect: the dot-line text of rcSetDotLine and a prefix text.
+    std::string ReplyDotText;
+    std::string ReplyPrefixText;
+    // (The cross that follows a reply's jump counts down in CtrlAlone.)
+    // A hand-over to the formatter waits for its answer.
+    bool HandOverPending = false;
+
 protected:
     // ---- Settings and file-type profiles -----------------------------------
     // Where the settings live and what the first run looks at; tests point
@@ -378,4 +413,15 @@ protected:
     // cancelled. Until they are there the options stand as they are.
     virtual bool AskTxtExportOptions(TxtExportOptions &Options);
     virtual bool AskImportCodePage(bool &Ansi);
+
+    // ---- Tool-window launchers and the messages of the tool windows -------
+    // The view's bubble-translation table and whether it was loaded (kept by
+    // the spelling layer; none until it is there).
+    virtual std::shared_ptr<const TDictionaryTable> BubbleTranslationTable() const;
+    virtual bool BubbleTranslationLoaded() const;
+    // The chooser's list filled from a fresh condition pass over the text.
+    void FillConditionChooser(QListWidget *List);
+    // rcSetDotLine: the collected dot-line text replaces the value of the
+    // matching dot line at the top, or becomes a new first line.
+    void SetDotLineFromReply();
 };

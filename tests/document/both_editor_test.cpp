@@ -381,12 +381,29 @@ TEST(PartnerCommands, TranslationGoesOntoTheDeleteBuffer)
     HostedEditor h;
     DotEditor *e = h.e;
     setRows(*e, {Hard("x")});
-    e->TranslationResult = "house";
+    TranslationResult = "house";
     e->HandlePartnerCommand(pcTranslation, 0);
     EXPECT_EQ(e->CurrentCaption(), "^U = house");
     e->GotoPosition(TEditorPos{1, 1});
     PressKeys(e, "^U");
     EXPECT_EQ(lineText(*e, 1), "housex");
+}
+
+TEST(PartnerCommands, TheTranslationComesInTheDocumentsCodePage)
+{
+    // The translation window hands its entry in the dictionary's code page 850.
+    for (const auto &[ansi, inserted] : {std::pair{true, "Geb\xE4ude x"}, std::pair{false, "Geb\x84ude x"}}) {
+        HostedEditor h;
+        DotEditor *e = h.e;
+        e->SetCharset(ansi);
+        setRows(*e, {Hard("x")});
+        TranslationResult = "Geb\x84ude ";
+        e->HandlePartnerCommand(pcTranslation, 0);
+        EXPECT_EQ(e->CurrentCaption(), "^U = Geb\xC3\xA4ude ") << ansi;
+        e->GotoPosition(TEditorPos{1, 1});
+        PressKeys(e, "^U");
+        EXPECT_EQ(lineText(*e, 1), inserted) << ansi;
+    }
 }
 
 TEST(PartnerCommands, LocateRepliesOnlyWithAPartner)
@@ -409,7 +426,7 @@ TEST(PartnerCommands, LocateRepliesOnlyWithAPartner)
         std::vector<int32_t> posted;
         if (r.partner)
             e->PostToPartner = [&](int32_t a, int32_t b, int32_t c) { posted = {a, b, c}; };
-        e->LocateString = r.words;
+        LocateString = r.words;
         e->HandlePartnerCommand(pcLocateWords, 0);
         EXPECT_EQ(posted, r.reply) << r.id;
     }

@@ -92,7 +92,7 @@ TEST_F(TranslationHint, ReadingALongDictionaryShowsTheCountInTheCaption)
     }
     e->Dictionary = name;
     PressKeys(e.get(), "^O t");
-    EXPECT_EQ(e->StatusMessage, "10000 words read");
+    EXPECT_EQ(StatusMessage, "10000 words read");
 }
 
 } // namespace

@@ -102,7 +102,8 @@ e2e_write() {
     printf "$2" >"$1"
 }
 
-# e2e_start_editor FILE: starts the program on FILE and waits until its
+# e2e_start_editor [SWITCH...] FILE: starts the program on FILE (after any
+# start-up switches) and waits until its
 # window is on the screen and holds the keyboard focus. E2E_MODAL_SCRIPT,
 # when set, answers its dialogs (see frame/environment_modal.h).
 e2e_start_editor() {
@@ -115,7 +116,7 @@ e2e_start_editor() {
         cd "$E2E_DIR/work"
         exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$asan" \
             HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
-            MORVEL_MODAL_SCRIPT="${E2E_MODAL_SCRIPT:-}" "$E2E_PROGRAM" "$1"
+            MORVEL_MODAL_SCRIPT="${E2E_MODAL_SCRIPT:-}" "$E2E_PROGRAM" "$@"
     ) >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_APP_PID=$!
     E2E_WINDOW=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null |

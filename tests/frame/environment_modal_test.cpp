@@ -85,3 +85,27 @@ TEST(EnvironmentModal, AProgramRunWithTheVariableNeverShowsABox)
     EXPECT_TRUE(log.contains("modal: message \"Confirmation\" \"first\" [Yes|No|Cancel] -> 7")) << log.toStdString();
     EXPECT_TRUE(log.contains("\"second\" [Yes|No|Cancel] -> 2")) << log.toStdString();
 }
+
+TEST(EnvironmentModal, ShowRunsTheNextOwnDialogForRealAndLogsItsAnswer)
+{
+    class RealDialogs : public NoProcesses {
+    public:
+        int showDialog(QDialog &dialog) override
+        {
+            shown.push_back(dialog.windowTitle());
+            return mrOK;
+        }
+        QStringList shown;
+    } real;
+    EnvironmentModalDriver driver("show;2", real);
+    QDialog dialog;
+    dialog.setWindowTitle("Undo");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(driver.showDialog(dialog), mrOK);
+    EXPECT_EQ(driver.showDialog(dialog), mrCancel);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(real.shown, QStringList{"Undo"}) << "only the one the token names is shown";
+    EXPECT_NE(log.find("modal: dialog \"Undo\" shown\nmodal: dialog \"Undo\" -> 1\nmodal: dialog \"Undo\" -> 2"),
+              std::string::npos)
+        << log;
+}

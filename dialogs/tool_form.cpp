@@ -1,0 +1,174 @@
+#include "dialogs/tool_form.h"
+
+#include "frame/caption_text.h"
+#include "frame/help.h"
+#include "frame/helpers.h"
+
+#include <QAbstractItemView>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+// Enter and Return in an item view: the view itself would pass the key on to
+// the dialog, which then presses its default button as well.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject *view, std::function<void()> action) : QObject(view), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(e);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+TToolForm::TToolForm(QWidget *owner) : TSibylDialog(owner) {}
+
+void TToolForm::Init()
+{
+    TSibylDialog::Init();
+    // The editor answers to this window by its handle.
+    handleOfWindow(this);
+}
+
+QString TToolForm::Lang(const std::string &german, const std::string &english)
+{
+    return CaptionToUTF8(LangShort(german, english));
+}
+
+void TToolForm::PrepareShowing()
+{
+    if (!setupPending_)
+        return;
+    setupPending_ = false;
+    ApplyLanguage();
+    SetupShowing();
+}
+
+void TToolForm::StartModalShowing()
+{
+    if (isVisible())
+        return;
+    EndShowing();
+    PrepareShowing();
+    if (QWidget *field = MainField())
+        field->setFocus();
+}
+
+HWND TToolForm::TargetWindow() const
+{
+    return handleOfWindow(applicationMainForm());
+}
+
+void TToolForm::PostCommand(int code, LPARAM value) const
+{
+    PostMsg(TargetWindow(), umEditorCommand, code, value);
+}
+
+LRESULT TToolForm::SendCommand(int code, LPARAM value) const
+{
+    return SendMsg(TargetWindow(), umEditorCommand, code, value);
+}
+
+QPushButton *TToolForm::Button(const char *name)
+{
+    auto *button = Named(new QPushButton(this), name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton *TToolForm::HelpButton(const char *name, int context, const char *topic)
+{
+    QPushButton *button = Button(name);
+    button->setText(QStringLiteral("?"));
+    const std::string page = topic;
+    connect(button, &QPushButton::clicked, this, [context, page] { ShowHelp(context, page); });
+    return button;
+}
+
+void TToolForm::EnterActs(QAbstractItemView *view, std::function<void()> action)
+{
+    view->installEventFilter(new EnterFilter(view, std::move(action)));
+}
+
+bool TToolForm::event(QEvent *e)
+{
+    if (e->type() == WindowMessageEvent::eventType()) {
+        MessageReceived(static_cast<WindowMessageEvent *>(e)->message);
+        return true;
+    }
+    return TSibylDialog::event(e);
+}
+
+void TToolForm::setVisible(bool visible)
+{
+    // Set up before the window takes its size, so that it fits the captions
+    // of the current language.
+    if (visible && !isVisible()) {
+        PrepareShowing();
+        if (layout())
+            layout()->activate();
+    }
+    TSibylDialog::setVisible(visible);
+}
+
+void TToolForm::done(int result)
+{
+    TSibylDialog::done(result);
+    EndShowing();
+}
+
+void TToolForm::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous()) {
+        if (QWidget *field = MainField())
+            field->setFocus();
+    }
+    TSibylDialog::showEvent(e);
+}
+
+void TToolForm::hideEvent(QHideEvent *e)
+{
+    TSibylDialog::hideEvent(e);
+    // A minimised window is not closed.
+    if (!e->spontaneous())
+        EndShowing();
+}
+
+void TToolForm::EndShowing()
+{
+    if (setupPending_)
+        return;
+    setupPending_ = true;
+    ClosingSteps();
+    if (QWidget *document = windowFromHandle(TargetWindow()); document && document->isVisible())
+        document->activateWindow();
+}
+
+void TToolForm::keyPressEvent(QKeyEvent *e)
+{
+    // Esc closes a tool window and cancels a modal one, Cancel button or not.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        reject();
+        return;
+    }
+    TSibylDialog::keyPressEvent(e);
+}

@@ -1,0 +1,113 @@
+// The tool windows as the program runs them: made by their factories,
+// launched by a real editor in its document window, their messages handled
+// by that editor.
+#include "dialogs/condition_window.h"
+#include "dialogs/export_options_dialog.h"
+#include "dialogs/tool_window_factories.h"
+#include "dialogs/undo_slider.h"
+#include "tests/support/key_script.h"
+#include "tests/wordstar/wordstar_fixture.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+class LaunchedEditor : public TestWordstarEditor {
+public:
+    using TestWordstarEditor::TestWordstarEditor;
+    using TestWordstarEditor::AskTxtExportOptions;
+};
+
+class ToolWindowsWithEditor : public WordstarTest {
+protected:
+    void SetUp() override
+    {
+        WordstarTest::SetUp();
+        MarkEnglish();
+        ToolWindows().Reset();
+        InstallToolWindowFactories();
+        IfCondInit();
+        form = new tEditorForm;
+        setApplicationMainForm(form);
+        e = MakeEditor<LaunchedEditor>(form);
+        e->LoadSettings();
+        modal.messages.clear();
+    }
+    void TearDown() override
+    {
+        ToolWindows().Reset();
+        setApplicationMainForm(nullptr);
+        delete form;
+        IfCondInit();
+        WordstarTest::TearDown();
+    }
+    void Open(const std::string &name, const std::string &bytes)
+    {
+        const QString path = dir.filePath(QString::fromStdString(name));
+        WriteFile(path.toStdString(), bytes);
+        e->ApplyProfile(path, false, true);
+        ASSERT_TRUE(e->LoadFromFile(path));
+    }
+    tEditorForm *form = nullptr;
+    LaunchedEditor *e = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolWindowsWithEditor, TheUndoSliderUndoesAllAndTheEditorPaintsAgain)
+{
+    Open("notes.txt", "start\r\n");
+    PlayKeys(*e, "'one two three '");
+    ASSERT_GT(e->UndoCount(), 0);
+    modal.dialogAnswers.push_back([](QDialog &dialog) {
+        auto &slider = static_cast<TForm8 &>(dialog);
+        slider.ScrollBar1->setValue(0);
+        slider.Button1->click();
+        return dialog.result();
+    });
+    e->ShowUndoDialog();
+    EXPECT_EQ(e->GetLineTextByNumber(1), "start");
+    EXPECT_EQ(e->UpdateCount, 0) << "the slide ended with the dialog";
+    EXPECT_FALSE(UndoSliderMoving);
+}
+
+TEST_F(ToolWindowsWithEditor, TheConditionChooserSetsTheCheckedNamesAndItsCloseEndsTheCollection)
+{
+    std::string text;
+    for (int i = 1; i <= 35; ++i)
+        text += ".IF C" + std::to_string(i) + "\r\nx\r\n.EN\r\n";
+    Open("doc.ws", text);
+    e->ShowIfConditionsDialog();
+    auto *chooser = dynamic_cast<TForm12 *>(ToolWindows().Conditions.Get());
+    ASSERT_TRUE(chooser);
+    ASSERT_EQ(chooser->CheckListBox1->count(), 30);
+    chooser->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    chooser->CheckListBox1->item(4)->setCheckState(Qt::Checked);
+    EXPECT_EQ(ConditionVars[0], "C2");
+    EXPECT_EQ(ConditionVars[1], "C5");
+    EXPECT_EQ(ConditionVars[2], "");
+    EXPECT_TRUE(ConditionNamesMet);
+    chooser->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ConditionNamesMet);
+}
+
+TEST_F(ToolWindowsWithEditor, TheExportOptionsComeFromTheDialogOnlyWhenConfirmed)
+{
+    TxtExportOptions options;
+    modal.dialogAnswers.push_back([](QDialog &dialog) {
+        auto &f = static_cast<TForm2 &>(dialog);
+        f.CheckBox3->setChecked(true);
+        f.Button2->click();
+        return dialog.result();
+    });
+    EXPECT_TRUE(e->AskTxtExportOptions(options));
+    EXPECT_TRUE(options.ExportOwnTxt);
+    EXPECT_TRUE(options.SnowToTilde);
+    TxtExportOptions untouched;
+    EXPECT_FALSE(e->AskTxtExportOptions(untouched)) << "no answer: cancelled";
+    EXPECT_FALSE(untouched.ExportOwnTxt);
+}

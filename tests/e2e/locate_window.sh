@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The locate window, as a new user would use it: ^OF opens it with the focus
+# in its field; a word that occurs nowhere turns the field light red, and a
+# word of the text turns it white again (read from the window's pixels).
+# Usage: locate_window.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+for tool in xwd python3; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
+done
+
+doc="$E2E_DIR/work/notes.txt"
+e2e_write "$doc" 'The fox jumps.\r\n'
+e2e_start_editor "$doc"
+
+e2e_keys ctrl+o f
+locate=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --name '^locate string$' | tail -n 1) ||
+    e2e_fail "the locate window did not appear"
+waited=0
+until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$locate" ]; do
+    sleep 0.2
+    waited=$((waited + 1))
+    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the locate window did not get the focus"
+done
+
+# How many pixels of the locate window are light red.
+light_red() {
+    xwd -id "$locate" -silent >"$E2E_DIR/locate.xwd" || return 1
+    python3 - "$E2E_DIR/locate.xwd" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+h = struct.unpack('>25I', data[:100])
+header_size, width, height = h[0], h[4], h[5]
+byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
+masks, ncolors = h[14:17], h[19]
+start = header_size + 12 * ncolors
+size = bpp // 8
+def channel(v, mask):
+    shift = (mask & -mask).bit_length() - 1
+    return (v & mask) >> shift
+n = 0
+for y in range(height):
+    row = data[start + y * bytes_per_line:][:width * size]
+    for x in range(width):
+        v = int.from_bytes(row[x * size:(x + 1) * size], 'little' if byte_order == 0 else 'big')
+        if tuple(channel(v, m) for m in masks) == (0xFF, 0xBF, 0xBF):
+            n += 1
+print(n)
+PY
+}
+
+# wait_for_red MIN MAX WHAT: polls until the count of light red pixels lies
+# within MIN..MAX.
+wait_for_red() {
+    local waited=0 count
+    while :; do
+        count=$(light_red) || count=-1
+        [ "$count" -ge "$1" ] && [ "$count" -le "$2" ] && break
+        e2e_expect_running
+        sleep 0.25
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$3 (light red pixels: $count)"
+    done
+}
+
+wait_for_red 0 0 "the field is not white at the start"
+e2e_type zebra
+wait_for_red 500 1000000 "a word that occurs nowhere did not turn the field light red"
+e2e_screenshot not-found
+e2e_keys ctrl+a
+e2e_type fox
+wait_for_red 0 0 "a word of the text did not turn the field white again"
+e2e_expect_no_modal
+e2e_expect_running
+echo "PASS"
