@@ -6,6 +6,7 @@
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
 #include "tests/support/real_word_lists.h"
+#include "editor/case_rules.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QTemporaryDir>
@@ -79,6 +80,33 @@ TEST(RealWordLists, TheGermanEnglishDictionaryTranslatesCommonWords)
     EXPECT_EQ(house.rfind("Haus = ", 0), 0u) << house;
     EXPECT_NE(house.find("house"), std::string::npos) << house;
     EXPECT_EQ(LookupTranslation(table, "Xyzzyq"), "?");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealWordLists, TheAmericanListPassesAnEnglishTextAndMarksATypo)
+{
+    const std::optional<std::string> american = WordListAs850(kAmericanWordList);
+    if (!american)
+        GTEST_SKIP() << "no " << kAmericanWordList;
+    TSpellTable table;
+    EXPECT_GT(table.AddWordFileBytes(*american), 100000);
+    const tWoerterListe endings = SpellSuffixList("es 's s ions ion ings ing"); // the English profile's
+    TSpellRules rules;
+    rules.IsWordChar = [](unsigned char c) { return IsWordCharacter(false, c); };
+    rules.ToDos = [](unsigned char c) { return c; };
+    rules.Suffixes = &endings;
+    rules.Table = &table;
+    std::vector<int32_t> unknown;
+    CheckLineWordsIn("The writer keeps the draft in order while editing; the quick brown fox jumps over the lazy "
+                     "dog every mornnig.",
+                     rules, [&](int32_t start, int32_t) {
+                         unknown.push_back(start);
+                         return false;
+                     });
+    EXPECT_EQ(unknown, std::vector<int32_t>{102});
 }
 
 } // namespace
