@@ -55,6 +55,9 @@ struct Setup {
 
     void Fill(int32_t Lines, const std::string &Last)
     {
+        editor->GotoPosition(TEditorPos{1, 1});
+        while (editor->LineCount() > 1)
+            editor->DeleteLineAt(editor->LineCount());
         editor->ReplaceLineAt(1, kText[0]);
         for (int32_t n = 2; n < Lines; ++n)
             editor->AddLine(kText[n % 2]);
@@ -130,7 +133,7 @@ void BM_CtrlLOver100000Lines(benchmark::State &state)
         s.editor->GotoPosition(TEditorPos{1, 1});
         s.editor->SearchAgain();
     }
-    if (s.editor->CursorPos().Line != 100000)
+    if (s.editor->CursorPos().Line != 100000 || s.editor->CursorPos().Col != 23)
         state.SkipWithError("^L did not reach the last line");
     s.editor->SetSpellCheckOn(false);
 }
