@@ -199,3 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"NoDefaultTakesTheCodePageKind", {{"A", false}, {"B", true}}, 0, false, 2, 0},
                       FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0}),
     CaseName());
+
+TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingTheDictionaryYet)
+{
+    const QString path = Fixture("notes.txt", "text\r\n");
+    SettingsBook.Profile(1).SetTranslationActive(true);
+    SettingsBook.Profile(1).SetBubbleTranslationFile("missing.txt");
+    modal.messages.clear();
+    e->ApplyProfile(path, false, true);
+    EXPECT_TRUE(e->TranslationOn());
+    EXPECT_TRUE(e->hasMouseTracking());
+    EXPECT_FALSE(e->TranslationLoaded);
+    EXPECT_TRUE(modal.messages.empty()); // the missing file is reported at the first mouse move
+    SettingsBook.Profile(1).SetTranslationActive(false);
+    e->ApplyProfile(path, false, true);
+    EXPECT_FALSE(e->TranslationOn());
+    EXPECT_FALSE(e->hasMouseTracking());
+}
