@@ -208,11 +208,10 @@ TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingT
     modal.messages.clear();
     e->ApplyProfile(path, false, true);
     EXPECT_TRUE(e->TranslationOn());
-    EXPECT_TRUE(e->hasMouseTracking());
     EXPECT_FALSE(e->TranslationLoaded);
     EXPECT_TRUE(modal.messages.empty()); // the missing file is reported at the first mouse move
     SettingsBook.Profile(1).SetTranslationActive(false);
     e->ApplyProfile(path, false, true);
     EXPECT_FALSE(e->TranslationOn());
-    EXPECT_FALSE(e->hasMouseTracking());
+    EXPECT_TRUE(e->hasMouseTracking()) << "the resting-mouse hints still need it";
 }
