@@ -104,9 +104,9 @@ std::optional<FunctionKeySlot> FunctionKeySlotOfCode(int32_t code)
 {
     const int32_t bases[] = {VK_F1, kcShift + VK_F1, kcCtrl + VK_F1, kcAlt + VK_F1};
     for (int modifier = 1; modifier <= 4; ++modifier) {
-        const int32_t offset = code - bases[modifier - 1];
+        const int64_t offset = int64_t(code) - bases[modifier - 1];
         if (offset >= 0 && offset <= 11) {
-            const FunctionKeySlot slot{modifier, offset + 1};
+            const FunctionKeySlot slot{modifier, int(offset) + 1};
             if (FunctionKeySlotPlays(slot))
                 return slot;
             return std::nullopt;
