@@ -129,9 +129,11 @@ TEST(CtrlOverviewFile, WordStarFormIsBoldHeadedAndEscapedCodePage850)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "\x02Strng-P: Umschalter/Spezialzeichen-Men\x1B\x81\x1C\x02"),
               lines.end());
     // Outside the escapes no byte from 0x80 up.
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\x1B' && i + 1 < bytes.size() && bytes[i + 1] == '\x1C') << i;
+        }
+    }
     const std::string english = CtrlOverviewFileBytes(true, 0);
     EXPECT_EQ(english.substr(0, 27), "\r\n\x02" "CTRL COMMAND OVERVIEW\x02\r\n");
     EXPECT_NE(english.find("\r\n^QI: * Page Dialog (only formatted file)\r\n"), std::string::npos);
