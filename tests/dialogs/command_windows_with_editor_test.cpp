@@ -132,6 +132,31 @@ TEST_F(CommandWindowsWithEditor, EscRecordInTheDocumentStopOkThenTheKeyPlaysIt)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"hihitext"}));
 }
 
+TEST_F(CommandWindowsWithEditor, AMacroSavedAfterAChangeOfLanguagePlaysInThatLanguage)
+{
+    Open("doc.txt", "text");
+    Key(VK_ESCAPE);
+    auto *list = dynamic_cast<TForm5 *>(ToolWindows().FunctionKeys.Get());
+    ASSERT_TRUE(list);
+    list->ListBox2->setCurrentRow(2);
+    QTest::keyClick(list->ListBox2, Qt::Key_Return);
+    TForm6 *recorder = list->Recorder();
+    ASSERT_TRUE(recorder);
+    recorder->Button1->click();
+    QApplication::processEvents();
+    char ch = 'z';
+    e->CharTyped(ch, 1);
+    recorder->Button3->click();
+    SetLanguage(1);
+    recorder->Edit1->setText("zett");
+    recorder->Button6->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ReadBytes(QString::fromStdString(e->folder + "f-macros/Umsch-F3.txt")), "zett\n122\n");
+    EXPECT_EQ(list->ListBox2->item(2)->text().toStdString(), "Umsch-F3=zett");
+    Key(kcShift + VK_F1 + 2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"zztext"}));
+}
+
 TEST_F(CommandWindowsWithEditor, ClosingTheRecorderWhileRecordingLeavesTheDocumentFreeToClose)
 {
     Open("doc.txt", "text");
