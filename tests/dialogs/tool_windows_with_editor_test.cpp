@@ -9,6 +9,7 @@
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
