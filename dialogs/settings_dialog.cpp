@@ -100,6 +100,7 @@ void TForm9::buildControls()
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setValidator(new V(V::CodePage1252, int(settings_layout::kExtensionCapacity), ComboBox1));
     ComboBox1->setMinimumContentsLength(int(settings_layout::kExtensionCapacity));
+    ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     Button1 = Button("Button1");
     Button2 = Button("Button2");
@@ -391,7 +392,8 @@ bool TForm9::eventFilter(QObject *watched, QEvent *e)
 {
     // Enter in the type list's field would otherwise press OK while the
     // user is still typing the list.
-    if (watched == ComboBox1->lineEdit() && e->type() == QEvent::KeyPress) {
+    // (The key reaches the list or its field, whichever holds the focus.)
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;

@@ -148,14 +148,14 @@ public:
     void Button2OnClick();
     void Button3OnClick();
     void Button6OnClick();
+    // Esc and the close box: the close question.
+    void reject() override;
 
 protected:
     void ApplyLanguage() override;
     void SetupShowing() override;
     void ClosingSteps() override;
     QWidget *MainField() override;
-    // Esc and the close box: the close question.
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:

@@ -304,7 +304,8 @@ TEST_F(SettingsDialog, TypingInTheTypeListChangesThatListInPlace)
     QTest::keyClick(field, Qt::Key_Home);
     QTest::keyClicks(field, "asc,");
     EXPECT_EQ(field->text(), "asc,TXT") << "the cursor stays where the user types";
-    QTest::keyClick(field, Qt::Key_Return);
+    for (QWidget *target : {static_cast<QWidget *>(field), QApplication::focusWidget()})
+        QTest::keyClick(target, Qt::Key_Return);
     EXPECT_TRUE(form->isVisible()) << "Enter in the list's field is no OK";
     EXPECT_EQ(form->ComboBox1->count(), 5) << "and adds no item";
     EXPECT_EQ(form->ComboBox1->itemText(0), "asc,TXT");
@@ -384,7 +385,12 @@ TEST_F(SettingsDialog, TheKeysChangePagesChooseAndConfirm)
     open(1);
     showForKeys();
     QWidget *focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus);
+    ASSERT_TRUE(focus == form->ComboBox1 || focus == form->ComboBox1->lineEdit()) << "the focus starts in the type list";
+    QTest::keyClick(focus, Qt::Key_Down);
+    EXPECT_EQ(form->ProfileIndex(), 2) << "the arrows choose a type";
+    EXPECT_EQ(form->Edit4->text(), "Wordstar file unformatted");
+    QTest::keyClick(focus, Qt::Key_Up);
+    EXPECT_EQ(form->ProfileIndex(), 1);
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(form->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), form->RadioGroup2->Button(wmDelayed)) << "the page's first field";
