@@ -251,7 +251,7 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
         if (!dotLine && i < Text.size()) {
             if (b == soft)
                 *o++ = ' ';
-            else if (b == 9 || b == 10 || b == 13)
+            else if (b == 9 || b == 10 || b == 13 || (b == 0 && Options.keepNul))
                 *o++ = char(b);
             else if (b < 32)
                 ; // print controls vanish

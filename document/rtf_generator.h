@@ -29,6 +29,7 @@ struct PlainTextOptions {
     bool ansi = false;      // the text is in code page 1252 (else 850)
     bool unwrapped = false; // soft-space characters become blanks, not a TAB
     unsigned char softChar = 0xB0;
+    bool keepNul = false;   // a NUL byte of the text is text, not a print control
 };
 
 // The text in code page 1252 without dot lines, print controls and soft-space

@@ -24,7 +24,7 @@ void TEditor::DrawCaret()
     if (CaretShown)
         EraseCaret();
     CaretRow = ScreenRow;
-    CaretScreenCol = ScreenCol;
+    CaretScreenCol = PaintedCursorColumn();
     CaretLineNo = CursorLineNo;
     CaretShown = true;
     if (FirstShown && CaretRow >= 1)
@@ -53,7 +53,7 @@ void TEditor::UpdateCaret()
 {
     if (!Caret)
         return;
-    Caret->SetPos(WindowColumnX(ScreenCol), RowTop(ScreenRow) + LineHeight - CaretHeight);
+    Caret->SetPos(WindowColumnX(PaintedCursorColumn()), RowTop(ScreenRow) + LineHeight - CaretHeight);
 }
 
 void TEditor::UpdateCaretShape(TCursorShape Shape)

@@ -27,7 +27,8 @@ int32_t TEditor::LastVisibleCol() const
 void TEditor::GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs)
 {
     const int32_t first = FirstVisibleCol();
-    const int32_t last = LastVisibleCol();
+    // A row painted without its hidden codes shows columns from further right.
+    const int32_t last = PaintsControlCodes() ? LastVisibleCol() : MaxLineLength;
     GetLineColors(Line, Colors, last, first, Attrs);
     if (!Line)
         return;

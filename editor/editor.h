@@ -482,6 +482,12 @@ public:
                                int32_t FirstCol, TAttributeArray &Attrs);
     virtual void GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs);
     virtual void ShowControlChars(std::string &Text);
+    // False while the view hides the print controls (codes 1 to 31) of its
+    // rows: they stay in the text and keep their columns, but are neither
+    // painted nor given a cell on the screen.
+    virtual bool PaintsControlCodes() const { return true; }
+    // The window column the caret is drawn in (left of the hidden codes).
+    int32_t PaintedCursorColumn() const;
 
     // Repainting after changes.
     virtual bool NeedsRedrawBelow(PLine Line);
@@ -856,6 +862,11 @@ public:
     // The whole file as a buffer in the memory code page, every line ended by
     // CR LF; LastFileRead tells a missing file from an unreadable one.
     virtual bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length);
+    // The code page of the file of that name (true: 1252): the document's
+    // own file's here; a layer that knows file types answers for other names.
+    virtual bool FileCodePageAnsi(const QString &FileName);
+    // A byte that a code-page conversion of the text leaves alone (0: none).
+    virtual unsigned char CodePageKeptChar();
     virtual void SetCharset(bool Value);
     // Progress texts ("Loading..." and the name; empty at the end).
     virtual void ShowStatusText(const QString &Text);
@@ -892,8 +903,9 @@ public:
     // whose WriteBufferToFile needs the whole text at once (a file format
     // written as a whole) answers false for the names it writes so.
     virtual bool SaveStreams(const QString &FileName);
-    // Code page and ConvertSaveBuffer for a piece of text going to a file.
-    void ConvertPieceForSave(std::string &Piece, int32_t &Length);
+    // Code page and ConvertSaveBuffer for a piece of text going to a file in
+    // that code page.
+    void ConvertPieceForSave(std::string &Piece, int32_t &Length, bool FileAnsi);
     // While LoadFromFile inserts a file's text: its buffer. The insertion reads
     // it once, front to back, and hands back the memory of what it has read
     // (ReleaseReadInput), so that a large file is not held twice, as bytes and

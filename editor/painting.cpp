@@ -76,6 +76,50 @@ QFont TEditor::StyledFont(TFontStyles Styles) const
     return font;
 }
 
+namespace {
+
+bool IsHiddenControlCode(std::string_view Raw, int32_t Col)
+{
+    if (Col < 1 || Col > int32_t(Raw.size()))
+        return false;
+    const auto ch = static_cast<unsigned char>(Raw[std::size_t(Col - 1)]);
+    return ch >= 1 && ch <= 31;
+}
+
+// The row's cells First..Last take the columns from First on that are no
+// hidden code, in order; past the line's end they are blanks.
+void SkipControlCodes(std::string_view Raw, int32_t First, int32_t Last, std::string &Text, TColorArray &Colors,
+                      TAttributeArray &Attrs)
+{
+    const std::string shown = Text;
+    const TColorArray colors = Colors;
+    const TAttributeArray attrs = Attrs;
+    int32_t from = First;
+    for (int32_t cell = First; cell <= Last; ++cell, ++from) {
+        while (IsHiddenControlCode(Raw, from))
+            ++from;
+        const std::size_t source = std::size_t(std::min<int32_t>(from, int32_t(colors.size()) - 1));
+        Text[std::size_t(cell - 1)] = from <= int32_t(shown.size()) ? shown[std::size_t(from - 1)] : ' ';
+        Colors[std::size_t(cell)] = colors[source];
+        Attrs[std::size_t(cell)] = attrs[source];
+    }
+}
+
+} // namespace
+
+int32_t TEditor::PaintedCursorColumn() const
+{
+    if (PaintsControlCodes() || !CursorLine)
+        return ScreenCol;
+    const TTextRef raw = LineText(CursorLine);
+    const std::string_view text(raw);
+    int32_t hidden = 0;
+    for (int32_t c = FirstVisibleCol(); c < CursorCol; ++c)
+        if (IsHiddenControlCode(text, c))
+            ++hidden;
+    return std::max(1, ScreenCol - hidden);
+}
+
 void TEditor::PaintLine(int32_t Row)
 {
     QPainter *p = Canvas();
@@ -92,6 +136,8 @@ void TEditor::PaintLine(int32_t Row)
     ShowControlChars(text);
     if (int32_t(text.size()) < last)
         text.resize(std::size_t(last), ' ');
+    if (line && !PaintsControlCodes())
+        SkipControlCodes(LineText(line), first, last, text, colors, attrs);
 
     const int32_t top = RowTop(Row);
     const auto cellX = [&](int32_t col) { return WindowColumnX(col - first + 1); };

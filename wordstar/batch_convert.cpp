@@ -34,16 +34,15 @@ QString Shown(const QString &Name)
     return QFile::decodeName(FileNameBytes(Name));
 }
 
-// The editor's whole text up to its closing NUL.
+// The editor's whole text without the buffer's closing NUL; a NUL byte in
+// the text is text like any other.
 std::string WholeText(TWordstarEditor &Editor)
 {
     std::string buffer;
     int32_t length = 0;
     if (!Editor.GetAllText(buffer, length) || length <= 0)
         return {};
-    buffer.resize(std::min(buffer.size(), size_t(length)));
-    if (const size_t nul = buffer.find('\0'); nul != std::string::npos)
-        buffer.resize(nul);
+    buffer.resize(std::min(buffer.size(), size_t(length - 1)));
     return buffer;
 }
 

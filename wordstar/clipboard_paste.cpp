@@ -6,11 +6,6 @@
 #include "frame/message_box.h"
 #include "frame/language_texts.h"
 
-bool TWordstarEditor::FormatterLinkUsable() const
-{
-    return false;
-}
-
 bool TWordstarEditor::ClipboardPaste()
 {
     // A clipboard that cannot be reached now is reported by the paste itself.

@@ -116,6 +116,18 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnOpenDialog:
         OpenWithDialog();
         break;
+    case lnFormatter:
+        SaveAndRunFormatter();
+        break;
+    case lnPrinterControls:
+        TogglePrinterChars();
+        break;
+    case lnQuestionableReturn:
+        GotoQuestionableHardReturn();
+        break;
+    case lnCountWords:
+        CountCharsAndWords();
+        break;
     case lnMacroWindow: ShowFunctionKeyDialog(); break;
     case lnCtrlOverview: ShowCtrlKeysOverview(0); break;
     case lnParagraphDialog: ShowParagraphDialog(); break;

@@ -75,20 +75,7 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     const tPunktFormat marker = CodePageMarker();
     const bool markerLine = marker != PunktNO;
 
-    bool ansi = false;
-    if (marker == PunktIBM)
-        ansi = false;
-    else if (marker == PunktWIN)
-        ansi = true;
-    else {
-        ansi = p.FileFormat() == ffAsciiWrap || p.FileFormat() == ffAsciiNoWrap;
-        if (p.FileFormat() > ffWordStarFormatted) {
-            if (AnsiSwitch)
-                ansi = true;
-            else if (OemSwitch)
-                ansi = false;
-        }
-    }
+    const bool ansi = ProfileFileAnsi(p, marker);
     SetCharset(ansi);
     SetAnsiFile(ansi);
     ApplyProfileColors();
@@ -116,6 +103,21 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileLineTypeColumn(p);
     if (ApplyFeeling)
         ApplyFeelingOptions();
+}
+
+bool TWordstarEditor::ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const
+{
+    if (Marker == PunktIBM)
+        return false;
+    if (Marker == PunktWIN)
+        return true;
+    if (P.FileFormat() > ffWordStarFormatted) {
+        if (AnsiSwitch)
+            return true;
+        if (OemSwitch)
+            return false;
+    }
+    return P.FileFormat() == ffAsciiWrap || P.FileFormat() == ffAsciiNoWrap;
 }
 
 void TWordstarEditor::ApplyProfileColors()
@@ -293,7 +295,30 @@ void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
 
 bool TWordstarEditor::IsPlainFileType(const QString &Name)
 {
-    return SettingsBook.Profile(ProfileOfName(Name)).FileFormat() > ffWordStarFormatted;
+    return SettingsBook.Profile(ProfileOfFile(Name)).FileFormat() > ffWordStarFormatted;
+}
+
+bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
+{
+    // The import has set the code page the user chose for its file, and the
+    // text of a Word document has come in the Windows code page.
+    if (ImportMode || LoadedFromWord || IsDocumentFile(Name))
+        return AnsiFile();
+    const ProfileChoice choice = ChoiceOfName(Name);
+    return ProfileFileAnsi(SettingsBook.Profile(choice.index), choice.marker);
+}
+
+bool TWordstarEditor::IsDocumentFile(const QString &Name) const
+{
+    const QString own = Master()->FileName();
+    return !own.isEmpty() && !Name.isEmpty() && AbsoluteFileName(Name) == AbsoluteFileName(own);
+}
+
+int TWordstarEditor::ProfileOfFile(const QString &Name) const
+{
+    if (IsDocumentFile(Name) && tDta::ValidProfileIndex(ProfileIndex()))
+        return ProfileIndex();
+    return ProfileOfName(Name);
 }
 
 bool TWordstarEditor::IsFormattedFile(const QString &Name)
@@ -308,9 +333,14 @@ bool TWordstarEditor::IsUnformattedFile(const QString &Name)
 
 int TWordstarEditor::ProfileOfName(const QString &Name) const
 {
+    return ChoiceOfName(Name).index;
+}
+
+ProfileChoice TWordstarEditor::ChoiceOfName(const QString &Name) const
+{
     // The file's own profile, without touching the document's marker.
     const std::string name = FileNameBytes(Name).toStdString();
-    return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); }).index;
+    return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); });
 }
 
 bool TWordstarEditor::ExpandTabsOnInsert()

@@ -31,6 +31,11 @@ void TWordstarEditor::Init()
     CtrlAloneTicks = 0;
     FormatterCountdown = -1;
     ActivationCountdown = 0;
+    HandOverPending = false;
+    HandOverWait = 0;
+    PendingLine = nullptr;
+    // Tooltips follow the resting mouse, with no button down.
+    setMouseTracking(true);
     StartupArguments = ProgramArguments();
     ScanStartupSwitches();
     Initialising = false;

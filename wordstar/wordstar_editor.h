@@ -80,8 +80,11 @@ public:
     TConstFileTypeProfile Profile() const { return SettingsBook.Profile(ProfileIndex()); }
     tPunktFormat CodePageMarker() const;
     void SetCodePageMarker(tPunktFormat Marker);
-    // Answers of the profile.
+    // Answers of the profile. The document's own file keeps the profile it
+    // was opened with (a forced extension's too) until it is saved under
+    // another name; other names get their own.
     bool IsPlainFileType(const QString &Name) override;
+    bool FileCodePageAnsi(const QString &Name) override;
     bool IsFormattedFile(const QString &Name);
     bool IsUnformattedFile(const QString &Name);
     bool ExpandTabsOnInsert() override;
@@ -287,6 +290,72 @@ public:
     // input without taking the workgroup lock, which nothing would give back.
     bool BatchRun = false;
 
+    // ---- Text tools --------------------------------------------------------
+    // Page breaks of the formatted kind coloured (unwrapped mode), condition
+    // shading otherwise.
+    void AdjustLineColors(PLine Line, TColorArray &Colors, TAttributeArray &Attrs) override;
+    void DotLineColors(PLine Line, TColorArray &Colors);
+    // The line ends of the block's lines (or of all lines) after a question;
+    // changed ends make the document modified and undo impossible.
+    void SoftToHardReturns();
+    void HardToSoftReturns();
+    void GotoQuestionableHardReturn(); // ^OS
+    void CountCharsAndWords();         // ^OZ
+    // The text of the count's message box (code page 1252).
+    static std::string CountMessage(bool Block, bool Conditions, int64_t Chars, int64_t Words, int Language);
+    // ^OD: print controls hidden in this view's rows. The text keeps them;
+    // the cursor steps over them.
+    void TogglePrinterChars();
+    bool PaintsControlCodes() const override { return PrinterCharsShown; }
+    void CursorLeft() override;
+    void CursorRight() override;
+    // A click on a row painted without the codes: the cursor goes behind the
+    // character painted left of that window column.
+    void PlaceCursorBehindPaintedColumn(int32_t Painted);
+    // ^B steps over a table row of box characters.
+    void FormatToParagraphEnd() override;
+    // The characters 32..255 that no line but a comment uses, ascending.
+    std::string UnusedSpecialChars();
+    void InsertUnusedCharsList();
+    // While a replace runs, only dot lines or only running text take part.
+    bool LineInSearch(PLine Line) override;
+    bool Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,
+                 TFindOrigin Origin, TFindScope Scope, TFindOptions Options, bool Confirm,
+                 bool ReplaceAll) override;
+    void PrepareReplaceDialog(TReplaceDialog &Dialog) override;
+    bool MarginBeyondWindow() override;
+    void ScrollBarMoved(TScrollBar *Sender, TScrollCode Code, int &Pos) override;
+    bool ScopeFilterOn = false;
+    // A conversion changed line ends: modified, and no undo over them.
+    void LineEndsConverted(bool Changed);
+
+    // ---- Dot-command help, tooltips and formatter link ---------------------
+    // The hint for the mouse over text position (Line, Col); empty: none
+    // (plain file types, tooltips off, translation on).
+    std::string TooltipAt(int32_t Line, int32_t Col);
+    virtual bool FormatterLinkUsable() const;
+    // The formatter's folder holds "qlydoc-e.pan"; else an error box.
+    bool FormatterInstalled();
+    void SaveAndRunFormatter(); // ^KF
+    // Starts the formatter on the file and waits for it to end.
+    void RunFormatter(const QString &FileName);
+    // Starts the program again, without waiting; an empty argument gives none.
+    void StartNewInstance(const std::string &Argument);
+    bool SendDotLineToFormatter();
+    bool SendIncludeLineToFormatter();
+    void JumpBetweenWsAndFmt();
+    void FormatterHandOver(bool Start);
+    void CancelFormatterHandOver();
+    void RequestFormatter();
+    // There is no channel to a running formatter: nothing takes the data.
+    static bool SendToFormatter(int32_t Code, int32_t Value, bool Last);
+    // The program file a new instance runs (tests set it).
+    QString ProgramFile;
+    int32_t HandOverWait = 0;
+    PLine PendingLine = nullptr;
+    std::string PreparedLine;
+    TEditorPos LastTooltipPos{0, 0};
+
     // ---- Tool-window launchers and the messages of the tool windows -------
     // The launchers make a window when the registry has none (through its
     // factory), bring it to normal state, show it and bring it to the front;
@@ -349,8 +418,25 @@ protected:
     TWordstarEditor *Master() const;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;
+    ProfileChoice ChoiceOfName(const QString &Name) const;
+    // The profile that reads and writes the file of that name.
+    int ProfileOfFile(const QString &Name) const;
+    bool IsDocumentFile(const QString &Name) const;
+    // Whether a document of that profile (and code-page marker) keeps its
+    // file in code page 1252.
+    bool ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const;
+    // After the document was written under a name of another profile: it is
+    // opened again there, so that reader, writer and code page follow the name.
+    void ReopenUnderSavedName(const QString &Name);
     uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
     tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
+
+    // ---- Dot-command help, tooltips and formatter link ---------------------
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // The text position under a window point (line may lie past the end).
+    TEditorPos MouseTextPos(int X, int Y) const;
 
     // ---- Window lifecycle, start-up command line, timer work ---------------
     // The steps of the start-up line that belong to the document file
@@ -391,9 +477,6 @@ protected:
     void InputFrameAfter(const TInputFrame &Before);
 
     // ---- Document file commands --------------------------------------------
-    // The formatter link can take a picture from the clipboard (the
-    // formatter link answers; false until it is there).
-    virtual bool FormatterLinkUsable() const;
     // Where a drop came, in the editor's coordinates.
     virtual QPoint DropPoint() const;
 

@@ -6,7 +6,7 @@
 # reader (settings_reader) starts from an empty corpus of its own; the macro
 # file reader (macro_file) from two small macro files; the spell check's word
 # file (word_file) and the translation dictionary (dictionary) from small
-# lists of their own.
+# lists of their own; the dot-command help (dot_help) from one help file.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -41,6 +41,11 @@ case "$target" in
   dictionary)
     sources=("$here/dictionary_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/dictionary.cpp")
     printf 'house~ Haus\nhouse boat~ Hausboot\nhou~ x\nab~ ein\n' > "$out/corpus-$target/seed_dictionary"
+    ;;
+  dot_help)
+    sources=("$here/dot_help_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/dot_help.cpp"
+             "$root/wordstar/contents.cpp" "$root/document/if_conditions.cpp" "$root/document/condition_eval.cpp")
+    printf '.PL 66 = page length\r\n^PB=bold\n.XX := .PA\n.XX\n' > "$out/corpus-$target/seed_help"
     ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac

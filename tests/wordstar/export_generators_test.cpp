@@ -37,6 +37,7 @@ TxtExportOptions Opts(bool ansi, bool dots, bool comments, bool space, bool tild
 const ExportSource Dos{false, 0xB0, false};
 const ExportSource Ansi{true, 0xB0, false};
 const ExportSource AnsiMarked{true, 0xB0, true};
+const ExportSource DosFormatted{false, 0xB0, false, true};
 
 class TxtExport : public testing::TestWithParam<TxtCase> {};
 
@@ -156,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BatchCase{"AnsiToOem", Ansi, BatchTextKind::Oem, "M\xFCller\r\n", "M\x81ller\r\n"},
                     BatchCase{"AnsiToUtf8", Ansi, BatchTextKind::Utf8, "M\xFCller\r\n", "M\xC3\xBCller\r\n"},
                     BatchCase{"DotLinesAndControlsGone", Dos, BatchTextKind::Ansi, ".PL 66\r\na\x02" "b\x02\r\n",
-                              "ab\r\n"}),
+                              "ab\r\n"},
+                    BatchCase{"SoftSpaceRunsAreATab", Dos, BatchTextKind::Ansi, "\xB0\xB0x\xB0y\r\n", "\tx\ty\r\n"},
+                    BatchCase{"FormattedSoftSpacesAreBlanks", DosFormatted, BatchTextKind::Ansi,
+                              "\xB0\xB0x\xB0y\r\n", "  x y\r\n"},
+                    BatchCase{"NulIsText", Ansi, BatchTextKind::Oem, std::string("before\0after \xFC\r\n", 16),
+                              std::string("before\0after \x81\r\n", 16)},
+                    BatchCase{"NulIsTextInUtf8", Ansi, BatchTextKind::Utf8, std::string("a\0\xFC", 3),
+                              std::string("a\0\xC3\xBC", 4)}),
     [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
 
 TEST(WriteWholeFile, WritesAndReportsFailure) {
