@@ -374,7 +374,12 @@ TEST_F(SettingsDialog, TheSuffixPresetsAndTheFeelingOptions)
     ASSERT_EQ(form->CheckListBox3->count(), 16);
     EXPECT_EQ(form->CheckListBox3->item(0)->checkState(), Qt::Checked);
     form->CheckListBox3->item(0)->setCheckState(Qt::Unchecked);
-    form->CheckListBox3->item(1)->setCheckState(Qt::Checked);
+    showForKeys();
+    form->TabbedNotebook1->setCurrentIndex(3);
+    form->CheckListBox3->setFocus();
+    form->CheckListBox3->setCurrentRow(1);
+    QTest::keyClick(form->CheckListBox3, Qt::Key_Space);
+    EXPECT_EQ(form->CheckListBox3->item(1)->checkState(), Qt::Checked) << "Space toggles an option";
     form->Button2->click();
     EXPECT_FALSE(SettingsBook.Feeling(0));
     EXPECT_TRUE(SettingsBook.Feeling(1));
