@@ -8,6 +8,7 @@
 #include "frame/message_box.h"
 #include "wordstar/wordstar_editor.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,9 @@ void TForm9::Button1OnClick()
     fillingGuard_ = false;
     profileIndex_ = newIndex;
     EinstellungsbuchSetzen();
+    // The roles of default and open-dialog type stay where they were.
+    CheckBox1->setChecked(false);
+    CheckBox6->setChecked(false);
     ComboBox1->setFocus();
 }
 

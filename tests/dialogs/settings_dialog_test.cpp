@@ -277,7 +277,9 @@ TEST_F(SettingsDialog, ANewTypeStartsAsACopyOfTheTypeShownAndTakesTheChanges)
 {
     open(2);
     ASSERT_EQ(form->ComboBox1->count(), 5);
+    form->CheckBox1->click();
     form->Button1->click();
+    EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_EQ(form->ComboBox1->count(), 6);
     EXPECT_EQ(form->ComboBox1->currentIndex(), 5);
     EXPECT_EQ(form->ProfileIndex(), 6);
@@ -289,6 +291,7 @@ TEST_F(SettingsDialog, ANewTypeStartsAsACopyOfTheTypeShownAndTakesTheChanges)
     EXPECT_EQ(SettingsBook.Profile(6).WrapMode(), wmNone);
     EXPECT_EQ(SettingsBook.Profile(6).FileFormat(), ffWordStar) << "a copy of type 2";
     EXPECT_EQ(SettingsBook.Profile(6).UndoLimit(), 1000);
+    EXPECT_EQ(SettingsBook.DefaultProfile(), 2) << "checked for the type shown before the new one";
     EXPECT_EQ(SettingsBook.Profile(2).Bytes()[0], before.Profile(2).Bytes()[0]);
     EXPECT_TRUE(std::equal(SettingsBook.Profile(2).Bytes(), SettingsBook.Profile(2).Bytes() + settings_layout::kProfileSize,
                            before.Profile(2).Bytes()))
