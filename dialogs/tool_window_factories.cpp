@@ -8,6 +8,7 @@
 #include "dialogs/import_options_dialog.h"
 #include "dialogs/locate_window.h"
 #include "dialogs/number_window.h"
+#include "dialogs/settings_dialog.h"
 #include "dialogs/translation_window.h"
 #include "dialogs/undo_slider.h"
 
@@ -32,6 +33,7 @@ void InstallToolWindowFactories(ToolWindowRegistry &Registry)
     Registry.FunctionKeys.Install(factory<TForm5>());
     Registry.CtrlOverview.Install(factory<TForm7>());
     Registry.UndoSlider.Install(factory<TForm8>());
+    Registry.Settings.Install(factory<TForm9>());
     Registry.Translation.Install(factory<TForm10>());
     Registry.Locate.Install(factory<TForm11>());
     Registry.Conditions.Install(factory<TForm12>());
