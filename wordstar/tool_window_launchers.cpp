@@ -159,13 +159,12 @@ void TWordstarEditor::ShowSettingsDialog()
     RunModal(entry.Widget());
     ActivateWindow();
     // The dialog may have changed any profile: every view takes its own again.
-    const bool markerLine = CodePageMarker() != PunktNO;
     std::vector<TWordstarEditor *> views{this};
     for (TEditor *view : ViewList())
         if (auto *other = qobject_cast<TWordstarEditor *>(view); other && other != this)
             views.push_back(other);
     for (TWordstarEditor *view : views) {
-        view->ApplyProfile(FileName(), markerLine, true);
+        view->ReapplyProfile();
         view->UpdateScrollLayout();
         view->RedrawAllRows();
     }

@@ -70,6 +70,11 @@ public:
     // The profile a file would get (sets the document's code-page marker).
     int FindProfileForFile(const QString &Name);
     void ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling);
+    // The document's profile once more (a new view, changed settings): the
+    // type it was opened with, a forced extension's too, holds until it is
+    // saved under another name.
+    void ReapplyProfile();
+    bool KeepDocumentProfile = false; // while ReapplyProfile runs
     void ApplyProfileColors();
     void SelectProfileFont();
     void ApplyProfileFontSize();
