@@ -314,6 +314,9 @@ public:
     bool PaintsControlCodes() const override { return PrinterCharsShown; }
     void CursorLeft() override;
     void CursorRight() override;
+    // Backspace and Del take the character painted beside the cursor.
+    void BackspaceKey() override;
+    void DeleteChar() override;
     // A click on a row painted without the codes: the cursor goes behind the
     // character painted left of that window column.
     void PlaceCursorBehindPaintedColumn(int32_t Painted);
