@@ -29,6 +29,8 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
         State = StartState;
         return;
     }
+    if (StreamScan(Line, State))
+        return;
     const int32_t n = NumberOfLine(Line);
     if (Usable(LastState, true) && LastState.LineNo == n) {
         State = LastState.State;
@@ -50,15 +52,41 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
     for (int32_t k = n; k > from && l; --k)
         l = l->Prev;
     const int32_t top = TopLineNo();
+    tSteuerzeichenChars before = state;
     for (int32_t k = from; l; ++k, l = l->Next) {
         if (k == top)
             ScanCache = TRememberedState{k, Doc().Revision, state};
+        if (l == Line)
+            before = state;
         ApplyDotLine(LineText(l), DotPrefix, state);
         if (l == Line)
             break;
     }
     LastState = TRememberedState{n, Doc().Revision, state};
+    if (StreamState.Active && Line->Prev) {
+        // The next line of the stream starts from here.
+        StreamState.Line = Line->Prev;
+        StreamState.State = before;
+    }
     State = state;
+}
+
+bool TNotMEditor::StreamScan(PLine Line, tSteuerzeichenChars &State)
+{
+    if (!StreamState.Active || !StreamState.Line || (StreamState.Line->Flags & lfDetached) || !Line->Prev)
+        return false;
+    tSteuerzeichenChars state = StreamState.State;
+    if (Line->Prev != StreamState.Line) {
+        // One line further down: the line above is final now.
+        if (Line->Prev->Prev != StreamState.Line)
+            return false;
+        ApplyDotLine(LineText(Line->Prev), DotPrefix, state);
+        StreamState.Line = Line->Prev;
+        StreamState.State = state;
+    }
+    ApplyDotLine(LineText(Line), DotPrefix, state);
+    State = state;
+    return true;
 }
 
 int32_t TNotMEditor::DotState(PLine Line)
@@ -108,6 +136,18 @@ void TNotMEditor::ResetDotStateCache()
 void TNotMEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
 {
     ScanCache = TRememberedState{};
+    struct StreamScope {
+        TStreamState &S;
+        explicit StreamScope(TStreamState &S)
+            : S(S)
+        {
+            S = TStreamState{};
+            S.Active = true;
+        }
+        ~StreamScope() { S = TStreamState{}; }
+        StreamScope(const StreamScope &) = delete;
+        StreamScope &operator=(const StreamScope &) = delete;
+    } scope(StreamState);
     TGeneralLanguageEditor::InsertStreamText(Text, Mark, EndPos);
 }
 

@@ -55,6 +55,17 @@ private:
     int32_t OpenLineNo() const;
     TRememberedState ScanCache; // the state at the start of the line
     TRememberedState LastState; // the state after the line
+    // While a text is inserted as a stream (a load, a paste, a rewrap), every
+    // new line asks for its state, and every new line changes the revision:
+    // the state is carried from line to line instead. The lines above the
+    // one being filled are final until the insertion ends.
+    struct TStreamState {
+        bool Active = false;
+        PLine Line = nullptr; // the state after this line is known
+        tSteuerzeichenChars State;
+    };
+    TStreamState StreamState;
+    bool StreamScan(PLine Line, tSteuerzeichenChars &State);
     QPointer<QWidget> PartnerWindowHandle;
     bool LoadedStateLine = false; // the open line was a state command when loaded
 };

@@ -215,6 +215,8 @@ public:
     int32_t StepCount = 1;
     bool MultiStep = false;
     bool ReformatGroup = false;
+    int32_t UndoJoinDepth = 0;
+    const TUndo *UndoJoinHead = nullptr; // compared with the list's records, never followed
     int32_t LastFirstColumn = 1; // first visible column, as FirstColumnChanged last saw it
     std::array<std::array<bool, 256>, 2> WordChars{};
 
@@ -265,6 +267,9 @@ public:
     virtual int32_t StoreLongLine(PLine L, std::string S);
     // Whether StoreLongLine takes texts longer than a line (it breaks them).
     virtual bool BreaksLongLines() const { return false; }
+    // Whether the cursor may not stand right of a line's end: Tab there then
+    // puts its blanks into the text, or the cursor could not reach the stop.
+    virtual bool CursorKeptAtText() const { return false; }
     // The refusal of a text that would not fit into a line: signal and message.
     void RefuseLongLine();
 
@@ -321,6 +326,13 @@ public:
     void SetUndoTag(TUndoGroup Tag);
     TUndoGroup UndoTag() const;
     void SetMultiStep(bool Value) { MultiStep = Value; }
+    // While joining (nested calls count), each line record pushed onto the
+    // undo list is folded into the one pushed before it in the same run
+    // when its lines begin inside, or right after, the lines that record's
+    // change left: a walk down a paragraph that changes it line by line
+    // leaves one record, not one per line.
+    void BeginJoiningUndoRecords();
+    void EndJoiningUndoRecords();
     void SetUndoLimit(int32_t N);
     int32_t UndoLimit() const { return Doc().UndoLimit; }
     int32_t UndoCount() const { return int32_t(Doc().UndoList.size()); }

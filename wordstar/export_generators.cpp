@@ -265,6 +265,10 @@ std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
             // character set: the file stays plain ASCII.
             const char16_t unicode = Source.ansi ? cp1252ToUnicode(u) : cp850ToUnicode(u);
             out += "&#" + std::to_string(static_cast<unsigned>(unicode)) + ";";
+        } else if ((u < 0x20 && c != '\t' && c != LF) || u == 0x7F) {
+            // A NUL or other control byte never goes out raw: readers stop or
+            // stumble at it, and a reference keeps it whole.
+            out += "&#" + std::to_string(static_cast<unsigned>(u)) + ";";
         } else {
             out += c;
         }

@@ -12,6 +12,7 @@
 
 
 #include <algorithm>
+#include <cstdlib>
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
@@ -168,6 +169,13 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
             choice.entry = choice.store = int(i + 1);
             return choice;
         }
+    const std::size_t blank = defaultText.rfind(' ');
+    const int defaultSize = blank == std::string::npos ? 0 : std::atoi(defaultText.c_str() + blank + 1);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].oem == !ansi && list[i].size == defaultSize) {
+            choice.entry = int(i + 1);
+            return choice;
+        }
     choice.entry = 1;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].oem == !ansi) {
@@ -297,9 +305,15 @@ void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool Marker
     }
 }
 
-void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)
 {
-    // ShowLineType goes to the line-type column of the screen colours.
+    // Every window on the document shows its type's column alike.
+    const bool show = P.ShowLineType();
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view); general && general->ShowLineType != show) {
+            general->ShowLineType = show;
+            general->InvalidateRows(0, 0);
+        }
 }
 
 // ---- Answers of the profile -------------------------------------------------

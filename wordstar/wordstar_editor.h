@@ -40,6 +40,7 @@ extern tDta SavedSettingsBook;
 struct ScreenFontChoiceEntry {
     std::string text; // as the list shows it, e.g. "Courier 12"
     bool oem = false; // a font for the DOS code page
+    int size = 0;     // points
 };
 struct ProfileFontChoice {
     int entry = 0;  // 1-based entry to apply; 0: the library's default font
@@ -47,8 +48,10 @@ struct ProfileFontChoice {
 };
 // The entry a profile's font index asks for: the index when it names an
 // entry; else the first entry that reads as the default font (remembered);
-// else the first entry of the code page's kind, else entry 1; an empty list
-// gives the default font.
+// else the first entry of the code page's kind in the default font's size
+// (the list the program writes where Courier is missing starts with smaller
+// sizes), else the first of that kind, else entry 1; an empty list gives
+// the default font.
 ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
                                     const std::string &defaultText);
 
@@ -140,7 +143,6 @@ public:
     int32_t CtrlAloneTicks = 0;
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
-    bool CursorCrossOn = false;
     bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
     bool TooltipsOn = false;

@@ -13,7 +13,8 @@ root="$(cd "$here/../.." && pwd)"
 target="${1:?usage: libfuzzer.sh TARGET [libFuzzer options]}"
 shift
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
-mkdir -p "$out/corpus-$target"
+flags=()
+mkdir -p "$out/corpus-$target" "$out/artifacts"
 case "$target" in
   word_doc)
     sources=("$here/word_doc_fuzz.cpp" "$root/document/word_doc_import.cpp"
@@ -29,6 +30,8 @@ case "$target" in
     ;;
   macro_file)
     sources=("$here/macro_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/function_key_macros.cpp")
+    # The key names come from Qt's key codes: QtCore's headers and library.
+    read -r -a flags <<< "-fPIC $(pkg-config --cflags --libs Qt6Core)"
     printf 'Say hi\n104\n105\n100013\n' > "$out/corpus-$target/seed_macro"
     printf 'T\r\n104\r\nabc\r\n4294967296\r\n' > "$out/corpus-$target/seed_crlf"
     ;;
@@ -50,5 +53,5 @@ case "$target" in
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -I"$root" \
-  "${sources[@]}" -o "$out/fuzz_$target"
-exec "$out/fuzz_$target" "$out/corpus-$target" "$@"
+  "${sources[@]}" "${flags[@]}" -o "$out/fuzz_$target"
+exec "$out/fuzz_$target" -artifact_prefix="$out/artifacts/" "$out/corpus-$target" "$@"

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct TxtCase {
     const char *name;
     std::string text;
@@ -117,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HtmlCase{"Headings", ".1\r\nIntro\r\n.2\r\nPart\r\n", Dos,
                              "<h1>1. Intro</h1><br>\r\n<h2>1.1. Part</h2><br>\r\n"},
                     HtmlCase{"DotLinesHidden", ".PL 66\r\na\r\n", Dos, "a<br>\r\n"},
+                    HtmlCase{"ControlBytesAsReferences", "a\0b\x01\x04\x7F\tc\r\n"s, Dos,
+                             "a&#0;b&#1;&#4;&#127;\tc<br>\r\n"},
                     HtmlCase{"SoftSpaceBlank", "a\xB0" "b\r\n", Dos, "a b<br>\r\n"},
                     HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"}),
     [](const testing::TestParamInfo<HtmlCase> &info) { return std::string(info.param.name); });
