@@ -225,6 +225,8 @@ protected:
     void RedrawAllViews();
     // The views follow the mouse while translation is on; off, their hints go.
     void TrackMouseForHints();
+    bool TrackingForHints = false;   // tracking switched on for the hints
+    bool TrackedBeforeHints = false; // and whether it was on before
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

@@ -500,6 +500,9 @@ public:
     virtual bool PaintsControlCodes() const { return true; }
     // The window column the caret is drawn in (left of the hidden codes).
     int32_t PaintedCursorColumn() const;
+    // The text column painted in the window's last cell: further right than
+    // LastVisibleCol() by the codes the row hides.
+    int32_t LastPaintedColumn(PLine Line) const;
 
     // Repainting after changes.
     virtual bool NeedsRedrawBelow(PLine Line);

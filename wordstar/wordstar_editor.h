@@ -381,6 +381,8 @@ public:
     virtual void ShowFunctionKeyDialog();             // Esc
     // Ctrl+J (state 0) and the delayed help of a pending prefix key.
     virtual void ShowCtrlKeysOverview(int32_t PrefixState);
+    // ^OA: the Ctrl command overview as a file in the settings folder.
+    void SaveCtrlCommandsToFile();
     // The page and paragraph windows' maxima, labels and positions.
     void UpdateDialogIndicators();
     // A rebuilt status refreshes the page and paragraph windows while shown.

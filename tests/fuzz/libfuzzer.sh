@@ -4,7 +4,7 @@
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
 # Seeds come from tests/document/data/*.doc for the Word import; the settings
 # reader (settings_reader) starts from an empty corpus of its own; the macro
-# file reader (macro_file) from two small macro files; the spell check's word
+# file reader (macro_file) from two small macro files and a file name; the spell check's word
 # file (word_file) and the translation dictionary (dictionary) from small
 # lists of their own; the dot-command help (dot_help) from one help file.
 set -euo pipefail
@@ -34,6 +34,7 @@ case "$target" in
     read -r -a flags <<< "-fPIC $(pkg-config --cflags --libs Qt6Core)"
     printf 'Say hi\n104\n105\n100013\n' > "$out/corpus-$target/seed_macro"
     printf 'T\r\n104\r\nabc\r\n4294967296\r\n' > "$out/corpus-$target/seed_crlf"
+    printf 'umsch-F12.TXT' > "$out/corpus-$target/seed_name"
     ;;
   word_file)
     sources=("$here/word_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/spell_table.cpp"

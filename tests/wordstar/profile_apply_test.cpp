@@ -204,3 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Mono 8", false, 8}, {"Mono 10", false, 10}, {"Mono 12", false, 12}}, 0, true, 3,
                                0}),
     CaseName());
+
+TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingTheDictionaryYet)
+{
+    const QString path = Fixture("notes.txt", "text\r\n");
+    SettingsBook.Profile(1).SetTranslationActive(true);
+    SettingsBook.Profile(1).SetBubbleTranslationFile("missing.txt");
+    modal.messages.clear();
+    e->ApplyProfile(path, false, true);
+    EXPECT_TRUE(e->TranslationOn());
+    EXPECT_FALSE(e->TranslationLoaded);
+    EXPECT_TRUE(modal.messages.empty()); // the missing file is reported at the first mouse move
+    SettingsBook.Profile(1).SetTranslationActive(false);
+    e->ApplyProfile(path, false, true);
+    EXPECT_FALSE(e->TranslationOn());
+    EXPECT_TRUE(e->hasMouseTracking()) << "the resting-mouse hints still need it";
+}
