@@ -22,7 +22,7 @@ e2e_fail() {
 
 e2e_require_tools() {
     local tool
-    for tool in Xvfb xdotool; do
+    for tool in Xvfb xdotool python3; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "SKIP: $tool is not installed (scripts/ensure-deps.sh installs it)" >&2
             exit "$E2E_SKIP"
@@ -51,10 +51,15 @@ e2e_setup() {
 
 # The server picks a free display itself and writes its number to a pipe
 # (-displayfd), so parallel runs never fight over a display number.
+# The server keeps its state when the last program leaves (-noreset), so that
+# the keyboard map set up below lasts until the editor connects.
+# Keys do not repeat (-r): xdotool presses and releases a key as two
+# requests, and on a busy machine the gap between them can outlast the
+# repeat delay, which would type the key again and again.
 e2e_start_x() {
     local fifo="$E2E_DIR/displayfd" number="" waited=0
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r 3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     exec 4<"$fifo"
     while [ -z "$number" ]; do
@@ -67,6 +72,50 @@ e2e_start_x() {
     done
     exec 4<&-
     export DISPLAY=":$number"
+    e2e_bind_letters
+}
+
+# The umlauts get keys of their own for the whole run. xdotool would
+# otherwise bind a spare key for each such character and take it back right
+# after the key press; on a busy machine the program may read the keyboard
+# map only after that, and the character is lost.
+e2e_bind_letters() {
+    python3 - <<'PYTHON' || e2e_fail "the keyboard map could not be extended"
+import ctypes
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    raise SystemExit(1)
+low, high = ctypes.c_int(), ctypes.c_int()
+x.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+count = high.value - low.value + 1
+per = ctypes.c_int()
+table = x.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+free = [low.value + i for i in range(count)
+        if all(table[i * per.value + j] == 0 for j in range(per.value))]
+pairs = [(0xfc, 0xdc), (0xe4, 0xc4), (0xf6, 0xd6), (0xdf, 0xdf)]
+for lower, upper in pairs:
+    if x.XKeysymToKeycode(display, lower):
+        continue
+    if not free:
+        raise SystemExit(1)
+    # Lower and upper case on one key each, as a keyboard has them.
+    syms = (ctypes.c_ulong * 2)(lower, upper)
+    x.XChangeKeyboardMapping(display, free.pop(), 2, syms, 1)
+    x.XSync(display, 0)
+check = x.XOpenDisplay(None)
+missing = [lower for lower, upper in pairs if not x.XKeysymToKeycode(check, lower)]
+raise SystemExit(1 if missing else 0)
+PYTHON
 }
 
 e2e_cleanup() {
@@ -89,11 +138,13 @@ e2e_screenshot() {
     local dir=${MORVEL_E2E_SHOTS:-$PWD/e2e-shots}
     mkdir -p "$dir"
     local base="$dir/$(basename "$0" .sh)-$1"
+    # A picture is only a help: one that cannot be taken never ends a check.
     if command -v import >/dev/null 2>&1; then
         import -window root "$base.png" 2>/dev/null && echo "screenshot: $base.png" >&2
     elif command -v xwd >/dev/null 2>&1; then
         xwd -root -silent >"$base.xwd" && echo "screenshot: $base.xwd" >&2
     fi
+    return 0
 }
 
 # e2e_write FILE PRINTF-FORMAT: a fixture file with exact bytes.
