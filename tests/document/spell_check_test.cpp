@@ -254,6 +254,19 @@ TEST_F(SpellCheck, AListThatCannotBeWrittenIsReportedAndWrittenAtTheNextStop)
     EXPECT_FALSE(TBothEditor::SpellWordTable().Changed);
 }
 
+TEST_F(SpellCheck, ClosingTheWindowTriesAgainAListAStopCouldNotWrite)
+{
+    const std::string folder = dir.filePath("later").toStdString();
+    const std::string file = folder + "/dictnary.txt";
+    auto e = editor({"zebra"}, file);
+    PressKeys(e.get(), "^Q l ^Q o ^Q l");
+    ASSERT_EQ(modal.messages.size(), 2u);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    EXPECT_TRUE(e->CanCloseWindow());
+    EXPECT_EQ(fileBytes(file), "zebra\n");
+    EXPECT_FALSE(TBothEditor::SpellWordTable().Changed);
+}
+
 TEST_F(SpellCheck, AWordOfAWindowsDocumentIsConvertedOnceAndStoredAs850)
 {
     auto e = editor({"B\xE4r"});
