@@ -134,16 +134,12 @@ bool TBothEditor::CanCloseWindow()
 {
     if (!TNotMEditor::CanCloseWindow())
         return false;
-    if (SpellCheckOn()) {
-        // The other views of the document keep checking; the list is
-        // written all the same.
-        if (ViewList().size() > 1) {
-            if (SpellWordTable().Changed)
-                WriteWordFile();
-        } else {
-            SpellCheckStop();
-        }
-    }
+    // The other views of the document keep checking; the list is written all
+    // the same, also when a stop before could not write it.
+    if (SpellCheckOn() && ViewList().size() <= 1)
+        SpellCheckStop();
+    else if (SpellWordTable().Changed)
+        WriteWordFile();
     return true;
 }
 
