@@ -267,6 +267,20 @@ TEST_F(SpellCheck, ClosingTheWindowTriesAgainAListAStopCouldNotWrite)
     EXPECT_FALSE(TBothEditor::SpellWordTable().Changed);
 }
 
+// A word file that is there but cannot be read is no missing one: offering a
+// new list would replace it, and every word in it, at the next stop.
+TEST_F(SpellCheck, AWordFileThatCannotBeReadIsReportedAndNeverReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(wordFile)));
+    auto e = editor({"zebra"});
+    modal.messageAnswers = {mrYes};
+    PressKeys(e.get(), "^Q l");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "Error reading " + wordFile);
+    EXPECT_FALSE(e->SpellCheckOn());
+    EXPECT_FALSE(TBothEditor::SpellWordTable().Loaded);
+}
+
 TEST_F(SpellCheck, AWordOfAWindowsDocumentIsConvertedOnceAndStoredAs850)
 {
     auto e = editor({"B\xE4r"});
