@@ -325,6 +325,13 @@ TEST_F(SpellCheck, ImportingADctFileCountsItsNewWords)
     e->ImportDictionary();
     ASSERT_EQ(modal.messages.size(), 2u);
     EXPECT_EQ(modal.messages[1].text, "dictionary file not found");
+    // A folder (or a FIFO) chosen is no word file either.
+    const QString folder = dir.filePath("folder.DCT");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    modal.fileAnswers = {FileDialogAnswer{folder, 0}};
+    e->ImportDictionary();
+    ASSERT_EQ(modal.messages.size(), 3u);
+    EXPECT_EQ(modal.messages[2].text, "dictionary file not found");
     e->SpellCheckStop();
     EXPECT_EQ(fileBytes(wordFile), "apple\nzebra\n");
 }
