@@ -203,11 +203,6 @@ void TWordstarEditor::ApplyProfileFontSize()
     FontApplied(Profile().FontIndex(Charset() ? 1 : 0));
 }
 
-void TWordstarEditor::FontApplied(int)
-{
-    // The check marks of the font menus come with the menus.
-}
-
 void TWordstarEditor::SetCharset(bool Ansi)
 {
     TBothEditor::SetCharset(Ansi);

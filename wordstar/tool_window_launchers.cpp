@@ -161,8 +161,8 @@ void TWordstarEditor::ShowSettingsDialog()
     RunModal(entry.Widget());
     ActivateWindow();
     // The dialog may have changed any profile: every view takes its own again
-    // and, when anything changed, builds its menus anew (some items depend on
-    // the profile and the formatter).
+    // and, when anything changed, builds its menus anew (menu options,
+    // descriptions, extensions and the formatter's path show in the menus).
     const bool changed = !SettingsBookEqual(before, SettingsBook);
     const bool markerLine = CodePageMarker() != PunktNO;
     std::vector<TWordstarEditor *> views{this};
