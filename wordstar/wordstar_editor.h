@@ -78,6 +78,11 @@ public:
     // The profile a file would get (sets the document's code-page marker).
     int FindProfileForFile(const QString &Name);
     void ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling);
+    // The document's profile once more (a new view, changed settings): the
+    // type it was opened with, a forced extension's too, holds until it is
+    // saved under another name.
+    void ReapplyProfile();
+    bool KeepDocumentProfile = false; // while ReapplyProfile runs
     void ApplyProfileColors();
     void SelectProfileFont();
     void ApplyProfileFontSize();
@@ -357,6 +362,9 @@ public:
     bool PaintsControlCodes() const override { return PrinterCharsShown; }
     void CursorLeft() override;
     void CursorRight() override;
+    // Backspace and Del take the character painted beside the cursor.
+    void BackspaceKey() override;
+    void DeleteChar() override;
     // A click on a row painted without the codes: the cursor goes behind the
     // character painted left of that window column.
     void PlaceCursorBehindPaintedColumn(int32_t Painted);
