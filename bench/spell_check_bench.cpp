@@ -17,14 +17,6 @@
 
 namespace {
 
-class GermanEditor : public TBothEditor {
-public:
-    using TBothEditor::TBothEditor;
-    std::string WordFile;
-    std::string DictionaryFileName() const override { return WordFile; }
-    std::string SpellSuffixes() const override { return "es e 's s en em n"; }
-};
-
 const char *const kText[] = {
     "Der Hund lief mit dem Kind durch den Wald und fand dort einen alten Baum.",
     "Wir haben viel Arbeit, doch das Wetter ist gut. Ich bin sehr froh.",

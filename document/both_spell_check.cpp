@@ -3,6 +3,7 @@
 // closes; the marks of unknown words and ^L to the next one.
 #include "document/both_editor.h"
 
+#include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
 #include "editor/wait_cursor.h"
 #include "frame/caption_text.h"
@@ -12,24 +13,10 @@
 #include "frame/message_box.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
 namespace {
 
 constexpr uint8_t kUnknownWordColor = 59;
-
-std::optional<std::string> ReadWholeFile(const std::string &Path)
-{
-    std::ifstream file(Path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -100,8 +87,15 @@ bool TBothEditor::SpellCheckStart()
         // to it first.
         if (table.Loaded && table.Changed && !WriteWordFile())
             return false;
-        const std::optional<std::string> bytes = ReadWholeFile(path);
-        if (!bytes) {
+        std::string bytes;
+        const FileReadStatus read = readWholeFile(path, bytes).status;
+        // Something there that cannot be read (rights, a folder) is no
+        // missing list: a new one would replace it at the next stop.
+        if (read == FileReadStatus::Unreadable) {
+            ErrorMessage(FormatShort1Bytes(LanguageTexts[208], path));
+            return false;
+        }
+        if (read == FileReadStatus::Missing) {
             const std::string question =
                 Lang("Wortpr\xFC" "fungsdatei '" + path + "' nicht gefunden. Soll eine neue Wortprfungsdatei angelegt werden?",
                      "Spell checking file not found. Create a new one?");
@@ -111,7 +105,7 @@ bool TBothEditor::SpellCheckStart()
         } else {
             WaitCursor hourglass;
             table.Clear();
-            table.AddWordFileBytes(*bytes);
+            table.AddWordFileBytes(bytes);
         }
         table.Changed = false;
         table.Loaded = true;
@@ -134,16 +128,12 @@ bool TBothEditor::CanCloseWindow()
 {
     if (!TNotMEditor::CanCloseWindow())
         return false;
-    if (SpellCheckOn()) {
-        // The other views of the document keep checking; the list is
-        // written all the same.
-        if (ViewList().size() > 1) {
-            if (SpellWordTable().Changed)
-                WriteWordFile();
-        } else {
-            SpellCheckStop();
-        }
-    }
+    // The other views of the document keep checking; the list is written all
+    // the same, also when a stop before could not write it.
+    if (SpellCheckOn() && ViewList().size() <= 1)
+        SpellCheckStop();
+    else if (SpellWordTable().Changed)
+        WriteWordFile();
     return true;
 }
 

@@ -2,13 +2,11 @@
 // word at the cursor and importing a ".DCT" word file.
 #include "document/both_editor.h"
 
+#include "editor/file_reader.h"
 #include "editor/wait_cursor.h"
 #include "frame/caption_text.h"
 #include "frame/files.h"
 #include "frame/modal.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -77,9 +75,9 @@ void TBothEditor::ImportDictionary()
         return;
     if (!SpellCheckStart())
         return;
-    std::ifstream file(FileNameBytes(answer.fileName).toStdString(), std::ios::binary);
-    const std::string bytes = file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string();
-    if (!file || file.bad()) {
+    // Only a regular file is read: a folder would throw, a FIFO would wait.
+    std::string bytes;
+    if (readWholeFile(FileNameBytes(answer.fileName).toStdString(), bytes).status != FileReadStatus::Ok) {
         ErrorMessage(Lang("W\xF6rterbuchdatei nicht gefunden!", "dictionary file not found"));
     } else {
         int32_t added = 0;

@@ -2,21 +2,18 @@
 // folder, read whole and handed to the byte reader.
 #include "document/dictionary.h"
 
+#include "editor/file_reader.h"
 #include "frame/helpers.h"
-
-#include <fstream>
-#include <iterator>
 
 bool LoadDictionary(TDictionaryTable &Table, const std::string &FileName, const TDictionaryProgress &Progress)
 {
     Table.Clear();
     if (FileName.empty())
         return false;
-    std::ifstream file(ExpandToDataDir(FileName), std::ios::binary);
-    if (!file)
-        return false;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    // The reader refuses what is no regular file: a folder named in the
+    // settings, or a FIFO that would wait for a writer.
+    std::string bytes;
+    if (readWholeFile(ExpandToDataDir(FileName), bytes).status != FileReadStatus::Ok)
         return false;
     ReadDictionary(Table, bytes, Progress);
     return true;

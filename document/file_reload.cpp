@@ -8,6 +8,7 @@
 #include "frame/modal.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 bool TGeneralEditor::ReloadFile()
 {
@@ -66,11 +67,18 @@ bool TGeneralEditor::ReloadFile()
 bool TGeneralEditor::ReloadOverOwnChanges()
 {
     // Reading the file again would throw away what was changed here.
-    return !Modified() || MessageBox(AskReloadText(), mtConfirmation, mbYesNo) == mrYes;
+    if (!Modified())
+        return true;
+    const QScopedValueRollback<bool> asking(AskingReload, true);
+    return MessageBox(AskReloadText(), mtConfirmation, mbYesNo) == mrYes;
 }
 
 void TGeneralEditor::PollWorkgroupFile()
 {
+    // The question box's own event loop goes on ticking; a poll then would
+    // ask again over the open question.
+    if (AskingReload)
+        return;
     const QString name = FileName();
     const bool attribute = HasReadOnlyAttr(name);
     if (!attribute && !ReleasedByThisView) {

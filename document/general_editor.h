@@ -394,6 +394,7 @@ protected:
     tFileReturnType FileReturnType = fr_PC; // master: line ends of the file
     bool WordDocument = false;              // master: the text came from a Word file
     bool ReloadFailureReported = false;     // the poll tells a failed reload once
+    bool AskingReload = false;              // the reload question is open; polls wait
     TGeneralEditor *GeneralMaster() const;
     void PollWorkgroupFile();
     // True when the file may be read again: nothing was changed here, or

@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 TDictionaryTable Table(std::string_view Bytes)
@@ -96,6 +98,22 @@ TEST(LoadDictionary, ProgressEveryTenThousandLinesAndMissingFile)
 
     EXPECT_FALSE(LoadDictionary(table, dir.filePath("missing.txt").toStdString()));
     EXPECT_TRUE(table.Empty());
+}
+
+// A name from the settings that names a folder or a FIFO is a dictionary that
+// cannot be read: no crash, no wait for a writer.
+TEST(LoadDictionary, AFolderOrAFifoIsNoDictionary)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("words").toStdString();
+    const std::string fifo = dir.filePath("pipe").toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TDictionaryTable table;
+    for (const std::string &name : {folder, fifo}) {
+        EXPECT_FALSE(LoadDictionary(table, name)) << name;
+        EXPECT_TRUE(table.Empty()) << name;
+    }
 }
 
 } // namespace

@@ -16,15 +16,6 @@
 
 namespace {
 
-class GermanEditor : public TBothEditor {
-public:
-    using TBothEditor::TBothEditor;
-    std::string WordFile;
-    std::string DictionaryFileName() const override { return WordFile; }
-    // The endings of the German profile.
-    std::string SpellSuffixes() const override { return "es e 's s en em n"; }
-};
-
 TEST(RealWordLists, TheGermanListImportedAsDctPassesAGermanText)
 {
     const std::optional<std::string> german = WordListAs850(kGermanWordList);

@@ -254,6 +254,33 @@ TEST_F(SpellCheck, AListThatCannotBeWrittenIsReportedAndWrittenAtTheNextStop)
     EXPECT_FALSE(TBothEditor::SpellWordTable().Changed);
 }
 
+TEST_F(SpellCheck, ClosingTheWindowTriesAgainAListAStopCouldNotWrite)
+{
+    const std::string folder = dir.filePath("later").toStdString();
+    const std::string file = folder + "/dictnary.txt";
+    auto e = editor({"zebra"}, file);
+    PressKeys(e.get(), "^Q l ^Q o ^Q l");
+    ASSERT_EQ(modal.messages.size(), 2u);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    EXPECT_TRUE(e->CanCloseWindow());
+    EXPECT_EQ(fileBytes(file), "zebra\n");
+    EXPECT_FALSE(TBothEditor::SpellWordTable().Changed);
+}
+
+// A word file that is there but cannot be read is no missing one: offering a
+// new list would replace it, and every word in it, at the next stop.
+TEST_F(SpellCheck, AWordFileThatCannotBeReadIsReportedAndNeverReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(wordFile)));
+    auto e = editor({"zebra"});
+    modal.messageAnswers = {mrYes};
+    PressKeys(e.get(), "^Q l");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "Error reading " + wordFile);
+    EXPECT_FALSE(e->SpellCheckOn());
+    EXPECT_FALSE(TBothEditor::SpellWordTable().Loaded);
+}
+
 TEST_F(SpellCheck, AWordOfAWindowsDocumentIsConvertedOnceAndStoredAs850)
 {
     auto e = editor({"B\xE4r"});
@@ -298,6 +325,13 @@ TEST_F(SpellCheck, ImportingADctFileCountsItsNewWords)
     e->ImportDictionary();
     ASSERT_EQ(modal.messages.size(), 2u);
     EXPECT_EQ(modal.messages[1].text, "dictionary file not found");
+    // A folder (or a FIFO) chosen is no word file either.
+    const QString folder = dir.filePath("folder.DCT");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    modal.fileAnswers = {FileDialogAnswer{folder, 0}};
+    e->ImportDictionary();
+    ASSERT_EQ(modal.messages.size(), 3u);
+    EXPECT_EQ(modal.messages[2].text, "dictionary file not found");
     e->SpellCheckStop();
     EXPECT_EQ(fileBytes(wordFile), "apple\nzebra\n");
 }

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -365,3 +367,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadQuestionCase{"SavedYes", false, mrYes, true, false},
                       ReloadQuestionCase{"SavedNo", false, mrNo, false, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The question box runs an event loop of its own, in which the view's timer
+// goes on ticking: the file is polled again while the first question is open.
+class TickingModal : public ScriptedModalDriver {
+public:
+    std::function<void()> whileAsking;
+    int messageBox(const MessageRequest &r) override
+    {
+        // Once: a test that fails must not recurse without end.
+        if (std::function<void()> tick = std::exchange(whileAsking, nullptr))
+            tick();
+        return ScriptedModalDriver::messageBox(r);
+    }
+};
+
+TEST_F(Workgroup, TheReloadQuestionIsAskedOnceWhileTheTimerTicksBehindIt)
+{
+    for (const bool holderCloses : {false, true}) {
+        TickingModal asking;
+        auto a = makeGeneralEditor(true);
+        auto b = makeGeneralEditor(true);
+        ASSERT_TRUE(a->LoadFromFile(path));
+        ASSERT_TRUE(b->LoadFromFile(path));
+        b->Ticks(16);
+        b->SetModified(true);
+        a->GotoPosition(TEditorPos{1, 1});
+        a->InsertText("Other ", false);
+        ASSERT_TRUE(a->Save());
+        touchLater(path);
+        if (holderCloses) {
+            ASSERT_TRUE(a->CanCloseDocument());
+            a.reset();
+        }
+        asking.messageAnswers = {mrNo, mrNo, mrNo};
+        asking.whileAsking = [&b] { b->Ticks(16); };
+        b->Ticks(16);
+        EXPECT_EQ(asking.messages.size(), 1u) << (holderCloses ? "freed" : "saved");
+        a.reset();
+        b.reset();
+        setMode(path, 0664);
+        writeFileBytes(path, "First line\r\nSecond line\r\n");
+    }
+}

@@ -5,6 +5,7 @@
 // kept in the repository; a caller skips when a list is not installed.
 #pragma once
 
+#include "document/both_editor.h"
 #include "editor/case_rules.h"
 #include "frame/codepages.h"
 
@@ -28,6 +29,19 @@ inline std::optional<std::string> ReadListFile(const char *Path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Each line of a list without its LF.
+template <class Each> void ForEachListLine(std::string_view Text, Each each)
+{
+    std::size_t at = 0;
+    while (at < Text.size()) {
+        std::size_t end = Text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = Text.size();
+        each(Text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
 // One UTF-8 text in code page 850; empty when a character has no place there.
 inline std::string Utf8To850(std::string_view Text)
 {
@@ -43,18 +57,13 @@ inline std::optional<std::string> WordListAs850(const char *Path)
     if (!utf8)
         return std::nullopt;
     std::string out;
-    std::size_t at = 0;
-    while (at < utf8->size()) {
-        std::size_t end = utf8->find('\n', at);
-        if (end == std::string::npos)
-            end = utf8->size();
-        std::string word = Utf8To850(std::string_view(*utf8).substr(at, end - at));
-        at = end + 1;
+    ForEachListLine(*utf8, [&out](std::string_view line) {
+        std::string word = Utf8To850(line);
         if (word.empty())
-            continue;
+            return;
         CharToLower(false, word[0]);
         out += word + '\n';
-    }
+    });
     return out;
 }
 
@@ -86,20 +95,24 @@ inline std::optional<std::string> GermanEnglishDictionaryAs850()
     if (!utf8)
         return std::nullopt;
     std::string out;
-    std::size_t at = 0;
-    while (at < utf8->size()) {
-        std::size_t end = utf8->find('\n', at);
-        if (end == std::string::npos)
-            end = utf8->size();
-        const std::string_view line = std::string_view(*utf8).substr(at, end - at);
-        at = end + 1;
+    ForEachListLine(*utf8, [&out](std::string_view line) {
         const std::size_t sides = line.find(" :: ");
         if (line.empty() || line[0] == '#' || sides == std::string_view::npos)
-            continue;
+            return;
         const std::string german = Utf8To850(DictionaryEntry(line.substr(0, sides)));
         const std::string english = Utf8To850(DictionaryEntry(line.substr(sides + 4)));
         if (!german.empty() && !english.empty())
             out += german + "~ " + english + '\n';
-    }
+    });
     return out;
 }
+
+// A document checked against a word file of the caller's with the endings of
+// the German profile.
+class GermanEditor : public TBothEditor {
+public:
+    using TBothEditor::TBothEditor;
+    std::string WordFile;
+    std::string DictionaryFileName() const override { return WordFile; }
+    std::string SpellSuffixes() const override { return "es e 's s en em n"; }
+};
