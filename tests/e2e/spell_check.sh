@@ -77,16 +77,21 @@ e2e_expect_bytes "$file" \
     'the quick brown fox\r\njumps over the lazy dog B\xe4r\r\nthe fox jumps Xovr the lazy dog\r\n' \
     "the X typed at the unknown word"
 e2e_keys ctrl+q o ctrl+q l         # learn the rest, checking off writes the list
+printf 'the\nquick\nbrown\nfox\njump\nover\nlazy\ndog\nb\x84r\nxovr\n' | sort >"$E2E_DIR/expected-words"
+# The list may be read while it is still being written: it is read again
+# until it holds the words or the time is up.
 waited=0
-until [ -s "$words" ]; do
+while :; do
     e2e_expect_running
-    [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "no word list was written"
+    if [ -s "$words" ]; then
+        tr -d '\r' <"$words" | sort >"$E2E_DIR/found-words"
+        cmp -s "$E2E_DIR/expected-words" "$E2E_DIR/found-words" && break
+    fi
+    [ "$waited" -lt $((E2E_LIMIT * 4)) ] || break
     sleep 0.25
     waited=$((waited + 1))
 done
-sleep 0.5
-printf 'the\nquick\nbrown\nfox\njump\nover\nlazy\ndog\nb\x84r\nxovr\n' | sort >"$E2E_DIR/expected-words"
-tr -d '\r' <"$words" | sort >"$E2E_DIR/found-words"
+[ -s "$words" ] || e2e_fail "no word list was written"
 if ! cmp -s "$E2E_DIR/expected-words" "$E2E_DIR/found-words"; then
     echo "found:" >&2; od -c "$words" >&2
     e2e_fail "the word list does not hold the learned words in code page 850"
