@@ -22,6 +22,11 @@ int run(int argc, char **argv)
     bool platformArgument = false;
     for (int i = 1; i < argc; ++i)
         platformArgument = platformArgument || QByteArray(argv[i]) == "-platform";
+    if (batchInputMissing(argc, argv) && !displayAvailable() && !platformArgument) {
+        std::fprintf(stderr, "morvel: %s needs the name of an input file, for example: morvel %s FILE\n", argv[1],
+                     argv[1]);
+        return 1;
+    }
     if (!displayAvailable() && !platformArgument) {
         std::fputs("morvel: no display found; start it under a virtual one, for example: "
                    "xvfb-run morvel FILE\n", stderr);

@@ -110,6 +110,11 @@ void tick(BenchEditor &E)
 // One round: per key kind, the CPU seconds per key.
 std::vector<double> playRound(BenchEditor &E, int Keys)
 {
+    // The status counts paragraphs only in the window with the focus.
+    E.window()->activateWindow();
+    E.setFocus();
+    QApplication::processEvents();
+    const bool focused = E.hasFocus();
     std::vector<double> sum(KeyKinds, 0.0);
     const int32_t lines = E.LineCount();
     const std::string last = E.LineText(E.LastLine());
@@ -150,6 +155,10 @@ std::vector<double> playRound(BenchEditor &E, int Keys)
         std::fprintf(stderr, "the caption does not show line %s: %s\n", where.c_str(), caption.c_str());
         std::exit(1);
     }
+    if (!focused) {
+        std::fprintf(stderr, "the window did not get the focus\n");
+        std::exit(1);
+    }
     for (double &s : sum)
         s /= Keys;
     return sum;
@@ -183,13 +192,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "loading .%s\n", kind);
         Document s = open(folder, small), b = open(folder, big);
         std::fprintf(stderr, "loaded\n");
-        if (!b.e->hasFocus())
-            b.e->setFocus();
         std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
         for (int r = 0; r < rounds; ++r) {
-            s.e->setFocus();
             const std::vector<double> ts = playRound(*s.e, keys);
-            b.e->setFocus();
             const std::vector<double> tb = playRound(*b.e, keys);
             for (int k = 0; k < KeyKinds; ++k) {
                 smallTimes[k].push_back(ts[k]);
@@ -198,8 +203,8 @@ int main(int argc, char **argv)
             }
         }
         getloadavg(load, 3);
-        std::printf(".%s: %d lines, %zu MB, focus %s; load average %.1f %.1f %.1f\n", kind, b.e->LineCount(),
-                    megabytes, b.e->hasFocus() ? "yes" : "no", load[0], load[1], load[2]);
+        std::printf(".%s: %d lines, %zu MB; load average %.1f %.1f %.1f\n", kind, b.e->LineCount(), megabytes,
+                    load[0], load[1], load[2]);
         for (int k = 0; k < KeyKinds; ++k) {
             const auto [mn, mx] = std::minmax_element(ratios[k].begin(), ratios[k].end());
             std::printf("  %-9s  10 lines %8.3f ms  large %8.3f ms (medians)  ratio min %6.2fx median %6.2fx "

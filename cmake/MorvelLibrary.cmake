@@ -38,7 +38,7 @@ function(morvel_test name)
   foreach(_index RANGE ${_last})
     add_test(NAME ${name}.shard${_index} COMMAND test_${name} --gtest_brief=1)
     set_tests_properties(${name}.shard${_index} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_index}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_index};FONTCONFIG_FILE=${MORVEL_TEST_FONTCONFIG}"
       TIMEOUT 1200)
   endforeach()
 endfunction()

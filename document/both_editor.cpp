@@ -36,7 +36,7 @@ void TBothEditor::SetupShow()
     MarginLine = nullptr;
     // A new view of a document with translation on shows hints too.
     if (TranslationOn())
-        setMouseTracking(true);
+        TrackMouseForHints();
 }
 
 

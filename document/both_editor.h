@@ -110,6 +110,9 @@ public:
     bool ImportMode = false;
     bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length) override;
+    // Text going between the code pages keeps its soft-space characters (an
+    // imported file's bytes are all characters, though).
+    unsigned char CodePageKeptChar() override;
     // Only plain files are streamed; a WordStar file is written as a whole.
     bool SaveStreams(const QString &FileName) override;
     bool LoadFromFile(const QString &FileName) override;
@@ -226,6 +229,8 @@ protected:
     void RedrawAllViews();
     // The views follow the mouse while translation is on; off, their hints go.
     void TrackMouseForHints();
+    bool TrackingForHints = false;   // tracking switched on for the hints
+    bool TrackedBeforeHints = false; // and whether it was on before
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

@@ -13,10 +13,21 @@
 void TBothEditor::TrackMouseForHints()
 {
     for (TEditor *view : ViewList()) {
-        // Hints need the moves of a mouse with no button held.
-        view->setMouseTracking(TranslationOn());
-        if (!TranslationOn())
-            view->setToolTip(QString());
+        auto *both = dynamic_cast<TBothEditor *>(view);
+        if (!both)
+            continue;
+        // Hints need the moves of a mouse with no button held; off again, a
+        // view tracks the mouse as it did before (other hints may want it).
+        if (TranslationOn() && !both->TrackingForHints) {
+            both->TrackingForHints = true;
+            both->TrackedBeforeHints = both->hasMouseTracking();
+            both->setMouseTracking(true);
+        } else if (!TranslationOn()) {
+            if (both->TrackingForHints)
+                both->setMouseTracking(both->TrackedBeforeHints);
+            both->TrackingForHints = false;
+            both->setToolTip(QString());
+        }
     }
 }
 

@@ -38,6 +38,8 @@ bool TBothEditor::DistinguishWsTabs() { return false; }
 bool TBothEditor::MixedSnowChars() { return false; }
 bool TBothEditor::NoWsSoftReturns() { return false; }
 
+unsigned char TBothEditor::CodePageKeptChar() { return ImportMode ? 0 : IndentChar(nullptr); }
+
 void TBothEditor::ShowWordStarNotices(int64_t Hyphens, int32_t Problems)
 {
     if (Hyphens > 0 && !UnwrappedMode) {

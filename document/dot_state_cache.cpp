@@ -11,15 +11,43 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
         State = StartState;
         return;
     }
+    if (StreamScan(Line, State))
+        return;
     // What was found belongs to the start state and prefix it began with.
     if (!(WalkStartState == StartState) || WalkPrefix != DotPrefix) {
         DotStateWalk.Clear();
         WalkStartState = StartState;
         WalkPrefix = DotPrefix;
     }
-    State = DotStateWalk.Above(*this, NumberOfLine(Line) + 1, StartState, [this](tSteuerzeichenChars &S, PLine L) {
-        ApplyDotLine(LineText(L), DotPrefix, S);
-    });
+    const tSteuerzeichenChars before =
+        DotStateWalk.Above(*this, NumberOfLine(Line), StartState, [this](tSteuerzeichenChars &S, PLine L) {
+            ApplyDotLine(LineText(L), DotPrefix, S);
+        });
+    State = before;
+    ApplyDotLine(LineText(Line), DotPrefix, State);
+    if (StreamState.Active && Line->Prev) {
+        // The next line of the stream starts from here.
+        StreamState.Line = Line->Prev;
+        StreamState.State = before;
+    }
+}
+
+bool TNotMEditor::StreamScan(PLine Line, tSteuerzeichenChars &State)
+{
+    if (!StreamState.Active || !StreamState.Line || (StreamState.Line->Flags & lfDetached) || !Line->Prev)
+        return false;
+    tSteuerzeichenChars state = StreamState.State;
+    if (Line->Prev != StreamState.Line) {
+        // One line further down: the line above is final now.
+        if (Line->Prev->Prev != StreamState.Line)
+            return false;
+        ApplyDotLine(LineText(Line->Prev), DotPrefix, state);
+        StreamState.Line = Line->Prev;
+        StreamState.State = state;
+    }
+    ApplyDotLine(LineText(Line), DotPrefix, state);
+    State = state;
+    return true;
 }
 
 int32_t TNotMEditor::DotState(PLine Line)
@@ -66,6 +94,18 @@ void TNotMEditor::ResetDotStateCache()
 
 void TNotMEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
 {
+    struct StreamScope {
+        TStreamState &S;
+        explicit StreamScope(TStreamState &S)
+            : S(S)
+        {
+            S = TStreamState{};
+            S.Active = true;
+        }
+        ~StreamScope() { S = TStreamState{}; }
+        StreamScope(const StreamScope &) = delete;
+        StreamScope &operator=(const StreamScope &) = delete;
+    } scope(StreamState);
     TGeneralLanguageEditor::InsertStreamText(Text, Mark, EndPos);
 }
 

@@ -63,6 +63,12 @@ bool TGeneralEditor::ReloadFile()
     return loaded;
 }
 
+bool TGeneralEditor::ReloadOverOwnChanges()
+{
+    // Reading the file again would throw away what was changed here.
+    return !Modified() || MessageBox(AskReloadText(), mtConfirmation, mbYesNo) == mrYes;
+}
+
 void TGeneralEditor::PollWorkgroupFile()
 {
     const QString name = FileName();
@@ -70,8 +76,15 @@ void TGeneralEditor::PollWorkgroupFile()
     if (!attribute && !ReleasedByThisView) {
         // The other editor gave the file free: read it again and take the
         // lock (loading does both). A failed reload keeps the view waiting
-        // and is told once.
-        if (ReloadFile()) {
+        // and is told once. Own changes the user keeps: the view takes the
+        // file with its own text, to be saved over the other editor's.
+        if (!ReloadOverOwnChanges()) {
+            ReadOnlyByFile = false;
+            WaitingForFile = false;
+            SetReadOnly(false);
+            SetReadOnlyAttr(name, true);
+            UpdateStatusLine(true);
+        } else if (ReloadFile()) {
             ReloadFailureReported = false;
             UpdateStatusLine(true);
         } else {
@@ -84,7 +97,7 @@ void TGeneralEditor::PollWorkgroupFile()
     } else if (attribute) {
         int64_t date = 0;
         if (FileModificationTime(FileNameBytes(name).toStdString(), date)) {
-            if (FileDate && *FileDate != date) {
+            if (FileDate && *FileDate != date && ReloadOverOwnChanges()) {
                 if (ReloadFile())
                     ReloadFailureReported = false;
                 else

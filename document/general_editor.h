@@ -305,12 +305,19 @@ public:
     bool ParseFontLine(std::string_view Line);
     bool FindFontEntry(std::string_view Text, int32_t &N) const;
     QFont UseFontEntry(int32_t N);
+    // Steps to the next or previous record that serves the document's code
+    // page: one naming its kind, or one naming no kind at all (the lines the
+    // program writes itself), which serves both.
     void NextFontOfKind(int32_t &N);
     void PrevFontOfKind(int32_t &N);
+    bool IsFontOfDocumentKind(int32_t N) const;
     static std::string EdiFontsFileName();
     // The installed font families (Qt's list; tests put their own here).
     static std::function<QStringList()> InstalledFontFamilies;
     static std::function<QString()> SystemFixedFontFamily;
+    // Whether the font the system gives for a request has a fixed pitch; a
+    // screen font that has not is replaced by the system's fixed font.
+    static std::function<bool(const QFont &)> FontHasFixedPitch;
 
     // Colours: indices 7..255 live in Colors (TColor, blue in the high byte).
     virtual void SetDefaultColors();
@@ -385,6 +392,9 @@ protected:
     bool ReloadFailureReported = false;     // the poll tells a failed reload once
     TGeneralEditor *GeneralMaster() const;
     void PollWorkgroupFile();
+    // True when the file may be read again: nothing was changed here, or
+    // the user wants the other editor's version (AskReloadText).
+    bool ReloadOverOwnChanges();
     void ReportLockFailure(const QString &Name, int Error);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------

@@ -48,6 +48,17 @@ private:
     TPrefixWalk<tSteuerzeichenChars> DotStateWalk;
     tSteuerzeichenChars WalkStartState = StartState;
     std::string WalkPrefix = DotPrefix;
+    // While a text is inserted as a stream (a load, a paste, a rewrap), every
+    // new line asks for its state, and every new line changes the revision:
+    // the state is carried from line to line instead. The lines above the
+    // one being filled are final until the insertion ends.
+    struct TStreamState {
+        bool Active = false;
+        PLine Line = nullptr; // the state after this line is known
+        tSteuerzeichenChars State;
+    };
+    TStreamState StreamState;
+    bool StreamScan(PLine Line, tSteuerzeichenChars &State);
     QPointer<QWidget> PartnerWindowHandle;
     bool LoadedStateLine = false; // the open line was a state command when loaded
 };

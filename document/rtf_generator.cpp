@@ -44,8 +44,11 @@ public:
                     unit = newUnit;
                 dotLine = false;
             } else if (b == 0x0D) {
+                // \pard resets the paragraph only: an attribute still on
+                // would run into the next paragraph, and readers drop the
+                // paragraph end of an open superscript with its text.
+                closeAttributes();
                 out += "\\par\\pard ";
-                subscript = superscript = bold = underline = italic = false;
                 textWritten = false;
             } else if (dotLine) {
                 if (collected.size() < 255)
@@ -106,6 +109,19 @@ private:
         }
     }
 
+    void closeAttributes()
+    {
+        if (bold)
+            out += "\\b0 ";
+        if (underline)
+            out += "\\ul0 ";
+        if (italic)
+            out += "\\i0 ";
+        if (superscript || subscript)
+            out += "\\nosupersub ";
+        subscript = superscript = bold = underline = italic = false;
+    }
+
     void attribute(bool &flag, const char *on, const char *off)
     {
         flag = !flag;
@@ -164,7 +180,14 @@ private:
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += char(c);
-        } else if (c >= 0x80) {
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (c < 0x20) {
+            // Any other control byte (NUL among them) is a print control this
+            // format has no word for, as in the plain text: raw, readers stop
+            // or stumble at it, and escaped, LibreOffice shows some of them
+            // as a "0" in superscript.
+        } else if (c >= 0x80 || c == 0x7F) {
             static constexpr char hex[] = "0123456789abcdef";
             out += "\\'";
             out += hex[c >> 4];
@@ -251,7 +274,7 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
         if (!dotLine && i < Text.size()) {
             if (b == soft)
                 *o++ = ' ';
-            else if (b == 9 || b == 10 || b == 13)
+            else if (b == 9 || b == 10 || b == 13 || (b == 0 && Options.keepNul))
                 *o++ = char(b);
             else if (b < 32)
                 ; // print controls vanish

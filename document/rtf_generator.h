@@ -17,7 +17,9 @@ struct RtfOptions {
 };
 
 // The RTF text, without a closing NUL. Backslashes and braces of the text
-// are escaped and bytes above 127 written as \'hh (code page 1252).
+// are escaped, a TAB is written \tab, other control bytes (NUL among them)
+// are left out, and bytes above 126 are written as \'hh (code page 1252).
+// Character attributes end with their paragraph.
 std::string BlockToRtf(std::string_view Text, const RtfOptions &Options);
 
 // The twips per column that a ".TS" or ".DE" dot line sets (the value, read
@@ -29,6 +31,7 @@ struct PlainTextOptions {
     bool ansi = false;      // the text is in code page 1252 (else 850)
     bool unwrapped = false; // soft-space characters become blanks, not a TAB
     unsigned char softChar = 0xB0;
+    bool keepNul = false;   // a NUL byte of the text is text, not a print control
 };
 
 // The text in code page 1252 without dot lines, print controls and soft-space

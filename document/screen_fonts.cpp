@@ -21,6 +21,9 @@ std::function<QStringList()> TGeneralEditor::InstalledFontFamilies = [] { return
 std::function<QString()> TGeneralEditor::SystemFixedFontFamily = [] {
     return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 };
+std::function<bool(const QFont &)> TGeneralEditor::FontHasFixedPitch = [](const QFont &Font) {
+    return QFontInfo(Font).fixedPitch();
+};
 
 namespace {
 
@@ -98,6 +101,13 @@ QFont TGeneralEditor::UseFontEntry(int32_t N)
     QFont font = CreateFontByName(f.Name, f.Size);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    // The hints are wishes only: a family the system lacks may still come
+    // out proportional, and the columns would not line up.
+    if (FontHasFixedPitch && !FontHasFixedPitch(font) && SystemFixedFontFamily) {
+        const QString fixed = SystemFixedFontFamily();
+        if (!fixed.isEmpty())
+            font.setFamily(fixed);
+    }
     OemScreenFont = f.Name.find("OEM") != std::string::npos;
     return font;
 }
@@ -132,11 +142,18 @@ void TGeneralEditor::SelectFont(int32_t &N, int32_t Index)
     ApplyFontToViews(Index);
 }
 
+bool TGeneralEditor::IsFontOfDocumentKind(int32_t N) const
+{
+    if (N < 1 || N > FontList.Count)
+        return false;
+    const tEditorFont &f = FontList[N];
+    return f.Ansi == (Charset() != 0) || (!f.Ansi && !f.Oem);
+}
+
 void TGeneralEditor::NextFontOfKind(int32_t &N)
 {
-    const bool ansi = Charset() != 0;
     for (int32_t k = std::max(N, 0) + 1; k <= FontList.Count; ++k)
-        if (FontList[k].Ansi == ansi) {
+        if (IsFontOfDocumentKind(k)) {
             N = k;
             break;
         }
@@ -145,9 +162,8 @@ void TGeneralEditor::NextFontOfKind(int32_t &N)
 
 void TGeneralEditor::PrevFontOfKind(int32_t &N)
 {
-    const bool ansi = Charset() != 0;
     for (int32_t k = std::min(N, FontList.Count + 1) - 1; k >= 1; --k)
-        if (FontList[k].Ansi == ansi) {
+        if (IsFontOfDocumentKind(k)) {
             N = k;
             break;
         }

@@ -43,6 +43,8 @@ public:
                 continue;
             topLevel(next());
         }
+        if (lineEndOpen)
+            applyRule(0x0A);
         return std::move(result);
     }
 
@@ -60,6 +62,14 @@ private:
     bool version57 = false;
     bool leading = false;   // blanks starting a note's text are being skipped
     bool skipBlank = false; // the byte after a heading command is dropped when blank
+    // Files from other systems end their lines with CR alone or LF alone; the
+    // text needs CR LF for each. A line end (a hard CR, or a soft return read
+    // as one) was written and waits for its LF:
+    bool lineEndOpen = false;
+    bool softLineEnd = false; // ... and it is a soft return's
+    // A joining soft return drops its line end, which may be a CR LF.
+    bool joiningSoftReturn = false;
+    bool softReturnCr = false;
     int depth = 0;
     std::array<int32_t, kWsMaxCommandDepth + 1> counters{};
 
@@ -77,7 +87,8 @@ private:
     // back (ESC, a '.' before ".I" digits, a dropped byte) is still pending.
     bool takePlainRun()
     {
-        if (skipNext || skipBlank || (previous & 0x7F) == kEsc || previous == '.' || oneBefore == '.')
+        if (skipNext || skipBlank || lineEndOpen || softReturnCr || (previous & 0x7F) == kEsc || previous == '.'
+            || oneBefore == '.')
             return false;
         size_t end = pos;
         while (end < in.size() && kPlain[static_cast<unsigned char>(in[end])])
@@ -101,6 +112,12 @@ private:
     void topLevel(unsigned char b)
     {
         if (b == kCommand) {
+            if (lineEndOpen) {
+                lineEndOpen = false;
+                softLineEnd = false;
+                applyRule(0x0A);
+            }
+            softReturnCr = false;
             version57 = true;
             skipBlank = false;
             embeddedCommand();
@@ -124,10 +141,47 @@ private:
         return n;
     }
 
+    // Every line end reaches the rules as CR LF.
     void characterRule(unsigned char b)
+    {
+        if (softReturnCr) {
+            softReturnCr = false;
+            if (b == 0x0A) {
+                shiftHistory(b);
+                return;
+            }
+        }
+        if (lineEndOpen) {
+            if (b == 0x0D && softLineEnd) {
+                // The soft return's own line end, in the form of the file.
+                softLineEnd = false;
+                shiftHistory(b);
+                return;
+            }
+            lineEndOpen = false;
+            softLineEnd = false;
+            if (b != 0x0A)
+                applyRule(0x0A);
+        } else if (b == 0x0A && !skipNext && (previous & 0x7F) != kEsc) {
+            applyRule(0x0D);
+            lineEndOpen = false;
+        }
+        applyRule(b);
+    }
+
+    void shiftHistory(unsigned char b)
+    {
+        twoBefore = oneBefore;
+        oneBefore = previous;
+        previous = b;
+    }
+
+    void applyRule(unsigned char b)
     {
         if (skipNext) {
             skipNext = false;
+            softReturnCr = b == 0x0D && joiningSoftReturn;
+            joiningSoftReturn = false;
         } else if ((previous & 0x7F) == kEsc) {
             // ESC, character, FS: the character as it stands, the FS dropped.
             put(b == 0x15 ? 0xF5 : b);
@@ -139,8 +193,11 @@ private:
                 put(' ');
             if (opt.unwrapped) {
                 put(0x0D);
+                lineEndOpen = true;
+                softLineEnd = true;
             } else {
                 skipNext = true;
+                joiningSoftReturn = true;
                 firstLine = false;
             }
         } else if (b == kSoftHyphen) {
@@ -173,14 +230,13 @@ private:
             if (opt.unwrapped)
                 takeBack(trailingBlanks());
             put(0x0D);
+            lineEndOpen = true;
         } else {
             if (b == '.' && previous == 0x0A)
                 dotLine = true;
             put(b & 0x7F);
         }
-        twoBefore = oneBefore;
-        oneBefore = previous;
-        previous = b;
+        shiftHistory(b);
     }
 
     void giveUp() { ++result.problems; }
@@ -285,9 +341,13 @@ private:
                 if (closingMarked) {
                     if (out().size() > closingMark)
                         out().resize(closingMark);
-                    // Escapes, soft returns and hyphens in the length bytes
-                    // must not reach beyond the command.
+                    // Escapes, soft returns, line ends and hyphens in the
+                    // length bytes must not reach beyond the command.
                     skipNext = false;
+                    joiningSoftReturn = false;
+                    softReturnCr = false;
+                    lineEndOpen = false;
+                    softLineEnd = false;
                     result.hyphens = hyphensAtClosing;
                 }
                 if (out().size() < textStart)

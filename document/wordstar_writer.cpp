@@ -1,6 +1,9 @@
 // WordStar writer. The text is cut into pieces: a piece ends at a hard line
-// end, at a soft break (the last blank before the break column) or, for runs
-// without a blank, after 251 bytes. Each piece is written with its line end.
+// end, at a soft break (the last blank before the break column) or, for long
+// lines that are not broken there, after the last blank of their first 251
+// bytes (after 251 bytes when they have none). Each piece is written with its
+// line end. A line that the reader gives back as one line of the editor (at
+// most 255 bytes) is only cut where the reader joins it again as it was.
 #include "document/wordstar_writer.h"
 
 #include "document/dot_command_switch.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr int32_t kUnwrappedColumn = 250;
 constexpr int32_t kDefaultColumn = 78;
 constexpr size_t kForcedFlush = 250;
+// The longest line of the editor: a hard line up to this length needs no
+// forced flush, and a formatted one no break at all.
+constexpr size_t kLongestLine = 255;
 
 enum class PieceEnd { Soft, Hard, Final };
 
@@ -65,13 +71,14 @@ public:
                 indent = std::min<int64_t>(printing, 255);
             if (c == ' ' && i + 1 < n && at(i + 1) == 0x0D)
                 blankBeforeCR = true;
-            if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR)
+            // Formatted lines are the lines of the file: one that fits the
+            // editor is written as it stands (the reader would make a break
+            // in it a line end).
+            const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i);
+            if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR && !(opt.unwrapped && fits))
                 softBreak();
-            if (line.size() > kForcedFlush) {
-                piece(line, PieceEnd::Soft);
-                line.clear();
-                printing = 0;
-            }
+            if (line.size() > kForcedFlush && !fits)
+                forcedFlush();
             if (c == 0x0A && i > 0 && at(i - 1) == 0x0D) {
                 if (line.size() >= 2)
                     line.resize(line.size() - 2);
@@ -102,13 +109,48 @@ private:
     bool blankBeforeCR = false;
     bool commentContinues = false;
     bool firstLine = true; // the file's first piece
+    bool dotLineContinues = false; // the pieces after the first of a long dot line
+    size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
+
+    // The piece being built, with the rest of its hard line after byte i,
+    // makes at most the editor's longest line.
+    bool fitsInOneLine(std::string_view text, size_t i)
+    {
+        size_t own = line.size();
+        size_t rest = 0;
+        const unsigned char c = static_cast<unsigned char>(line.back());
+        if (i >= text.size() || c == 0x0D) {
+            own -= 1;
+        } else if (c == 0x0A && own >= 2 && line[own - 2] == '\r') {
+            own -= 2;
+        } else {
+            if (nextCr == std::string_view::npos || nextCr < i)
+                nextCr = std::min(text.find('\r', i), text.size());
+            rest = nextCr - i - 1;
+        }
+        return own + rest <= kLongestLine;
+    }
+
+    // A piece that keeps its last blank reads back without a blank added at
+    // the soft return, so the text comes back as it was; only a run without
+    // any blank is cut where it stands.
+    void forcedFlush()
+    {
+        const size_t blank = line.rfind(' ');
+        const size_t cut = blank == std::string::npos ? line.size() : blank + 1;
+        piece(std::string_view(line).substr(0, cut), PieceEnd::Soft);
+        line.erase(0, cut);
+        printing = 0;
+    }
 
     void softBreak()
     {
         const size_t blank = line.rfind(' ');
         if (blank == std::string::npos)
             return;
-        piece(std::string_view(line).substr(0, blank), PieceEnd::Soft);
+        // The piece keeps the blank: a soft return after a blank adds none
+        // when it is read, so a run of blanks at the break comes back whole.
+        piece(std::string_view(line).substr(0, blank + 1), PieceEnd::Soft);
         line.erase(0, blank + 1);
         if (indent > 0 && !opt.noSoftReturns)
             line.insert(0, size_t(indent), char(opt.softChar));
@@ -147,7 +189,7 @@ private:
             text = text.substr(0, keep);
         }
         std::string &out = result.bytes;
-        const bool dotted = !text.empty() && text[0] == '.';
+        const bool dotted = (!text.empty() && text[0] == '.') || dotLineContinues;
         for (const char ch : text) {
             const unsigned char b = static_cast<unsigned char>(ch);
             if (S != 0 && b == S) {
@@ -183,15 +225,18 @@ private:
                 out += "\r\n";
             commentContinues = false;
         } else if (end == PieceEnd::Soft) {
-            if (dotted && text.size() >= 2 && text[1] == '.')
+            if (text.size() >= 2 && text[0] == '.' && text[1] == '.')
                 commentContinues = true;
             if (last != ' ')
                 out += ' ';
             if (!commentContinues && !opt.noSoftReturns)
                 out += "\x8D\x0A";
         }
+        // A long dot line stays one dot line: its next piece is not broken
+        // at the margin either.
+        dotLineContinues = end == PieceEnd::Soft && dotted;
         firstLine = false;
-        dotLine = false;
+        dotLine = dotLineContinues;
     }
 };
 

@@ -100,6 +100,7 @@ public:
     // no blank) into continuation lines, as typing breaks it.
     int32_t StoreLongLine(PLine L, std::string S) override;
     bool BreaksLongLines() const override { return true; }
+    bool CursorKeptAtText() const override { return CursorBoundToText; }
     // Replacing: a paragraph whose line was broken at the 255 limit is filled
     // again when the command ends, as typing fills it.
     bool Replace(const std::string &FindText, const std::string &ReplaceText, TFindDirection Direction,

@@ -97,8 +97,10 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
 {
     if (NoReformat)
         return false;
-    // Every line the reformat changes is undone with the command before it.
+    // Every line the reformat changes is undone with the command before it,
+    // and the lines it walks through make one record, not one each.
     TUndoGroupScope group(*this, true);
+    TUndoJoinScope joined(*this);
     const bool wasModified = Modified();
     CalcWindowMargin();
     PLine L = LineNear(LineNo);

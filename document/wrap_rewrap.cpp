@@ -6,8 +6,39 @@
 
 void TWrapEditor::RewrapAll()
 {
+    // A new margin (a font, a window width) moves line breaks, not text: the
+    // history stays, behind one step that gives back the lines as they broke
+    // before, so that the older steps find their lines again.
+    TUndoList history;
+    std::unique_ptr<TUndo> before;
+    if (!UndoList().empty()) {
+        history.swap(UndoList());
+        SaveLinesForUndo(FirstLine(), LastLine());
+        if (!UndoList().empty())
+            before = std::move(UndoList().back());
+        UndoList().clear();
+    }
     if (!RewrapInPlace())
         RebuildAll();
+    if (!before && history.empty())
+        return;
+    UndoList().swap(history);
+    RedoList().clear();
+    FlushWorkLine();
+    // Whether the lines are still the saved copies, text and line ends.
+    const auto unchanged = [this](PLine Copy) {
+        PLine l = FirstLine();
+        for (; l && Copy; l = l->Next, Copy = Copy->Next)
+            if (LineText(l) != Copy->Text
+                || LineEndFlagsOf(l) != (Copy->Flags & (uint32_t(lfSoftEnd) | uint32_t(lfForcedBreak))))
+                return false;
+        return !l && !Copy;
+    };
+    if (before && !unchanged(before->FirstCopy)) {
+        before->LineBefore = 0;
+        before->LineAfter = 0; // through the last line
+        PushUndoRecord(UndoList(), std::move(before));
+    }
 }
 
 bool TWrapEditor::IndentCharPerLine() { return false; }

@@ -2,8 +2,8 @@
 
 #include "editor/safe_file_writer.h"
 
-#include <QDir>
-#include <QString>
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -77,11 +77,19 @@ std::string ClippingFileName(std::string_view documentFileName, const char *text
 
 std::string ClippingFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QDir(base).exists())
-        base = QDir::tempPath();
-    const std::string folder =
-        base.toStdString() + "/morvel-clippings-" + std::to_string(geteuid());
+    // The folders as the environment names them, byte for byte.
+    const auto isFolder = [](const std::string &path) {
+        struct stat info {};
+        return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    std::string base = qgetenv("XDG_RUNTIME_DIR").toStdString();
+    if (!isFolder(base))
+        base = qgetenv("TMPDIR").toStdString();
+    if (!isFolder(base))
+        base = "/tmp";
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    const std::string folder = base + "/morvel-clippings-" + std::to_string(geteuid());
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     if (!IsPrivateFolder(folder))

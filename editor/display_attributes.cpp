@@ -27,8 +27,9 @@ int32_t TEditor::LastVisibleCol() const
 void TEditor::GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs)
 {
     const int32_t first = FirstVisibleCol();
-    // A row painted without its hidden codes shows columns from further right.
-    const int32_t last = PaintsControlCodes() ? LastVisibleCol() : MaxLineLength;
+    // A row painted without its hidden codes shows columns from further right,
+    // and marks of the window's last cell (the line type) belong to its column.
+    const int32_t last = LastPaintedColumn(Line);
     GetLineColors(Line, Colors, last, first, Attrs);
     if (!Line)
         return;

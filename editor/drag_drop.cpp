@@ -7,6 +7,7 @@
 
 #include "editor/clipping_file.h"
 #include "frame/codepages.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 
 #include <QDrag>
@@ -20,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +39,9 @@ bool TEditor::DoStartDrag()
     if (!DragText.empty() && DragText.back() == '\0')
         DragText.pop_back();
     const std::string folder = ClippingFolder();
-    const std::string name = ClippingFileName(FileName().toStdString(), DragText.data(),
+    // The document's name as the system's bytes: its extension goes into the
+    // clipping file's name unchanged.
+    const std::string name = ClippingFileName(FileNameBytes(FileName()).toStdString(), DragText.data(),
                                               int(DragText.size()));
     ClippingFile.clear();
     if (!folder.empty() && WriteClippingFile(folder + name, DragText.data(), DragText.size()))
@@ -57,8 +61,12 @@ void TEditor::StartBlockDrag()
     auto *mime = new QMimeData;
     mime->setText(ToDisplayText(DragText));
     mime->setData(kBlockMimeType, QByteArray());
-    if (!ClippingFile.empty())
-        mime->setUrls({QUrl::fromLocalFile(QString::fromStdString(ClippingFile))});
+    if (!ClippingFile.empty()) {
+        // Percent-encoded from the bytes: a receiver finds the very file even
+        // where the folder's name is not UTF-8.
+        const QByteArray path = QByteArray::fromStdString(ClippingFile).toPercentEncoding("/");
+        mime->setUrls({QUrl::fromEncoded("file://" + path)});
+    }
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
@@ -166,10 +174,10 @@ void TEditor::RemoveClippingFile()
 {
     if (ClippingFile.empty())
         return;
-    const QString path = QString::fromStdString(ClippingFile);
+    const std::string path = ClippingFile;
     ClippingFile.clear();
     // A moment's grace for a receiver that still reads the file.
-    QTimer::singleShot(100, [path] { QFile::remove(path); });
+    QTimer::singleShot(100, [path] { ::unlink(path.c_str()); });
 }
 
 // ---- Qt's side ---------------------------------------------------------------

@@ -228,6 +228,8 @@ public:
     int32_t StepCount = 1;
     bool MultiStep = false;
     bool ReformatGroup = false;
+    int32_t UndoJoinDepth = 0;
+    const TUndo *UndoJoinHead = nullptr; // compared with the list's records, never followed
     int32_t LastFirstColumn = 1; // first visible column, as FirstColumnChanged last saw it
     std::array<std::array<bool, 256>, 2> WordChars{};
 
@@ -278,6 +280,9 @@ public:
     virtual int32_t StoreLongLine(PLine L, std::string S);
     // Whether StoreLongLine takes texts longer than a line (it breaks them).
     virtual bool BreaksLongLines() const { return false; }
+    // Whether the cursor may not stand right of a line's end: Tab there then
+    // puts its blanks into the text, or the cursor could not reach the stop.
+    virtual bool CursorKeptAtText() const { return false; }
     // The refusal of a text that would not fit into a line: signal and message.
     void RefuseLongLine();
 
@@ -334,6 +339,13 @@ public:
     void SetUndoTag(TUndoGroup Tag);
     TUndoGroup UndoTag() const;
     void SetMultiStep(bool Value) { MultiStep = Value; }
+    // While joining (nested calls count), each line record pushed onto the
+    // undo list is folded into the one pushed before it in the same run
+    // when its lines begin inside, or right after, the lines that record's
+    // change left: a walk down a paragraph that changes it line by line
+    // leaves one record, not one per line.
+    void BeginJoiningUndoRecords();
+    void EndJoiningUndoRecords();
     void SetUndoLimit(int32_t N);
     int32_t UndoLimit() const { return Doc().UndoLimit; }
     int32_t UndoCount() const { return int32_t(Doc().UndoList.size()); }
@@ -501,6 +513,9 @@ public:
     virtual bool PaintsControlCodes() const { return true; }
     // The window column the caret is drawn in (left of the hidden codes).
     int32_t PaintedCursorColumn() const;
+    // The text column painted in the window's last cell: further right than
+    // LastVisibleCol() by the codes the row hides.
+    int32_t LastPaintedColumn(PLine Line) const;
 
     // Repainting after changes.
     virtual bool NeedsRedrawBelow(PLine Line);
@@ -875,6 +890,11 @@ public:
     // The whole file as a buffer in the memory code page, every line ended by
     // CR LF; LastFileRead tells a missing file from an unreadable one.
     virtual bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length);
+    // The code page of the file of that name (true: 1252): the document's
+    // own file's here; a layer that knows file types answers for other names.
+    virtual bool FileCodePageAnsi(const QString &FileName);
+    // A byte that a code-page conversion of the text leaves alone (0: none).
+    virtual unsigned char CodePageKeptChar();
     virtual void SetCharset(bool Value);
     // Progress texts ("Loading..." and the name; empty at the end).
     virtual void ShowStatusText(const QString &Text);
@@ -911,8 +931,9 @@ public:
     // whose WriteBufferToFile needs the whole text at once (a file format
     // written as a whole) answers false for the names it writes so.
     virtual bool SaveStreams(const QString &FileName);
-    // Code page and ConvertSaveBuffer for a piece of text going to a file.
-    void ConvertPieceForSave(std::string &Piece, int32_t &Length);
+    // Code page and ConvertSaveBuffer for a piece of text going to a file in
+    // that code page.
+    void ConvertPieceForSave(std::string &Piece, int32_t &Length, bool FileAnsi);
     // While LoadFromFile inserts a file's text: its buffer. The insertion reads
     // it once, front to back, and hands back the memory of what it has read
     // (ReleaseReadInput), so that a large file is not held twice, as bytes and

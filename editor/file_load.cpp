@@ -28,6 +28,10 @@ std::string reasonFor(int error)
 
 void TEditor::ConvertLoadedBuffer(std::string &, int32_t &) {}
 
+bool TEditor::FileCodePageAnsi(const QString &) { return AnsiFile(); }
+
+unsigned char TEditor::CodePageKeptChar() { return 0; }
+
 bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     Buffer.clear();
@@ -55,10 +59,11 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     if (Length > 0 && normalizeLineEnds(Buffer))
         Length = int32_t(Buffer.size());
     const bool memoryOem = Charset() == 0;
-    if (AnsiFile() && memoryOem)
-        AnsiToOemBuffer(Buffer, Length);
-    else if (!AnsiFile() && !memoryOem)
-        OemToAnsiBuffer(Buffer, Length);
+    const bool fileAnsi = FileCodePageAnsi(FileName);
+    if (fileAnsi && memoryOem)
+        AnsiToOemBuffer(Buffer, Length, CodePageKeptChar());
+    else if (!fileAnsi && !memoryOem)
+        OemToAnsiBuffer(Buffer, Length, CodePageKeptChar());
     return true;
 }
 

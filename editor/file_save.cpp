@@ -43,15 +43,15 @@ bool TEditor::WriteBytesToFile(const QString &FileName, std::string_view Bytes)
     return false;
 }
 
-void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length)
+void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length, bool FileAnsi)
 {
     if (Length <= 0)
         return;
     const bool memoryOem = Charset() == 0;
-    if (memoryOem && AnsiFile())
-        OemToAnsiBuffer(Piece, Length);
-    else if (!memoryOem && !AnsiFile())
-        AnsiToOemBuffer(Piece, Length);
+    if (memoryOem && FileAnsi)
+        OemToAnsiBuffer(Piece, Length, CodePageKeptChar());
+    else if (!memoryOem && !FileAnsi)
+        AnsiToOemBuffer(Piece, Length, CodePageKeptChar());
     ConvertSaveBuffer(Piece, Length);
 }
 
@@ -68,7 +68,7 @@ bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, in
 {
     if (Length < 0)
         return false;
-    ConvertPieceForSave(Buffer, Length);
+    ConvertPieceForSave(Buffer, Length, FileCodePageAnsi(FileName));
     // The closing NUL of the buffer is never written.
     const size_t count = Length > 0 ? std::min(size_t(Length - 1), Buffer.size()) : 0;
     const bool ok = WriteBytesToFile(FileName, std::string_view(Buffer.data(), count));
@@ -86,12 +86,13 @@ bool TEditor::StreamTextToFile(const QString &FileName)
                                    ? std::string()
                                    : FileNameBytes(PendingBackupName).toStdString();
     bool refused = false;
+    const bool fileAnsi = FileCodePageAnsi(FileName);
     auto produce = [&](const std::function<bool(std::string_view)> &write) {
         std::string buffer;
         bool ok = true;
         TextOutSink = [&](std::string &piece) {
             int32_t length = int32_t(piece.size());
-            ConvertPieceForSave(piece, length);
+            ConvertPieceForSave(piece, length, fileAnsi);
             ok = ok && write(std::string_view(piece.data(), std::min(size_t(std::max(length, 0)), piece.size())));
             return ok;
         };
@@ -104,7 +105,7 @@ bool TEditor::StreamTextToFile(const QString &FileName)
         }
         if (!got || length <= 0)
             return ok;
-        ConvertPieceForSave(buffer, length);
+        ConvertPieceForSave(buffer, length, fileAnsi);
         // The closing NUL of the buffer is never written.
         const size_t count = std::min(size_t(length - 1), buffer.size());
         return ok && write(std::string_view(buffer.data(), count));

@@ -120,6 +120,21 @@ int32_t TEditor::PaintedCursorColumn() const
     return std::max(1, ScreenCol - hidden);
 }
 
+int32_t TEditor::LastPaintedColumn(PLine Line) const
+{
+    const int32_t first = FirstVisibleCol();
+    const int32_t last = LastVisibleCol();
+    if (PaintsControlCodes() || !Line)
+        return last;
+    const TTextRef raw = LineText(Line);
+    const std::string_view text(raw);
+    int32_t from = first;
+    for (int32_t cell = first; cell <= last; ++cell, ++from)
+        while (IsHiddenControlCode(text, from))
+            ++from;
+    return std::min(from - 1, MaxLineLength);
+}
+
 void TEditor::PaintLine(int32_t Row)
 {
     QPainter *p = Canvas();

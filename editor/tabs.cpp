@@ -35,9 +35,14 @@ void TEditor::TabKey()
     EnsureWorkLineLoaded();
     std::string text = WorkLine();
     // Only text right of the cursor moves; in trailing blanks or past the
-    // end the cursor just goes to the stop.
-    if (TrimmedLineLength(L) >= c)
+    // end the cursor just goes to the stop, unless it may not stand there:
+    // then the blanks become text, or the next character typed would land
+    // at the old end.
+    if (TrimmedLineLength(L) >= c || CursorKeptAtText()) {
+        if (int32_t(text.size()) < c - 1)
+            text.resize(std::size_t(c - 1), ' ');
         text.insert(std::size_t(c - 1), std::size_t(count), ' ');
+    }
     if (!BreaksLongLines()) {
         while (!text.empty() && text.back() == ' ')
             text.pop_back();

@@ -24,3 +24,20 @@ public:
 private:
     TEditor &Owner;
 };
+
+// Joins the undo records pushed while it lives, where their lines meet (see
+// TEditor::BeginJoiningUndoRecords).
+class TUndoJoinScope {
+public:
+    explicit TUndoJoinScope(TEditor &Editor)
+        : Owner(Editor)
+    {
+        Owner.BeginJoiningUndoRecords();
+    }
+    ~TUndoJoinScope() { Owner.EndJoiningUndoRecords(); }
+    TUndoJoinScope(const TUndoJoinScope &) = delete;
+    TUndoJoinScope &operator=(const TUndoJoinScope &) = delete;
+
+private:
+    TEditor &Owner;
+};

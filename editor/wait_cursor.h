@@ -1,6 +1,7 @@
 // The hourglass while a file is read or written, restored on every way out.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class WaitCursor {

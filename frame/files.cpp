@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,6 +173,21 @@ QString FileNameFromBytes(const QByteArray &bytes)
         i += n;
     }
     return name;
+}
+
+QString FileDialogFolder(const QString &folder)
+{
+    QByteArray bytes = FileNameBytes(folder);
+    for (;;) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+        const qsizetype slash = bytes.lastIndexOf('/');
+        if (slash < 0)
+            return QString();
+        bytes.truncate(slash > 0 ? slash : 1);
+    }
 }
 
 QByteArray FileNameBytes(const QString &name)

@@ -43,6 +43,12 @@ void SetFileModeFor(int textFileMode);
 QString FileNameFromBytes(const QByteArray &bytes);
 QByteArray FileNameBytes(const QString &name);
 
+// Where a Qt file dialog can start for `folder`: Qt's dialog reads folder
+// names only as UTF-8, so a folder whose name holds other bytes would be
+// taken for another (or none). That folder itself when its whole name is
+// UTF-8, else its nearest parent that is.
+QString FileDialogFolder(const QString &folder);
+
 // The name made absolute against the current folder, with "." and ".."
 // folded away; the folder's bytes are kept as FileNameFromBytes keeps them
 // (Qt's own current path would replace those that are not UTF-8).

@@ -2,7 +2,10 @@
 
 #include "frame/codepages.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QString>
+#include <QWidget>
 
 int Language = 0;
 
@@ -319,7 +322,16 @@ void SetLanguageTexts(int language)
 
 void SetLanguage(int language)
 {
+    const bool changed = language != Language;
     SetLanguageTexts(language);
+    // Open windows that show names of the language (the function-key list)
+    // take the new ones.
+    if (changed && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            QEvent event(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
 }
 
 int GetLanguage()

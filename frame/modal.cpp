@@ -2,6 +2,7 @@
 // child processes started from an argument vector.
 #include "frame/modal.h"
 #include "frame/environment_modal.h"
+#include "frame/files.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -58,7 +59,7 @@ public:
 
     FileDialogAnswer fileDialog(const FileDialogRequest &request) override
     {
-        QFileDialog dialog(nullptr, request.title, request.directory);
+        QFileDialog dialog(nullptr, request.title, FileDialogFolder(request.directory));
         // Qt's own dialog: the same filters and case rules on every desktop.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (!request.confirmOverwrite)

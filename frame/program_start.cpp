@@ -30,10 +30,15 @@ bool displayAvailable()
 
 bool chooseHeadlessPlatform(int argc, char **argv)
 {
-    if (argc < 2 || !isBatchSwitch(QString::fromLocal8Bit(argv[1])) || displayAvailable())
+    if (argc < 3 || !isBatchSwitch(QString::fromLocal8Bit(argv[1])) || displayAvailable())
         return false;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
+}
+
+bool batchInputMissing(int argc, char **argv)
+{
+    return argc == 2 && isBatchSwitch(QString::fromLocal8Bit(argv[1]));
 }
 
 int exitCodeFor(BatchOutcome outcome)

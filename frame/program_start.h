@@ -18,10 +18,13 @@ bool isBatchSwitch(const QString &argument);
 // switch followed by an input file.
 bool isBatchRequest(const QStringList &arguments);
 
-// A batch switch as the first argument with no display to show windows on:
-// the offscreen platform is chosen (unless one was chosen already), so that
-// conversions run headless. True when it was chosen.
+// A batch switch as the first argument, an input file after it and no display
+// to show windows on: the offscreen platform is chosen (unless one was chosen
+// already), so that conversions run headless. True when it was chosen.
 bool chooseHeadlessPlatform(int argc, char **argv);
+// A batch switch is the only argument: without a display nothing could
+// start, so the program says what is missing instead.
+bool batchInputMissing(int argc, char **argv);
 // A display (X11 or Wayland) or an explicit platform is set.
 bool displayAvailable();
 

@@ -34,17 +34,28 @@ QString Shown(const QString &Name)
     return QFile::decodeName(FileNameBytes(Name));
 }
 
-// The editor's whole text up to its closing NUL.
+// The editor's whole text without the buffer's closing NUL; a NUL byte in
+// the text is text like any other.
 std::string WholeText(TWordstarEditor &Editor)
 {
     std::string buffer;
     int32_t length = 0;
     if (!Editor.GetAllText(buffer, length) || length <= 0)
         return {};
-    buffer.resize(std::min(buffer.size(), size_t(length)));
-    if (const size_t nul = buffer.find('\0'); nul != std::string::npos)
-        buffer.resize(nul);
+    buffer.resize(std::min(buffer.size(), size_t(length - 1)));
     return buffer;
+}
+
+// A FIFO would hold the batch until somebody reads it, and a device takes the
+// text somewhere else: an output is a regular file or a name not yet taken.
+bool UsableOutput(const QString &Output)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(FileNameBytes(Output).toStdString(), error);
+    // A name that cannot be looked at is left to the writer, which says why.
+    const auto type = status.type();
+    return type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none
+        || type == std::filesystem::file_type::regular;
 }
 
 } // namespace
@@ -96,6 +107,10 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         const std::string name = fromQString(Shown(input), false);
         MessageBox(Language == 1 ? "Morvel: Datei " + name + " nicht gefunden" : "Morvel: file " + name + " not found",
                    mtError, mbOKOnly);
+        return BatchOutcome::Failed;
+    }
+    if (sw != "/CLIP" && !UsableOutput(output)) {
+        SayOnStderr("cannot write " + Shown(output) + ": not a regular file");
         return BatchOutcome::Failed;
     }
     Editor->BatchRun = true;

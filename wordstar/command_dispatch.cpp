@@ -130,6 +130,7 @@ void TWordstarEditor::Launch(TLaunch What)
         break;
     case lnMacroWindow: ShowFunctionKeyDialog(); break;
     case lnCtrlOverview: ShowCtrlKeysOverview(0); break;
+    case lnWriteCtrlOverview: SaveCtrlCommandsToFile(); break;
     case lnParagraphDialog: ShowParagraphDialog(); break;
     case lnPageDialog: ShowPageDialog(); break;
     case lnContentsWindow: ShowContents(false); break;

@@ -26,13 +26,10 @@ std::string NameInText(const QString &FileName)
     return fromQString(QFile::decodeName(FileNameBytes(FileName)), false);
 }
 
-// The text of a buffer up to its closing NUL.
+// The text of a buffer without its closing NUL (a NUL byte inside is text).
 std::string_view BufferText(const std::string &Buffer, int32_t Length)
 {
-    std::string_view text(Buffer.data(), std::min(Buffer.size(), size_t(std::max(Length, 0))));
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    return text;
+    return std::string_view(Buffer.data(), std::min(Buffer.size(), size_t(std::max(Length - 1, 0))));
 }
 
 QString WithExtension(const QString &Name, const QString &Extension)
@@ -50,6 +47,7 @@ ExportSource TWordstarEditor::ExportSourceOfDocument()
     source.ansi = Charset() != 0;
     source.softChar = IndentChar(nullptr);
     source.markerLine = CodePageMarker() != PunktNO;
+    source.unwrapped = UnwrappedMode;
     return source;
 }
 

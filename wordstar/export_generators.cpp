@@ -1,11 +1,8 @@
 #include "wordstar/export_generators.h"
 
 #include "document/rtf_generator.h"
+#include "editor/safe_file_writer.h"
 #include "frame/codepages.h"
-#include "frame/files.h"
-
-#include <QFile>
-#include <QString>
 
 #include <array>
 #include <cctype>
@@ -268,6 +265,10 @@ std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
             // character set: the file stays plain ASCII.
             const char16_t unicode = Source.ansi ? cp1252ToUnicode(u) : cp850ToUnicode(u);
             out += "&#" + std::to_string(static_cast<unsigned>(unicode)) + ";";
+        } else if ((u < 0x20 && c != '\t' && c != LF) || u == 0x7F) {
+            // A NUL or other control byte never goes out raw: readers stop or
+            // stumble at it, and a reference keeps it whole.
+            out += "&#" + std::to_string(static_cast<unsigned>(u)) + ";";
         } else {
             out += c;
         }
@@ -295,6 +296,8 @@ void PlainBatchText(std::string &Text, const ExportSource &Source)
     PlainTextOptions options;
     options.ansi = Source.ansi;
     options.softChar = Source.softChar;
+    options.unwrapped = Source.unwrapped;
+    options.keepNul = true;
     BlockToPlainTextInPlace(Text, options);
 }
 
@@ -304,42 +307,6 @@ void Utf8Form(char *&Out, unsigned char C)
     for (int k = 0; k < form.length; ++k)
         *Out++ = char(form.bytes[k]); // (no character in code page 1252: nothing)
 }
-
-// A file written in pieces; every write and the close are checked.
-class CheckedFile {
-public:
-    explicit CheckedFile(const std::string &Name) : file(FileNameFromBytes(QByteArray::fromStdString(Name)))
-    {
-        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    void Write(std::string_view Bytes)
-    {
-        const char *data = Bytes.data();
-        qint64 left = static_cast<qint64>(Bytes.size());
-        while (ok && left > 0) {
-            const qint64 written = file.write(data, left);
-            if (written <= 0)
-                ok = false;
-            else {
-                data += written;
-                left -= written;
-            }
-        }
-    }
-    bool Close()
-    {
-        if (!ok)
-            return false;
-        if (!file.flush())
-            return false;
-        file.close();
-        return file.error() == QFileDevice::NoError;
-    }
-
-private:
-    QFile file;
-    bool ok = false;
-};
 
 } // namespace
 
@@ -366,22 +333,25 @@ bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSour
     if (Kind != BatchTextKind::Utf8)
         return WriteWholeFile(Name, Text);
     // UTF-8 in pieces, so that a whole file never needs a second buffer.
-    CheckedFile file(Name);
-    constexpr size_t piece = 1 << 20;
-    std::string out(piece * 3, '\0');
-    for (size_t at = 0; at < Text.size(); at += piece) {
-        char *o = out.data();
-        const size_t end = std::min(Text.size(), at + piece);
-        for (size_t i = at; i < end; ++i) {
-            const auto c = static_cast<unsigned char>(Text[i]);
-            if (c < 0x80)
-                *o++ = char(c);
-            else
-                Utf8Form(o, c);
+    auto produce = [&Text](const std::function<bool(std::string_view)> &write) {
+        constexpr size_t piece = 1 << 20;
+        std::string out(piece * 3, '\0');
+        for (size_t at = 0; at < Text.size(); at += piece) {
+            char *o = out.data();
+            const size_t end = std::min(Text.size(), at + piece);
+            for (size_t i = at; i < end; ++i) {
+                const auto c = static_cast<unsigned char>(Text[i]);
+                if (c < 0x80)
+                    *o++ = char(c);
+                else
+                    Utf8Form(o, c);
+            }
+            if (!write(std::string_view(out.data(), size_t(o - out.data()))))
+                return false;
         }
-        file.Write(std::string_view(out.data(), size_t(o - out.data())));
-    }
-    return file.Close();
+        return true;
+    };
+    return writeFileSafely(Name, produce).ok;
 }
 
 std::string Cp1252ToUtf8(std::string_view Text)
@@ -395,7 +365,5 @@ std::string Cp1252ToUtf8(std::string_view Text)
 }
 
 bool WriteWholeFile(const std::string &Name, std::string_view Bytes) {
-    CheckedFile file(Name);
-    file.Write(Bytes);
-    return file.Close();
+    return writeFileSafely(Name, Bytes).ok;
 }

@@ -23,6 +23,7 @@ struct ExportSource {
     bool ansi = false;             // the text is in code page 1252 (else 850)
     unsigned char softChar = 0xB0; // the soft-space character
     bool markerLine = false;       // the document begins with a code-page marker line
+    bool unwrapped = false;        // a formatted document: its soft spaces are blanks
 };
 
 struct TxtExportResult {
@@ -41,15 +42,17 @@ std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source);
 std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
 
 // The batch conversions' plain text: exactly one conversion from the
-// document's code page to the output's.
+// document's code page to the output's. A NUL byte of the text goes out too.
 enum class BatchTextKind { Oem, Ansi, Utf8 };
 std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind);
 // The same written as the file Name (the system's bytes of the path), the
-// text converted in place; false when the file was not written whole.
+// text converted in place, through the safe writer; false when the file was
+// not written whole (what was there before is then left as it was).
 bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind);
 // Code page 1252 text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view Text);
 
-// Writes Bytes as the whole file Name (the system's bytes of the path); false when the file
-// cannot be created, a write falls short, or the close fails.
+// Writes Bytes as the whole file Name (the system's bytes of the path) into a
+// new file that replaces the old one only once it is complete; false when
+// that failed, and the old file is then left as it was.
 bool WriteWholeFile(const std::string &Name, std::string_view Bytes);

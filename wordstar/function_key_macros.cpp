@@ -1,8 +1,6 @@
 // Reading and writing function-key macro files.
 #include "wordstar/function_key_macros.h"
 
-#include "frame/key_codes.h"
-
 #include <charconv>
 #include <limits>
 
@@ -46,7 +44,12 @@ MacroFile ParseMacroFile(std::string_view bytes)
 
 std::string FormatMacroFile(std::string_view title, const std::vector<int32_t> &keys)
 {
-    std::string out(title);
+    std::string out;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (title[i] == '\n' && i > 0 && title[i - 1] == '\r')
+            continue; // CR LF is one break
+        out += title[i] == '\r' || title[i] == '\n' ? ' ' : title[i];
+    }
     out += '\n';
     for (const int32_t key : keys) {
         out += std::to_string(key < 0 ? 0 : key);
@@ -55,25 +58,68 @@ std::string FormatMacroFile(std::string_view title, const std::vector<int32_t> &
     return out;
 }
 
-std::optional<std::string> FunctionKeyMacroName(int32_t code, int language)
+std::string FunctionKeyPrefix(int modifier, int language)
 {
     const bool german = language == 1;
-    const char *prefix = nullptr;
-    int32_t base = 0;
-    if (code >= VK_F1 + 1 && code <= VK_F1 + 11) {
-        prefix = "F";
-        base = VK_F1;
-    } else if (code >= kcCtrl + VK_F1 && code <= kcCtrl + VK_F1 + 11) {
-        prefix = german ? "Strng-F" : "Ctrl-F";
-        base = kcCtrl + VK_F1;
-    } else if (code >= kcShift + VK_F1 && code <= kcShift + VK_F1 + 11) {
-        prefix = german ? "Umsch-F" : "Shift-F";
-        base = kcShift + VK_F1;
-    } else if (code >= kcAlt + VK_F1 && code <= kcAlt + VK_F1 + 11 && code != kcAlt + VK_F1 + 3) {
-        prefix = "Alt-F";
-        base = kcAlt + VK_F1;
-    } else {
-        return std::nullopt;
+    switch (modifier) {
+    case 2: return german ? "Umsch-F" : "Shift-F";
+    case 3: return german ? "Strng-F" : "Ctrl-F";
+    case 4: return "Alt-F";
+    default: return "F";
     }
-    return std::string(prefix) + std::to_string(code - base + 1) + ".txt";
+}
+
+std::string FunctionKeyFileName(FunctionKeySlot slot, int language)
+{
+    return FunctionKeyPrefix(slot.modifier, language) + std::to_string(slot.number) + ".txt";
+}
+
+std::optional<FunctionKeySlot> FunctionKeySlotOfName(std::string_view name, int language)
+{
+    // Every name a slot can have is short ASCII; comparing upper-cased
+    // ASCII is comparing without case.
+    const auto upper = [](std::string_view text) {
+        std::string out(text);
+        for (char &c : out)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        return out;
+    };
+    const std::string wanted = upper(name);
+    for (int modifier = 1; modifier <= 4; ++modifier)
+        for (int number = 1; number <= 12; ++number)
+            if (upper(FunctionKeyFileName({modifier, number}, language)) == wanted)
+                return FunctionKeySlot{modifier, number};
+    return std::nullopt;
+}
+
+bool FunctionKeySlotPlays(FunctionKeySlot slot)
+{
+    return !(slot.modifier == 1 && slot.number == 1) && !(slot.modifier == 4 && slot.number == 4);
+}
+
+std::optional<FunctionKeySlot> FunctionKeySlotOfCode(int32_t code)
+{
+    // F1's key code alone and with Shift, Ctrl and Alt (the code's 1024, 512
+    // and 2048), spelled out so that this file needs no Qt.
+    constexpr int32_t f1 = 112;
+    const int32_t bases[] = {f1, 1024 + f1, 512 + f1, 2048 + f1};
+    for (int modifier = 1; modifier <= 4; ++modifier) {
+        const int64_t offset = int64_t(code) - bases[modifier - 1];
+        if (offset >= 0 && offset <= 11) {
+            const FunctionKeySlot slot{modifier, int(offset) + 1};
+            if (FunctionKeySlotPlays(slot))
+                return slot;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FunctionKeyMacroName(int32_t code, int language)
+{
+    const std::optional<FunctionKeySlot> slot = FunctionKeySlotOfCode(code);
+    if (!slot)
+        return std::nullopt;
+    return FunctionKeyFileName(*slot, language);
 }

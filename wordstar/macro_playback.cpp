@@ -5,38 +5,26 @@
 #include "editor/file_reader.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
-#include "wordstar/function_key_macros.h"
+#include "wordstar/macro_files.h"
 
 #include <QFile>
 
-#include <algorithm>
 
 std::vector<std::string> TWordstarEditor::MacroFolders() const
 {
-    std::vector<std::string> folders;
-    const auto add = [&folders](const std::string &base) {
-        if (base.empty())
-            return;
-        const std::string folder = StripTrailingSlash(base) + "/f-macros";
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    };
-    add(SettingsFolder());
-    for (const std::string &folder : ProgramFolders())
-        add(folder);
-    return folders;
+    return FunctionKeyMacroFolders(SettingsFolder(), ProgramFolders());
 }
 
 void TWordstarEditor::RunFunctionKeyMacro(TCommandCode Code)
 {
-    // The name comes from the key alone (a fixed prefix and a number), so
-    // it always names a file inside the macro folder.
-    const std::optional<std::string> name = FunctionKeyMacroName(Code, Language);
-    if (!name)
+    // The file is looked for by the key's own name (a fixed prefix and a
+    // number) among the folder's files, so it always lies inside the folder.
+    const std::optional<FunctionKeySlot> slot = FunctionKeySlotOfCode(Code);
+    if (!slot)
         return;
     for (const std::string &folder : MacroFolders()) {
-        const QString path = FileNameFromBytes(QByteArray::fromStdString(folder + "/" + *name));
-        if (PlayMacroFile(path))
+        const std::string path = FindMacroFileIn(folder, *slot, Language);
+        if (!path.empty() && PlayMacroFile(FileNameFromBytes(QByteArray::fromStdString(path))))
             return;
     }
 }

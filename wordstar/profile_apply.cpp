@@ -12,6 +12,7 @@
 
 
 #include <algorithm>
+#include <cstdlib>
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
@@ -75,20 +76,7 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     const tPunktFormat marker = CodePageMarker();
     const bool markerLine = marker != PunktNO;
 
-    bool ansi = false;
-    if (marker == PunktIBM)
-        ansi = false;
-    else if (marker == PunktWIN)
-        ansi = true;
-    else {
-        ansi = p.FileFormat() == ffAsciiWrap || p.FileFormat() == ffAsciiNoWrap;
-        if (p.FileFormat() > ffWordStarFormatted) {
-            if (AnsiSwitch)
-                ansi = true;
-            else if (OemSwitch)
-                ansi = false;
-        }
-    }
+    const bool ansi = ProfileFileAnsi(p, marker);
     SetCharset(ansi);
     SetAnsiFile(ansi);
     ApplyProfileColors();
@@ -116,6 +104,21 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileLineTypeColumn(p);
     if (ApplyFeeling)
         ApplyFeelingOptions();
+}
+
+bool TWordstarEditor::ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const
+{
+    if (Marker == PunktIBM)
+        return false;
+    if (Marker == PunktWIN)
+        return true;
+    if (P.FileFormat() > ffWordStarFormatted) {
+        if (AnsiSwitch)
+            return true;
+        if (OemSwitch)
+            return false;
+    }
+    return P.FileFormat() == ffAsciiWrap || P.FileFormat() == ffAsciiNoWrap;
 }
 
 void TWordstarEditor::ApplyProfileColors()
@@ -153,6 +156,13 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].text == defaultText) {
             choice.entry = choice.store = int(i + 1);
+            return choice;
+        }
+    const std::size_t blank = defaultText.rfind(' ');
+    const int defaultSize = blank == std::string::npos ? 0 : std::atoi(defaultText.c_str() + blank + 1);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].oem == !ansi && list[i].size == defaultSize) {
+            choice.entry = int(i + 1);
             return choice;
         }
     choice.entry = 1;
@@ -284,16 +294,45 @@ void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool Marker
     }
 }
 
-void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile)
+void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)
 {
-    // ShowLineType goes to the line-type column of the screen colours.
+    // Every window on the document shows its type's column alike.
+    const bool show = P.ShowLineType();
+    for (TEditor *view : ViewList())
+        if (auto *general = dynamic_cast<TGeneralEditor *>(view); general && general->ShowLineType != show) {
+            general->ShowLineType = show;
+            general->InvalidateRows(0, 0);
+        }
 }
 
 // ---- Answers of the profile -------------------------------------------------
 
 bool TWordstarEditor::IsPlainFileType(const QString &Name)
 {
-    return SettingsBook.Profile(ProfileOfName(Name)).FileFormat() > ffWordStarFormatted;
+    return SettingsBook.Profile(ProfileOfFile(Name)).FileFormat() > ffWordStarFormatted;
+}
+
+bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
+{
+    // The import has set the code page the user chose for its file, and the
+    // text of a Word document has come in the Windows code page.
+    if (ImportMode || LoadedFromWord || IsDocumentFile(Name))
+        return AnsiFile();
+    const ProfileChoice choice = ChoiceOfName(Name);
+    return ProfileFileAnsi(SettingsBook.Profile(choice.index), choice.marker);
+}
+
+bool TWordstarEditor::IsDocumentFile(const QString &Name) const
+{
+    const QString own = Master()->FileName();
+    return !own.isEmpty() && !Name.isEmpty() && AbsoluteFileName(Name) == AbsoluteFileName(own);
+}
+
+int TWordstarEditor::ProfileOfFile(const QString &Name) const
+{
+    if (IsDocumentFile(Name) && tDta::ValidProfileIndex(ProfileIndex()))
+        return ProfileIndex();
+    return ProfileOfName(Name);
 }
 
 bool TWordstarEditor::IsFormattedFile(const QString &Name)
@@ -308,9 +347,14 @@ bool TWordstarEditor::IsUnformattedFile(const QString &Name)
 
 int TWordstarEditor::ProfileOfName(const QString &Name) const
 {
+    return ChoiceOfName(Name).index;
+}
+
+ProfileChoice TWordstarEditor::ChoiceOfName(const QString &Name) const
+{
     // The file's own profile, without touching the document's marker.
     const std::string name = FileNameBytes(Name).toStdString();
-    return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); }).index;
+    return ::FindProfileForFile(SettingsBook, name, ForcedExtension, [&] { return FileMarker(Name); });
 }
 
 bool TWordstarEditor::ExpandTabsOnInsert()

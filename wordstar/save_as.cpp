@@ -65,19 +65,23 @@ bool TWordstarEditor::SaveAs()
         }
         if (go)
             saved = TBothEditor::SaveAs(name);
-        if (saved) {
-            // Only what is safely on disk is given up for the new name.
-            TWordstarEditor *master = Master();
-            master->SetModified(false);
-            master->PrepareOpen();
-            if (!IsPlainFileType(name))
-                master->SetCharset(false);
-            master->SetReadOnly(false);
-            master->LoadedFromWord = false;
-            master->SetIsWordDocument(false);
-            master->OpenDocument(name, true, false);
-        }
+        if (saved)
+            ReopenUnderSavedName(name);
     }
     BringWindowForward();
     return saved;
+}
+
+void TWordstarEditor::ReopenUnderSavedName(const QString &Name)
+{
+    // Only what is safely on disk is given up for the new name.
+    TWordstarEditor *master = Master();
+    master->SetModified(false);
+    master->PrepareOpen();
+    if (SettingsBook.Profile(ProfileOfName(Name)).FileFormat() <= ffWordStarFormatted)
+        master->SetCharset(false);
+    master->SetReadOnly(false);
+    master->LoadedFromWord = false;
+    master->SetIsWordDocument(false);
+    master->OpenDocument(Name, true, false);
 }

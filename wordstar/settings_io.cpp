@@ -32,15 +32,21 @@ std::string SettingsPath(const std::string &folder)
     return folder + std::string(kSettingsFileName);
 }
 
-// Puts a damaged settings file aside, never over an earlier one.
+// Puts a damaged settings file aside, never over an earlier one: the first
+// is "morvel.dta.bad", the next ones are numbered from 2. Only when all names
+// up to the last number are taken is the newest not kept.
 void KeepBadFile(const std::string &folder)
 {
+    constexpr int kLastNumber = 999;
     std::error_code error;
     // Names are built by appending: operator+ on these draws a false -Wrestrict from the optimiser.
     std::string target = folder;
     target.append(kBadSettingsFileName);
-    for (int n = 2; std::filesystem::exists(target, error) && n <= 9; ++n)
+    for (int n = 2; std::filesystem::exists(target, error) || error; ++n) {
+        if (n > kLastNumber)
+            return;
         target.assign(folder).append(kBadSettingsFileName).append(".").append(std::to_string(n));
+    }
     std::filesystem::rename(SettingsPath(folder), target, error);
 }
 

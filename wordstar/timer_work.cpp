@@ -86,8 +86,9 @@ int32_t TWordstarEditor::CursorRestTicks() const
 
 void TWordstarEditor::SwitchCursorCrossOn()
 {
-    // The cross is drawn by the screen-colour layer; the flag is kept here.
-    CursorCrossOn = true;
+    // The screen-colour layer keeps the flag and repaints the cells around
+    // the cursor; every key and mouse press takes the cross away again.
+    SetCursorCross(true);
 }
 
 int32_t TWordstarEditor::PendingPrefixHelpTicks() const

@@ -156,10 +156,14 @@ void TWordstarEditor::ShowSettingsDialog()
     TSettingsWindow *window = entry.Ensure(Master());
     if (!window)
         return;
+    const tDta before = SettingsBook;
     window->SetProfileIndex(ProfileIndex());
     RunModal(entry.Widget());
     ActivateWindow();
-    // The dialog may have changed any profile: every view takes its own again.
+    // The dialog may have changed any profile: every view takes its own again
+    // and, when anything changed, builds its menus anew (some items depend on
+    // the profile and the formatter).
+    const bool changed = !SettingsBookEqual(before, SettingsBook);
     const bool markerLine = CodePageMarker() != PunktNO;
     std::vector<TWordstarEditor *> views{this};
     for (TEditor *view : ViewList())
@@ -169,6 +173,8 @@ void TWordstarEditor::ShowSettingsDialog()
         view->ApplyProfile(FileName(), markerLine, true);
         view->UpdateScrollLayout();
         view->RedrawAllRows();
+        if (changed)
+            view->RebuildMenus();
     }
 }
 

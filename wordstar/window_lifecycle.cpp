@@ -3,6 +3,7 @@
 // and a window.
 #include "wordstar/wordstar_editor.h"
 
+#include "frame/files.h"
 #include "frame/sibyl_form.h"
 
 void TWordstarEditor::SetupShow()
@@ -38,7 +39,15 @@ void TWordstarEditor::OpenAdditionalWindow()
 bool TWordstarEditor::Save()
 {
     ShowHiddenPrinterChars();
-    return TBothEditor::Save();
+    const QString before = FileName();
+    if (!TBothEditor::Save())
+        return false;
+    // An untitled document saved under a name of another type goes on as
+    // that type, as after ^KA: the file was written as the name asks.
+    const QString name = FileName();
+    if (AbsoluteFileName(name) != AbsoluteFileName(before) && ProfileOfName(name) != ProfileIndex())
+        ReopenUnderSavedName(name);
+    return true;
 }
 
 bool TWordstarEditor::CanCloseDocument()

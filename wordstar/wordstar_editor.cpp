@@ -27,7 +27,7 @@ void TWordstarEditor::Init()
     // options ("Create BAK files when saving") are applied to the view.
     SoftSpaceMarkShown = PrinterCharsShown = true;
     ForcedExtension.clear();
-    FileDroppedEarly = CtrlAlone = CursorCrossOn = false;
+    FileDroppedEarly = CtrlAlone = false;
     CtrlAloneTicks = 0;
     FormatterCountdown = -1;
     ActivationCountdown = 0;

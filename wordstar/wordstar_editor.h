@@ -40,6 +40,7 @@ extern tDta SavedSettingsBook;
 struct ScreenFontChoiceEntry {
     std::string text; // as the list shows it, e.g. "Courier 12"
     bool oem = false; // a font for the DOS code page
+    int size = 0;     // points
 };
 struct ProfileFontChoice {
     int entry = 0;  // 1-based entry to apply; 0: the library's default font
@@ -47,8 +48,10 @@ struct ProfileFontChoice {
 };
 // The entry a profile's font index asks for: the index when it names an
 // entry; else the first entry that reads as the default font (remembered);
-// else the first entry of the code page's kind, else entry 1; an empty list
-// gives the default font.
+// else the first entry of the code page's kind in the default font's size
+// (the list the program writes where Courier is missing starts with smaller
+// sizes), else the first of that kind, else entry 1; an empty list gives
+// the default font.
 ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
                                     const std::string &defaultText);
 
@@ -80,8 +83,11 @@ public:
     TConstFileTypeProfile Profile() const { return SettingsBook.Profile(ProfileIndex()); }
     tPunktFormat CodePageMarker() const;
     void SetCodePageMarker(tPunktFormat Marker);
-    // Answers of the profile.
+    // Answers of the profile. The document's own file keeps the profile it
+    // was opened with (a forced extension's too) until it is saved under
+    // another name; other names get their own.
     bool IsPlainFileType(const QString &Name) override;
+    bool FileCodePageAnsi(const QString &Name) override;
     bool IsFormattedFile(const QString &Name);
     bool IsUnformattedFile(const QString &Name);
     bool ExpandTabsOnInsert() override;
@@ -132,7 +138,6 @@ public:
     int32_t CtrlAloneTicks = 0;
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
-    bool CursorCrossOn = false;
     bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
     bool TooltipsOn = false;
@@ -368,6 +373,8 @@ public:
     virtual void ShowFunctionKeyDialog();             // Esc
     // Ctrl+J (state 0) and the delayed help of a pending prefix key.
     virtual void ShowCtrlKeysOverview(int32_t PrefixState);
+    // ^OA: the Ctrl command overview as a file in the settings folder.
+    void SaveCtrlCommandsToFile();
     // The page and paragraph windows' maxima, labels and positions.
     void UpdateDialogIndicators();
     // A rebuilt status refreshes the page and paragraph windows while shown.
@@ -415,6 +422,16 @@ protected:
     TWordstarEditor *Master() const;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;
+    ProfileChoice ChoiceOfName(const QString &Name) const;
+    // The profile that reads and writes the file of that name.
+    int ProfileOfFile(const QString &Name) const;
+    bool IsDocumentFile(const QString &Name) const;
+    // Whether a document of that profile (and code-page marker) keeps its
+    // file in code page 1252.
+    bool ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const;
+    // After the document was written under a name of another profile: it is
+    // opened again there, so that reader, writer and code page follow the name.
+    void ReopenUnderSavedName(const QString &Name);
     uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
     tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kRunLimitMs = 60000;
@@ -168,6 +170,24 @@ TEST_F(BatchProgram, FailuresEndNonZeroWithOneLine)
     const BatchRun folder = run({"/ANSITEXT", "folder.ws", "out2.txt"});
     ASSERT_TRUE(folder.finished);
     EXPECT_NE(folder.exitCode, 0);
+}
+
+TEST_F(BatchProgram, OutputsThatAreNoRegularFilesAreRefusedInOneLine)
+{
+    seedSettings();
+    write("in.txt", "text\r\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.out")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("in.HTML")).constData(), 0600), 0);
+    const QStringList cases[] = {{"/OEMTEXT", "in.txt", "fifo.out"},
+                                 {"/HTML", "in.txt"},
+                                 {"/ANSITEXT", "in.txt", "/dev/null"}};
+    for (const QStringList &arguments : cases) {
+        const BatchRun r = run(arguments);
+        ASSERT_TRUE(r.finished) << arguments.join(' ').toStdString() << ": a FIFO must not hold the batch";
+        EXPECT_EQ(r.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.errors.count('\n'), 1) << r.errors.toStdString();
+        EXPECT_TRUE(r.errors.contains("not a regular file")) << r.errors.toStdString();
+    }
 }
 
 } // namespace

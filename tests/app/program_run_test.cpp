@@ -56,4 +56,15 @@ TEST(ProgramRun, NormalStartWithoutDisplaySaysSoInOneLine)
     EXPECT_TRUE(run.errors.contains("xvfb-run"));
 }
 
+TEST(ProgramRun, BatchSwitchWithoutInputOrDisplayEndsInOneLine)
+{
+    for (const char *sw : {"/HTML", "/oemtext"}) {
+        const ProgramRun run = runProgram({sw});
+        ASSERT_TRUE(run.finished) << sw << ": without an input nothing may wait";
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("input file")) << run.errors.toStdString();
+    }
+}
+
 } // namespace

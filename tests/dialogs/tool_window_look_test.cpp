@@ -3,7 +3,10 @@
 // the renderings are saved as PNG.
 #include "dialogs/condition_window.h"
 #include "dialogs/contents_window.h"
+#include "dialogs/ctrl_overview_window.h"
 #include "dialogs/export_options_dialog.h"
+#include "dialogs/function_key_window.h"
+#include "dialogs/macro_recorder.h"
 #include "dialogs/import_options_dialog.h"
 #include "dialogs/locate_window.h"
 #include "dialogs/number_window.h"
@@ -19,6 +22,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -109,6 +113,13 @@ TEST(ToolWindowKeyboard, TabReachesEveryControl)
     expectTabReachesEverything(*locate, "locate");
     std::unique_ptr<TForm12> conditions(makeComponent<TForm12>());
     expectTabReachesEverything(*conditions, "conditions");
+    std::unique_ptr<TForm7> overview(makeComponent<TForm7>());
+    expectTabReachesEverything(*overview, "overview");
+    std::unique_ptr<TForm5> macros(makeComponent<TForm5>());
+    macros->Folders.clear();
+    expectTabReachesEverything(*macros, "macros");
+    std::unique_ptr<TForm6> recorder(makeComponent<TForm6>(FunctionKeySlot{2, 3}, std::vector<std::string>{}));
+    expectTabReachesEverything(*recorder, "recorder");
 }
 
 TEST(ToolWindowLook, EveryWindowInBothLanguages)
@@ -141,6 +152,14 @@ TEST(ToolWindowLook, EveryWindowInBothLanguages)
         for (const char *name : {"ENGLISCH", "(KURZ)"})
             new QListWidgetItem(name, conditions->ConditionList());
         expectLooksRight(*conditions, "conditions" + suffix);
+        std::unique_ptr<TForm7> overview(makeComponent<TForm7>());
+        expectLooksRight(*overview, "overview" + suffix);
+        std::unique_ptr<TForm5> macros(makeComponent<TForm5>());
+        macros->Folders.clear();
+        expectLooksRight(*macros, "macros" + suffix);
+        std::unique_ptr<TForm6> recorder(makeComponent<TForm6>(FunctionKeySlot{2, 3}, std::vector<std::string>{}));
+        recorder->Edit1->setText("letter head");
+        expectLooksRight(*recorder, "recorder" + suffix);
     }
     SetLanguage(0);
 }

@@ -3,14 +3,18 @@
 // by that editor.
 #include "dialogs/condition_window.h"
 #include "dialogs/export_options_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "dialogs/tool_window_factories.h"
 #include "dialogs/undo_slider.h"
+#include "frame/radio_group.h"
 #include "tests/support/key_script.h"
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace {
@@ -19,6 +23,8 @@ class LaunchedEditor : public TestWordstarEditor {
 public:
     using TestWordstarEditor::TestWordstarEditor;
     using TestWordstarEditor::AskTxtExportOptions;
+    void RebuildMenus() override { ++menuRebuilds; }
+    int menuRebuilds = 0;
 };
 
 class ToolWindowsWithEditor : public WordstarTest {
@@ -110,4 +116,42 @@ TEST_F(ToolWindowsWithEditor, TheExportOptionsComeFromTheDialogOnlyWhenConfirmed
     TxtExportOptions untouched;
     EXPECT_FALSE(e->AskTxtExportOptions(untouched)) << "no answer: cancelled";
     EXPECT_FALSE(untouched.ExportOwnTxt);
+}
+
+TEST_F(ToolWindowsWithEditor, TheSettingsNotebookChangesTheProfileTheEditorAppliesAndSaves)
+{
+    Open("notes.txt", "start\r\n");
+    ASSERT_EQ(e->ProfileIndex(), 1);
+    ASSERT_FALSE(e->NoReformat);
+    const std::string before = ReadFile(SettingsFile());
+    ASSERT_EQ(before.size(), 29088u);
+
+    // A change, then the close box answered No: nothing stays, nothing is written.
+    modal.dialogAnswers.push_back([this](QDialog &dialog) {
+        auto &f = static_cast<TForm9 &>(dialog);
+        f.RadioGroup2->Button(wmNone)->click();
+        modal.messageAnswers.push_back(mrNo);
+        f.reject();
+        return dialog.result();
+    });
+    e->ShowSettingsDialog();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(e->NoReformat);
+    EXPECT_EQ(e->menuRebuilds, 0);
+    EXPECT_EQ(ReadFile(SettingsFile()), before);
+
+    modal.dialogAnswers.push_back([](QDialog &dialog) {
+        auto &f = static_cast<TForm9 &>(dialog);
+        f.RadioGroup2->Button(wmNone)->click();
+        f.Button2->click();
+        return dialog.result();
+    });
+    e->ShowSettingsDialog();
+    EXPECT_TRUE(e->NoReformat) << "the view took its profile again";
+    EXPECT_EQ(e->menuRebuilds, 1);
+    QCoreApplication::sendPostedEvents();
+    const std::string after = ReadFile(SettingsFile());
+    ASSERT_EQ(after.size(), 29088u);
+    EXPECT_EQ(after.substr(4368, 4), std::string("\x03\0\0\0", 4)) << "profile 1's wrap mode";
+    EXPECT_EQ(modal.dialogs.size(), 2u);
 }

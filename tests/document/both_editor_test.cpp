@@ -7,6 +7,7 @@
 #include "frame/language_texts.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
+#include "tests/support/hand_timers.h"
 
 #include <QFile>
 #include "frame/sibyl_form.h"
@@ -59,6 +60,7 @@ struct HostedEditor {
         (void)QTest::qWaitForWindowExposed(form.get());
         (void)QTest::qWaitForWindowActive(form.get());
         QApplication::processEvents();
+        StopRealTimers(form.get());
     }
 };
 
@@ -302,6 +304,8 @@ struct BothBackup : ::testing::Test {
         e->BackupIdle = 0;
         EXPECT_TRUE(e->LoadFromFile(dir.filePath("doc.txt")));
         e->GotoPosition(TEditorPos{1, int32_t(text.size()) + 1});
+        // The counts start here, whatever the load took.
+        e->Backup = TBackupCountdown{};
         return e;
     }
     static void ticks(TBothEditor &e, int n)

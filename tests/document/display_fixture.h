@@ -5,6 +5,7 @@
 #include "document/notm_editor.h"
 #include "document/if_conditions.h"
 #include "frame/component.h"
+#include "tests/support/hand_timers.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ struct ShownNotM : ::testing::Test {
         editor->Show();
         (void)QTest::qWaitForWindowExposed(editor.get());
         QApplication::processEvents();
+        StopRealTimers(editor.get());
     }
     void TearDown() override
     {

@@ -147,29 +147,98 @@ TEST_F(FontsTest, FontsAreFixedPitchAndBadNumbersFallBack)
     EXPECT_TRUE(editor->OemScreenFont);
 }
 
-TEST_F(FontsTest, SteppingGoesThroughTheFontsOfTheDocumentsKind)
+// ^OE and ^OR step through the records that serve the document's code page,
+// both ways; the lines the program writes name no kind and serve both.
+struct FontStepCase {
+    const char *name;
+    const char *list;
+    bool ansi;
+    int32_t start;
+    const char *steps; // '+' next, '-' previous
+    std::vector<int32_t> numbers; // after each step
+    int32_t lastSize;             // points of the font applied last
+};
+
+// A case prints as its name, never as the bytes of its fields.
+void PrintTo(const FontStepCase &c, std::ostream *out) { *out << c.name; }
+
+const char *const kWrittenList = "Courier 10\nCourier 12\nCourier 15\nCourier New 10\nCourier New 12\n"
+                                 "Courier New 15\nMonaco 8\nMonaco 10\nMonaco 12\n";
+const char *const kKindList = "Ansi A 10 (WIN)\nDos B 11 (OEM)\nAny C 12\nDos D 13 (IBM)\nAnsi E 14 (ANSI)\n";
+
+const FontStepCase kFontSteps[] = {
+    {"WrittenListAnsiBothWays", kWrittenList, true, 2, "++--", {3, 4, 3, 2}, 12},
+    {"WrittenListDosBothWays", kWrittenList, false, 2, "++--", {3, 4, 3, 2}, 12},
+    {"NoStoredNumberStartsAtTheFirst", kWrittenList, true, 0, "+", {1}, 10},
+    {"PastTheEndTheLastStays", kWrittenList, true, 9, "+", {9}, 12},
+    {"AtTheFirstItStays", kWrittenList, false, 1, "-", {1}, 10},
+    {"AnsiSkipsDosFonts", kKindList, true, 1, "+++--", {3, 5, 5, 3, 1}, 10},
+    {"DosSkipsAnsiFonts", kKindList, false, 2, "++--", {3, 4, 3, 2}, 11},
+};
+
+class FontSteps : public ShownNotM, public ::testing::WithParamInterface<FontStepCase> {};
+
+TEST_P(FontSteps, GoBothWaysThroughTheKind)
 {
-    ParseFontListText(editor->FontList, FontListFileText({"Courier", "Courier New", "Monaco"}));
-    // None of the nine is of the ANSI kind: an ANSI document keeps its font.
-    ASSERT_NE(editor->Charset(), 0);
-    int32_t n = 2;
+    const FontStepCase &c = GetParam();
+    editor->SetCharset(c.ansi);
+    ParseFontListText(editor->FontList, c.list);
+    int32_t n = c.start;
+    std::vector<int32_t> numbers;
+    for (const char *step = c.steps; *step; ++step) {
+        if (*step == '+')
+            editor->NextFontOfKind(n);
+        else
+            editor->PrevFontOfKind(n);
+        numbers.push_back(n);
+    }
+    EXPECT_EQ(numbers, c.numbers);
+    EXPECT_EQ(editor->CanvasFont().pointSize(), c.lastSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FontSteps, ::testing::ValuesIn(kFontSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A family that comes out proportional (the system lacks it and falls back
+// on a face with other widths) gives way to the system's fixed font.
+TEST_F(FontsTest, AProportionalFallbackBecomesTheSystemsFixedFont)
+{
+    const auto savedPitch = TGeneralEditor::FontHasFixedPitch;
+    const auto savedFixed = TGeneralEditor::SystemFixedFontFamily;
+    TGeneralEditor::FontHasFixedPitch = [](const QFont &f) { return f.family() != "Wide Sans"; };
+    TGeneralEditor::SystemFixedFontFamily = [] { return QString("System Mono"); };
+    ParseFontListText(editor->FontList, "Wide Sans 11\nNarrow Mono 9\n");
+    const QFont replaced = editor->UseFontEntry(1);
+    const QFont kept = editor->UseFontEntry(2);
+    TGeneralEditor::FontHasFixedPitch = savedPitch;
+    TGeneralEditor::SystemFixedFontFamily = savedFixed;
+    EXPECT_EQ(replaced.family(), "System Mono");
+    EXPECT_EQ(replaced.pointSize(), 11);
+    EXPECT_EQ(kept.family(), "Narrow Mono");
+    EXPECT_EQ(kept.pointSize(), 9);
+}
+
+// The rewrap that follows a new font keeps the history.
+TEST_F(FontsTest, AFontChangeKeepsTheHistory)
+{
+    SetLines({"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda"});
+    editor->SetCursorPos(TEditorPos{1, 7});
+    char typed = 'Z';
+    editor->CharTyped(typed, 1);
+    ASSERT_FALSE(editor->UndoList().empty());
+    ParseFontListText(editor->FontList, "Small Mono 8\nLarge Mono 20\n");
+    int32_t n = 1;
     editor->NextFontOfKind(n);
-    EXPECT_EQ(n, 2);
-    editor->PrevFontOfKind(n);
-    EXPECT_EQ(n, 2);
-    editor->SetCharset(false);
-    ASSERT_EQ(editor->Charset(), 0);
-    editor->NextFontOfKind(n);
-    EXPECT_EQ(n, 3);
-    editor->PrevFontOfKind(n);
-    EXPECT_EQ(n, 2);
-    n = 9;
-    editor->NextFontOfKind(n);
-    EXPECT_EQ(n, 9); // past the end: the last stays
-    n = 1;
-    editor->PrevFontOfKind(n);
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(editor->CanvasFont().pointSize(), 10); // Courier 10 applied
+    ASSERT_EQ(n, 2);
+    EXPECT_FALSE(editor->UndoList().empty());
+    while (!editor->UndoList().empty())
+        editor->Undo();
+    editor->FlushWorkLine();
+    std::string all;
+    for (PLine l = editor->FirstLine(); l; l = l->Next)
+        all += editor->LineText(l);
+    EXPECT_EQ(all.find('Z'), std::string::npos);
+    EXPECT_NE(all.find("alpha beta"), std::string::npos);
 }
 
 TEST_F(FontsTest, TheFontDialogAppendsANewFontOnce)

@@ -102,6 +102,21 @@ std::vector<ReadRow> readRows()
         {"0x80 is no NUL", "a\x80" "b\r\n", "a\x10" "b\r\n"},
         {"escaped NUL is no NUL", "a\x1B\x00\x1C" "b\r\n"s, "a\x10" "b\r\n"},
         {"empty file", "", ""},
+        // Line ends of other systems: each becomes CR LF, soft returns too.
+        {"LF only", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n"},
+        {"CR only", "one\rtwo\rthree\r", "one\r\ntwo\r\nthree\r\n"},
+        {"CR only, no closing line end", "one\rtwo", "one\r\ntwo"},
+        {"mixed line ends", "a\r\nb\nc\rd\n\n", "a\r\nb\r\nc\r\nd\r\n\r\n"},
+        {"LF only soft return", "ABC\x8D\nDEF\n", "ABC DEF\r\n"},
+        {"LF only soft return unwrapped", "ABC\x8D\nDEF\n", "ABC \r\nDEF\r\n", true},
+        {"CR only soft return", "ABC\x8D\rDEF\r", "ABC DEF\r\n"},
+        {"CR only soft return unwrapped", "ABC\x8D\rDEF\r", "ABC \r\nDEF\r\n", true},
+        {"soft return with CR LF", "ABC\x8D\r\nDEF\n", "ABC DEF\r\n"},
+        {"soft return with CR LF unwrapped", "ABC\x8D\r\nDEF\n", "ABC \r\nDEF\r\n", true},
+        {"CR only dot line", ".HE Title  \r.I2 x\rtext  \r", ".HE Title\xB0\xB0\r\n.2 x\r\ntext  \r\n"},
+        {"LF only soft spaces", "\xA0\xA0Text\n\xA0more\n", "\xB0\xB0Text\r\n\xB0more\r\n"},
+        {"CR only before a note", "a\r" + noteCommand(" Note") + "\r", "a\r\n[Note]\r\n"},
+        {"escaped line end stays", "a\x1B\n\x1C" "b\r\n", "a\nb\r\n"},
     };
 }
 

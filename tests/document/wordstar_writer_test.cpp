@@ -61,6 +61,16 @@ std::vector<WriteRow> writeRows()
         {".BA then .BE", "x\r\n.BA\r\n.BE\r\n", "x\r\n.BA\r\n.BE\r\n", false, 78},
         {"forced flush", std::string(300, 'x') + "\r\n", std::string(251, 'x') + " \x8D\n" + std::string(49, 'x') + "\r\n"},
         {"comment continues", ".." + words(30) + "\r\n", ".." + words(30) + "\r\n"},
+        // Lines the editor holds as one line (up to 255 bytes) are cut only
+        // where the reader joins them again as they were.
+        {"255 without a blank", std::string(255, 'y') + "\r\n", std::string(255, 'y') + "\r\n"},
+        {"unwrapped 255 without a blank", std::string(255, 'y') + "\r\n", std::string(255, 'y') + "\r\n", true, 250},
+        {"unwrapped 255 with blanks", words(36) + " abc\r\n", words(36) + " abc\r\n", true, 250},
+        {"unwrapped 256 is broken", words(36) + " abcd\r\n", words(35) + " \x8D\nword35 abcd\r\n", true, 250},
+        {"long dot line kept blank", ".HE " + words(50) + "\r\n", ".HE " + words(35) + " \x8D\n" + words(15, 35) + "\r\n"},
+        {"long dot line soft spaces", ".HE " + words(40) + "\xB0tail\r\n",
+         ".HE " + words(35) + " \x8D\n" + words(5, 35) + " tail\r\n"},
+        {"long comment", ".." + words(50) + "\r\n", ".." + words(50) + "\r\n"},
     };
 }
 
@@ -123,6 +133,39 @@ TEST(WordStarRoundTrip, CanonicalFileIsByteIdentical)
     const WsReadResult read = ReadWordStar(file, {});
     EXPECT_EQ(read.hyphens, 0);
     EXPECT_EQ(WriteWordStar(read.text, {}).bytes, file);
+}
+
+// What the writer makes of a long line reads back as that line, in both
+// kinds of document, and a second write gives the same bytes.
+TEST(WordStarRoundTrip, LongLinesComeBackAsTheyWere)
+{
+    struct Text {
+        const char *id;
+        std::string text;
+    } const texts[] = {
+        {"255 without a blank", std::string(255, 'x') + "\r\n"},
+        {"255 with blanks", words(36) + " abc\r\n"},
+        {"dot line of 300", ".HE " + words(42) + "\r\n"},
+        {"comment of 300", ".." + words(42) + "\r\n"},
+        {"paragraph of 300", words(43) + "\r\n"},
+        {"dot line of 254 then text", ".PL " + words(35) + " ab\r\nnext\r\n"},
+        {"two blanks at a soft break", words(11) + "  " + words(3) + "\r\n"},
+    };
+    for (const bool unwrapped : {false, true}) {
+        for (const Text &t : texts) {
+            SCOPED_TRACE(testing::Message() << t.id << (unwrapped ? ", formatted" : ""));
+            WsWriteOptions write;
+            write.unwrapped = unwrapped;
+            WsReadOptions read;
+            read.unwrapped = unwrapped;
+            const std::string file = WriteWordStar(t.text, write).bytes;
+            const std::string back = ReadWordStar(file, read).text;
+            if (!unwrapped || t.text.size() <= 257) {
+                EXPECT_EQ(back, t.text);
+            }
+            EXPECT_EQ(WriteWordStar(back, write).bytes, file);
+        }
+    }
 }
 
 TEST(WordStarRoundTrip, SoftHyphenSurvivesFormattedSave)

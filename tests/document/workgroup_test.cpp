@@ -314,3 +314,54 @@ TEST(WorkgroupLock, EditorThatGoesAwayGivesItsLockBack)
     }
     EXPECT_EQ(modeOf(path), 0640u);
 }
+
+// A waiting view that holds changes of its own (made before it had to wait)
+// asks before the other editor's version replaces them, whether the file
+// was given free or saved by the other editor meanwhile.
+struct ReloadQuestionCase {
+    const char *name;
+    bool holderCloses; // else the holder saves a change and keeps the file
+    int answer;
+    bool reloaded;
+    bool writable;
+};
+
+void PrintTo(const ReloadQuestionCase &c, std::ostream *out) { *out << c.name; }
+
+class WorkgroupReloadQuestion : public Workgroup, public ::testing::WithParamInterface<ReloadQuestionCase> {};
+
+TEST_P(WorkgroupReloadQuestion, AsksBeforeOwnChangesGo)
+{
+    const ReloadQuestionCase &c = GetParam();
+    auto a = makeGeneralEditor(true);
+    auto b = makeGeneralEditor(true);
+    ASSERT_TRUE(a->LoadFromFile(path));
+    ASSERT_TRUE(b->LoadFromFile(path));
+    b->Ticks(16); // the file's date is remembered
+    b->SetModified(true);
+    a->GotoPosition(TEditorPos{1, 1});
+    a->InsertText("Other ", false);
+    ASSERT_TRUE(a->Save());
+    touchLater(path);
+    if (c.holderCloses) {
+        ASSERT_TRUE(a->CanCloseDocument());
+        a.reset();
+    }
+    modal.messages.clear();
+    modal.messageAnswers = {c.answer};
+    b->Ticks(16);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(), b->AskReloadText());
+    EXPECT_EQ(documentText(*b), c.reloaded ? "Other First line\r\nSecond line\r\n" : "First line\r\nSecond line\r\n");
+    EXPECT_EQ(b->IsReadOnly(), !c.writable);
+    b->Ticks(16); // asked once
+    EXPECT_EQ(modal.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkgroupReloadQuestion,
+    ::testing::Values(ReloadQuestionCase{"FreedYes", true, mrYes, true, true},
+                      ReloadQuestionCase{"FreedNoKeepsOwnTextAndTakesTheFile", true, mrNo, false, true},
+                      ReloadQuestionCase{"SavedYes", false, mrYes, true, false},
+                      ReloadQuestionCase{"SavedNo", false, mrNo, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -146,3 +146,34 @@ TEST(WrapRewrap, WordBrokenAtTheInTextHyphenStaysWhole)
         EXPECT_TRUE(CheckEditorInvariants(*e));
     }
 }
+
+// A new margin (another font, another window width) keeps the history: the
+// rewrap is one more step, and undoing everything gives back the text as it
+// was before the edits, at its old breaks; redoing everything, the rewrap.
+TEST(WrapRewrap, TheHistoryStaysOverANewMargin)
+{
+    for (int32_t margin : {12, 33, 250}) {
+        SCOPED_TRACE(testing::Message() << "margin " << margin);
+        auto e = makeWrapEditor(20);
+        setRows(*e, mixedParagraphs());
+        const std::vector<Row> loaded = rows(*e);
+        e->SetCursorPos(TEditorPos{1, 5});
+        char typed = 'Z';
+        e->CharTyped(typed, 1);
+        const std::vector<Row> edited = rows(*e);
+        ASSERT_FALSE(e->UndoList().empty());
+        e->FixedMargin = margin;
+        e->RewrapAll();
+        const std::vector<Row> rewrapped = rows(*e);
+        ASSERT_FALSE(e->UndoList().empty());
+        e->Undo();
+        EXPECT_EQ(rows(*e), edited);
+        while (!e->UndoList().empty())
+            e->Undo();
+        EXPECT_EQ(rows(*e), loaded);
+        while (!e->RedoList().empty())
+            e->Redo();
+        EXPECT_EQ(rows(*e), rewrapped);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+    }
+}

@@ -119,9 +119,19 @@ e2e_start_editor() {
             MORVEL_MODAL_SCRIPT="${E2E_MODAL_SCRIPT:-}" "$E2E_PROGRAM" "$@"
     ) >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_APP_PID=$!
-    E2E_WINDOW=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null |
-                 tail -n 1) || true
-    [ -n "$E2E_WINDOW" ] || e2e_fail "the program's window did not appear"
+    # xdotool gives up at the first X error, such as a window of the program
+    # that went away while it looked (more likely on a busy machine): it
+    # looks again while the program runs and the time limit lasts.
+    local started=$SECONDS
+    E2E_WINDOW=""
+    while [ -z "$E2E_WINDOW" ]; do
+        E2E_WINDOW=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null |
+                     tail -n 1) || true
+        [ -n "$E2E_WINDOW" ] && break
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended before its window appeared"
+        [ $((SECONDS - started)) -lt "$E2E_LIMIT" ] || e2e_fail "the program's window did not appear"
+        sleep 0.25
+    done
     local waited=0
     until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]; do
         xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true

@@ -2,10 +2,15 @@
 // (the offscreen platform runs no real drag).
 #include "view_fixture.h"
 
+#include "frame/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -86,6 +91,28 @@ TEST_F(DragDropTest, TheDraggedBlockLivesInAPrivateClippingFileUntilTheDragEnds)
     EXPECT_TRUE(editor->ClippingFile.empty());
     WaitUntilGone(path);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Names that are not UTF-8 (a runtime folder, a document's extension) reach
+// the clipping file and its removal byte for byte.
+TEST_F(DragDropTest, TheClippingFileKeepsTheSystemsBytes)
+{
+    const std::string folder = runtime.path().toStdString() + "/run\xE4";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
+    editor->SetFileName(FileNameFromBytes(QByteArray::fromStdString(runtime.path().toStdString() + "/doc.w\xE9")));
+    ASSERT_TRUE(editor->DoStartDrag());
+    const std::string path = editor->ClippingFile;
+    EXPECT_EQ(path.rfind(folder + "/morvel-clippings-", 0), 0u) << path;
+    EXPECT_EQ(path.substr(path.size() - 3), ".w\xE9");
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    editor->DoEndDrag(nullptr, 0, 0);
+    for (int i = 0; i < 100 && ::stat(path.c_str(), &st) == 0; ++i)
+        QTest::qWait(20);
+    EXPECT_NE(::stat(path.c_str(), &st), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(folder), ignored);
 }
 
 TEST_F(DragDropTest, NoBlockNoDrag)

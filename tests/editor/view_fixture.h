@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "frame/component.h"
+#include "tests/support/hand_timers.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -34,7 +35,8 @@ inline QFont TestFont()
     return font;
 }
 
-// Editor may be a test's own subclass of LoggingEditor.
+// Editor may be a test's own subclass of LoggingEditor. Its real timers are
+// stopped: a test that wants a tick calls it.
 template <class Editor = LoggingEditor>
 Editor *MakeShownEditor(int width = 420, int height = 300)
 {
@@ -46,6 +48,7 @@ Editor *MakeShownEditor(int width = 420, int height = 300)
     (void)QTest::qWaitForWindowExposed(editor);
     (void)QTest::qWaitForWindowActive(editor);
     QApplication::processEvents();
+    StopRealTimers(editor);
     return editor;
 }
 

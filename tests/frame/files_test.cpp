@@ -240,3 +240,24 @@ TEST(FileNameBytes, AbsoluteNameKeepsTheFolderBytes)
     EXPECT_EQ(FileNameBytes(absolute), folder + "/a.txt");
     EXPECT_TRUE(AbsoluteFileName(QString()).isEmpty());
 }
+
+// A file dialog starts in the folder it is given when Qt can read its name,
+// else in the nearest parent it can.
+TEST(FileNameBytes, FileDialogsStartWhereQtCanReadTheName)
+{
+    struct Case {
+        const char *folder;
+        const char *start;
+    };
+    const Case cases[] = {
+        {"/home/writer/B\xC3\xBC" "cher", "/home/writer/B\xC3\xBC" "cher"},
+        {"/home/writer/B\xFC" "cher", "/home/writer"},
+        {"/home/\xFC/deep/er", "/home"},
+        {"/\xFC", "/"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(FileDialogFolder(FileNameFromBytes(QByteArray(c.folder))), QString::fromUtf8(c.start));
+    }
+}

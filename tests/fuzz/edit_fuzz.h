@@ -114,6 +114,7 @@ struct Outcome {
     bool ok = true;
     std::string failure; // what went wrong, for the report
     int32_t steps = 0;
+    size_t undoRecords = 0; // in the undo list when the script and its redos ended
 };
 
 class Session {
@@ -188,29 +189,40 @@ public:
         // the far end of the redo list is the edited text that redoing
         // everything must give back.
         int32_t redos = 0;
-        while (!e.RedoList().empty() && redos < 100000) {
+        while (!e.RedoList().empty()) {
+            const size_t left = e.RedoList().size();
             e.Redo();
             ++redos;
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after redo " + std::to_string(redos) + " of the script's undos: " + problems);
+            if (e.RedoList().size() >= left)
+                return Fail(result, "redo " + std::to_string(redos) + " of the script's undos took no record");
         }
         const std::string edited = Snapshot(e);
+        result.undoRecords = e.UndoList().size();
         int32_t undos = 0;
-        while (e.UndoCount() > 0 && undos < 100000) {
+        while (e.UndoCount() > 0) {
+            const size_t left = e.UndoList().size();
             e.Undo();
             ++undos;
+            if (e.UndoList().size() >= left)
+                return Fail(result, "undo " + std::to_string(undos) + " took no record");
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after undo " + std::to_string(undos) + ": " + problems);
         }
         if (const std::string back = Snapshot(e); back != loaded)
             return Fail(result, "undoing everything gives\n" + Visible(back) + "instead of the loaded\n"
                                     + Visible(loaded));
+        // Redo takes one record per call: every record of the list is redone.
         redos = 0;
-        while (!e.RedoList().empty() && redos < 100000) {
+        while (!e.RedoList().empty()) {
+            const size_t left = e.RedoList().size();
             e.Redo();
             ++redos;
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after redo " + std::to_string(redos) + ": " + problems);
+            if (e.RedoList().size() >= left)
+                return Fail(result, "redo " + std::to_string(redos) + " took no record");
         }
         if (const std::string again = Snapshot(e); again != edited)
             return Fail(result, "redoing everything gives\n" + Visible(again) + "instead of the edited\n"

@@ -12,10 +12,10 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CX
   -DMORVEL_SANITIZE=ON -DMORVEL_FUZZ=ON -DMORVEL_TESTS=ON >/dev/null
 cmake --build "$out" --target fuzz_edit
 corpus="$out/corpus-edit"
-mkdir -p "$corpus"
+mkdir -p "$corpus" "$out/artifacts"
 # Seeds: setup byte, text length (two bytes, little endian), text, keys.
 printf '\x01\x21\x00alpha beta\r\n\r\ngamma  \r\n   \r\nlast\x00\x05\x03\x09\x04\x00\x04\x0a\x0b\x0c' > "$corpus/seed_short"
 printf '\x02\x0a\x00aaaa bbbb\n\x0d\x00\x00\x03\x07\x04\x02\x0e\x28\x04\x0d' > "$corpus/seed_wrap"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
-exec "$out/fuzz_edit" -max_len=4096 "$corpus" "$@"
+exec "$out/tests/fuzz_edit" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"

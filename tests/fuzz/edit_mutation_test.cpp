@@ -4,6 +4,7 @@
 // inputs for a longer run (default 300, a few seconds).
 #include "tests/fuzz/edit_fuzz.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,20 @@ TEST(EditFuzz, FixturesPass)
         const editfuzz::Outcome r = RunOnce(input);
         EXPECT_TRUE(r.ok) << r.failure << "\ninput: " << Hex(input);
     }
+}
+
+// Blanks typed at column 255 with the margin at 20: each key once left about
+// a hundred undo records (the reformat saved every line it walked through on
+// its own), a hundred thousand in all, more than the harness redid.
+TEST(EditFuzz, BlanksAtTheLastColumnLeaveAShortHistory)
+{
+    const QByteArray bytes = QByteArray::fromBase64("AQAA7v7+/v7+/v7+/g0A/v7+/v4O/g==");
+    const Bytes input(bytes.begin(), bytes.end());
+    ASSERT_EQ(input.size(), 22u);
+    const editfuzz::Outcome r = RunOnce(input);
+    EXPECT_TRUE(r.ok) << r.failure;
+    // About 2,200 characters are typed: at most two records each.
+    EXPECT_LE(r.undoRecords, 4400u);
 }
 
 TEST(EditFuzz, SeededMutationsKeepTheEditorConsistent)

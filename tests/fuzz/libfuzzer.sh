@@ -4,7 +4,7 @@
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
 # Seeds come from tests/document/data/*.doc for the Word import; the settings
 # reader (settings_reader) starts from an empty corpus of its own; the macro
-# file reader (macro_file) from two small macro files; the spell check's word
+# file reader (macro_file) from two small macro files and a file name; the spell check's word
 # file (word_file) and the translation dictionary (dictionary) from small
 # lists of their own; the dot-command help (dot_help) from one help file.
 set -euo pipefail
@@ -13,7 +13,8 @@ root="$(cd "$here/../.." && pwd)"
 target="${1:?usage: libfuzzer.sh TARGET [libFuzzer options]}"
 shift
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
-mkdir -p "$out/corpus-$target"
+flags=()
+mkdir -p "$out/corpus-$target" "$out/artifacts"
 case "$target" in
   word_doc)
     sources=("$here/word_doc_fuzz.cpp" "$root/document/word_doc_import.cpp"
@@ -29,8 +30,11 @@ case "$target" in
     ;;
   macro_file)
     sources=("$here/macro_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/function_key_macros.cpp")
+    # The key names come from Qt's key codes: QtCore's headers and library.
+    read -r -a flags <<< "-fPIC $(pkg-config --cflags --libs Qt6Core)"
     printf 'Say hi\n104\n105\n100013\n' > "$out/corpus-$target/seed_macro"
     printf 'T\r\n104\r\nabc\r\n4294967296\r\n' > "$out/corpus-$target/seed_crlf"
+    printf 'umsch-F12.TXT' > "$out/corpus-$target/seed_name"
     ;;
   word_file)
     sources=("$here/word_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/spell_table.cpp"
@@ -50,5 +54,5 @@ case "$target" in
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -I"$root" \
-  "${sources[@]}" -o "$out/fuzz_$target"
-exec "$out/fuzz_$target" "$out/corpus-$target" "$@"
+  "${sources[@]}" "${flags[@]}" -o "$out/fuzz_$target"
+exec "$out/fuzz_$target" -artifact_prefix="$out/artifacts/" "$out/corpus-$target" "$@"

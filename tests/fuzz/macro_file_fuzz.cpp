@@ -7,6 +7,7 @@
 #include "wordstar/function_key_macros.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ void FuzzMacroFile(const uint8_t *data, std::size_t size)
     const MacroFile again = ParseMacroFile(FormatMacroFile(file.title, file.keys));
     FuzzCheck(again.title == file.title && again.keys == file.keys, "written and read again, the same macro");
 
+    // The input as a file name: a key's file only when it is that key's own
+    // name but for case.
+    if (size <= 24) {
+        for (const int language : {0, 1}) {
+            if (const std::optional<FunctionKeySlot> slot = FunctionKeySlotOfName(bytes, language)) {
+                const std::string own = FunctionKeyFileName(*slot, language);
+                bool same = own.size() == size;
+                for (std::size_t i = 0; same && i < size; ++i)
+                    same = std::toupper(static_cast<unsigned char>(own[i])) ==
+                           std::toupper(static_cast<unsigned char>(bytes[i]));
+                FuzzCheck(same, "a name stands for the key it names");
+            }
+        }
+    }
+
     // Key names from the input: a file name of the macro folder or none.
     if (size >= 4) {
         const int32_t code = int32_t(uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 |
@@ -38,7 +54,8 @@ void FuzzMacroFile(const uint8_t *data, std::size_t size)
 std::vector<std::string> MacroFileSeeds()
 {
     return {"Say hi\n104\n105\n100013\n", "T\r\n104\r\nabc\r\n105\r\n", "Gru\xDF\n2147483647\n2147483648\n",
-            "", "title only", "T\n\n\n1\r2\r\n+3\n-4\n 5\n0006\n", std::string("T\n65\0\n66\n", 10)};
+            "", "title only", "T\n\n\n1\r2\r\n+3\n-4\n 5\n0006\n", std::string("T\n65\0\n66\n", 10),
+            "f5.txt", "Umsch-F12.TXT", "Alt-F4.txt"};
 }
 
 #ifdef MORVEL_LIBFUZZER

@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
 corpus="$out/corpus-wordstar_reader"
-mkdir -p "$corpus"
+mkdir -p "$corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -I"$root" "$here/wordstar_reader_fuzzer.cpp" "$root/document/wordstar_reader.cpp" \
   "$root/document/wordstar_writer.cpp" "$root/document/dot_command_switch.cpp" \
@@ -21,4 +21,4 @@ printf '\x00\xC1\x1B\x84\x1C\x1B\x15\x1C x\x14\x32\x14\r\n' > "$corpus/seed_esca
 printf '\x02See\x1D\x10\x00\x04\x00\x00\x00\x00\x00 Note\r\n\x10\x00\x1D here\r\n' > "$corpus/seed_note"
 printf '\x02a\x1D\x0B\x00\x09\x00\x00\x00\x00\x23\x03\x00\x0B\x00\x1Db\r\n' > "$corpus/seed_tab"
 printf '\x00\x1D\x08\x00\x0D\x00\x00\x02\x00\x08\x00\x1D Intro\r\n.RM 40\r\n' > "$corpus/seed_heading"
-exec "$out/fuzz_wordstar_reader" -max_len=4096 "$corpus" "$@"
+exec "$out/fuzz_wordstar_reader" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"

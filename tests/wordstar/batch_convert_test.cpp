@@ -4,8 +4,17 @@
 #include "tests/wordstar/wordstar_fixture.h"
 #include "wordstar/batch_convert.h"
 
+#include "editor/safe_file_writer.h"
+#include "frame/files.h"
+
 #include <QMimeData>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -17,6 +26,21 @@ protected:
         MarkEnglish();
     }
     QString Path(const char *name) const { return dir.filePath(name); }
+    // Names and contents as the system has them, also names that are no UTF-8.
+    std::string Raw(const std::string &name) const { return dir.path().toStdString() + "/" + name; }
+    QString Argument(const std::string &name) const { return FileNameFromBytes(QByteArray::fromStdString(Raw(name))); }
+    static std::string RawBytes(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("<missing>");
+    }
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 };
 
 TEST_F(BatchConvertTest, OtherSwitchesAndALoneSwitchLeaveTheCommandLineToTheStart)
@@ -80,6 +104,102 @@ TEST_F(BatchConvertTest, OutputNames)
     EXPECT_EQ(BatchArgument("'in.ws'"), "in.ws");
     EXPECT_EQ(BatchArgument("\"in.ws\""), "in.ws");
     EXPECT_EQ(BatchArgument("'a'"), "'a'");
+}
+
+// The text goes out whole (a NUL byte is text), formatted soft spaces as
+// blanks, and under the name the input's bytes make, also when they are no UTF-8.
+TEST_F(BatchConvertTest, OutputsKeepTheWholeTextAndTheNamesBytes)
+{
+    const std::string nulText("before NUL\0after NUL\r\n", 22);
+    struct Case {
+        const char *sw;
+        std::string input, bytes, output;
+        bool outputArgument; // the output named on the command line
+        std::string expected; // the output's bytes, or for HTML a part of them
+    } const cases[] = {
+        {"/ANSITEXT", "n_\xE4.txt", nulText, "n_\xE4.NEW", false, nulText},
+        {"/UTF8TEXT", "u_\xE4.txt", std::string("a\0\xFC\r\n", 5), "out_\xE4.txt", true,
+         std::string("a\0\xC3\xBC\r\n", 6)},
+        {"/OEMTEXT", "f_\xE4.fmt", "\xA0\xA0x\xA0y\r\n", "f_\xE4.NEW", false, "  x y\r\n"},
+        {"/ANSITEXT", "w_\xE4.ws", "\xA0\xA0x\r\n", "w_\xE4.NEW", false, "\tx\r\n"},
+        {"/HTML", "h_\xE4.txt", nulText, "h_\xE4.HTML", false, "after NUL"},
+    };
+    std::set<std::string> expectedNames;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sw + std::string(" ") + c.input);
+        std::unique_ptr<TestWordstarEditor> e(MakeEditor()); // a batch run has one
+        WriteFile(Raw(c.input), c.bytes);
+        QStringList arguments{"morvel", c.sw, Argument(c.input)};
+        if (c.outputArgument)
+            arguments << Argument(c.output);
+        EXPECT_EQ(BatchConvert(e.get(), arguments), BatchOutcome::Succeeded);
+        const std::string written = RawBytes(Raw(c.output));
+        if (std::string(c.sw) == "/HTML") {
+            EXPECT_NE(written.find(c.expected), std::string::npos) << written;
+        } else {
+            EXPECT_EQ(written, c.expected);
+        }
+        expectedNames.insert(c.input);
+        expectedNames.insert(c.output);
+    }
+    expectedNames.insert("data");
+    expectedNames.insert("program");
+    EXPECT_EQ(Names(), expectedNames);
+}
+
+// On a full disk (here: past the file-size limit) a batch output or an
+// export fails and leaves the old file of that name as it was.
+TEST_F(BatchConvertTest, AFailedWriteLeavesTheOldOutputWhole)
+{
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->LoadSettings(); // the settings file is there before the limit
+    std::string text;
+    while (text.size() < 20000)
+        text += "Line of text with \xFC and more.\r\n";
+    WriteFile(Raw("big.txt"), text);
+    const std::string old = "old output\r\n";
+    for (const char *name : {"big.NEW", "big.HTML", "export.txt", "export.html", "export.rtf"})
+        WriteFile(Raw(name), old);
+    const std::set<std::string> before = Names();
+
+    ignoreFileSizeSignal();
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::vector<BatchOutcome> outcomes;
+    for (const char *sw : {"/ANSITEXT", "/UTF8TEXT", "/OEMTEXT", "/HTML"})
+        outcomes.push_back(BatchConvert(e.get(), {"morvel", sw, Argument("big.txt")}));
+    std::string buffer;
+    int32_t length = 0;
+    const bool got = e->GetAllText(buffer, length);
+    const bool txt = e->ExportTxt(Argument("export.txt"), buffer, length);
+    const bool html = e->ExportHtml(Argument("export.html"), buffer, length);
+    const bool rtf = e->ExportRtf(Argument("export.rtf"), buffer, length);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    ASSERT_TRUE(got);
+    for (const BatchOutcome outcome : outcomes)
+        EXPECT_EQ(outcome, BatchOutcome::Failed);
+    EXPECT_FALSE(txt);
+    EXPECT_FALSE(html);
+    EXPECT_FALSE(rtf);
+    for (const char *name : {"big.NEW", "big.HTML", "export.txt", "export.html", "export.rtf"})
+        EXPECT_EQ(RawBytes(Raw(name)), old) << name;
+    EXPECT_EQ(Names(), before); // nothing half-written left beside them
+}
+
+// The export command writes what follows a NUL byte too.
+TEST_F(BatchConvertTest, ExportsGoOnAfterANulByte)
+{
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    e->LoadSettings();
+    const std::string buffer("before\0after\r\n\0", 16);
+    ASSERT_TRUE(e->ExportTxt(Argument("e.txt"), buffer, int32_t(buffer.size())));
+    ASSERT_TRUE(e->ExportHtml(Argument("e.html"), buffer, int32_t(buffer.size())));
+    EXPECT_EQ(RawBytes(Raw("e.txt")), "beforeafter\r\n");
+    EXPECT_NE(RawBytes(Raw("e.html")).find("after"), std::string::npos);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct TxtCase {
     const char *name;
     std::string text;
@@ -37,6 +39,7 @@ TxtExportOptions Opts(bool ansi, bool dots, bool comments, bool space, bool tild
 const ExportSource Dos{false, 0xB0, false};
 const ExportSource Ansi{true, 0xB0, false};
 const ExportSource AnsiMarked{true, 0xB0, true};
+const ExportSource DosFormatted{false, 0xB0, false, true};
 
 class TxtExport : public testing::TestWithParam<TxtCase> {};
 
@@ -116,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HtmlCase{"Headings", ".1\r\nIntro\r\n.2\r\nPart\r\n", Dos,
                              "<h1>1. Intro</h1><br>\r\n<h2>1.1. Part</h2><br>\r\n"},
                     HtmlCase{"DotLinesHidden", ".PL 66\r\na\r\n", Dos, "a<br>\r\n"},
+                    HtmlCase{"ControlBytesAsReferences", "a\0b\x01\x04\x7F\tc\r\n"s, Dos,
+                             "a&#0;b&#1;&#4;&#127;\tc<br>\r\n"},
                     HtmlCase{"SoftSpaceBlank", "a\xB0" "b\r\n", Dos, "a b<br>\r\n"},
                     HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"}),
     [](const testing::TestParamInfo<HtmlCase> &info) { return std::string(info.param.name); });
@@ -156,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BatchCase{"AnsiToOem", Ansi, BatchTextKind::Oem, "M\xFCller\r\n", "M\x81ller\r\n"},
                     BatchCase{"AnsiToUtf8", Ansi, BatchTextKind::Utf8, "M\xFCller\r\n", "M\xC3\xBCller\r\n"},
                     BatchCase{"DotLinesAndControlsGone", Dos, BatchTextKind::Ansi, ".PL 66\r\na\x02" "b\x02\r\n",
-                              "ab\r\n"}),
+                              "ab\r\n"},
+                    BatchCase{"SoftSpaceRunsAreATab", Dos, BatchTextKind::Ansi, "\xB0\xB0x\xB0y\r\n", "\tx\ty\r\n"},
+                    BatchCase{"FormattedSoftSpacesAreBlanks", DosFormatted, BatchTextKind::Ansi,
+                              "\xB0\xB0x\xB0y\r\n", "  x y\r\n"},
+                    BatchCase{"NulIsText", Ansi, BatchTextKind::Oem, std::string("before\0after \xFC\r\n", 16),
+                              std::string("before\0after \x81\r\n", 16)},
+                    BatchCase{"NulIsTextInUtf8", Ansi, BatchTextKind::Utf8, std::string("a\0\xFC", 3),
+                              std::string("a\0\xC3\xBC", 4)}),
     [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
 
 TEST(WriteWholeFile, WritesAndReportsFailure) {

@@ -173,11 +173,11 @@ TEST_F(FormatterLinkTest, HintsComeFromTheHelpBesideTheFormatter)
 
 TEST_F(FormatterLinkTest, TheRestingMouseShowsTheHintAsPlainText)
 {
+    e->resize(400, 200);
+    e->Show(); // reads the settings file, which the document's profile comes from
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
     Open("doc.ws", "<b>\x02</b>\r\n");
     e->TooltipsOn = true;
-    e->resize(400, 200);
-    e->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
     const QPoint cell(e->WindowColumnX(4) + 2, e->RowTop(1) + 2);
     QTest::mouseMove(e.get(), cell);
     QApplication::processEvents();

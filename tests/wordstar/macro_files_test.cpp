@@ -81,8 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
                       MacroNameCase{"StrngF12", 635, 1, "Strng-F12.txt"}, MacroNameCase{"ShiftF3", 1138, 0, "Shift-F3.txt"},
                       MacroNameCase{"UmschF3", 1138, 1, "Umsch-F3.txt"}, MacroNameCase{"AltF1", 2160, 1, "Alt-F1.txt"},
                       MacroNameCase{"AltF4Closes", 2163, 0, nullptr}, MacroNameCase{"AltF12", 2171, 0, "Alt-F12.txt"},
-                      MacroNameCase{"CtrlF13", 636, 0, nullptr}, MacroNameCase{"PlainA", 65, 0, nullptr}),
+                      MacroNameCase{"CtrlF13", 636, 0, nullptr}, MacroNameCase{"PlainA", 65, 0, nullptr},
+                      MacroNameCase{"Lowest", INT32_MIN, 0, nullptr}, MacroNameCase{"Highest", INT32_MAX, 1, nullptr}),
     CaseName());
+
+struct SlotNameCase {
+    const char *name;
+    const char *file;
+    int language;
+    std::optional<FunctionKeySlot> slot;
+};
+
+void PrintTo(const SlotNameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MacroSlotNames : public ::testing::TestWithParam<SlotNameCase> {};
+
+TEST_P(MacroSlotNames, AKeysOwnNameInAnyCase)
+{
+    EXPECT_EQ(FunctionKeySlotOfName(GetParam().file, GetParam().language), GetParam().slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MacroSlotNames,
+    ::testing::Values(SlotNameCase{"LowerCase", "f5.txt", 0, FunctionKeySlot{1, 5}},
+                      SlotNameCase{"UpperExtension", "ALT-F12.TXT", 1, FunctionKeySlot{4, 12}},
+                      SlotNameCase{"HelpKeyStillNamed", "F1.txt", 0, FunctionKeySlot{1, 1}},
+                      SlotNameCase{"GermanNameInEnglish", "Umsch-F2.txt", 0, std::nullopt},
+                      SlotNameCase{"GermanName", "umsch-f2.txt", 1, FunctionKeySlot{2, 2}},
+                      SlotNameCase{"EnglishNameInGerman", "Ctrl-F2.txt", 1, std::nullopt},
+                      SlotNameCase{"LeadingZero", "F05.txt", 0, std::nullopt},
+                      SlotNameCase{"Thirteen", "F13.txt", 0, std::nullopt},
+                      SlotNameCase{"NoNumber", "F.txt", 0, std::nullopt},
+                      SlotNameCase{"Letter", "Fx.txt", 0, std::nullopt},
+                      SlotNameCase{"OtherExtension", "F5.doc", 0, std::nullopt},
+                      SlotNameCase{"Backup", "F5.txt.bak", 0, std::nullopt}),
+    CaseName());
+
+TEST(MacroFileWriter, ATitleKeepsToItsLine)
+{
+    EXPECT_EQ(FormatMacroFile("a\r\nb\rc\nd", {65}), "a b c d\n65\n");
+    EXPECT_EQ(ParseMacroFile(FormatMacroFile("two\nlines", {})).keys, std::vector<int32_t>{});
+}
 
 struct PlayCase {
     const char *name;
@@ -128,6 +170,19 @@ TEST_F(DispatchTest, MacroBesideTheProgramIsPlayedWhenTheUserHasNone)
     EXPECT_EQ(e->Lines(), std::vector<std::string>{"ax"});
     QDir(dir.path()).mkpath("data/f-macros");
     WriteFile(DataFolder() + "f-macros/F5.txt", "T\n98\n");
+    e->Key(116);
+    EXPECT_EQ(e->Lines(), std::vector<std::string>{"abx"});
+}
+
+TEST_F(DispatchTest, AKeysFileIsFoundWhateverTheCaseOfItsNameTheExactNameFirst)
+{
+    Open("doc.ws", "x");
+    QDir(dir.path()).mkpath("data/f-macros");
+    WriteFile(DataFolder() + "f-macros/f5.txt", "T\n97\n");
+    e->Key(116);
+    EXPECT_EQ(e->Lines(), std::vector<std::string>{"ax"});
+    WriteFile(DataFolder() + "f-macros/F5.txt", "T\n98\n");
+    WriteFile(DataFolder() + "f-macros/F5.TXT", "T\n99\n");
     e->Key(116);
     EXPECT_EQ(e->Lines(), std::vector<std::string>{"abx"});
 }

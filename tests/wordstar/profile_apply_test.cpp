@@ -42,14 +42,15 @@ TEST_F(ProfileApplyTest, DocumentKindsGetTheirProfile)
         unsigned char softSpace;
         bool plain;
         bool wordStar;
+        bool lineTypeColumn;
     };
     const Row rows[] = {
-        {"win.txt", ".WIN\r\ntext\r\n", 5, 1, '~', false, false},
-        {"ibm.txt", ".IBM\r\ntext\r\n", 5, 0, '~', false, false},
-        {"plain.txt", "text\r\n", 1, 1, 176, true, false},
-        {"doc.ws", "text\r\n", 2, 0, 176, false, true},
-        {"page.html", "<p>\r\n", 4, 1, 176, true, false},
-        {"README", "text\r\n", 1, 1, 176, true, false},
+        {"win.txt", ".WIN\r\ntext\r\n", 5, 1, '~', false, false, true},
+        {"ibm.txt", ".IBM\r\ntext\r\n", 5, 0, '~', false, false, true},
+        {"plain.txt", "text\r\n", 1, 1, 176, true, false, true},
+        {"doc.ws", "text\r\n", 2, 0, 176, false, true, true},
+        {"page.html", "<p>\r\n", 4, 1, 176, true, false, false},
+        {"README", "text\r\n", 1, 1, 176, true, false, true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -61,6 +62,7 @@ TEST_F(ProfileApplyTest, DocumentKindsGetTheirProfile)
         EXPECT_EQ(e->IsPlainTextDocument(), r.plain);
         EXPECT_EQ(e->IsWordStarKind(), r.wordStar);
         EXPECT_EQ(e->ExpandTabsOnInsert(), r.plain);
+        EXPECT_EQ(e->ShowLineType, r.lineTypeColumn);
     }
 }
 
@@ -197,5 +199,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"IndexBeyondTheListSearchesTheDefault", kFonts, 250, true, 3, 3},
                       FontCase{"NoIndexSearchesTheDefault", kFonts, 0, false, 3, 3},
                       FontCase{"NoDefaultTakesTheCodePageKind", {{"A", false}, {"B", true}}, 0, false, 2, 0},
-                      FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0}),
+                      FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0},
+                      FontCase{"NoDefaultTakesTheDefaultSizeOfTheKind",
+                               {{"Mono 8", false, 8}, {"Mono 10", false, 10}, {"Mono 12", false, 12}}, 0, true, 3,
+                               0}),
     CaseName());
+
+TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingTheDictionaryYet)
+{
+    const QString path = Fixture("notes.txt", "text\r\n");
+    SettingsBook.Profile(1).SetTranslationActive(true);
+    SettingsBook.Profile(1).SetBubbleTranslationFile("missing.txt");
+    modal.messages.clear();
+    e->ApplyProfile(path, false, true);
+    EXPECT_TRUE(e->TranslationOn());
+    EXPECT_FALSE(e->TranslationLoaded);
+    EXPECT_TRUE(modal.messages.empty()); // the missing file is reported at the first mouse move
+    SettingsBook.Profile(1).SetTranslationActive(false);
+    e->ApplyProfile(path, false, true);
+    EXPECT_FALSE(e->TranslationOn());
+    EXPECT_TRUE(e->hasMouseTracking()) << "the resting-mouse hints still need it";
+}

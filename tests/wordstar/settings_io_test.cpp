@@ -127,6 +127,20 @@ TEST_F(WordstarTest, DamagedFileIsKeptAndAFirstRunMade)
     EXPECT_EQ(ReadFile(DataFolder() + "morvel.dta.bad.2"), std::string(7, 'y'));
 }
 
+TEST_F(WordstarTest, ATenthDamagedFileKeepsTheNineBeforeIt)
+{
+    MarkEnglish();
+    WriteFile(DataFolder() + "morvel.dta.bad", "first");
+    for (int n = 2; n <= 9; ++n)
+        WriteFile(DataFolder() + "morvel.dta.bad." + std::to_string(n), "kept " + std::to_string(n));
+    WriteFile(SettingsFile(), std::string(5, 'z'));
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    EXPECT_FALSE(e->LoadSettings());
+    EXPECT_EQ(ReadFile(DataFolder() + "morvel.dta.bad"), "first");
+    EXPECT_EQ(ReadFile(DataFolder() + "morvel.dta.bad.9"), "kept 9");
+    EXPECT_EQ(ReadFile(DataFolder() + "morvel.dta.bad.10"), std::string(5, 'z'));
+}
+
 TEST_F(WordstarTest, HandEditedIndicesStayInRange)
 {
     tDta dta;

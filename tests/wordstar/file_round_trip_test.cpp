@@ -1,0 +1,211 @@
+// Files opened, edited and saved by the WordStar editor as a writer works
+// with them: the bytes on disk afterwards, byte for byte.
+#include "tests/support/key_script.h"
+#include "tests/wordstar/wordstar_fixture.h"
+
+#include "document/wordstar_writer.h"
+#include "frame/files.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? " word" : "word") + std::to_string(10 + i);
+    return text;
+}
+
+class FileRoundTripTest : public WordstarTest {
+protected:
+    std::unique_ptr<TestWordstarEditor> e;
+
+    void SetUp() override
+    {
+        WordstarTest::SetUp();
+        MarkEnglish();
+        e.reset(MakeEditor());
+        e->LoadSettings();
+        modal.messages.clear(); // the notice of a first run
+    }
+    void TearDown() override
+    {
+        e.reset();
+        WordstarTest::TearDown();
+    }
+    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
+    QString Fixture(const std::string &name, const std::string &bytes) const
+    {
+        WriteFile(Path(name).toStdString(), bytes);
+        return Path(name);
+    }
+    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
+    void Open(const QString &path)
+    {
+        e->PrepareOpen();
+        e->OpenDocument(path, true, false);
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (int32_t n = 1; n <= e->LineCount(); ++n)
+            lines.push_back(e->GetLineTextByNumber(n));
+        return lines;
+    }
+    void Choose(const QString &name) { modal.fileAnswers.push_back(FileDialogAnswer{name, 0}); }
+};
+
+// Opened and saved without an edit, again and again: the file gets CR LF
+// line ends once and then stays as it is.
+TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
+{
+    const std::string x255(255, 'x');
+    // A formatted line of 255 bytes with blanks; a long dot line as the
+    // writer breaks it (after a blank, so the reader joins it as it was).
+    const std::string line255 = words(36) + " abc";
+    ASSERT_EQ(line255.size(), 255u);
+    const std::string dotLine = ".HE " + words(35) + " \x8D\n" + words(20) + "\r\n";
+    struct Case {
+        const char *name;
+        std::string file;
+        std::string saved; // after the first save and every later one
+    } const cases[] = {
+        {"lf.ws", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n"},
+        {"cr.ws", "one\rtwo\rthree", "one\r\ntwo\r\nthree"},
+        {"lf.fmt", "one\ntwo\n", "one\r\ntwo\r\n"},
+        {"cr.fmt", "one\rtwo\r", "one\r\ntwo\r\n"},
+        {"soft.ws", "Gr\x1B\x81\x1C\x1B\xE1\x1C" "e \x8D\nwelt\n", "Gr\x1B\x81\x1C\x1B\xE1\x1C" "e welt\r\n"},
+        {"soft.fmt", "Gr\x1B\x81\x1C" "e \x8D\rwelt\r", "Gr\x1B\x81\x1C" "e \x8D\nwelt\r\n"},
+        {"long.fmt", x255 + "\r\n", x255 + "\r\n"},
+        {"words.fmt", line255 + "\r\n", line255 + "\r\n"},
+        {"long.ws", x255 + "\r\n", x255 + "\r\n"},
+        {"dot.ws", dotLine, dotLine},
+        {"lf.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Fixture(c.name, c.file);
+        for (int round = 1; round <= 3; ++round) {
+            Open(path);
+            EXPECT_TRUE(e->Save());
+            EXPECT_EQ(Bytes(c.name), c.saved) << "save " << round;
+        }
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// "morvel /.ws readme": the document is a WordStar document until it is
+// saved under another name, so ^KS writes it back as one.
+TEST_F(FileRoundTripTest, AForcedExtensionChoosesTheWriterToo)
+{
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    e.reset(MakeEditor(form));
+    e->spyStartup = false;
+    e->LoadSettings();
+    modal.messages.clear();
+    // Soft spaces, escaped umlauts and a soft return, as WordStar writes them.
+    const std::string text = "\xB0\xB0Gr\x81\xE1" "e " + words(12);
+    const std::string file = WriteWordStar(text + "\r\n", {}).bytes;
+    ASSERT_NE(file.find("\x1B\x81\x1C"), std::string::npos);
+    ASSERT_NE(file.find("\x8D\n"), std::string::npos);
+    const QString readme = Fixture("readme", file);
+    e->StartupArguments = {"/.ws", readme};
+    e->ProcessStartupCommandLine();
+    ASSERT_EQ(e->ProfileIndex(), 2);
+    EXPECT_EQ(Lines().front().substr(0, 7), "\xB0\xB0Gr\x81\xE1" "e");
+    PlayKeys(*e, "'x' BS ^KS");
+    EXPECT_EQ(Bytes("readme"), file);
+    // Saved under another name, the document takes that name's type.
+    PlayKeys(*e, "^QC 'x'");
+    Choose(Path("readme.txt"));
+    EXPECT_TRUE(e->SaveAs());
+    EXPECT_EQ(e->ProfileIndex(), 1);
+    EXPECT_EQ(Bytes("readme.txt"), "\xB0\xB0Gr\xFC\xDF" "e " + words(12) + "\r\nx");
+    e.reset();
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+// A new document saved under a name of another type is written as that type
+// and goes on as one.
+TEST_F(FileRoundTripTest, AnUntitledDocumentTakesTheTypeOfTheNameItIsSavedUnder)
+{
+    e->OpenDocument(Path("NEWTEXT1.WS"), false, false);
+    ASSERT_EQ(e->ProfileIndex(), 2);
+    e->ReplaceLineAt(1, "M\x81ller");
+    e->SetModified(true);
+    Choose(Path("notes.txt"));
+    EXPECT_TRUE(e->Save());
+    EXPECT_EQ(Bytes("notes.txt"), "M\xFCller");
+    EXPECT_EQ(e->ProfileIndex(), 1);
+    EXPECT_EQ(e->Charset(), 1);
+    PlayKeys(*e, "^QC ' \xFC' ^KS");
+    EXPECT_EQ(Bytes("notes.txt"), "M\xFCller \xFC");
+}
+
+// Text written under a name of another code page is converted into it, and a
+// file read in comes from its own code page; soft spaces stay soft spaces.
+TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
+{
+    struct Case {
+        const char *id;
+        const char *document;
+        std::string documentBytes;
+        std::string keys;       // the command, with the other file chosen in its dialog
+        const char *other;
+        std::string otherBytes; // before the command (read by ^KR)
+        std::string expected;   // the other file afterwards (^KA, ^KW) ...
+        Strings lines;          // ... or the document's lines (^KR)
+    } const cases[] = {
+        {"^KA .ws to .txt", "a.ws", "\xA0J\x1B\x81\x1Crgen\r\n", "^KA", "a.txt", "", "\xB0J\xFCrgen\r\n", {}},
+        {"^KA .txt to .ws", "b.txt", "J\xFCrgen\r\n", "^KA", "b.ws", "", "J\x1B\x81\x1Crgen\r\n", {}},
+        {"^KW .ws to .txt", "c.ws", "J\x1B\x81\x1Crgen\r\n", "^QR ^KB ^QC ^KK ^KW", "block.txt", "", "J\xFCrgen\r\n",
+         {}},
+        {"^KW .txt to .ws", "d.txt", "J\xFCrgen\r\n", "^QR ^KB ^QC ^KK ^KW", "block.ws", "",
+         "J\x1B\x81\x1Crgen\r\n", {}},
+        {"^KR .txt into .ws", "e.ws", "x\r\n", "^KR", "part.txt", "Gr\xFC\xDF" "e\r\n", "",
+         {"Gr\x81\xE1" "e", "x", ""}},
+        {"^KR .ws into .txt", "f.txt", "x\r\n", "^KR", "part.ws", "Gr\x1B\x81\x1C\x1B\xE1\x1C" "e\r\n", "",
+         {"Gr\xFC\xDF" "e", "x", ""}},
+        {"^KR .txt into .txt", "g.txt", "x\r\n", "^KR", "part2.txt", "Gr\xFC\xDF" "e\r\n", "",
+         {"Gr\xFC\xDF" "e", "x", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        Open(Fixture(c.document, c.documentBytes));
+        if (!c.otherBytes.empty())
+            Fixture(c.other, c.otherBytes);
+        Choose(Path(c.other));
+        PlayKeys(*e, c.keys);
+        if (c.lines.empty()) {
+            EXPECT_EQ(Bytes(c.other), c.expected);
+        } else {
+            EXPECT_EQ(Lines(), c.lines);
+        }
+        EXPECT_EQ(Bytes(c.document), c.documentBytes);
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// After ^KA to a text file the document goes on in that file's code page:
+// what is typed afterwards is saved in it too, not in a second one.
+TEST_F(FileRoundTripTest, SaveAsGoesOnInTheNewCodePage)
+{
+    Open(Fixture("j.ws", "J\x1B\x81\x1Crgen\r\n"));
+    Choose(Path("j.txt"));
+    PlayKeys(*e, "^KA");
+    ASSERT_EQ(e->FileName(), Path("j.txt"));
+    EXPECT_EQ(e->Charset(), 1);
+    EXPECT_EQ(Lines(), (Strings{"J\xFCrgen", ""}));
+    PlayKeys(*e, "^QC ' \xFC' ^KS");
+    EXPECT_EQ(Bytes("j.txt"), "J\xFCrgen\r\n \xFC");
+}
+
+} // namespace
