@@ -153,6 +153,8 @@ struct TDocumentState {
     uint64_t ForgottenSerial = ChangeSerial; // older serials: nothing known
     std::deque<TChangeFloor> ChangeFloors;  // FromLine rises with the serial
     int WholeTextChanging = 0;               // see TWholeTextChange
+    mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
+    mutable bool SerialTaken = false;        // a walk kept the latest serial
     std::vector<TEditor *> Views; // the owning editor first
 };
 

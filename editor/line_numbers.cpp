@@ -266,6 +266,12 @@ constexpr std::size_t MaxChangeFloors = 4096;
 void NoteChangeFrom(TDocumentState &d, int32_t FromLine)
 {
     FromLine = std::max(FromLine, 1);
+    // Nobody kept a serial since the last change, which reached as high:
+    // this one tells nobody anything more.
+    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine <= FromLine &&
+        d.ChangeFloors.back().Serial == d.ChangeSerial)
+        return;
+    d.SerialTaken = false;
     ++d.ChangeSerial;
     while (!d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine >= FromLine)
         d.ChangeFloors.pop_back();
@@ -284,19 +290,36 @@ void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below)
     // nothing any walk has seen.
     if (!L || (L->Flags & lfDetached))
         return;
+    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine == 1 &&
+        d.ChangeFloors.back().Serial == d.ChangeSerial)
+        return; // as in NoteChangeFrom, whatever line L is
+    // Lines built one after another far from any known number (a load, a
+    // rewrap) would each look in vain: after a miss, most changes count as
+    // line 1 at once, and only every so often one looks again.
+    if (d.NumberMisses % UpkeepReach != 0) {
+        ++d.NumberMisses;
+        NoteChangeFrom(d, 1);
+        return;
+    }
     int32_t steps = 0;
     for (PLine l = L; l && steps <= UpkeepReach; l = l->Prev, ++steps) {
         if (const int32_t known = KnownLineNumber(d, l)) {
+            d.NumberMisses = 0;
             NoteChangeFrom(d, known + steps + Below);
             return;
         }
         if (!l->Prev)
             return;
     }
+    ++d.NumberMisses;
     NoteChangeFrom(d, 1);
 }
 
-uint64_t ChangeSerialOf(const TDocumentState &d) { return d.ChangeSerial; }
+uint64_t ChangeSerialOf(const TDocumentState &d)
+{
+    d.SerialTaken = true;
+    return d.ChangeSerial;
+}
 
 bool ChangedAbove(const TDocumentState &d, uint64_t Serial, int32_t Count)
 {

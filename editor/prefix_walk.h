@@ -24,6 +24,9 @@ public:
     State Above(const TEditor &Editor, int32_t LineNo, const State &Start, Step &&TakeLine)
     {
         const TDocumentState &d = Editor.Doc();
+        // A walk ends a run of changes: the next change looks for its line.
+        d.NumberMisses = 0;
+        d.SerialTaken = true;
         const int32_t target = std::clamp(LineNo - 1, 0, d.LineCount);
         // The nearest mark on the spacing at or above the goal that is still
         // true, or the last goal when it is nearer.

@@ -25,7 +25,7 @@ TEST(ChangeFloors, AgreeWithEveryChangeRecorded)
         // Mostly near the end, as typing is, now and then anywhere.
         const int32_t from = random() % 8 == 0 ? int32_t(1 + random() % 1000) : int32_t(900 + random() % 100);
         NoteChangeFrom(d, from);
-        all.push_back({ChangeSerialOf(d), from});
+        all.push_back({d.ChangeSerial, from});
         if (random() % 50 == 0)
             asked.push_back(ChangeSerialOf(d));
     }
