@@ -40,6 +40,16 @@ public:
             c->clear();
     }
 
+    ClipboardReach reach() const override
+    {
+        if (!clipboard())
+            return ClipboardReach::NoDisplay;
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")
+                   ? ClipboardReach::NoDisplay
+                   : ClipboardReach::Desktop;
+    }
+
 private:
     // Without a GUI application (a batch run on a bare core) there is none.
     static QClipboard *clipboard()

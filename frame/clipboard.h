@@ -21,6 +21,13 @@
 #include <string>
 #include <string_view>
 
+// Who besides this program can read what is put on the clipboard.
+enum class ClipboardReach {
+    ThisProgram, // a stand-in kept inside the program
+    NoDisplay,   // no display (offscreen platform): nobody else, ever
+    Desktop,     // the display's clipboard, shared with other programs
+};
+
 // Where the data really goes. The Qt backend uses the application clipboard;
 // tests install another to make the clipboard inaccessible or to inspect it.
 class ClipboardBackend {
@@ -32,6 +39,7 @@ public:
     virtual const QMimeData *contents() = 0;
     // Replaces everything on the clipboard; takes the data (null empties it).
     virtual void replace(QMimeData *data) = 0;
+    virtual ClipboardReach reach() const { return ClipboardReach::ThisProgram; }
 };
 
 // The backend in force. Never null: the Qt backend until another is installed.

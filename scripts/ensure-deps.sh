@@ -17,13 +17,14 @@ morvel_ensure_deps() {
 }
 
 # What the end-to-end checks need besides: a virtual X server, typed keys
-# through XTEST, and xwd for a screenshot when a check fails; LibreOffice
+# through XTEST, xclip to read and take the clipboard as another program,
+# and xwd for a screenshot when a check fails; LibreOffice
 # reads the RTF the program writes, as another program would, and wrote the
 # Word .DOC test files (tests/document/data); catdoc is the reference the
 # Word .DOC import is compared with; Debian's German and American word lists
 # and German-English dictionary are the real lists the spell check and the
 # translation hint are tried on (converted at test time, never committed).
 morvel_ensure_test_deps() {
-  morvel_ensure_deps xvfb xauth xdotool x11-apps libreoffice-writer-nogui catdoc chromium \
+  morvel_ensure_deps xvfb xauth xdotool xclip x11-apps libreoffice-writer-nogui catdoc chromium \
                      wngerman wamerican trans-de-en "$@"
 }

@@ -1,19 +1,25 @@
 #include "wordstar/batch_convert.h"
 
 #include "frame/beep.h"
+#include "frame/clipboard.h"
 #include "frame/codepages.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
+#include "frame/modal.h"
 #include "frame/process.h"
 #include "wordstar/export_generators.h"
 #include "wordstar/wordstar_editor.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +64,27 @@ bool UsableOutput(const QString &Output)
         || type == std::filesystem::file_type::regular;
 }
 
+// The foreground run ends at once, as a shell user expects; a detached copy
+// of the program (no shell, an argument vector) owns the clipboard and serves
+// it until another program takes it.
+bool HandClipboardToBackground(const QString &Input)
+{
+    const QByteArray absolute = FileNameBytes(QFileInfo(Input).absoluteFilePath());
+    QProcess server;
+    server.setProgram(QCoreApplication::applicationFilePath());
+    server.setArguments({"/CLIP", QFile::decodeName(absolute)});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kClipServerVariable, QString::fromLatin1(absolute.toHex()));
+    environment.remove(kModalScriptVariable);
+    server.setProcessEnvironment(environment);
+    // Whoever waits for this run's output must not wait for the copy too.
+    server.setStandardInputFile(QProcess::nullDevice());
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.setWorkingDirectory(QDir::rootPath());
+    return server.startDetached();
+}
+
 } // namespace
 
 QString BatchOutputName(const QString &Input, const QString &Extension)
@@ -74,11 +101,8 @@ QString BatchArgument(const QString &Argument)
     return FileNameFromBytes(QByteArray::fromStdString(StripQuotes(FileNameBytes(Argument).toStdString())));
 }
 
-void KeepClipboardBriefly()
+void KeepClipboardUntilTaken()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard || !clipboard->ownsClipboard())
         return;
@@ -87,7 +111,6 @@ void KeepClipboardBriefly()
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
             loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -96,7 +119,9 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     if (!Editor || !isBatchRequest(Arguments))
         return BatchOutcome::NotBatch;
     const QString sw = Arguments.at(1).toUpper();
-    const QString input = BatchArgument(Arguments.at(2));
+    const QByteArray served = qgetenv(kClipServerVariable);
+    const bool server = sw == "/CLIP" && !served.isEmpty();
+    const QString input = server ? FileNameFromBytes(QByteArray::fromHex(served)) : BatchArgument(Arguments.at(2));
     QString output = Arguments.size() > 3 ? BatchArgument(Arguments.at(3)) : BatchOutputName(input, "NEW");
     if (sw == "/HTML")
         output = BatchOutputName(input, "HTML");
@@ -107,6 +132,11 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         const std::string name = fromQString(Shown(input), false);
         MessageBox(Language == 1 ? "Morvel: Datei " + name + " nicht gefunden" : "Morvel: file " + name + " not found",
                    mtError, mbOKOnly);
+        return BatchOutcome::Failed;
+    }
+    const ClipboardReach reach = clipboardBackend().reach();
+    if (sw == "/CLIP" && reach == ClipboardReach::NoDisplay) {
+        SayOnStderr("/CLIP needs a display: without one no other program can read the clipboard");
         return BatchOutcome::Failed;
     }
     if (sw != "/CLIP" && !UsableOutput(output)) {
@@ -126,11 +156,18 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const ExportSource source = Editor->ExportSourceOfDocument();
 
     if (sw == "/CLIP") {
+        if (reach == ClipboardReach::Desktop && !server) {
+            if (HandClipboardToBackground(input))
+                return BatchOutcome::Succeeded;
+            SayOnStderr("cannot start the copy that keeps the text on the clipboard");
+            return BatchOutcome::Failed;
+        }
         std::string clip(text);
         clip.push_back('\0');
         if (!Editor->BufferToClipboard(clip, int32_t(clip.size())))
             return BatchOutcome::Failed;
-        KeepClipboardBriefly();
+        if (reach == ClipboardReach::Desktop)
+            KeepClipboardUntilTaken();
         return BatchOutcome::Succeeded;
     }
     if (sw == "/HTML") {

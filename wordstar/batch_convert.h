@@ -22,7 +22,12 @@ QString BatchOutputName(const QString &Input, const QString &Extension);
 // An argument without the quotes a shell script may have left around it.
 QString BatchArgument(const QString &Argument);
 
+// The environment variable that marks the background copy a /CLIP run hands
+// the clipboard to; its value is the input's absolute name in hexadecimal
+// bytes, so that a name that is no UTF-8 survives the hand-over.
+inline constexpr const char *kClipServerVariable = "MORVEL_CLIP_SERVER";
+
 // Called once the clipboard holds the batch's text: on a desktop the text
 // lives only as long as the program, so the program stays until another
-// owner (a clipboard manager) takes the clipboard or a few seconds pass.
-void KeepClipboardBriefly();
+// program takes the clipboard.
+void KeepClipboardUntilTaken();

@@ -2,7 +2,8 @@
 # A new user on a machine without a display converts a WordStar file through
 # the project's run.sh: `./run.sh /UTF8TEXT notes.ws notes.txt` writes the
 # text without dot lines and print controls in UTF-8 and ends with status 0;
-# a missing input ends with a non-zero status and one line on stderr. No X
+# a missing input ends with a non-zero status and one line on stderr, and so
+# does `/CLIP`, whose text no other program could read. No X
 # server is started, and nothing may wait for an answer.
 # Usage: batch_without_display.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
@@ -34,4 +35,11 @@ timeout "$limit" "$project/run.sh" /UTF8TEXT missing.ws out.txt </dev/null 2>"$E
 [ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "a missing input said more than one line"
 grep -q "missing.ws" "$E2E_PROGRAM_LOG" || e2e_fail "the line does not name the input"
 [ ! -e out.txt ] || e2e_fail "a missing input made an output"
+
+# Without a display no other program could ever read the clipboard.
+status=0
+timeout "$limit" "$project/run.sh" /CLIP notes.ws </dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "/CLIP without a display ended with status $status"
+[ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "/CLIP without a display said more or less than one line"
+grep -q "needs a display" "$E2E_PROGRAM_LOG" || e2e_fail "the line does not say that a display is needed"
 echo "PASS"

@@ -9,6 +9,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,6 +88,29 @@ TEST_F(BatchConvertTest, ClipPutsTheTextOnTheClipboardInEveryFormat)
     // (The first run's notice about the new settings file is no failure.)
     for (const MessageRequest &m : modal.messages)
         EXPECT_NE(m.type, mtError) << m.text.toStdString();
+}
+
+// Under the offscreen platform the program's own clipboard is all there is:
+// the text would vanish with the run, so the run says so and fails.
+TEST_F(BatchConvertTest, ClipWithoutADisplaySaysOneLineAndFails)
+{
+    ASSERT_EQ(clipboardBackend().reach(), ClipboardReach::NoDisplay);
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    WriteFile(Path("c.ws").toStdString(), "text\r\n");
+    testing::internal::CaptureStderr();
+    const BatchOutcome outcome = BatchConvert(e.get(), {"morvel", "/clip", Path("c.ws")});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome, BatchOutcome::Failed);
+    EXPECT_EQ(exitCodeFor(outcome), 1);
+    EXPECT_EQ(said.rfind("morvel: /CLIP needs a display", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(modal.messages.empty());
+    // A missing input is still the input's fault, told as before.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(BatchConvert(e.get(), {"morvel", "/CLIP", Path("none.ws")}), BatchOutcome::Failed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_NE(modal.messages[0].text.indexOf("none.ws"), -1);
 }
 
 TEST_F(BatchConvertTest, OutputNames)

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# `morvel /CLIP file` on a desktop ends at once with status 0, and the text
+# can still be pasted afterwards: a background copy of the program keeps the
+# clipboard until another program takes it, and then ends. Without a display
+# the same command says one line on stderr and ends with status 1.
+# Usage: clip_background.sh PROGRAM
+. "$(dirname "$0")/e2e_lib.sh"
+command -v xclip >/dev/null 2>&1 || { echo "SKIP: xclip is not installed (scripts/ensure-deps.sh installs it)" >&2; exit "$E2E_SKIP"; }
+e2e_setup "$1"
+export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM MORVEL_MODAL_SCRIPT
+# As for the editor (see e2e_start_editor): libxkbcommon-x11 trips the strict string checks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+export ASAN_OPTIONS
+cd "$E2E_DIR/work"
+# A bold word and a u umlaut (ESC, character, FS).
+e2e_write clip.ws 'A \x02bold\x02 M\x1b\x81\x1cller\r\n'
+
+# The background copy is known by its input, in this check's own folder.
+servers() { pgrep -f -- "/CLIP .*${E2E_DIR##*/}/work/clip\.ws" || true; }
+
+status=0
+timeout "$E2E_LIMIT" "$E2E_PROGRAM" /CLIP clip.ws </dev/null >/dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "/CLIP ended with status $status"
+
+waited=0 text=""
+while :; do
+    text=$(timeout 10 xclip -selection clipboard -o 2>/dev/null || true)
+    [ "$text" = $'A bold M\xc3\xbcller\r' ] && break
+    waited=$((waited + 1))
+    [ "$waited" -lt "$E2E_LIMIT" ] || e2e_fail "the clipboard holds \"$text\""
+    sleep 1
+done
+server=$(servers)
+[ -n "$server" ] || e2e_fail "no background copy serves the clipboard"
+
+# Another program takes the clipboard: the background copy ends.
+printf 'other' | timeout 10 xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 &
+taker=$!
+waited=0
+while kill -0 $server 2>/dev/null; do
+    waited=$((waited + 1))
+    [ "$waited" -lt "$E2E_LIMIT" ] || e2e_fail "the background copy did not end when another program took the clipboard"
+    sleep 1
+done
+[ "$(timeout 10 xclip -selection clipboard -o)" = other ] || e2e_fail "the other program's text is not on the clipboard"
+wait $taker 2>/dev/null || true
+
+# Without a display: one line on stderr and status 1.
+status=0
+env -u DISPLAY timeout "$E2E_LIMIT" "$E2E_PROGRAM" /CLIP clip.ws </dev/null >/dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "/CLIP without a display ended with status $status"
+[ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "/CLIP without a display said more or less than one line"
+grep -q "needs a display" "$E2E_PROGRAM_LOG" || e2e_fail "the line does not say that a display is needed"
+[ -z "$(servers)" ] || e2e_fail "a background copy started without a display"
+echo "PASS"
