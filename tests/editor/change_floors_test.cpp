@@ -36,10 +36,11 @@ TEST(ChangeFloors, AgreeWithEveryChangeRecorded)
                 lowest = std::min(lowest, c.from);
         for (const int32_t count : {1, 500, 899, 950, 999, 1000, 5000}) {
             // Forgetting may only ever say "changed".
-            if (lowest <= count)
+            if (lowest <= count) {
                 EXPECT_TRUE(ChangedAbove(d, serial, count)) << serial << " " << count;
-            else if (serial >= d.ForgottenSerial)
+            } else if (serial >= d.ForgottenSerial) {
                 EXPECT_FALSE(ChangedAbove(d, serial, count)) << serial << " " << count;
+            }
         }
     }
     EXPECT_FALSE(ChangedAbove(d, ChangeSerialOf(d), 1)) << "nothing changed since the latest serial";
