@@ -20,19 +20,21 @@ void TBothEditor::MarginFromLine(const std::string &LineText, bool Keep)
 void TBothEditor::UpdateRightMargin(PLine Line)
 {
     bool on = !(IsPlainTextDocument() && DotWrapMode());
-    for (PLine l = Line ? Line->Prev : nullptr; l && l->Prev; l = l->Prev) {
-        const std::string &text = LineText(l);
+    // The nearest switching dot line above Line, the first line not counted.
+    const int32_t lineNo = Line ? NumberOfLine(Line) : 0;
+    const int8_t found = lineNo < 2 ? 0 : MarginSwitchWalk.Above(*this, lineNo, int8_t(0), [this](int8_t &Switch, PLine L) {
+        if (!L->Prev)
+            return;
+        const std::string_view text = LineText(L);
         if (text.size() <= 2 || text[0] != '.')
-            continue;
-        if (DotCommandSwitch(text, true)) {
-            on = true;
-            break;
-        }
-        if (DotCommandSwitch(text, false)) {
-            on = false;
-            break;
-        }
-    }
+            return;
+        if (DotCommandSwitch(text, true))
+            Switch = 1;
+        else if (DotCommandSwitch(text, false))
+            Switch = 2;
+    });
+    if (found != 0)
+        on = found == 1;
     WrapMargin = on ? WindowMargin : 250;
     UpdateScrollLayout();
 }

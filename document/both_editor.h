@@ -63,6 +63,10 @@ public:
     bool MarkerLineMode = false;
     bool PendingRedraw = false;
     PLine MarginLine = nullptr;
+    // The last wrap switch above a line (0 none, 1 on, 2 off) and whether a
+    // line above ends soft, kept along the text (see TPrefixWalk).
+    TPrefixWalk<int8_t> MarginSwitchWalk;
+    mutable TPrefixWalk<bool> SoftEndWalk;
 
     // The stops of the nearest ".TB" line above Line (one at 4 without one).
     void ReadTabStops(PLine Line);

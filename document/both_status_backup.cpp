@@ -79,11 +79,9 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
 
 bool TBothEditor::NoSoftEndUpTo(int32_t LineNo) const
 {
-    int32_t n = 1;
-    for (PLine line = FirstLine(); line && n <= LineNo; line = line->Next, ++n)
-        if (line->Flags & lfSoftEnd)
-            return false;
-    return true;
+    return !SoftEndWalk.Above(*this, LineNo + 1, false, [](bool &Soft, PLine L) {
+        Soft = Soft || (L->Flags & lfSoftEnd);
+    });
 }
 
 void TBothEditor::UpdateCaption()

@@ -1,26 +1,8 @@
-// The dot-command state of any line, walked from the nearest state known:
-// the last answer, the state at the window's top line, or the document start.
-// Sequential questions (a paint, a walk over a block) each cost one line.
+// The dot-command state of any line, walked on from the nearest state known
+// above it (see TPrefixWalk): sequential questions (a paint, a walk over a
+// block) each cost one line, and a key far down a long text costs no walk
+// from the top.
 #include "document/notm_editor.h"
-
-int32_t TNotMEditor::OpenLineNo() const
-{
-    const PLine open = Doc().OpenLine;
-    if (!open)
-        return 0;
-    const TEditor *active = ActiveView();
-    if (active && active->CursorLine == open)
-        return active->CursorLineNo;
-    return NumberOfLine(open);
-}
-
-bool TNotMEditor::Usable(const TRememberedState &R, bool AfterLine) const
-{
-    if (R.LineNo < 1 || R.Revision != Doc().Revision)
-        return false;
-    const int32_t open = OpenLineNo();
-    return open == 0 || (AfterLine ? open > R.LineNo : open >= R.LineNo);
-}
 
 void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
 {
@@ -31,44 +13,23 @@ void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
     }
     if (StreamScan(Line, State))
         return;
-    const int32_t n = NumberOfLine(Line);
-    if (Usable(LastState, true) && LastState.LineNo == n) {
-        State = LastState.State;
-        return;
+    // What was found belongs to the start state and prefix it began with.
+    if (!(WalkStartState == StartState) || WalkPrefix != DotPrefix) {
+        DotStateWalk.Clear();
+        WalkStartState = StartState;
+        WalkPrefix = DotPrefix;
     }
-
-    // The start nearest above the line: the state at the start of `from`.
-    int32_t from = 1;
-    tSteuerzeichenChars state = StartState;
-    if (Usable(ScanCache, false) && ScanCache.LineNo <= n && ScanCache.LineNo > from) {
-        from = ScanCache.LineNo;
-        state = ScanCache.State;
-    }
-    if (Usable(LastState, true) && LastState.LineNo < n && LastState.LineNo + 1 > from) {
-        from = LastState.LineNo + 1;
-        state = LastState.State;
-    }
-    PLine l = Line;
-    for (int32_t k = n; k > from && l; --k)
-        l = l->Prev;
-    const int32_t top = TopLineNo();
-    tSteuerzeichenChars before = state;
-    for (int32_t k = from; l; ++k, l = l->Next) {
-        if (k == top)
-            ScanCache = TRememberedState{k, Doc().Revision, state};
-        if (l == Line)
-            before = state;
-        ApplyDotLine(LineText(l), DotPrefix, state);
-        if (l == Line)
-            break;
-    }
-    LastState = TRememberedState{n, Doc().Revision, state};
+    const tSteuerzeichenChars before =
+        DotStateWalk.Above(*this, NumberOfLine(Line), StartState, [this](tSteuerzeichenChars &S, PLine L) {
+            ApplyDotLine(LineText(L), DotPrefix, S);
+        });
+    State = before;
+    ApplyDotLine(LineText(Line), DotPrefix, State);
     if (StreamState.Active && Line->Prev) {
         // The next line of the stream starts from here.
         StreamState.Line = Line->Prev;
         StreamState.State = before;
     }
-    State = state;
 }
 
 bool TNotMEditor::StreamScan(PLine Line, tSteuerzeichenChars &State)
@@ -122,20 +83,17 @@ void TNotMEditor::RememberIcChar(PLine Line)
 void TNotMEditor::DocumentReset()
 {
     TGeneralLanguageEditor::DocumentReset();
-    ScanCache = TRememberedState{};
-    LastState = TRememberedState{};
+    DotStateWalk.Clear();
 }
 
 void TNotMEditor::ResetDotStateCache()
 {
-    ScanCache = TRememberedState{};
-    LastState = TRememberedState{};
+    DotStateWalk.Clear();
     RedrawAllRows();
 }
 
 void TNotMEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
 {
-    ScanCache = TRememberedState{};
     struct StreamScope {
         TStreamState &S;
         explicit StreamScope(TStreamState &S)

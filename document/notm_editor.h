@@ -43,18 +43,11 @@ public:
     char LineIcChar = '#';
 
 private:
-    // A state remembered for a line number of one revision of the text.
-    struct TRememberedState {
-        int32_t LineNo = 0; // 0: nothing remembered
-        uint64_t Revision = 0;
-        tSteuerzeichenChars State;
-    };
-    // The open line's typed text reaches no revision until it is stored, so
-    // what was remembered at or below it is not used meanwhile.
-    bool Usable(const TRememberedState &R, bool AfterLine) const;
-    int32_t OpenLineNo() const;
-    TRememberedState ScanCache; // the state at the start of the line
-    TRememberedState LastState; // the state after the line
+    // The state after each line, kept along the text for the start state
+    // and prefix it was walked with.
+    TPrefixWalk<tSteuerzeichenChars> DotStateWalk;
+    tSteuerzeichenChars WalkStartState = StartState;
+    std::string WalkPrefix = DotPrefix;
     // While a text is inserted as a stream (a load, a paste, a rewrap), every
     // new line asks for its state, and every new line changes the revision:
     // the state is carried from line to line instead. The lines above the

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "editor/editor.h"
+#include "editor/prefix_walk.h"
 
 #include <array>
 #include <string>
@@ -170,6 +171,8 @@ protected:
     int32_t ParagraphCacheLine = 0;
     int32_t ParagraphCacheNo = 0;
     uint64_t ParagraphCacheRevision = 0;
+    // Paragraph ends above a line, kept along the text (see TPrefixWalk).
+    TPrefixWalk<int32_t> ParagraphEndsWalk;
     // Counts changes of the line list and of line ends; kept by the view that
     // owns the document, so that an edit in any view reaches every view's cache.
     uint64_t LineRevision = 1;

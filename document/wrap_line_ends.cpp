@@ -1,5 +1,6 @@
 // Soft and hard line ends and forced breaks, as flag bits of the lines.
 #include "document/wrap_editor.h"
+#include "editor/line_numbers.h"
 
 void TWrapEditor::SetHardLineEnd(PLine Line, bool Hard)
 {
@@ -9,6 +10,7 @@ void TWrapEditor::SetHardLineEnd(PLine Line, bool Hard)
         Line->Flags &= ~uint32_t(lfSoftEnd);
     else
         Line->Flags |= lfSoftEnd;
+    NoteLineChanged(Doc(), Line);
     InvalidateParagraphCache();
 }
 
@@ -20,6 +22,7 @@ void TWrapEditor::SetForcedBreak(PLine Line, bool Forced)
         Line->Flags |= lfForcedBreak;
     else
         Line->Flags &= ~uint32_t(lfForcedBreak);
+    NoteLineChanged(Doc(), Line);
 }
 
 bool TWrapEditor::IsParagraphEnd(PLine Line)
@@ -40,6 +43,7 @@ void TWrapEditor::InheritLineEnd(PLine Line)
     // next one was cut must still rejoin without a blank.
     const uint32_t ends = lfSoftEnd | lfForcedBreak;
     Line->Flags = (Line->Flags & ~ends) | (Line->Next->Flags & ends);
+    NoteLineChanged(Doc(), Line);
     InvalidateParagraphCache();
 }
 

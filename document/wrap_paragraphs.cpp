@@ -25,12 +25,10 @@ int32_t TWrapEditor::ParagraphOfLine(int32_t LineNo)
     uint64_t &revision = DocumentLineRevision();
     if (LineNo == ParagraphCacheLine && ParagraphCacheLine > 0 && ParagraphCacheRevision == revision)
         return ParagraphCacheNo;
-    int32_t paragraph = 1;
-    int32_t n = 1;
-    for (PLine l = FirstLine(); l && n < LineNo; l = l->Next, ++n) {
-        if (IsParagraphEnd(l))
-            ++paragraph;
-    }
+    const int32_t paragraph = ParagraphEndsWalk.Above(*this, LineNo, 1, [this](int32_t &Ends, PLine L) {
+        if (IsParagraphEnd(L))
+            ++Ends;
+    });
     ParagraphCacheLine = LineNo;
     ParagraphCacheNo = paragraph;
     ParagraphCacheRevision = revision;

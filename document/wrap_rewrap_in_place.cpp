@@ -6,6 +6,7 @@
 // that shrinks gives the rest back. So neither a copy of the whole text nor a
 // second set of records is ever made.
 #include "document/wrap_editor.h"
+#include "editor/line_numbers.h"
 
 #include "document/stream_wrapper.h"
 
@@ -77,6 +78,7 @@ bool TWrapEditor::RewrapInPlace()
     // the lines above it are already new; in place they are not all new yet.
     if (IndentChar(nullptr) != 0 && IndentCharPerLine())
         return false;
+    const TWholeTextChange wholeText(d);
 
     const TRewrapPlaces places = RememberRewrapPlaces();
     d.BlockMode = smNonInclusiveBlock;

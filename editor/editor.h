@@ -53,6 +53,7 @@
 #include <QColor>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -140,6 +141,20 @@ struct TDocumentState {
     // valid only while it is unchanged (see NextDocumentRevision).
     uint64_t Revision = NextDocumentRevision();
     void Touch() { Revision = NextDocumentRevision(); }
+    // Which lines the changes reached (line_numbers.h): walks from the top
+    // keep what they found above the first changed line and go on from there.
+    // Serials are unique in the run, so one document's serial means nothing
+    // to another's.
+    struct TChangeFloor {
+        uint64_t Serial = 0;
+        int32_t FromLine = 0; // the change reached this line and those below
+    };
+    uint64_t ChangeSerial = NextDocumentRevision() << 32;
+    uint64_t ForgottenSerial = ChangeSerial; // older serials: nothing known
+    std::deque<TChangeFloor> ChangeFloors;  // FromLine rises with the serial
+    int WholeTextChanging = 0;               // see TWholeTextChange
+    mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
+    mutable bool SerialTaken = false;        // a walk kept the latest serial
     std::vector<TEditor *> Views; // the owning editor first
 };
 

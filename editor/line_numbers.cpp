@@ -7,6 +7,7 @@
 
 #include "editor/editor.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -248,4 +249,96 @@ int32_t TEditor::NumberOfLine(PLine L) const
             break;
     }
     return 0;
+}
+
+// ---- Change floors ---------------------------------------------------------
+// The floors form a staircase: a change that reaches higher than earlier ones
+// makes them say nothing more, so they go, and the first floor after a serial
+// is the highest line any later change reached.
+
+namespace {
+
+// How many floors are kept; older ones are forgotten (their walks start over).
+constexpr std::size_t MaxChangeFloors = 4096;
+
+} // namespace
+
+void NoteChangeFrom(TDocumentState &d, int32_t FromLine)
+{
+    FromLine = std::max(FromLine, 1);
+    // Nobody kept a serial since the last change, which reached as high:
+    // this one tells nobody anything more.
+    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine <= FromLine &&
+        d.ChangeFloors.back().Serial == d.ChangeSerial)
+        return;
+    d.SerialTaken = false;
+    ++d.ChangeSerial;
+    while (!d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine >= FromLine)
+        d.ChangeFloors.pop_back();
+    d.ChangeFloors.push_back({d.ChangeSerial, FromLine});
+    if (d.ChangeFloors.size() > MaxChangeFloors) {
+        d.ForgottenSerial = d.ChangeFloors.front().Serial;
+        d.ChangeFloors.pop_front();
+    }
+}
+
+void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below)
+{
+    if (d.WholeTextChanging)
+        return;
+    // Records outside the list (undo copies, lines being built) change
+    // nothing any walk has seen.
+    if (!L || (L->Flags & lfDetached))
+        return;
+    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine == 1 &&
+        d.ChangeFloors.back().Serial == d.ChangeSerial)
+        return; // as in NoteChangeFrom, whatever line L is
+    // Lines built one after another far from any known number (a load, a
+    // rewrap) would each look in vain: after a miss, most changes count as
+    // line 1 at once, and only every so often one looks again.
+    if (d.NumberMisses % UpkeepReach != 0) {
+        ++d.NumberMisses;
+        NoteChangeFrom(d, 1);
+        return;
+    }
+    int32_t steps = 0;
+    for (PLine l = L; l && steps <= UpkeepReach; l = l->Prev, ++steps) {
+        if (const int32_t known = KnownLineNumber(d, l)) {
+            d.NumberMisses = 0;
+            NoteChangeFrom(d, known + steps + Below);
+            return;
+        }
+        if (!l->Prev)
+            return;
+    }
+    ++d.NumberMisses;
+    NoteChangeFrom(d, 1);
+}
+
+uint64_t ChangeSerialOf(const TDocumentState &d)
+{
+    d.SerialTaken = true;
+    return d.ChangeSerial;
+}
+
+bool ChangedAbove(const TDocumentState &d, uint64_t Serial, int32_t Count)
+{
+    if (Serial > d.ChangeSerial || Serial < d.ForgottenSerial)
+        return true;
+    const auto later = std::upper_bound(d.ChangeFloors.begin(), d.ChangeFloors.end(), Serial,
+                                        [](uint64_t S, const TDocumentState::TChangeFloor &F) { return S < F.Serial; });
+    return later != d.ChangeFloors.end() && later->FromLine <= Count;
+}
+
+TWholeTextChange::TWholeTextChange(TDocumentState &d)
+    : doc(d)
+{
+    NoteChangeFrom(doc, 1);
+    ++doc.WholeTextChanging;
+}
+
+TWholeTextChange::~TWholeTextChange()
+{
+    --doc.WholeTextChanging;
+    NoteChangeFrom(doc, 1);
 }

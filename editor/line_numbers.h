@@ -18,3 +18,29 @@ void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First
 void ForgetLineNumbers(TDocumentState &d);
 // L's number when the ends or a remembered line give it without a walk, else 0.
 int32_t KnownLineNumber(const TDocumentState &d, PLine L);
+
+// ---- Change floors --------------------------------------------------------
+// A change reached line FromLine and the lines below (inserting after line n
+// reaches n + 1; 1 says nothing is known).
+void NoteChangeFrom(TDocumentState &d, int32_t FromLine);
+// A change to L (its text, its end or its removal); a number that cannot be
+// found in a few steps counts as line 1.
+// Below says the change begins that many lines below L (1: lines come in
+// after L).
+void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below = 0);
+// Between the two the changes are not noted one by one: the whole text
+// counts as changed once it starts and again once it ends.
+class TWholeTextChange {
+public:
+    explicit TWholeTextChange(TDocumentState &d);
+    ~TWholeTextChange();
+    TWholeTextChange(const TWholeTextChange &) = delete;
+    TWholeTextChange &operator=(const TWholeTextChange &) = delete;
+
+private:
+    TDocumentState &doc;
+};
+// The serial of the latest change, for ChangedAbove later.
+uint64_t ChangeSerialOf(const TDocumentState &d);
+// Whether a change after Serial reached one of the lines 1..Count.
+bool ChangedAbove(const TDocumentState &d, uint64_t Serial, int32_t Count);

@@ -216,6 +216,10 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
         return;
     TDocumentState &d = Doc();
     d.Touch();
+    if (After)
+        NoteLineChanged(d, After, 1);
+    else
+        NoteChangeFrom(d, 1);
     for (PLine l = First;; l = l->Next) {
         l->Flags &= ~lfDetached;
         if (l == Last)
@@ -241,6 +245,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
 {
     TDocumentState &d = Doc();
     d.Touch();
+    NoteLineChanged(d, A);
     PLine before = A->Prev;
     PLine after = B->Next;
     if (before)
@@ -311,6 +316,7 @@ void TEditor::LinkLines(PLine A, PLine B)
     TDocumentState &d = Doc();
     d.Touch();
     // Nothing here says how many lines came or went: numbers are found afresh.
+    NoteChangeFrom(d, 1);
     ForgetLineNumbers(d);
     if (A)
         A->Next = B;
@@ -327,6 +333,7 @@ void TEditor::SetLineText(PLine L, std::string_view S)
     if (!L)
         return;
     Doc().Touch();
+    NoteLineChanged(Doc(), L);
     L->Text.assign(S.substr(0, MaxLineLength));
     if (IsLineVisible(L))
         L->Flags &= ~lfHidden;

@@ -1,5 +1,6 @@
 // The work line: the one open line, edited in place while the cursor is on it.
 #include "editor/editor.h"
+#include "editor/line_numbers.h"
 
 #include <functional>
 
@@ -25,6 +26,8 @@ void TEditor::LoadWorkLine()
     d.WorkLineLoaded = true;
     if (!CursorLine || CursorLine->Open)
         return; // already open: the work line keeps what it holds
+    // Typing changes the open line unseen: walks take it as changed now.
+    NoteLineChanged(d, CursorLine);
     d.WorkLine.assign(CursorLine->Text.view());
     CursorLine->Text.clear();
     CursorLine->Open = true;

@@ -29,14 +29,11 @@ void TWordstarEditor::DotLineColors(PLine Line, TColorArray &Colors)
 {
     if (!Line || !(HighlightSetA & kOptionPageBreaks))
         return;
-    // The walk leaves its state where the status text reads it: painting
-    // must not change what the status shows.
-    const tUmbruch savedState = PageState;
-    const int32_t savedStart = PageStartLine;
-    Paginate(Line, 0);
-    const tUmbruch page = PageState;
-    PageState = savedState;
-    PageStartLine = savedStart;
+    // Not through Paginate: painting must not change what the status shows.
+    const int32_t lineNo = NumberOfLine(Line);
+    if (lineNo < 1)
+        return;
+    const tUmbruch page = PageWalkAbove(lineNo).State;
     uint8_t index = page.LineOnPage == 1 ? kPageStartColour : kWindowColour;
     if (HighlightSetA & kOptionPageShading) {
         // Page measures that leave no room shade nothing.

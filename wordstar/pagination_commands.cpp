@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cctype>
+#include <tuple>
 
 namespace {
 
@@ -54,7 +55,29 @@ void TWordstarEditor::Paginate(PLine StopLine, int32_t TargetPage)
 
 void TWordstarEditor::Paginate(int32_t StopLine)
 {
-    Paginate(StopLine >= 1 && StopLine <= LineCount() ? LineByNumber(StopLine) : nullptr, 0);
+    if (StopLine < 1 || StopLine > LineCount()) {
+        Paginate(nullptr, 0);
+        return;
+    }
+    PageState = PageWalkAbove(StopLine).State;
+    PageStartLine = 0;
+}
+
+PageWalkState TWordstarEditor::PageWalkAbove(int32_t LineNo)
+{
+    // The same walk as Paginate's, stopped before LineNo, but going on from
+    // what an earlier walk found above it: the status and the page colours
+    // ask for every line.
+    const PageDefaults defaults = DefaultsOfPages();
+    if (std::tie(defaults.PageLength, defaults.MarginTop, defaults.MarginBottom, defaults.LineHeight) !=
+        std::tie(StatusPageDefaults.PageLength, StatusPageDefaults.MarginTop, StatusPageDefaults.MarginBottom,
+                 StatusPageDefaults.LineHeight)) {
+        StatusPageWalk.Clear();
+        StatusPageDefaults = defaults;
+    }
+    return StatusPageWalk.Above(*this, LineNo, StartPageWalk(defaults), [this](PageWalkState &Walk, PLine L) {
+        PlacePageLine(Walk, LineText(L), !IsParagraphEnd(L));
+    });
 }
 
 bool TWordstarEditor::PaginatedPosition(int32_t &Page, int32_t &LineOnPage) const
@@ -80,11 +103,11 @@ int32_t TWordstarEditor::ParagraphNumberAt(const TEditorPos &Pos)
 {
     if (IsPlainTextDocument())
         return 0;
-    if (ParagraphCacheLineEnds != DocumentLineRevision()) {
-        ParagraphCache = ParagraphNumberCache{};
-        ParagraphCacheLineEnds = DocumentLineRevision();
-    }
-    return CachedParagraphNumberAtLine(EditorPageLines(*this), Pos.Line, Doc().Revision, ParagraphCache);
+    const ParagraphCount count = ParagraphCountWalk.Above(*this, std::min(Pos.Line, LineCount() + 1),
+                                                          ParagraphCount{}, [this](ParagraphCount &Count, PLine L) {
+                                                              CountParagraphLine(Count, LineText(L), !IsParagraphEnd(L));
+                                                          });
+    return count.Number;
 }
 
 int32_t TWordstarEditor::ParagraphNumberOfLine(PLine Line)

@@ -26,17 +26,18 @@ bool NumberingSwitchedOn(std::string_view Text) {
 
 } // namespace
 
+void CountParagraphLine(ParagraphCount &Count, std::string_view Text, bool SoftEnd) {
+    if (IsCommand(Text, 'E', 'P'))
+        Count.Numbering = NumberingSwitchedOn(Text);
+    else if (Count.Numbering && !SoftEnd && !Text.empty() && Text[0] != '.')
+        ++Count.Number;
+}
+
 int32_t ParagraphNumberAtLine(const PageLineSource &Lines, int32_t LineNo) {
-    int32_t number = 1;
-    bool numbering = true;
-    for (int32_t line = 1; line < LineNo && line <= Lines.LineCount(); ++line) {
-        const std::string_view text = Lines.LineText(line);
-        if (IsCommand(text, 'E', 'P'))
-            numbering = NumberingSwitchedOn(text);
-        else if (numbering && !Lines.HasSoftEnd(line) && !text.empty() && text[0] != '.')
-            ++number;
-    }
-    return number;
+    ParagraphCount count;
+    for (int32_t line = 1; line < LineNo && line <= Lines.LineCount(); ++line)
+        CountParagraphLine(count, Lines.LineText(line), Lines.HasSoftEnd(line));
+    return count.Number;
 }
 
 int32_t CachedParagraphNumberAtLine(const PageLineSource &Lines, int32_t LineNo, uint64_t Revision,

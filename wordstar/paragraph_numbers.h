@@ -10,6 +10,13 @@
 // non-empty, non-dot lines above it while .EP leaves numbering on.
 int32_t ParagraphNumberAtLine(const PageLineSource &Lines, int32_t LineNo);
 
+// The count as it goes down the text, one line at a time.
+struct ParagraphCount {
+    int32_t Number = 1;
+    bool Numbering = true;
+};
+void CountParagraphLine(ParagraphCount &Count, std::string_view Text, bool SoftEnd);
+
 // The last answer of ParagraphNumberAtLine, valid only for the document
 // revision it was computed at.
 struct ParagraphNumberCache {

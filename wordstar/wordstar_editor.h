@@ -568,12 +568,17 @@ protected:
     // ---- Pagination, paragraphs, contents and right margin -----------------
     // The tree of the contents window (null while there is none).
     virtual QTreeWidget *ContentsTree();
-    // The walk's state at the top line and the last paragraph number, each
-    // valid only for the text and line ends they were taken at.
+    // The walk's state at the top line, valid only for the text and line
+    // ends it was taken at.
     PageWalkCache PageCache;
     uint64_t PageCacheLineEnds = 0;
-    ParagraphNumberCache ParagraphCache;
-    uint64_t ParagraphCacheLineEnds = 0;
+    // The paragraph count and the page walk of the status text, kept along
+    // the text (see TPrefixWalk); the page walk for the defaults it began with.
+    TPrefixWalk<ParagraphCount> ParagraphCountWalk;
+    TPrefixWalk<PageWalkState> StatusPageWalk;
+    // The walk's state before line LineNo (1 .. LineCount).
+    PageWalkState PageWalkAbove(int32_t LineNo);
+    PageDefaults StatusPageDefaults;
     PageDefaults DefaultsOfPages() const;
 
     // ---- Export, import and batch conversion -------------------------------

@@ -1,0 +1,218 @@
+// A key at the end of a 100 MB document against the same key in a 10-line
+// one: the real editor class in a shown window with the status caption, for
+// plain text, a WordStar document and a formatted one. Each key is what the
+// window does for it: the key, then the timer tick that brings the status
+// and the right margin up to date, and the repaint. Typed characters and Backspace, Up and
+// Down, Enter and Backspace joining the lines again leave the text as it
+// was; the benchmark checks that, and that the caption shows the cursor's
+// line.
+//
+// Figures are CPU time of this thread, per key; each round plays the keys in
+// the small document, then in the large one, so both see the same load.
+// Printed: for every document kind and key, the time per key in both and the
+// ratio, min and median over the rounds, and the load average.
+//
+//   bench_key_at_end [rounds] [megabytes]
+#include "frame/component.h"
+#include "frame/key_codes.h"
+#include "frame/sibyl_form.h"
+#include "tests/support/scripted_modal.h"
+#include "wordstar/wordstar_editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchEditor : public TWordstarEditor {
+public:
+    using TWordstarEditor::TWordstarEditor;
+    std::string folder;
+    std::string SettingsFolder() const override { return folder; }
+    std::vector<std::string> ProgramFolders() const override { return {folder}; }
+};
+
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Lines of words, hard ends only (pages are counted where nothing ends soft),
+// an empty line between paragraphs, short enough that nothing wraps.
+void writeDocument(const std::string &Path, size_t Bytes)
+{
+    std::ofstream out(Path, std::ios::binary);
+    static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
+    size_t written = 0;
+    for (long i = 0; written < Bytes; ++i) {
+        std::string line;
+        if (i % 5 != 4)
+            for (int w = 0; w < 8; ++w)
+                line += std::string(words[(i + w) % 8]) + " ";
+        line += "\r\n";
+        out << line;
+        written += line.size();
+    }
+}
+
+struct Document {
+    std::unique_ptr<tEditorForm> form;
+    BenchEditor *e = nullptr;
+};
+
+Document open(const std::string &Folder, const QString &Path)
+{
+    Document d;
+    d.form = std::make_unique<tEditorForm>();
+    d.e = makeComponent<BenchEditor>(d.form.get());
+    d.e->folder = Folder;
+    d.e->LoadSettings();
+    d.e->ApplyProfile(Path, false, false);
+    if (!d.e->LoadFromFile(Path)) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(Path));
+        std::exit(1);
+    }
+    d.form->resize(800, 600);
+    d.form->show();
+    d.e->setFocus();
+    QApplication::processEvents();
+    return d;
+}
+
+enum Key { Typed, Backspace, Up, Down, Enter, KeyKinds };
+const char *KeyNames[] = {"typed", "Backspace", "Up", "Down", "Enter"};
+
+void press(BenchEditor &E, TCommandCode Code)
+{
+    E.KeyPressed(Code, 1);
+}
+
+void tick(BenchEditor &E)
+{
+    E.TimerTick();
+    E.UpdateStatusLine(false);
+    E.repaint();
+}
+
+// One round: per key kind, the CPU seconds per key.
+std::vector<double> playRound(BenchEditor &E, int Keys)
+{
+    // The status counts paragraphs only in the window with the focus.
+    E.window()->activateWindow();
+    E.setFocus();
+    QApplication::processEvents();
+    const bool focused = E.hasFocus();
+    std::vector<double> sum(KeyKinds, 0.0);
+    const int32_t lines = E.LineCount();
+    const std::string last = E.LineText(E.LastLine());
+    E.GotoPosition(TEditorPos{lines, int32_t(last.size()) + 1});
+    tick(E);
+    auto timed = [&](Key K, auto &&Press) {
+        const double t0 = threadSeconds();
+        Press();
+        tick(E);
+        sum[K] += threadSeconds() - t0;
+    };
+    for (int i = 0; i < Keys; ++i)
+        timed(Typed, [&] {
+            char c = 'q';
+            E.CharTyped(c, 1);
+        });
+    for (int i = 0; i < Keys; ++i)
+        timed(Backspace, [&] { press(E, VK_BACK); });
+    for (int i = 0; i < Keys; ++i)
+        timed(Up, [&] { press(E, VK_UP); });
+    for (int i = 0; i < Keys; ++i)
+        timed(Down, [&] { press(E, VK_DOWN); });
+    E.GotoPosition(TEditorPos{lines, int32_t(last.size()) + 1});
+    for (int i = 0; i < Keys; ++i)
+        timed(Enter, [&] { press(E, VK_RETURN); });
+    for (int i = 0; i < Keys; ++i) {
+        press(E, VK_BACK);
+        tick(E);
+    }
+    if (E.LineCount() != lines || std::string(E.LineText(E.LastLine())) != last) {
+        std::fprintf(stderr, "the keys did not give the text back (%d lines, was %d)\n", E.LineCount(), lines);
+        std::exit(1);
+    }
+    E.UpdateStatusLine(true);
+    const std::string caption = E.CurrentCaption();
+    const std::string where = std::to_string(lines);
+    if (caption.find(where) == std::string::npos) {
+        std::fprintf(stderr, "the caption does not show line %s: %s\n", where.c_str(), caption.c_str());
+        std::exit(1);
+    }
+    if (!focused) {
+        std::fprintf(stderr, "the window did not get the focus\n");
+        std::exit(1);
+    }
+    for (double &s : sum)
+        s /= Keys;
+    return sum;
+}
+
+double median(std::vector<double> V)
+{
+    std::sort(V.begin(), V.end());
+    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Nothing may wait for a user: every question gets its default answer.
+    ScriptedModalDriver modal;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    const int keys = 20;
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    double load[3] = {};
+    for (const char *kind : {"txt", "ws", "fmt"}) {
+        const QString small = dir.filePath(QString("small.") + kind), big = dir.filePath(QString("big.") + kind);
+        writeDocument(small.toStdString(), 10 * 50);
+        writeDocument(big.toStdString(), megabytes * 1000 * 1000);
+        std::fprintf(stderr, "loading .%s\n", kind);
+        Document s = open(folder, small), b = open(folder, big);
+        std::fprintf(stderr, "loaded\n");
+        std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
+        for (int r = 0; r < rounds; ++r) {
+            const std::vector<double> ts = playRound(*s.e, keys);
+            const std::vector<double> tb = playRound(*b.e, keys);
+            for (int k = 0; k < KeyKinds; ++k) {
+                smallTimes[k].push_back(ts[k]);
+                bigTimes[k].push_back(tb[k]);
+                ratios[k].push_back(tb[k] / ts[k]);
+            }
+        }
+        getloadavg(load, 3);
+        std::printf(".%s: %d lines, %zu MB; load average %.1f %.1f %.1f\n", kind, b.e->LineCount(), megabytes,
+                    load[0], load[1], load[2]);
+        for (int k = 0; k < KeyKinds; ++k) {
+            const auto [mn, mx] = std::minmax_element(ratios[k].begin(), ratios[k].end());
+            std::printf("  %-9s  10 lines %8.3f ms  large %8.3f ms (medians)  ratio min %6.2fx median %6.2fx "
+                        "max %6.2fx\n",
+                        KeyNames[k], median(smallTimes[k]) * 1e3, median(bigTimes[k]) * 1e3, *mn, median(ratios[k]),
+                        *mx);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,157 @@
+// A function-key macro of typed keys (words, with or without an Enter after
+// about sixty characters) played
+// into an empty document, against the same text read in with ^KR. Both must
+// leave the same text; the benchmark checks that. Printed: the time of each
+// (CPU time of this thread), the ratio, min and median over the rounds, for
+// several macro lengths, and the load average.
+//
+//   bench_macro_playback [rounds] [keys...]   (default: 3 rounds; 10000 100000)
+#include "editor/keystroke_list.h"
+#include "frame/component.h"
+#include "frame/key_codes.h"
+#include "frame/sibyl_form.h"
+#include "tests/support/scripted_modal.h"
+#include "wordstar/function_key_macros.h"
+#include "wordstar/wordstar_editor.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchEditor : public TWordstarEditor {
+public:
+    using TWordstarEditor::TWordstarEditor;
+    std::string folder;
+    std::string SettingsFolder() const override { return folder; }
+    std::vector<std::string> ProgramFolders() const override { return {folder}; }
+};
+
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct Document {
+    std::unique_ptr<tEditorForm> form;
+    BenchEditor *e = nullptr;
+};
+
+Document open(const std::string &Folder, const QString &Path)
+{
+    Document d;
+    d.form = std::make_unique<tEditorForm>();
+    d.e = makeComponent<BenchEditor>(d.form.get());
+    d.e->folder = Folder;
+    d.e->LoadSettings();
+    d.e->ApplyProfile(Path, false, false);
+    if (!d.e->LoadFromFile(Path)) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(Path));
+        std::exit(1);
+    }
+    d.form->resize(800, 600);
+    d.form->show();
+    d.e->setFocus();
+    QApplication::processEvents();
+    return d;
+}
+
+std::string allText(BenchEditor &E)
+{
+    std::string buffer;
+    int32_t length = 0;
+    E.GetAllText(buffer, length);
+    return buffer.substr(0, size_t(std::max(length - 1, 0)));
+}
+
+double median(std::vector<double> V)
+{
+    std::sort(V.begin(), V.end());
+    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalDriver modal;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+    std::vector<int> lengths;
+    for (int i = 2; i < argc; ++i)
+        lengths.push_back(std::atoi(argv[i]));
+    if (lengths.empty())
+        lengths = {10000, 100000};
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const QString empty = dir.filePath("empty.txt");
+    std::ofstream(empty.toStdString(), std::ios::binary).flush();
+    for (const int length : lengths)
+    for (const bool lineEnds : {true, false}) {
+        // The text: words, a line end after about sixty characters.
+        static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
+        std::vector<int32_t> keys;
+        std::string text;
+        int column = 0;
+        for (int w = 0; int(keys.size()) < length; ++w) {
+            const std::string word = std::string(words[w % 8]) + " ";
+            for (const char c : word)
+                keys.push_back(static_cast<unsigned char>(c));
+            text += word;
+            column += int(word.size());
+            if (lineEnds && column > 60) {
+                keys.push_back(TKeystrokeList::keyValue(VK_RETURN));
+                text += "\r\n";
+                column = 0;
+            }
+        }
+        const QString macro = dir.filePath("macro.txt"), block = dir.filePath("block.txt");
+        std::ofstream(macro.toStdString(), std::ios::binary) << FormatMacroFile("bench", keys);
+        std::ofstream(block.toStdString(), std::ios::binary) << text;
+        std::vector<double> played, read, ratios;
+        for (int r = 0; r < rounds; ++r) {
+            Document m = open(folder, empty), k = open(folder, empty);
+            double t0 = threadSeconds();
+            if (!k.e->InsertFile(block)) {
+                std::fprintf(stderr, "^KR failed\n");
+                return 1;
+            }
+            read.push_back(threadSeconds() - t0);
+            t0 = threadSeconds();
+            if (!m.e->PlayMacroFile(macro)) {
+                std::fprintf(stderr, "the macro did not play\n");
+                return 1;
+            }
+            played.push_back(threadSeconds() - t0);
+            ratios.push_back(played.back() / read.back());
+            const std::string a = allText(*m.e), b = allText(*k.e);
+            if (a.size() + 64 < text.size() || a != b) {
+                std::fprintf(stderr, "the macro's text (%zu bytes) is not the read text (%zu bytes, %zu expected)%s\n",
+                             a.size(), b.size(), text.size(), m.e->IsReadOnly() ? ", read-only" : "");
+                return 1;
+            }
+        }
+        double load[3] = {};
+        getloadavg(load, 3);
+        std::printf("%d keys (%zu bytes, %s): macro %.1f ms, ^KR %.1f ms (medians); ratio min %.1fx median %.1fx; "
+                    "load average %.1f %.1f %.1f\n",
+                    int(keys.size()), text.size(), lineEnds ? "Enter after 60 characters" : "one paragraph",
+                    median(played) * 1e3, median(read) * 1e3,
+                    *std::min_element(ratios.begin(), ratios.end()), median(ratios), load[0], load[1], load[2]);
+        std::fflush(stdout);
+    }
+    return 0;
+}
