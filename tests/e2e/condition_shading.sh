@@ -20,25 +20,13 @@ shot="$E2E_DIR/window.xwd"
 # server's own picture format), at least 4 pixels high, in order from the top.
 colour_runs() {
     xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
-    python3 - "$shot" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-h = struct.unpack('>25I', data[:100])
-header_size, width, height = h[0], h[4], h[5]
-byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
-masks, ncolors = h[14:17], h[19]
-start = header_size + 12 * ncolors
-def channel(v, mask):
-    shift = (mask & -mask).bit_length() - 1
-    return (v & mask) >> shift
-def pixel(x, y):
-    size = bpp // 8
-    raw = data[start + y * bytes_per_line + x * size:][:size]
-    v = int.from_bytes(raw, 'little' if byte_order == 0 else 'big')
-    return '%02X%02X%02X' % tuple(channel(v, m) for m in masks)
-x = width // 2
+    PYTHONPATH="$E2E_HERE" python3 - "$shot" <<'PY'
+import sys
+from xwd_shot import Shot
+shot = Shot(sys.argv[1])
+x = shot.width // 2
 runs, last, count = [], None, 0
-for c in [pixel(x, y) for y in range(height)] + [None]:
+for c in ['%02X%02X%02X' % shot.pixel(x, y) for y in range(shot.height)] + [None]:
     if c == last:
         count += 1
         continue

@@ -26,24 +26,10 @@ shot="$E2E_DIR/window.xwd"
 # font size.
 colour_counts() {
     xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
-    python3 - "$shot" "$@" <<'PY'
-import collections, struct, sys
-data = open(sys.argv[1], 'rb').read()
-h = struct.unpack('>25I', data[:100])
-header_size, width, height = h[0], h[4], h[5]
-byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
-masks, ncolors = h[14:17], h[19]
-start = header_size + 12 * ncolors
-size = bpp // 8
-def channel(v, mask):
-    shift = (mask & -mask).bit_length() - 1
-    return (v & mask) >> shift
-seen = collections.Counter()
-for y in range(height):
-    row = data[start + y * bytes_per_line:][:width * size]
-    for x in range(width):
-        v = int.from_bytes(row[x * size:(x + 1) * size], 'little' if byte_order == 0 else 'big')
-        seen[tuple(channel(v, m) for m in masks)] += 1
+    PYTHONPATH="$E2E_HERE" python3 - "$shot" "$@" <<'PY'
+import collections, sys
+from xwd_shot import Shot
+seen = collections.Counter(Shot(sys.argv[1]).pixels())
 background = seen.most_common(1)[0][0]
 def toward(pixel, colour):
     d = [c - b for c, b in zip(colour, background)]

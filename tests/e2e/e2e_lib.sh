@@ -8,6 +8,8 @@
 set -euo pipefail
 
 E2E_SKIP=77
+E2E_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"   # also where xwd_shot.py lies
+export PYTHONDONTWRITEBYTECODE=1   # nothing written into the source tree
 E2E_LIMIT=${MORVEL_E2E_TIMEOUT:-90}   # seconds for any one wait
 
 e2e_fail() {

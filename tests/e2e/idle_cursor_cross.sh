@@ -44,27 +44,10 @@ PY
 shot="$E2E_DIR/window.xwd"
 cross_pixels() {
     xwd -id "$E2E_WINDOW" -silent >"$shot" || { echo 0; return; }
-    python3 - "$shot" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-h = struct.unpack('>25I', data[:100])
-header_size, width, height = h[0], h[4], h[5]
-byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
-masks, ncolors = h[14:17], h[19]
-start = header_size + 12 * ncolors
-def place(value, mask):
-    shift = (mask & -mask).bit_length() - 1
-    return (value << shift) & mask
-size = bpp // 8
-pixel = place(0xBF, masks[0]) | place(0xFF, masks[1]) | place(0xFF, masks[2])
-count = 0
-for y in range(height):
-    row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * size]
-    for x in range(0, len(row), size):
-        v = int.from_bytes(row[x:x + size], 'little' if byte_order == 0 else 'big')
-        if v & (masks[0] | masks[1] | masks[2]) == pixel:
-            count += 1
-print(count)
+    PYTHONPATH="$E2E_HERE" python3 - "$shot" <<'PY'
+import sys
+from xwd_shot import Shot
+print(sum(1 for rgb in Shot(sys.argv[1]).pixels() if rgb == (0xBF, 0xFF, 0xFF)))
 PY
 }
 

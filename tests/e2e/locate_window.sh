@@ -21,26 +21,10 @@ e2e_wait_for_focus "$locate" "the locate window"
 # How many pixels of the locate window are light red.
 light_red() {
     xwd -id "$locate" -silent >"$E2E_DIR/locate.xwd" || return 1
-    python3 - "$E2E_DIR/locate.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-h = struct.unpack('>25I', data[:100])
-header_size, width, height = h[0], h[4], h[5]
-byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
-masks, ncolors = h[14:17], h[19]
-start = header_size + 12 * ncolors
-size = bpp // 8
-def channel(v, mask):
-    shift = (mask & -mask).bit_length() - 1
-    return (v & mask) >> shift
-n = 0
-for y in range(height):
-    row = data[start + y * bytes_per_line:][:width * size]
-    for x in range(width):
-        v = int.from_bytes(row[x * size:(x + 1) * size], 'little' if byte_order == 0 else 'big')
-        if tuple(channel(v, m) for m in masks) == (0xFF, 0xBF, 0xBF):
-            n += 1
-print(n)
+    PYTHONPATH="$E2E_HERE" python3 - "$E2E_DIR/locate.xwd" <<'PY'
+import sys
+from xwd_shot import Shot
+print(sum(1 for rgb in Shot(sys.argv[1]).pixels() if rgb == (0xFF, 0xBF, 0xBF)))
 PY
 }
 

@@ -23,28 +23,14 @@ shot="$E2E_DIR/window.xwd"
 # format) in the colour of unknown words.
 marked_cells() {
     xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
-    python3 - "$shot" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-h = struct.unpack('>25I', data[:100])
-header_size, width, height = h[0], h[4], h[5]
-byte_order, bpp, bytes_per_line = h[7], h[11], h[12]
-masks, ncolors = h[14:17], h[19]
-start = header_size + 12 * ncolors
-size = bpp // 8
-order = 'little' if byte_order == 0 else 'big'
-# The colour of unknown words in the light scheme (FFB0B0), as the server
-# stores it; under Xvfb its cells come out with the three channels rotated
-# from pixel to pixel, so each rotation counts.
-def stored(rgb):
-    return sum(c << ((m & -m).bit_length() - 1) for c, m in zip(rgb, masks))
-wanted = {stored(rgb) for rgb in ((0xFF, 0xB0, 0xB0), (0xB0, 0xFF, 0xB0), (0xB0, 0xB0, 0xFF))}
-used = masks[0] | masks[1] | masks[2]
-found = 0
-for y in range(height):
-    row = data[start + y * bytes_per_line:start + (y + 1) * bytes_per_line]
-    found += sum(1 for x in range(0, width * size, size) if int.from_bytes(row[x:x + size], order) & used in wanted)
-print(found)
+    PYTHONPATH="$E2E_HERE" python3 - "$shot" <<'PY'
+import sys
+from xwd_shot import Shot
+# The colour of unknown words in the light scheme (FFB0B0); under Xvfb its
+# cells come out with the three channels rotated from pixel to pixel, so each
+# rotation counts.
+wanted = {(0xFF, 0xB0, 0xB0), (0xB0, 0xFF, 0xB0), (0xB0, 0xB0, 0xFF)}
+print(sum(1 for rgb in Shot(sys.argv[1]).pixels() if rgb in wanted))
 PY
 }
 
