@@ -165,9 +165,16 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
             choice.entry = int(i + 1);
             return choice;
         }
-    choice.entry = 1;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].oem == !ansi) {
+            choice.entry = int(i + 1);
+            return choice;
+        }
+    // No font made for the code page (the list the program writes has no
+    // DOS fonts): any of the default size, before the list's first.
+    choice.entry = 1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].size == defaultSize) {
             choice.entry = int(i + 1);
             break;
         }
@@ -176,7 +183,10 @@ ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &li
 
 std::vector<ScreenFontChoiceEntry> TWordstarEditor::ScreenFonts() const
 {
-    return {};
+    std::vector<ScreenFontChoiceEntry> fonts;
+    for (int32_t k = 1; k <= FontList.Count; ++k)
+        fonts.push_back(ScreenFontChoiceEntry{FontList[k].Text, FontList[k].Oem, FontList[k].Size});
+    return fonts;
 }
 
 void TWordstarEditor::SelectProfileFont()
@@ -194,8 +204,8 @@ void TWordstarEditor::SelectProfileFont()
         ApplyFontToViews(font);
         return;
     }
-    ApplyFontToViews(CreateFontByName(fonts[std::size_t(choice.entry - 1)].text, 12));
-    FontApplied(choice.entry);
+    // The entry's own name and size, as ^OE, ^OR and the font menu give them.
+    ApplyFontToViews(int32_t(choice.entry));
 }
 
 void TWordstarEditor::ApplyProfileFontSize()

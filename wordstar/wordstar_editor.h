@@ -50,8 +50,8 @@ struct ProfileFontChoice {
 // entry; else the first entry that reads as the default font (remembered);
 // else the first entry of the code page's kind in the default font's size
 // (the list the program writes where Courier is missing starts with smaller
-// sizes), else the first of that kind, else entry 1; an empty list gives
-// the default font.
+// sizes), else the first of that kind, else the first in the default size,
+// else entry 1; an empty list gives the default font.
 ProfileFontChoice ChooseProfileFont(const std::vector<ScreenFontChoiceEntry> &list, int index, bool ansi,
                                     const std::string &defaultText);
 

@@ -18,11 +18,16 @@ export MORVEL_BACKUP_AFTER=1
 e2e_start_editor "$doc"
 shot="$E2E_DIR/window.xwd"
 
-# How many pixels of the window have each of the given colours (RRGGBB).
+# How many pixels of the window are drawn in each of the given colours
+# (RRGGBB). Letters are smoothed into the background, and the smaller the
+# font the fewer pixels keep the pure colour: a pixel counts for a colour
+# when it lies on the way from the background (the window's commonest
+# colour) to that colour, at least half-way, so the figures hold for any
+# font size.
 colour_counts() {
     xwd -id "$E2E_WINDOW" -silent >"$shot" || return 1
     python3 - "$shot" "$@" <<'PY'
-import struct, sys
+import collections, struct, sys
 data = open(sys.argv[1], 'rb').read()
 h = struct.unpack('>25I', data[:100])
 header_size, width, height = h[0], h[4], h[5]
@@ -33,15 +38,30 @@ size = bpp // 8
 def channel(v, mask):
     shift = (mask & -mask).bit_length() - 1
     return (v & mask) >> shift
-counts = {c: 0 for c in sys.argv[2:]}
+seen = collections.Counter()
 for y in range(height):
     row = data[start + y * bytes_per_line:][:width * size]
     for x in range(width):
         v = int.from_bytes(row[x * size:(x + 1) * size], 'little' if byte_order == 0 else 'big')
-        c = '%02X%02X%02X' % tuple(channel(v, m) for m in masks)
-        if c in counts:
-            counts[c] += 1
-print(' '.join('%s=%d' % (c, counts[c]) for c in sys.argv[2:]))
+        seen[tuple(channel(v, m) for m in masks)] += 1
+background = seen.most_common(1)[0][0]
+def toward(pixel, colour):
+    d = [c - b for c, b in zip(colour, background)]
+    p = [c - b for c, b in zip(pixel, background)]
+    length = sum(x * x for x in d)
+    if length == 0:
+        return False
+    t = sum(a * b for a, b in zip(p, d)) / length
+    off = sum((a - t * b) ** 2 for a, b in zip(p, d)) ** 0.5
+    return t >= 0.5 and off <= 40
+names = sys.argv[2:]
+targets = [tuple(int(n[i:i + 2], 16) for i in (0, 2, 4)) for n in names]
+counts = [0] * len(names)
+for pixel, n in seen.items():
+    for i, colour in enumerate(targets):
+        if toward(pixel, colour):
+            counts[i] += n
+print(' '.join('%s=%d' % (c, k) for c, k in zip(names, counts)))
 PY
 }
 

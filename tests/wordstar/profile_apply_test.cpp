@@ -202,8 +202,56 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"NoKindTakesEntryOne", {{"A", false}}, 0, false, 1, 0},
                       FontCase{"NoDefaultTakesTheDefaultSizeOfTheKind",
                                {{"Mono 8", false, 8}, {"Mono 10", false, 10}, {"Mono 12", false, 12}}, 0, true, 3,
-                               0}),
+                               0},
+                      FontCase{"NoFontOfTheKindTakesTheDefaultSize",
+                               {{"Mono 8", false, 8}, {"Mono 12", false, 12}}, 0, false, 2, 0}),
     CaseName());
+
+// A document's screen font is the list entry its profile names, in that
+// entry's own family and size; a profile without one takes "Courier 12" of
+// the list and remembers it, or else the list's 12 point entry of its kind.
+struct ProfileFontEntryCase {
+    const char *name;
+    const char *list;
+    int index;
+    const char *family;
+    int size;
+    int stored;
+};
+
+void PrintTo(const ProfileFontEntryCase &c, std::ostream *out) { *out << c.name; }
+
+class ProfileFontEntry : public ProfileApplyTest, public ::testing::WithParamInterface<ProfileFontEntryCase> {};
+
+TEST_P(ProfileFontEntry, IsAppliedAsListed)
+{
+    const ProfileFontEntryCase &c = GetParam();
+    const auto savedPitch = TGeneralEditor::FontHasFixedPitch;
+    TGeneralEditor::FontHasFixedPitch = [](const QFont &) { return true; };
+    ParseFontListText(e->FontList, c.list);
+    e->ApplyProfile(Fixture("new.txt", ""), false, true);
+    const TFileTypeProfile p = SettingsBook.Profile(e->ProfileIndex());
+    p.SetFontIndex(1, uint8_t(c.index));
+    e->SelectProfileFont();
+    TGeneralEditor::FontHasFixedPitch = savedPitch;
+    EXPECT_EQ(e->CanvasFont().family(), c.family);
+    EXPECT_EQ(e->CanvasFont().pointSize(), c.size);
+    EXPECT_EQ(p.FontIndex(1), c.stored);
+}
+
+const char *const kNamedList = "Alpha Mono 9\nBeta Mono 15 (WIN)\nCourier 12\n";
+// The list the program writes on a machine without Courier.
+const char *const kWrittenList = "DejaVu Sans Mono 8\nDejaVu Sans Mono 10\nDejaVu Sans Mono 12\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileFontEntry,
+    ::testing::Values(ProfileFontEntryCase{"StoredEntry", kNamedList, 2, "Beta Mono", 15, 2},
+                      ProfileFontEntryCase{"FirstEntry", kNamedList, 1, "Alpha Mono", 9, 1},
+                      ProfileFontEntryCase{"NoneStoredTakesTheDefault", kNamedList, 0, "Courier", 12, 3},
+                      ProfileFontEntryCase{"BeyondTheList", kNamedList, 40, "Courier", 12, 3},
+                      ProfileFontEntryCase{"NoCourierTakesTheTwelvePointEntry", kWrittenList, 0,
+                                           "DejaVu Sans Mono", 12, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingTheDictionaryYet)
 {
