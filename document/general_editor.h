@@ -36,7 +36,9 @@
 #include <functional>
 
 #include <QColor>
+#include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -133,8 +135,10 @@ public:
     virtual void UpdateStatusLine(bool Force);  // nothing here (general_status_hooks.cpp)
     virtual void UpdateCaption() {}
     virtual void UpdateMenuState() {}
-    // The popup menu at a screen point (nothing here).
+    // Opens the popup menu at a screen point (nothing while there is none).
     virtual void ShowPopupMenu(const QPoint &ScreenPoint);
+    // The view's popup menu, built by the layer that has menus.
+    QPointer<QMenu> PopupMenu;
 
     // Texts that the language layer gives in English and German (code page
     // 1252); the defaults here are English.

@@ -7,7 +7,13 @@
 
 #include <QLineEdit>
 
-void TGeneralEditor::ShowPopupMenu(const QPoint &) {}
+void TGeneralEditor::ShowPopupMenu(const QPoint &ScreenPoint)
+{
+    // Not exec(): a click may rebuild the menus, and a menu must not be freed
+    // while its own event loop runs.
+    if (PopupMenu)
+        PopupMenu->popup(ScreenPoint);
+}
 
 // The locate window's edit turns pale red while its words occur nowhere.
 void TGeneralEditor::ColorLocateEdit()

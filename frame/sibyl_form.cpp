@@ -166,6 +166,8 @@ void tEditorForm::SetMenu(QMenuBar *menu)
         menu->show();
     }
     layout_->setMenuBar(menu);
+    // The bar takes the window's width now, not at the next layout pass.
+    layout_->activate();
 }
 
 bool tEditorForm::event(QEvent *e)

@@ -116,6 +116,12 @@ void TWordstarEditor::Launch(TLaunch What)
     case lnOpenDialog:
         OpenWithDialog();
         break;
+    case lnMenuBar:
+        ToggleMenuBar();
+        break;
+    case lnWindowsPopupMenu:
+        ToggleWindowsPopup();
+        break;
     case lnFormatter:
         SaveAndRunFormatter();
         break;
@@ -153,7 +159,7 @@ void TWordstarEditor::ToggleDarkBackground()
     const TFileTypeProfile p = SettingsBook.Profile(ProfileIndex());
     p.SetDarkBackground(p.DarkBackground() ? 0 : 1);
     ApplyProfileColors();
-    UpdateMenuState();
+    UpdateMenuChecks();
     RedrawAllRows();
 }
 

@@ -50,6 +50,22 @@ void TWordstarEditor::CursorLeft()
     }
 }
 
+// A code the row does not show is never what the key deletes: the user
+// would lose it without seeing anything go.
+void TWordstarEditor::BackspaceKey()
+{
+    while (!PrinterCharsShown && CursorLine && CursorCol > 1 && HiddenCodeAt(LineText(CursorLine), CursorCol - 1))
+        SetCursorPos(TEditorPos{CursorLineNo, CursorCol - 1});
+    TBothEditor::BackspaceKey();
+}
+
+void TWordstarEditor::DeleteChar()
+{
+    while (!PrinterCharsShown && CursorLine && HiddenCodeAt(LineText(CursorLine), CursorCol))
+        SetCursorPos(TEditorPos{CursorLineNo, CursorCol + 1});
+    TBothEditor::DeleteChar();
+}
+
 void TWordstarEditor::PlaceCursorBehindPaintedColumn(int32_t Painted)
 {
     if (!CursorLine || Painted < 1)

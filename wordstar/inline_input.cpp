@@ -39,7 +39,9 @@ void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     CtrlAlone = false;
     if ((Key == kAltF || Key == kAltD) && !SettingsBook.ShowMenuBar()) {
         const QPoint mouse = mapFromGlobal(QCursor::pos());
-        ShowPopupMenu(rect().contains(mouse) ? QCursor::pos() : mapToGlobal(QPoint(0, 0)));
+        PopupPoint = rect().contains(mouse) ? QCursor::pos() : mapToGlobal(QPoint(0, 0));
+        UpdateMenuState();
+        ShowPopupMenu(PopupPoint);
         Key = 0;
         return;
     }

@@ -37,7 +37,6 @@ void TWordstarEditor::LoadIntoEditor(const QString &Name, bool ForceOwnTxt)
 
 void TWordstarEditor::OpenDocument(const QString &Name, bool Load, bool ForceOwnTxt)
 {
-    const bool wasPlain = IsPlainTextDocument();
     LoadIntoEditor(Name, ForceOwnTxt);
     SaveSettings(true);
     if (Load) {
@@ -62,10 +61,9 @@ void TWordstarEditor::OpenDocument(const QString &Name, bool Load, bool ForceOwn
         MarkSavePoint();
         RedrawAllRows();
     }
-    if (IsPlainTextDocument() == wasPlain)
+    // Items come and go with the profile and the document's kind.
+    if (!RebuildMenusIfShapeChanged())
         UpdateStatusLine(true);
-    else
-        BuildMenus();
 }
 
 bool TWordstarEditor::ExecuteOpenDialog(QString &Name, const QString &Title)

@@ -66,6 +66,10 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
             ::MessageBox("(T&V) Format not defined!", mtError, mbOKOnly);
         }
         SetCodePageMarker(PunktWIN);
+    } else if (KeepDocumentProfile && tDta::ValidProfileIndex(ProfileIndex())) {
+        index = ProfileIndex();
+        unwrapped = SettingsBook.Profile(index).FileFormat() == ffWordStarFormatted;
+        SetCodePageMarker(PunktNO);
     } else {
         unwrapped = IsFormattedFile(Name);
         SetCodePageMarker(PunktNO);
@@ -104,6 +108,13 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileLineTypeColumn(p);
     if (ApplyFeeling)
         ApplyFeelingOptions();
+}
+
+void TWordstarEditor::ReapplyProfile()
+{
+    KeepDocumentProfile = true;
+    ApplyProfile(FileName(), CodePageMarker() != PunktNO, true);
+    KeepDocumentProfile = false;
 }
 
 bool TWordstarEditor::ProfileFileAnsi(TConstFileTypeProfile P, tPunktFormat Marker) const
@@ -211,11 +222,6 @@ void TWordstarEditor::SelectProfileFont()
 void TWordstarEditor::ApplyProfileFontSize()
 {
     FontApplied(Profile().FontIndex(Charset() ? 1 : 0));
-}
-
-void TWordstarEditor::FontApplied(int)
-{
-    // The check marks of the font menus come with the menus.
 }
 
 void TWordstarEditor::SetCharset(bool Ansi)

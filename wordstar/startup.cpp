@@ -75,8 +75,3 @@ void TWordstarEditor::StartupPost(int Code, int Value)
     if (Form)
         PostMsg(Form->Handle(), umReply, Code, Value);
 }
-
-void TWordstarEditor::BuildMenus()
-{
-    // The menus are built by the menu builder.
-}

@@ -9,6 +9,7 @@
 #include "frame/language_texts.h"
 
 #include <charconv>
+#include <functional>
 
 namespace {
 
@@ -26,72 +27,65 @@ std::string OneDecimal(double Value)
     return std::string(buffer, result.ptr);
 }
 
+
+// After the question, Convert goes over the block's lines (or all lines) in
+// one update and says of each line whether it changed the line's end.
+void ConvertLineEnds(TWordstarEditor &Editor, const char *Question, const std::function<bool(PLine)> &Convert)
+{
+    if (Editor.IsReadOnly() || Editor.MessageBox(Question, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    int32_t first = 1, last = Editor.LineCount();
+    TEditorPos begin{}, end{};
+    if (Editor.BlockMarked() && Editor.BlockVisible() && Editor.BlockBeginPos(begin) && Editor.BlockEndPos(end)) {
+        first = begin.Line;
+        last = end.Line;
+    }
+    bool changed = false;
+    Editor.BeginUpdate();
+    PLine line = Editor.LineByNumber(first);
+    for (int32_t n = first; n <= last && line; ++n, line = line->Next)
+        changed = Convert(line) || changed;
+    Editor.LineEndsConverted(changed);
+    Editor.EndUpdate();
+    Editor.RedrawAllRows();
+}
+
 } // namespace
 
 void TWordstarEditor::SoftToHardReturns()
 {
-    if (IsReadOnly())
-        return;
-    if (MessageBox(Language == 1 ? "Sollen wirklich alle Softreturns in Hardreturns umgewandelt werden (Undo nicht "
-                                   "m\xF6glich!)?"
-                                 : "Do you really want to change all Softreturns in Hardreturns (undo not possible)?",
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    int32_t first = 1, last = LineCount();
-    TEditorPos begin{}, end{};
-    if (BlockMarked() && BlockVisible() && BlockBeginPos(begin) && BlockEndPos(end)) {
-        first = begin.Line;
-        last = end.Line;
-    }
-    bool changed = false;
-    BeginUpdate();
-    PLine line = LineByNumber(first);
-    for (int32_t n = first; n <= last && line; ++n, line = line->Next) {
-        if (line->Flags & lfSoftEnd) {
-            SetHardLineEnd(line, true);
-            changed = true;
-        }
-    }
-    LineEndsConverted(changed);
-    EndUpdate();
-    RedrawAllRows();
+    ConvertLineEnds(*this,
+                    Language == 1 ? "Sollen wirklich alle Softreturns in Hardreturns umgewandelt werden (Undo nicht "
+                                    "m\xF6glich!)?"
+                                  : "Do you really want to change all Softreturns in Hardreturns (undo not possible)?",
+                    [this](PLine line) {
+                        if (!(line->Flags & lfSoftEnd))
+                            return false;
+                        SetHardLineEnd(line, true);
+                        return true;
+                    });
 }
 
 void TWordstarEditor::HardToSoftReturns()
 {
-    if (IsReadOnly())
-        return;
-    if (MessageBox(Language == 1 ? "Sollen wirklich zahlreiche Hardreturns in Softreturns umgewandelt werden?"
-                                 : "Do you really want to change a lot of Hardreturns to Softreturns?",
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    int32_t first = 1, last = LineCount();
-    TEditorPos begin{}, end{};
-    if (BlockMarked() && BlockVisible() && BlockBeginPos(begin) && BlockEndPos(end)) {
-        first = begin.Line;
-        last = end.Line;
-    }
-    bool changed = false;
-    BeginUpdate();
-    PLine line = LineByNumber(first);
-    for (int32_t n = first; n <= last && line; ++n, line = line->Next) {
-        const std::string_view text = LineText(line);
-        if (text.empty() || text[0] == '.' || (line->Flags & lfSoftEnd))
-            continue;
-        // The last line has nothing to continue into.
-        if (!line->Next || KeepsHardEnd(static_cast<unsigned char>(text.back())))
-            continue;
-        // The next line starts a paragraph of its own: empty, or a dot
-        // command that a reformat would otherwise pull into the text.
-        const std::string_view next = LineText(line->Next);
-        if (next.empty() || next[0] == '.')
-            continue;
-        SetHardLineEnd(line, false);
-        changed = true;
-    }
-    LineEndsConverted(changed);
-    EndUpdate();
-    RedrawAllRows();
+    ConvertLineEnds(*this,
+                    Language == 1 ? "Sollen wirklich zahlreiche Hardreturns in Softreturns umgewandelt werden?"
+                                  : "Do you really want to change a lot of Hardreturns to Softreturns?",
+                    [this](PLine line) {
+                        const std::string_view text = LineText(line);
+                        if (text.empty() || text[0] == '.' || (line->Flags & lfSoftEnd))
+                            return false;
+                        // The last line has nothing to continue into.
+                        if (!line->Next || KeepsHardEnd(static_cast<unsigned char>(text.back())))
+                            return false;
+                        // The next line starts a paragraph of its own: empty, or a dot
+                        // command that a reformat would otherwise pull into the text.
+                        const std::string_view next = LineText(line->Next);
+                        if (next.empty() || next[0] == '.')
+                            return false;
+                        SetHardLineEnd(line, false);
+                        return true;
+                    });
 }
 
 void TWordstarEditor::LineEndsConverted(bool Changed)

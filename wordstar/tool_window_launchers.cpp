@@ -56,6 +56,19 @@ QString MaxLabel(int32_t N)
     return QStringLiteral("max ") + QString::number(std::max(N, 1));
 }
 
+// The page or paragraph window, bound to the editor's document and up to
+// date, in front with the focus in its number.
+void ShowNumberWindow(TWordstarEditor &Editor, ToolWindowEntry<TNumberWindow> &Entry, QWidget *Owner)
+{
+    TNumberWindow *window = Entry.Ensure(Owner);
+    if (!window)
+        return;
+    window->BindDocument(Editor.MasterEditor);
+    Editor.UpdateDialogIndicators();
+    BringToolWindowForward(Entry.Widget());
+    window->FocusNumber();
+}
+
 } // namespace
 
 void TWordstarEditor::ShowContents(bool SelectCurrent)
@@ -85,26 +98,12 @@ void TWordstarEditor::ShowPageDialog()
                    mtInformation, mbOKOnly);
         return;
     }
-    auto &entry = ToolWindows().Page;
-    TNumberWindow *window = entry.Ensure(this);
-    if (!window)
-        return;
-    window->BindDocument(MasterEditor);
-    UpdateDialogIndicators();
-    BringToolWindowForward(entry.Widget());
-    window->FocusNumber();
+    ShowNumberWindow(*this, ToolWindows().Page, this);
 }
 
 void TWordstarEditor::ShowParagraphDialog()
 {
-    auto &entry = ToolWindows().Paragraph;
-    TNumberWindow *window = entry.Ensure(Master());
-    if (!window)
-        return;
-    window->BindDocument(MasterEditor);
-    UpdateDialogIndicators();
-    BringToolWindowForward(entry.Widget());
-    window->FocusNumber();
+    ShowNumberWindow(*this, ToolWindows().Paragraph, Master());
 }
 
 void TWordstarEditor::ShowLocateDialog()
@@ -161,16 +160,15 @@ void TWordstarEditor::ShowSettingsDialog()
     RunModal(entry.Widget());
     ActivateWindow();
     // The dialog may have changed any profile: every view takes its own again
-    // and, when anything changed, builds its menus anew (some items depend on
-    // the profile and the formatter).
+    // and, when anything changed, builds its menus anew (menu options,
+    // descriptions, extensions and the formatter's path show in the menus).
     const bool changed = !SettingsBookEqual(before, SettingsBook);
-    const bool markerLine = CodePageMarker() != PunktNO;
     std::vector<TWordstarEditor *> views{this};
     for (TEditor *view : ViewList())
         if (auto *other = qobject_cast<TWordstarEditor *>(view); other && other != this)
             views.push_back(other);
     for (TWordstarEditor *view : views) {
-        view->ApplyProfile(FileName(), markerLine, true);
+        view->ReapplyProfile();
         view->UpdateScrollLayout();
         view->RedrawAllRows();
         if (changed)

@@ -26,7 +26,7 @@ TWordstarEditor *TWordstarEditor::OpenAdditionalView()
     // A view before its first show, so that it does not read the settings
     // over the ones in memory.
     ShareDocumentOf(view);
-    view->ApplyProfile(FileName(), CodePageMarker() != PunktNO, true);
+    view->ReapplyProfile();
     view->SelectProfileFont();
     return view;
 }

@@ -6,12 +6,17 @@
 #include "document/both_editor.h"
 #include "wordstar/export_generators.h"
 #include "wordstar/file_type_profiles.h"
+#include "wordstar/menu_table.h"
 #include "wordstar/pagination.h"
 #include "wordstar/paragraph_numbers.h"
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
 #include "wordstar/tool_windows.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 
 class QListWidget;
@@ -73,6 +78,11 @@ public:
     // The profile a file would get (sets the document's code-page marker).
     int FindProfileForFile(const QString &Name);
     void ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling);
+    // The document's profile once more (a new view, changed settings): the
+    // type it was opened with, a forced extension's too, holds until it is
+    // saved under another name.
+    void ReapplyProfile();
+    bool KeepDocumentProfile = false; // while ReapplyProfile runs
     void ApplyProfileColors();
     void SelectProfileFont();
     void ApplyProfileFontSize();
@@ -210,6 +220,47 @@ public:
     static TInputRedraw RedrawAfterInput(bool Unwrapped, bool SyntaxHighlighting, const TInputFrame &Before,
                                          const TInputFrame &After);
 
+    // ---- Menus ---------------------------------------------------------------
+    // Every view has a menu bar (while the setting is on) and a popup menu,
+    // built from one table (menu_table.h) in the user's language; an item
+    // carries its command in its data, and a click runs that one command
+    // (menu_builder.cpp, menu_commands.cpp, emphasis.cpp).
+    enum TMenuKind : int { mkBar = 0, mkPopup = 1 };
+    void RebuildMenus() override;
+    void MenuItemClick(QAction *Sender) override;
+    // Save, Cut, Copy, Delete and Paste enabled as the document and the
+    // clipboard allow, in both menus.
+    void UpdateMenuState() override;
+    // The check marks of every view of the document.
+    void UpdateMenuChecks() override;
+    void SetBlockMode(TSelectMode Mode) override;
+    void AddFontMenuItem(int32_t N, int Menu) override;
+    void ToggleMenuBar();      // ^OM
+    void ToggleWindowsPopup(); // ^OP
+    // Puts the print-control code of an emphasis item at the cursor, or
+    // around the block (closed and reopened at each paragraph end inside it).
+    void InsertEmphasis(TMenuCommand Item);
+    // The item of a command in one menu (null where that menu lacks it);
+    // Index picks the profile (mcNewProfile) or the font (mcFont).
+    QAction *MenuItem(TMenuCommand Command, TMenuKind Menu, int Index = 0) const;
+    QMenuBar *MenuBar() const { return Bar; }
+    // The command, menu and index an item carries.
+    struct TMenuItemData {
+        TMenuCommand command = mcNone;
+        TMenuKind menu = mkBar;
+        int index = 0;
+    };
+    static TMenuItemData MenuItemData(const QAction *Item);
+    // The settings and document answers the menus were last built for.
+    struct TMenuShape {
+        uint8_t profile = 0;
+        bool plain = false;
+        bool unwrapped = false;
+        bool formatter = false;
+        bool operator==(const TMenuShape &) const = default;
+    };
+    TMenuShape CurrentMenuShape() const;
+
     // ---- Document file commands --------------------------------------------
     // Every document comes in through OpenDocument (on the owning editor):
     // the file type's profile is applied before the text is read, so that
@@ -311,6 +362,9 @@ public:
     bool PaintsControlCodes() const override { return PrinterCharsShown; }
     void CursorLeft() override;
     void CursorRight() override;
+    // Backspace and Del take the character painted beside the cursor.
+    void BackspaceKey() override;
+    void DeleteChar() override;
     // A click on a row painted without the codes: the cursor goes behind the
     // character painted left of that window column.
     void PlaceCursorBehindPaintedColumn(int32_t Painted);
@@ -464,6 +518,33 @@ protected:
     virtual void BringWindowForward();
     // Reads "/WIN" and "/IBM" from the start-up arguments.
     void ScanStartupSwitches();
+
+    // ---- Menus ---------------------------------------------------------------
+    // Runs the command of a clicked item; a seam for watching the menus.
+    virtual void RunMenuCommand(TMenuCommand Command, int Index, TMenuKind Menu);
+    // The colour dialog of the Foreground and Background items.
+    void ChooseProfileColour(bool Background);
+    // Moves the cursor to the text under the point the popup opened at.
+    void GotoPopupPoint();
+    // Builds both menus again when they were built before and the
+    // document's answers changed since (a profile or its kind); true then.
+    bool RebuildMenusIfShapeChanged();
+    // The menus of every view of the document that has its menus already.
+    void RebuildMenusOfViews();
+    // The builder's steps: whether a row is built for the document, its
+    // caption, one item under Parent (its reference kept by command and
+    // index), and the rows of one top-level menu from row First on.
+    bool MenuRowShown(const TMenuEntry &Entry) const;
+    std::string MenuRowText(const TMenuEntry &Entry) const;
+    void AddMenuItem(QMenu *Parent, TMenuCommand Command, int Index, TMenuKind Menu, const std::string &Caption);
+    void AddMenuRows(std::size_t First, QMenu *Menu, TMenuKind Kind);
+    QPointer<QMenuBar> Bar;
+    std::array<std::array<QPointer<QAction>, 2>, mcCount> MenuItems;
+    std::array<std::array<QPointer<QAction>, 2>, kMaxFontItems + 1> FontItems;
+    std::array<std::array<QPointer<QAction>, 2>, kNewItemCount + 1> NewItems;
+    std::array<QPointer<QMenu>, 2> FontMenus;
+    bool MenusBuilt = false;
+    TMenuShape BuiltShape;
 
     // ---- Command dispatch, in-line input and macros ------------------------
     // Starts a window or command of another layer; a seam for watching the

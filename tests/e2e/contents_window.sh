@@ -15,20 +15,10 @@ e2e_start_editor "$doc"
 e2e_keys ctrl+o c
 contents=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --name '^Contents of chapters.ws' | tail -n 1) ||
     e2e_fail "the contents window did not appear"
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$contents" ]; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the contents window did not get the focus"
-done
+e2e_wait_for_focus "$contents" "the contents window"
 e2e_keys Down Return
 # The editor has the keys again once the jump is done.
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the document window did not get the focus back"
-done
+e2e_wait_for_focus "$E2E_WINDOW" "the document window"
 e2e_type X
 e2e_keys ctrl+k s
 e2e_wait_for_change "$doc" "$E2E_DIR/before"

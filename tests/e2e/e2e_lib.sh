@@ -159,6 +159,17 @@ e2e_type() {
     xdotool type --delay 40 -- "$1"
 }
 
+# e2e_wait_for_focus WINDOW WHAT: polls until WINDOW has the keyboard focus;
+# WHAT names it in the failure.
+e2e_wait_for_focus() {
+    local waited=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; do
+        sleep 0.2
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "$2 did not get the focus"
+    done
+}
+
 # e2e_wait_for_change FILE OLD-COPY: polls until FILE differs from OLD-COPY.
 e2e_wait_for_change() {
     local waited=0

@@ -16,12 +16,7 @@ e2e_start_editor "$doc"
 e2e_keys ctrl+o f
 locate=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --name '^locate string$' | tail -n 1) ||
     e2e_fail "the locate window did not appear"
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$locate" ]; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the locate window did not get the focus"
-done
+e2e_wait_for_focus "$locate" "the locate window"
 
 # How many pixels of the locate window are light red.
 light_red() {

@@ -19,19 +19,9 @@ e2e_type "one two three "
 e2e_keys ctrl+o u
 slider=$(timeout "$E2E_LIMIT" xdotool search --sync --onlyvisible --name '^Undo$' | tail -n 1) ||
     e2e_fail "the undo slider did not appear"
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$slider" ]; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the undo slider did not get the focus"
-done
+e2e_wait_for_focus "$slider" "the undo slider"
 e2e_keys Home Return
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the document window did not get the focus back"
-done
+e2e_wait_for_focus "$E2E_WINDOW" "the document window"
 grep -q '^modal: dialog "Undo" -> 1' "$E2E_PROGRAM_LOG" || e2e_fail "the slider was not closed with OK"
 
 # The picture once the undo is painted, then after one more key.

@@ -1,6 +1,7 @@
 // Files opened, edited and saved by the WordStar editor as a writer works
 // with them: the bytes on disk afterwards, byte for byte.
 #include "tests/support/key_script.h"
+#include "tests/wordstar/tool_window_placeholders.h"
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include "document/wordstar_writer.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,6 +133,41 @@ TEST_F(FileRoundTripTest, AForcedExtensionChoosesTheWriterToo)
     e.reset();
     setApplicationMainForm(nullptr);
     delete form;
+}
+
+// The type a forced extension gave the document holds also when a second
+// view opens on it and when the settings dialog makes every view take its
+// profile again: ^KS still writes WordStar.
+TEST_F(FileRoundTripTest, AForcedExtensionOutlivesASecondViewAndTheSettingsDialog)
+{
+    const std::string text = "\xB0\xB0Gr\x81\xE1" "e " + words(12);
+    const std::string file = WriteWordStar(text + "\r\n", {}).bytes;
+    const std::function<void(TestWordstarEditor &)> reapply[] = {
+        [](TestWordstarEditor &editor) { editor.OpenAdditionalView(); },
+        [](TestWordstarEditor &editor) {
+            ToolWindows().Settings.Install([](QWidget *owner) { return new PlaceholderSettings(owner); });
+            editor.ShowSettingsDialog();
+        },
+    };
+    for (const auto &action : reapply) {
+        auto *form = new tEditorForm;
+        setApplicationMainForm(form);
+        e.reset(MakeEditor(form));
+        e->spyStartup = false;
+        e->LoadSettings();
+        const QString readme = Fixture("readme", file);
+        e->StartupArguments = {"/.ws", readme};
+        e->ProcessStartupCommandLine();
+        ASSERT_EQ(e->ProfileIndex(), 2);
+        action(*e);
+        EXPECT_EQ(e->ProfileIndex(), 2);
+        PlayKeys(*e, "'x' BS ^KS");
+        EXPECT_EQ(Bytes("readme"), file);
+        ToolWindows().Reset();
+        e.reset();
+        setApplicationMainForm(nullptr);
+        delete form;
+    }
 }
 
 // A new document saved under a name of another type is written as that type

@@ -82,6 +82,31 @@ TEST_F(HiddenPrintControlsTest, TheCursorStepsOverThemAndTypingGoesInWhereItStan
     EXPECT_EQ(e->GetLineTextByNumber(1), "a\x02" "b\x13" "c") << "undo gives back the text, no code twice";
 }
 
+// Backspace and Del take the character the row shows beside the cursor,
+// never a code it does not show.
+TEST_F(HiddenPrintControlsTest, DeletingTakesAShownCharacterNotAHiddenCode)
+{
+    struct Case {
+        int32_t col;
+        void (TEditor::*key)();
+        const char *after;
+    } cases[] = {
+        {3, &TEditor::BackspaceKey, "\x02" "b\x13" "c"}, // between a and b, behind ^B
+        {2, &TEditor::DeleteChar, "a\x02\x13" "c"},      // between a and b, before ^B
+        {5, &TEditor::BackspaceKey, "a\x02\x13" "c"},    // between b and c, behind ^S
+        {4, &TEditor::DeleteChar, "a\x02" "b\x13"},      // between b and c, before ^S
+    };
+    for (const Case &c : cases) {
+        e->PrepareOpen();
+        Open("a.ws", "a\x02" "b\x13" "c");
+        if (e->PaintsControlCodes())
+            e->TogglePrinterChars();
+        e->GotoPosition(TEditorPos{1, c.col});
+        (e.get()->*c.key)();
+        EXPECT_EQ(e->GetLineTextByNumber(1), c.after) << c.col;
+    }
+}
+
 TEST_F(HiddenPrintControlsTest, EveryWayOutKeepsThem)
 {
     const std::string line = "a\x02" "b\x13" "c";
