@@ -592,7 +592,7 @@ public:
     void FocusWindow() override;
 
     // Focus, caret shape and metrics.
-    void SetFocus();
+    void SetFocus() override;
     void FocusLost() override;
     void UpdateCaretShape(TCursorShape Shape);
     virtual void SetInsertMode(bool Value);
