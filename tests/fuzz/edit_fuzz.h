@@ -16,6 +16,7 @@
 
 #include "document/wrap_editor.h"
 #include "editor/key_maps.h"
+#include "frame/clipboard.h"
 #include "frame/component.h"
 #include "frame/modal.h"
 
@@ -148,6 +149,11 @@ public:
             file.write(text.data(), qint64(text.size()));
         }
         QuietModal modal;
+        // The clipboard outlives an input in the fuzzing process: a paste
+        // takes only what this input copied, so an input plays the same
+        // alone as after others (another input's copy could make a paste
+        // slow, and a failure that did not come back alone).
+        ClearClipboard();
         // The session checks after every step itself and reports the input,
         // rather than letting the key dispatch stop the process.
         ChecksOff quiet;
