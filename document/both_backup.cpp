@@ -9,6 +9,7 @@
 #include "frame/language_texts.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,8 +46,18 @@ void TBothEditor::StartBackup()
     BackupCopy.Path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName, GetDataDirectory());
     BackupCopy.Doc = &d;
     BackupCopy.Revision = d.Revision;
-    d.BeforeChange = [this] { TakeBackupRest(); };
+    ArmBackupWarning(d);
     BackupStep();
+}
+
+void TBothEditor::ArmBackupWarning(TDocumentState &d)
+{
+    // The view may leave the text (to join another's) while the warning stays
+    // with it; a closed view is never called.
+    d.BeforeChange = [self = QPointer<TBothEditor>(this)] {
+        if (self)
+            self->TakeBackupRest();
+    };
 }
 
 void TBothEditor::QueueBackupStep()
@@ -70,13 +81,18 @@ void TBothEditor::BackupStep()
     if (&d != BackupCopy.Doc || d.Revision != BackupCopy.Revision) {
         if (BackupCopy.Doc == &d)
             d.BeforeChange = nullptr;
+        else if (d.BeforeChange) {
+            // The view joined a text another view is copying: that copy stands.
+            BackupCopy = TBackupCopy{};
+            return;
+        }
         FlushWorkLine();
         BackupCopy.Text.clear();
         BackupCopy.Bytes = 0;
         BackupCopy.NextLine = 1;
         BackupCopy.Doc = &d;
         BackupCopy.Revision = d.Revision;
-        d.BeforeChange = [this] { TakeBackupRest(); };
+        ArmBackupWarning(d);
     }
     // Reading the lines changes nothing; the warning stays off while they are read.
     auto warning = std::exchange(d.BeforeChange, nullptr);
@@ -112,7 +128,10 @@ void TBothEditor::BackupStep()
 
 void TBothEditor::TakeBackupRest()
 {
-    // Called as the warning of a change: it is off from here on.
+    // Called as the warning of a change: it is off from here on. A warning
+    // of a text this view has left is not this copy's.
+    if (BackupCopy.Doc != &Doc())
+        return;
     while (BackupCopy.Taking) {
         BackupStep();
         if (BackupCopy.Taking)
@@ -156,6 +175,8 @@ bool TBothEditor::BackupWritten()
 
 bool TBothEditor::FinishBackup()
 {
+    if (BackupCopy.Taking && BackupCopy.Doc != &Doc())
+        BackupStep(); // the view joined another text: its copy starts again
     if (BackupCopy.Taking) {
         Doc().BeforeChange = nullptr;
         TakeBackupRest();

@@ -269,6 +269,7 @@ protected:
     // One step of the copy; the last one hands the text to the writer.
     void BackupStep();
     void QueueBackupStep();
+    void ArmBackupWarning(TDocumentState &d);
     void TakeBackupRest();
     void BackupTextTaken();
     // Reports the finished write once; false when it failed.

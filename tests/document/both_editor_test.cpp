@@ -420,6 +420,7 @@ TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
         std::filesystem::remove(folder() + "temp_bk.txt");
         auto e = editorWith(kLongStory);
         e->BackupStepLines = 2;
+        e->GotoPosition(TEditorPos{e->LineCount(), e->LineLength(e->LastLine()) + 1});
         type(*e, "!");
         const std::string expected = allText(*e);
         ASSERT_GT(e->LineCount(), 5) << "the text spans several steps";
