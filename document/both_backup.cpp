@@ -106,9 +106,16 @@ void TBothEditor::BackupStep()
     // Up to the start of the next step's first line: joined, the pieces are the whole text.
     d.Block.End = last ? TLineX{d.LastLine, LineLength(d.LastLine) + 1} : TLineX{LineByNumber(int32_t(to)), 1};
     d.BlockMode = smNonInclusiveBlock;
+    // No line is open here (opening one is a change); the reading leaves
+    // the work line's state as it found it, also when it comes as the
+    // warning of a change already under way.
+    const bool workLineLoaded = d.WorkLineLoaded;
     std::string piece;
     int32_t length = 0;
-    if (GetBlockText(piece, length) && length > 0) {
+    const bool got = GetBlockText(piece, length);
+    if (!d.OpenLine)
+        d.WorkLineLoaded = workLineLoaded;
+    if (got && length > 0) {
         piece.resize(std::min(piece.size(), std::size_t(length - 1)));
         BackupCopy.Bytes += piece.size();
         BackupCopy.Text.push_back(std::move(piece));

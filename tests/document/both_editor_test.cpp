@@ -4,6 +4,7 @@
 #include "document/both_editor.h"
 #include "document/date_text.h"
 #include "document/partner_commands.h"
+#include "editor/key_maps.h"
 #include "frame/language_texts.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -430,6 +432,58 @@ TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
         EXPECT_TRUE(e->FinishBackup()) << c.what;
         EXPECT_FALSE(e->BackupInProgress()) << c.what;
         EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << c.what;
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// Edits of the common kinds, moves and steps of the copy in seeded random
+// order (the same every run): whichever change comes first, the copy holds
+// the text as it was when it began.
+TEST_F(BothBackup, NoEditBetweenTheStepsReachesTheCopy)
+{
+    std::vector<int32_t> keys;
+    for (const char *name : {"EnterKey", "BackspaceKey", "DeleteChar", "TabKey", "DeleteLine", "DeleteWord",
+                             "InsertLineBreak", "DeleteWordLeft", "DeleteToLineEnd", "MarkBlockBegin",
+                             "MarkBlockEnd", "MoveBlock", "CopyBlock", "DeleteBlock", "IndentBlock", "CursorDown",
+                             "CursorUp", "CursorWordRight"})
+        for (const KeyBinding &b : KeyBindings(kmWordStar))
+            if (b.prefix == 0 && b.command && std::string_view(b.command) == name) {
+                keys.push_back(b.code);
+                break;
+            }
+    ASSERT_GE(keys.size(), 15u);
+    std::mt19937 random(34);
+    for (int round = 0; round < 24; ++round) {
+        std::filesystem::remove(folder() + "temp_bk.txt");
+        auto e = editorWith(kLongStory);
+        e->KeystrokeMap = kmWordStar;
+        e->BackupStepLines = 1 + round % 3;
+        e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 12)});
+        type(*e, "!");
+        const std::string expected = allText(*e);
+        startCopy(*e);
+        ASSERT_TRUE(e->BackupInProgress()) << round;
+        for (int k = 0; k < 10; ++k) {
+            switch (random() % 4) {
+            case 0:
+                type(*e, "ab ");
+                break;
+            case 1: {
+                e->PendingPrefix = 0;
+                TCommandCode code = keys[random() % keys.size()];
+                e->KeyPressed(code, 1);
+                break;
+            }
+            case 2:
+                e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 40)});
+                break;
+            default:
+                e->TimerTick();
+                break;
+            }
+        }
+        EXPECT_TRUE(e->FinishBackup()) << round;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << round;
     }
     EXPECT_TRUE(modal.messages.empty());
 }
