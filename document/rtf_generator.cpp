@@ -6,6 +6,7 @@
 #include "frame/ascii_case.h"
 #include "frame/codepages.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -251,7 +252,30 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
     unsigned char before = 0x0A; // a line starts at the beginning
     const size_t n = Text.size() + 1; // the closing NUL is looked at too
     auto at = [&](size_t i) { return i < Text.size() ? static_cast<unsigned char>(Text[i]) : 0; };
+    // Bytes that only turn into one byte, whatever comes before or after them,
+    // as long as no dot line or soft-space run is open and no line has just
+    // begun: nearly all of a large text goes through this table in runs.
+    std::array<bool, 256> plain{};
+    std::array<char, 256> single{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<unsigned char>(c);
+        plain[size_t(c)] = (u >= 32 || u == 9 || u == 13) && u != soft;
+        single[size_t(c)] = (u == 0xC4 || u == 0xCD) && !Options.ansi ? '-'
+                            : char(Options.ansi || u < 32 ? u : DosToAnsiTable[u]);
+    }
     for (size_t i = 0; i < n; ++i) {
+        if (!dotLine && !pendingTab && before != 0x0A) {
+            const size_t start = i;
+            while (i < Text.size() && plain[static_cast<unsigned char>(Text[i])]) {
+                const auto c = static_cast<unsigned char>(Text[i++]);
+                *o++ = single[c];
+                before = c;
+            }
+            if (i > start) {
+                --i; // the loop's step takes it past the run
+                continue;
+            }
+        }
         unsigned char b = at(i);
         if (!Options.unwrapped && b == soft && i < Text.size()) {
             // Soft-space characters inside a dot line are no indent of the next line.

@@ -122,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                     HtmlCase{"ControlBytesAsReferences", "a\0b\x01\x04\x7F\tc\r\n"s, Dos,
                              "a&#0;b&#1;&#4;&#127;\tc<br>\r\n"},
                     HtmlCase{"SoftSpaceBlank", "a\xB0" "b\r\n", Dos, "a b<br>\r\n"},
-                    HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"}),
+                    HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"},
+                    HtmlCase{"DotAndCaretInsideALine", "a.b^c\r\n.x\r\nd", Dos, "a.b^c<br>\r\nd"},
+                    HtmlCase{"ControlsInsideARun", "ab\x13" "cd\x13" "ef\r\n", Dos, "ab<U>cd</U>ef<br>\r\n"},
+                    HtmlCase{"RawLineWithText", "..<p>x</p>\r\ny\r\n", Dos, "<p>x</p>\ny<br>\r\n"},
+                    HtmlCase{"MarkerCaretInsideARun", ".WIN\r\nab^Bcd^Bef\r\n", AnsiMarked,
+                             "ab<B>cd</B>ef<br>\r\n"},
+                    HtmlCase{"PrintableSoftCharacter", "a~b\r\n", ExportSource{false, '~', false, false},
+                             "a b<br>\r\n"}),
     [](const testing::TestParamInfo<HtmlCase> &info) { return std::string(info.param.name); });
 
 TEST(RtfExport, EscapesBracesAndGrowsForManyAttributes) {
