@@ -9,6 +9,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace {
@@ -263,10 +266,31 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
         single[size_t(c)] = (u == 0xC4 || u == 0xCD) && !Options.ansi ? '-'
                             : char(Options.ansi || u < 32 ? u : DosToAnsiTable[u]);
     }
+#ifdef __SSE2__
+    // Printable ASCII that stays as it is goes sixteen bytes a step.
+    bool asciiSame = soft < 0x20 || soft > 0x7F;
+    for (int c = 0x20; c <= 0x7F; ++c)
+        asciiSame = asciiSame && single[size_t(c)] == char(c);
+    const __m128i belowBlank = _mm_set1_epi8(0x1F);
+#endif
     for (size_t i = 0; i < n; ++i) {
         if (!dotLine && !pendingTab && before != 0x0A) {
             const size_t start = i;
-            while (i < Text.size() && plain[static_cast<unsigned char>(Text[i])]) {
+            for (;;) {
+#ifdef __SSE2__
+                while (asciiSame && i + 16 <= Text.size()) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Text.data() + i));
+                    if (_mm_movemask_epi8(_mm_cmpgt_epi8(x, belowBlank)) != 0xFFFF)
+                        break;
+                    // Written at or before where it was read: all sixteen are read already.
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(o), x);
+                    o += 16;
+                    i += 16;
+                    before = static_cast<unsigned char>(_mm_extract_epi16(x, 7) >> 8);
+                }
+#endif
+                if (i >= Text.size() || !plain[static_cast<unsigned char>(Text[i])])
+                    break;
                 const auto c = static_cast<unsigned char>(Text[i++]);
                 *o++ = single[c];
                 before = c;

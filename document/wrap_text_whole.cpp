@@ -39,20 +39,24 @@ std::string_view LineAround(std::string_view Text, size_t Pos)
 bool IndentLineKept(std::string_view Line, char Indent, int32_t Margin)
 {
     size_t last = 0;
-    size_t run = 0, longest = 0;
-    char before = '\0';
-    for (size_t i = 0; i < Line.size(); ++i) {
-        const char c = Line[i];
-        if (c == Indent) {
-            if (before == ' ')
-                return false;
-            last = i + 1;
-        }
-        run = c == ' ' ? 0 : run + 1;
-        longest = std::max(longest, run);
-        before = c;
+    for (size_t at = Line.find(Indent); at != std::string_view::npos; at = Line.find(Indent, at + 1)) {
+        if (at > 0 && Line[at - 1] == ' ')
+            return false;
+        last = at + 1;
     }
-    return last + longest < size_t(std::max(Margin, 0));
+    if (Line.size() <= size_t(std::max(Margin, 0)))
+        return true; // never wrapped
+    if (size_t(std::max(Margin, 0)) <= last + 1)
+        return false;
+    // Every stretch of Room bytes holds a blank: no run without one is longer.
+    const size_t room = size_t(Margin) - last - 1;
+    for (size_t from = 0; Line.size() - from > room;) {
+        const void *blank = ::memrchr(Line.data() + from, ' ', room + 1);
+        if (!blank)
+            return false;
+        from = size_t(static_cast<const char *>(blank) - Line.data()) + 1;
+    }
+    return true;
 }
 
 } // namespace

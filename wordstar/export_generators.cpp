@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cctype>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -389,6 +392,19 @@ bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSour
             char *o = out.data();
             const size_t end = std::min(Text.size(), at + piece);
             for (size_t i = at; i < end; ++i) {
+#ifdef __SSE2__
+                // ASCII is its own UTF-8: sixteen bytes a step.
+                while (i + 16 <= end) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Text.data() + i));
+                    if (_mm_movemask_epi8(x) != 0)
+                        break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(o), x);
+                    o += 16;
+                    i += 16;
+                }
+                if (i >= end)
+                    break;
+#endif
                 const auto c = static_cast<unsigned char>(Text[i]);
                 if (c < 0x80)
                     *o++ = char(c);
