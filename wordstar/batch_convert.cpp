@@ -179,7 +179,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         return BatchOutcome::Succeeded;
     }
     if (sw == "/HTML") {
-        if (!WriteWholeFile(FileNameBytes(output).toStdString(), HtmlExportBytes(text, source))) {
+        if (!WriteHtmlExport(FileNameBytes(output).toStdString(), text, source)) {
             const std::string name = fromQString(Shown(output), false);
             MessageBox(Language == 1 ? "Datei " + name + " kann nicht geschrieben werden."
                                      : "file " + name + " cannot be written.",

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cctype>
+#include <functional>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -246,16 +247,27 @@ const HtmlByteForms &HtmlFormsOf(bool Ansi) {
 
 } // namespace
 
-std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
+namespace {
+
+// The HTML of Text into Out. With Write set, Out goes to it in pieces of a
+// few MB instead of growing to the whole file; false when a write failed.
+bool HtmlExport(std::string_view Text, const ExportSource &Source, std::string &out,
+                const std::function<bool(std::string_view)> *Write) {
+    constexpr size_t piece = size_t(4) << 20;
     const HtmlByteForms &forms = HtmlFormsOf(Source.ansi);
-    std::string out = "<HTML>\r\n";
-    out.reserve(Text.size() * 2 + 32);
+    out = "<HTML>\r\n";
+    out.reserve(Write ? piece + 64 : Text.size() * 2 + 32);
     HeadingCounters headings;
     HtmlAttributes attributes;
     bool rawLine = false, dotLine = false, skipNext = false;
     int openHeading = 0;
     char previous = LF;
     for (size_t i = 0; i < Text.size(); ++i) {
+        if (Write && out.size() >= piece) {
+            if (!(*Write)(out))
+                return false;
+            out.clear();
+        }
         if (!skipNext && !dotLine) {
             // A run of bytes that go out as they stand goes at once.
             size_t end = i;
@@ -329,7 +341,23 @@ std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
         out += "</h" + std::to_string(openHeading) + ">";
     attributes.CloseAll(out);
     out += "</HTML>\r\n";
+    return !Write || (*Write)(out);
+}
+
+} // namespace
+
+std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
+    std::string out;
+    HtmlExport(Text, Source, out, nullptr);
     return out;
+}
+
+bool WriteHtmlExport(const std::string &Name, std::string_view Text, const ExportSource &Source) {
+    auto produce = [&](const std::function<bool(std::string_view)> &write) {
+        std::string out;
+        return HtmlExport(Text, Source, out, &write);
+    };
+    return writeFileSafely(Name, produce).ok;
 }
 
 std::string RtfExportBytes(std::string_view Text, const ExportSource &Source) {

@@ -190,6 +190,22 @@ TEST(WriteWholeFile, WritesAndReportsFailure) {
     EXPECT_FALSE(WriteWholeFile(dir.filePath("missing/out.txt").toStdString(), "x"));
 }
 
+TEST(WriteHtmlExport, WholeFilesInPiecesAsTheBytesSay) {
+    // More than two of the pieces the file is written in.
+    std::string text;
+    while (text.size() < (5u << 20))
+        text += "M\x81ller & <b>\x02" "fett\x02\r\n.1\r\nKapitel\r\n..<p>\r\n";
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("out.html").toStdString();
+    ASSERT_TRUE(WriteHtmlExport(name, text, Dos));
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string written = f.readAll().toStdString();
+    EXPECT_GT(written.size(), 8u << 20);
+    EXPECT_TRUE(written == HtmlExportBytes(text, Dos));
+    EXPECT_FALSE(WriteHtmlExport(dir.path().toStdString(), text, Dos));
+}
+
 TEST(WriteBatchText, WholeFilesInPiecesAsTheBytesSay) {
     // More than two of the pieces the UTF-8 file is written in, with a
     // two-byte character across each piece's end.
