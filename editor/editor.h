@@ -970,6 +970,15 @@ public:
     private:
         TEditor &Editor;
     };
+    // A batch conversion wants a file's text, not its lines. While this points
+    // to a string, LoadFromFile leaves the document empty and puts the text
+    // there instead (without the closing NUL) when the lines would give it
+    // back unchanged (LoadKeepsTextWhole); TextOnlyLoaded says whether it did.
+    std::string *TextOnlyTarget = nullptr;
+    bool TextOnlyLoaded = false;
+    // True when inserting Text into this document, empty as it is, and taking
+    // the whole text out again (GetAllText) gives Text byte for byte.
+    virtual bool LoadKeepsTextWhole(std::string_view Text);
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;
