@@ -35,7 +35,7 @@ uint8_t TWordstarEditor::CountPrinterChars(PLine Line)
 {
     if (!Line)
         return 0;
-    const std::string text = LineText(Line);
+    const std::string_view text = LineText(Line);
     std::size_t count = 0;
     if (CodePageMarker() != PunktNO) {
         // '^' (or the .PC character in force) and a letter.
