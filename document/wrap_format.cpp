@@ -122,8 +122,13 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         return result;
     };
 
-    PLine P = ParagraphStart(L);
     const unsigned char anyIndent = IndentChar(nullptr);
+    // The paragraph's first line is needed for an indent and for block ends
+    // only; otherwise the walk up to it (as long as the paragraph, on every
+    // wrap while typing) is left out.
+    const PLine first = L;
+    const TICB blockBefore = GetBlock();
+    PLine P = anyIndent || blockBefore.Begin.Line || blockBefore.End.Line ? ParagraphStart(L) : nullptr;
 
     // An indent that leaves less than 20 columns for text is given up. Only
     // the indent characters themselves go; the text around them stays.
@@ -147,7 +152,8 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     // typed (two after a full stop), and the line-end blank is one of them.
 
     // Block ends inside the paragraph are kept as offsets into it.
-    PLine paragraphLast = ParagraphEnd(P);
+    // No paragraph end lies between P and L: the end is found from L.
+    PLine paragraphLast = P ? ParagraphEnd(L) : nullptr;
     auto inParagraph = [&](PLine x) {
         for (PLine l = P; l; l = l->Next) {
             if (l == x)
@@ -321,8 +327,10 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                 S = LineText(L);
             }
         }
-        // Done when the walk has left the paragraph.
-        if (!done && L && L != P && IsParagraphEnd(L->Prev))
+        // Done when the walk has left the paragraph. The lines above the
+        // first one stay as they were, so past a paragraph end the walk is
+        // on the paragraph's first line only when it never moved.
+        if (!done && L && L != first && IsParagraphEnd(L->Prev))
             done = true;
     }
 
