@@ -123,12 +123,14 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     };
 
     const unsigned char anyIndent = IndentChar(nullptr);
-    // The paragraph's first line is needed for an indent and for block ends
-    // only; otherwise the walk up to it (as long as the paragraph, on every
-    // wrap while typing) is left out.
-    const PLine first = L;
-    const TICB blockBefore = GetBlock();
-    PLine P = anyIndent || blockBefore.Begin.Line || blockBefore.End.Line ? ParagraphStart(L) : nullptr;
+    const TICB block = GetBlock();
+    // The walk back to the paragraph's start grows with the paragraph, so a
+    // key in a long one is only as dear as the lines it rewraps when no
+    // indent and no block asks for the start: P is then left empty, which
+    // stands for a line before L, and no line the reformat reaches is P.
+    PLine P = !L->Prev || IsParagraphEnd(L->Prev) ? L : nullptr;
+    if (!P && (anyIndent || block.Begin.Line || block.End.Line))
+        P = ParagraphStart(L);
 
     // An indent that leaves less than 20 columns for text is given up. Only
     // the indent characters themselves go; the text around them stays.
@@ -152,9 +154,10 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     // typed (two after a full stop), and the line-end blank is one of them.
 
     // Block ends inside the paragraph are kept as offsets into it.
-    // No paragraph end lies between P and L: the end is found from L.
-    PLine paragraphLast = P ? ParagraphEnd(L) : nullptr;
+    PLine paragraphLast = nullptr;
     auto inParagraph = [&](PLine x) {
+        if (!paragraphLast)
+            paragraphLast = ParagraphEnd(P);
         for (PLine l = P; l; l = l->Next) {
             if (l == x)
                 return true;
@@ -163,7 +166,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         }
         return false;
     };
-    const TICB block = GetBlock();
     const bool keepBegin = block.Begin.Line && inParagraph(block.Begin.Line);
     const bool keepEnd = block.End.Line && inParagraph(block.End.Line);
     const int32_t beginOffset = keepBegin ? OffsetInParagraphOf(block.Begin.Line, block.Begin.Col) : 0;
@@ -327,10 +329,8 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
                 S = LineText(L);
             }
         }
-        // Done when the walk has left the paragraph. The lines above the
-        // first one stay as they were, so past a paragraph end the walk is
-        // on the paragraph's first line only when it never moved.
-        if (!done && L && L != first && IsParagraphEnd(L->Prev))
+        // Done when the walk has left the paragraph.
+        if (!done && L && L != P && IsParagraphEnd(L->Prev))
             done = true;
     }
 
