@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -25,9 +26,12 @@ constexpr size_t kLongestLine = 255;
 
 enum class PieceEnd { Soft, Hard, Final };
 
-// Eight bytes at a time: whether any of them is zero, or below N (N <= 128).
+// Eight bytes at a time. The masks mark a byte by its top bit; the first
+// byte marked is always one that is zero (below N, N <= 128), those after it
+// may be marked wrongly.
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 constexpr uint64_t kHighs = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 uint64_t eightBytes(const char *p)
 {
@@ -36,9 +40,27 @@ uint64_t eightBytes(const char *p)
     return w;
 }
 
-bool anyZeroByte(uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; }
+uint64_t zeroBytes(uint64_t w) { return (w - kOnes) & ~w & kHighs; }
 
-bool anyByteBelow(uint64_t w, unsigned n) { return ((w - kOnes * n) & ~w & kHighs) != 0; }
+uint64_t bytesBelow(uint64_t w, unsigned n) { return (w - kOnes * n) & ~w & kHighs; }
+
+// How many of the Count bytes from P are not marked by Marks(word); the
+// last bytes are left to the caller's own test.
+template <class MarkFn>
+size_t unmarkedRun(const char *p, size_t count, MarkFn marks)
+{
+    size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const uint64_t m = marks(eightBytes(p + j));
+        if (m != 0) {
+            if constexpr (kLittleEndian)
+                return j + size_t(std::countr_zero(m)) / 8;
+            else
+                return j;
+        }
+    }
+    return j;
+}
 
 // A strict decimal integer: leading blanks, an optional sign, digits, nothing after.
 bool strictInteger(std::string_view s, int64_t &value)
@@ -95,14 +117,10 @@ public:
                 if (nextCr == std::string_view::npos || nextCr < i)
                     nextCr = std::min(text.find('\r', i), text.size());
                 const size_t end = std::min({to, i + (limit - line.size()), nextCr > i ? nextCr - 1 : i});
-                size_t j = i;
                 const uint64_t dots = kOnes * '.', softs = kOnes * opt.softChar;
-                while (j + 8 <= end) {
-                    const uint64_t w = eightBytes(text.data() + j);
-                    if (anyByteBelow(w, 32) || anyZeroByte(w ^ dots) || anyZeroByte(w ^ softs))
-                        break;
-                    j += 8;
-                }
+                size_t j = i + unmarkedRun(text.data() + i, end > i ? end - i : 0, [&](uint64_t w) {
+                    return bytesBelow(w, 32) | zeroBytes(w ^ dots) | zeroBytes(w ^ softs);
+                });
                 while (j < end && quiet[static_cast<unsigned char>(text[j])])
                     ++j;
                 if (j > i) {
@@ -282,13 +300,9 @@ private:
         const bool dotted = (!text.empty() && text[0] == '.') || dotLineContinues;
         const uint64_t softs = kOnes * S;
         for (size_t i = 0; i < text.size(); ++i) {
-            size_t j = i;
-            while (j + 8 <= text.size()) {
-                const uint64_t w = eightBytes(text.data() + j);
-                if ((w & kHighs) != 0 || anyByteBelow(w, 0x1E) || anyZeroByte(w ^ softs))
-                    break;
-                j += 8;
-            }
+            size_t j = i + unmarkedRun(text.data() + i, text.size() - i, [&](uint64_t w) {
+                return (w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs);
+            });
             while (j < text.size() && copied[static_cast<unsigned char>(text[j])])
                 ++j;
             if (j > i) {
