@@ -44,10 +44,11 @@ uint64_t zeroBytes(uint64_t w) { return (w - kOnes) & ~w & kHighs; }
 
 uint64_t bytesBelow(uint64_t w, unsigned n) { return (w - kOnes * n) & ~w & kHighs; }
 
-// How many of the Count bytes from P are not marked by Marks(word); the
-// last bytes are left to the caller's own test.
+// How many of the Count bytes from P are not marked by Marks(word), which
+// marks at least every byte Plain does not take; the last bytes are tested
+// one by one with Plain.
 template <class MarkFn>
-size_t unmarkedRun(const char *p, size_t count, MarkFn marks)
+size_t unmarkedRun(const char *p, size_t count, MarkFn marks, const std::array<bool, 256> &plain)
 {
     size_t j = 0;
     for (; j + 8 <= count; j += 8) {
@@ -55,10 +56,11 @@ size_t unmarkedRun(const char *p, size_t count, MarkFn marks)
         if (m != 0) {
             if constexpr (kLittleEndian)
                 return j + size_t(std::countr_zero(m)) / 8;
-            else
-                return j;
+            break;
         }
     }
+    while (j < count && plain[static_cast<unsigned char>(p[j])])
+        ++j;
     return j;
 }
 
@@ -118,11 +120,12 @@ public:
                     nextCr = std::min(text.find('\r', i), text.size());
                 const size_t end = std::min({to, i + (limit - line.size()), nextCr > i ? nextCr - 1 : i});
                 const uint64_t dots = kOnes * '.', softs = kOnes * opt.softChar;
-                size_t j = i + unmarkedRun(text.data() + i, end > i ? end - i : 0, [&](uint64_t w) {
-                    return bytesBelow(w, 32) | zeroBytes(w ^ dots) | zeroBytes(w ^ softs);
-                });
-                while (j < end && quiet[static_cast<unsigned char>(text[j])])
-                    ++j;
+                const size_t j = i + unmarkedRun(
+                                         text.data() + i, end > i ? end - i : 0,
+                                         [&](uint64_t w) {
+                                             return bytesBelow(w, 32) | zeroBytes(w ^ dots) | zeroBytes(w ^ softs);
+                                         },
+                                         quiet);
                 if (j > i) {
                     line.append(text.data() + i, j - i);
                     printing += int64_t(j - i);
@@ -300,11 +303,10 @@ private:
         const bool dotted = (!text.empty() && text[0] == '.') || dotLineContinues;
         const uint64_t softs = kOnes * S;
         for (size_t i = 0; i < text.size(); ++i) {
-            size_t j = i + unmarkedRun(text.data() + i, text.size() - i, [&](uint64_t w) {
-                return (w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs);
-            });
-            while (j < text.size() && copied[static_cast<unsigned char>(text[j])])
-                ++j;
+            const size_t j = i + unmarkedRun(
+                                     text.data() + i, text.size() - i,
+                                     [&](uint64_t w) { return (w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs); },
+                                     copied);
             if (j > i) {
                 out.append(text.data() + i, j - i);
                 i = j;
@@ -318,19 +320,16 @@ private:
             } else if (b == 0x10) {
                 out += '\0';
             } else if (b == 0xFD) {
-                out += "\x14"
-                       "2\x14";
+                out.append("\x14" "2\x14", 3);
             } else if (b == 0xFC) {
-                out += "\x14"
-                       "3\x14";
+                out.append("\x14" "3\x14", 3);
             } else if (b == 0xF0) {
                 out += '\x1F';
             } else if (b == 0xF5) {
-                out += "\x1B\x15\x1C";
+                out.append("\x1B\x15\x1C", 3);
             } else if (b >= 0x80) {
-                out += '\x1B';
-                out += ch;
-                out += '\x1C';
+                const char escaped[3] = {'\x1B', ch, '\x1C'};
+                out.append(escaped, 3);
             } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
                 // line ends are written below; 0x1D would open a command
             } else {
@@ -341,9 +340,9 @@ private:
         if (end == PieceEnd::Hard) {
             // A formatted line that ends in a blank or a hyphen continues its paragraph.
             if (opt.unwrapped && (last == ' ' || last == 0xF0))
-                out += "\x8D\x0A";
+                out.append("\x8D\x0A", 2);
             else
-                out += "\r\n";
+                out.append("\r\n", 2);
             commentContinues = false;
         } else if (end == PieceEnd::Soft) {
             if (text.size() >= 2 && text[0] == '.' && text[1] == '.')
@@ -351,7 +350,7 @@ private:
             if (last != ' ')
                 out += ' ';
             if (!commentContinues && !opt.noSoftReturns)
-                out += "\x8D\x0A";
+                out.append("\x8D\x0A", 2);
         }
         // A long dot line stays one dot line: its next piece is not broken
         // at the margin either.
