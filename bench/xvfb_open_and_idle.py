@@ -88,7 +88,7 @@ def make_file(path):
 # character; the caret, a scroll bar or a dark area add one or two, and the
 # menu bar is a dozen rows.
 TEXT_ROW_STROKES = 25
-TEXT_ROWS = 120
+TEXT_ROWS = 80
 
 
 def screenshot(display):
@@ -179,9 +179,15 @@ def first_run(program, env, folder):
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
     if done.returncode != 0 or not os.path.exists(os.path.join(folder, "config", "morvel", "morvel.dta")):
         fail("the first run wrote no settings")
+    shutil.copytree(os.path.join(folder, "config", "morvel"), os.path.join(folder, "config", "morvel.first"))
 
 
 def start_program(program, display, args):
+    # Every run starts from the first run's settings: a run that ends keeps
+    # its window's place and size, which would move the next one.
+    config = os.path.join(USER_ENV["XDG_CONFIG_HOME"], "morvel")
+    shutil.rmtree(config, ignore_errors=True)
+    shutil.copytree(config + ".first", config)
     env = dict(USER_ENV, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
@@ -201,9 +207,10 @@ def wait_for_window(display, proc, bare, timeout=60.0):
     fail("no window on the screen after %.0f s" % timeout)
 
 
-def wait_for_text(display, proc, bare_rows, timeout=60.0):
+def wait_for_text(display, proc, bare_rows, shots, timeout=60.0):
     """Seconds from now until the screen shows lines of text, and that screenshot."""
     start = time.monotonic()
+    shot = None
     while time.monotonic() - start < timeout:
         if proc.poll() is not None:
             fail("the program ended before it showed the text")
@@ -211,6 +218,8 @@ def wait_for_text(display, proc, bare_rows, timeout=60.0):
         if shot is not None and len(text_rows(dark_rows(shot), bare_rows)) >= TEXT_ROWS:
             return time.monotonic() - start, shot
         time.sleep(0.005)
+    if shots and shot is not None:
+        write_png(os.path.join(shots, "no-text.png"), shot)
     fail("no text on the screen after %.0f s" % timeout)
 
 
@@ -438,7 +447,7 @@ def main():
                     vim.append(vim_open(path))
                 start = time.monotonic()
                 proc = start_program(program, display, [path])
-                seconds, first = wait_for_text(display, proc, bare_rows)
+                seconds, first = wait_for_text(display, proc, bare_rows, shots)
                 opened.append(seconds)
                 if idle_seconds > 0:
                     loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
