@@ -190,8 +190,15 @@ def start_program(program, display, args):
     shutil.copytree(config + ".first", config)
     env = dict(USER_ENV, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
-    return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    log = open(os.path.join(USER_ENV["HOME"], "..", "program.log"), "wb")
+    return subprocess.Popen([program] + args, env=env, stdout=log, stderr=log)
+
+
+def ended(proc):
+    """Why the program is gone: its exit status and the end of its output."""
+    with open(os.path.join(USER_ENV["HOME"], "..", "program.log"), "rb") as f:
+        output = f.read()[-600:].decode(errors="replace")
+    return "exit status %s: %s" % (proc.returncode, output.strip())
 
 
 def wait_for_window(display, proc, bare, timeout=60.0):
@@ -200,7 +207,7 @@ def wait_for_window(display, proc, bare, timeout=60.0):
     start = time.monotonic()
     while time.monotonic() - start < timeout:
         if proc.poll() is not None:
-            fail("the program ended before it showed its window")
+            fail("the program ended before it showed its window (" + ended(proc) + ")")
         if abs(dark_pixels(display) - bare) > 2000:
             return time.monotonic() - start
         time.sleep(0.005)
@@ -213,7 +220,7 @@ def wait_for_text(display, proc, bare_rows, shots, timeout=60.0):
     shot = None
     while time.monotonic() - start < timeout:
         if proc.poll() is not None:
-            fail("the program ended before it showed the text")
+            fail("the program ended before it showed the text (" + ended(proc) + ")")
         shot = screenshot(display)
         if shot is not None and len(text_rows(dark_rows(shot), bare_rows)) >= TEXT_ROWS:
             return time.monotonic() - start, shot

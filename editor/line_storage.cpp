@@ -166,6 +166,23 @@ public:
             restart();
     }
 
+    // Whether a block can be shortened where it lies: the rest must be
+    // large enough to be a free block of its own.
+    static bool canShrink(std::size_t oldSize, std::size_t newSize)
+    {
+        oldSize = roundToGranule(oldSize, MinBlock);
+        newSize = roundToGranule(newSize, MinBlock);
+        return newSize < oldSize && oldSize - newSize >= roundToGranule(MinBlock, MinBlock);
+    }
+    // The rest becomes a block of its own, freed at once.
+    void shrink(uint32_t h, std::size_t oldSize, std::size_t newSize)
+    {
+        oldSize = roundToGranule(oldSize, MinBlock);
+        newSize = roundToGranule(newSize, MinBlock);
+        ++Live;
+        free(h + uint32_t(newSize), oldSize - newSize);
+    }
+
     std::size_t live() const { return Live; }
     std::size_t bytes() const { return Used * ChunkBytes; }
     std::size_t chunkLimit() const { return Limit; }
@@ -339,7 +356,18 @@ void TLineText::assign(std::string_view Text)
         throw std::bad_alloc();
     uint32_t handle = Handle;
     unsigned char *block = const_cast<unsigned char *>(Handle ? this->block() : nullptr);
-    if (!handle || size() != n) {
+    const std::size_t old = size();
+    // Shorter text stays in its block and the rest of the block is freed, so
+    // that a rewrap that moves words to the next line takes no new block
+    // (freed blocks are reused by exact size only).
+    if (handle && !(handle & LineTextHandles::LongBit) && n < old && old < LongTextMark
+        && blockSize(old) <= MaxPooled && TTextPool::canShrink(blockSize(old), blockSize(n))) {
+        std::memmove(block + 1, Text.data(), n);
+        block[0] = static_cast<unsigned char>(n);
+        texts().shrink(handle, blockSize(old), blockSize(n));
+        return;
+    }
+    if (!handle || old != n) {
         // Text may be a piece of this line's own text: keep it until copied.
         // Blocks never move, so it stays where it is while another is taken.
         handle = AllocateTextBlock(blockSize(n), block);
