@@ -122,8 +122,15 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         return result;
     };
 
-    PLine P = ParagraphStart(L);
     const unsigned char anyIndent = IndentChar(nullptr);
+    const TICB block = GetBlock();
+    // The walk back to the paragraph's start grows with the paragraph, so a
+    // key in a long one is only as dear as the lines it rewraps when no
+    // indent and no block asks for the start: P is then left empty, which
+    // stands for a line before L, and no line the reformat reaches is P.
+    PLine P = !L->Prev || IsParagraphEnd(L->Prev) ? L : nullptr;
+    if (!P && (anyIndent || block.Begin.Line || block.End.Line))
+        P = ParagraphStart(L);
 
     // An indent that leaves less than 20 columns for text is given up. Only
     // the indent characters themselves go; the text around them stays.
@@ -147,8 +154,10 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     // typed (two after a full stop), and the line-end blank is one of them.
 
     // Block ends inside the paragraph are kept as offsets into it.
-    PLine paragraphLast = ParagraphEnd(P);
+    PLine paragraphLast = nullptr;
     auto inParagraph = [&](PLine x) {
+        if (!paragraphLast)
+            paragraphLast = ParagraphEnd(P);
         for (PLine l = P; l; l = l->Next) {
             if (l == x)
                 return true;
@@ -157,7 +166,6 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         }
         return false;
     };
-    const TICB block = GetBlock();
     const bool keepBegin = block.Begin.Line && inParagraph(block.Begin.Line);
     const bool keepEnd = block.End.Line && inParagraph(block.End.Line);
     const int32_t beginOffset = keepBegin ? OffsetInParagraphOf(block.Begin.Line, block.Begin.Col) : 0;

@@ -32,6 +32,10 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
     }
     StoreLineThroughWorkLine(current, std::move(S));
     SetLineEndFlags(current, ends);
+    // The new lines lie in the block exactly when the line they came from
+    // continues it; the callers move the block ends themselves.
+    if (added > 0)
+        RepairBlockFlags(L, current);
     if (LongLinesBroken)
         LongLinesBroken->push_back(L);
 

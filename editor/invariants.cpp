@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include <unordered_set>
 
 #ifdef MORVEL_CHECK_INVARIANTS
@@ -19,8 +21,46 @@ bool TEditor::InvariantChecksOn = false;
 
 namespace {
 
-// Line numbers of every line record in the text, counted once per check.
-using LineIndex = std::unordered_map<const TLine *, int32_t>;
+// Line numbers of the line records the check asks about (block ends, cursor
+// and top lines, remembered lines), found in its one walk of the text. A map
+// of every line would cost more than most keys it checks.
+class LineIndex {
+public:
+    void Want(const TLine *Line)
+    {
+        if (Line)
+            Numbers.push_back(Entry{Line, 0});
+    }
+    void Ready()
+    {
+        std::sort(Numbers.begin(), Numbers.end(), Before);
+        Numbers.erase(std::unique(Numbers.begin(), Numbers.end(),
+                                  [](const Entry &a, const Entry &b) { return a.Line == b.Line; }),
+                      Numbers.end());
+    }
+    // The first number a record is met at counts (a broken list may lead
+    // the walk past it again).
+    void Met(const TLine *Line, int32_t No)
+    {
+        const auto it = std::lower_bound(Numbers.begin(), Numbers.end(), Entry{Line, 0}, Before);
+        if (it != Numbers.end() && it->Line == Line && it->No == 0)
+            it->No = No;
+    }
+    std::size_t count(const TLine *Line) const { return at(Line) > 0 ? 1 : 0; }
+    int32_t at(const TLine *Line) const
+    {
+        const auto it = std::lower_bound(Numbers.begin(), Numbers.end(), Entry{Line, 0}, Before);
+        return it != Numbers.end() && it->Line == Line ? it->No : 0;
+    }
+
+private:
+    struct Entry {
+        const TLine *Line;
+        int32_t No;
+    };
+    static bool Before(const Entry &a, const Entry &b) { return std::less<const TLine *>()(a.Line, b.Line); }
+    std::vector<Entry> Numbers;
+};
 
 void CheckLinePointer(std::ostringstream &err, const LineIndex &lines, const TLine *line, const char *what)
 {
@@ -43,7 +83,18 @@ std::string TEditor::InvariantProblems() const
 
     // The line list: links both ways, the count, the one open line.
     LineIndex lines;
-    lines.reserve(std::size_t(d.LineCount > 0 ? d.LineCount : 1));
+    lines.Want(d.NumberedLine);
+    for (const TDocumentState::TFarLine &far : d.FarLines)
+        lines.Want(far.Line);
+    lines.Want(d.OpenLine);
+    lines.Want(d.Block.Begin.Line);
+    lines.Want(d.Block.End.Line);
+    for (const TEditor *v : d.Views) {
+        for (const TLine *l : {v->CursorLine, v->TopLine, v->SavedCursorLine, v->SavedTopLine,
+                               v->SearchMatch.Begin.Line, v->SearchMatch.End.Line})
+            lines.Want(l);
+    }
+    lines.Ready();
     int32_t count = 0;
     int openLines = 0;
     int markerCount[11] = {};
@@ -73,7 +124,7 @@ std::string TEditor::InvariantProblems() const
             ++markerCount[m];
         else if (m != 0)
             err << "line " << count << ": marker bits " << m << "; ";
-        lines.emplace(l, count);
+        lines.Met(l, count);
         prev = l;
         if (count > d.LineCount + 1)
             break;

@@ -114,6 +114,43 @@ TEST(WrapKeys, CommandsAtTheLineLimitBreakTheLine)
     }
 }
 
+// The lines such a break adds lie in the block exactly when the line they
+// came from continues it.
+TEST(WrapKeys, LinesALineLimitBreakAddsCarryTheBlockFlag)
+{
+    struct Case {
+        const char *name;
+        int32_t beginLine, beginCol, endLine, endCol;
+    };
+    // "before", then 240 x, a blank and 10 b, then "after": a Tab at the
+    // start of the long line breaks it after its blank.
+    const Case cases[] = {
+        {"block across the whole line", 1, 2, 3, 3},
+        {"block ending before the break", 1, 2, 2, 5},
+        {"block beginning before the break", 2, 3, 3, 2},
+        {"block in the line", 2, 3, 2, 5},
+        {"block before the line", 1, 1, 1, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = makeWrapEditor(250);
+        setRows(*e, {Hard("before"), Hard(std::string(240, 'x') + " " + std::string(10, 'b')), Hard("after")});
+        auto line = [&](int32_t n) {
+            PLine l = e->FirstLine();
+            while (--n > 0)
+                l = l->Next;
+            return l;
+        };
+        e->SetBlock(TICB{TLineX{line(c.beginLine), c.beginCol}, TLineX{line(c.endLine), c.endCol}});
+        e->SetBlockFlags();
+        e->SetCursorPos(TEditorPos{2, 1});
+        TCommandCode tab = 9;
+        e->KeyPressed(tab, 1);
+        EXPECT_EQ(e->LineCount(), 4);
+        EXPECT_EQ(e->InvariantProblems(), "");
+    }
+}
+
 TEST(WrapKeys, ReplaceAllInAFullLineReplacesEveryOccurrence)
 {
     ScriptedModalDriver modal;

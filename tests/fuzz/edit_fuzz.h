@@ -1,7 +1,8 @@
 // Fuzzing the editing commands: arbitrary bytes are loaded into a word-wrap
 // editor as a file, then the rest of the input plays keys (the commands of all
 // three key maps, typing, blocks, search again, undo and redo). The editor's
-// consistency check runs after every step; at the end undoing everything must
+// consistency check runs after every step (in the replays of long texts after
+// every few, see ReplayCheck); at the end undoing everything must
 // give back the loaded text byte for byte, and redoing everything the edited
 // text (with the steps the script undid itself redone).
 //
@@ -15,12 +16,14 @@
 
 #include "document/wrap_editor.h"
 #include "editor/key_maps.h"
+#include "frame/clipboard.h"
 #include "frame/component.h"
 #include "frame/modal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -146,6 +149,11 @@ public:
             file.write(text.data(), qint64(text.size()));
         }
         QuietModal modal;
+        // The clipboard outlives an input in the fuzzing process: a paste
+        // takes only what this input copied, so an input plays the same
+        // alone as after others (another input's copy could make a paste
+        // slow, and a failure that did not come back alone).
+        ClearClipboard();
         // The session checks after every step itself and reports the input,
         // rather than letting the key dispatch stop the process.
         ChecksOff quiet;
@@ -193,7 +201,7 @@ public:
             const size_t left = e.RedoList().size();
             e.Redo();
             ++redos;
-            if (std::string problems = e.InvariantProblems(); !problems.empty())
+            if (std::string problems = ReplayCheck(e, redos, e.RedoList().empty()); !problems.empty())
                 return Fail(result, "after redo " + std::to_string(redos) + " of the script's undos: " + problems);
             if (e.RedoList().size() >= left)
                 return Fail(result, "redo " + std::to_string(redos) + " of the script's undos took no record");
@@ -207,7 +215,7 @@ public:
             ++undos;
             if (e.UndoList().size() >= left)
                 return Fail(result, "undo " + std::to_string(undos) + " took no record");
-            if (std::string problems = e.InvariantProblems(); !problems.empty())
+            if (std::string problems = ReplayCheck(e, undos, e.UndoCount() == 0); !problems.empty())
                 return Fail(result, "after undo " + std::to_string(undos) + ": " + problems);
         }
         if (const std::string back = Snapshot(e); back != loaded)
@@ -219,7 +227,7 @@ public:
             const size_t left = e.RedoList().size();
             e.Redo();
             ++redos;
-            if (std::string problems = e.InvariantProblems(); !problems.empty())
+            if (std::string problems = ReplayCheck(e, redos, e.RedoList().empty()); !problems.empty())
                 return Fail(result, "after redo " + std::to_string(redos) + ": " + problems);
             if (e.RedoList().size() >= left)
                 return Fail(result, "redo " + std::to_string(redos) + " took no record");
@@ -266,6 +274,22 @@ private:
         R.ok = false;
         R.failure = std::move(Why);
         return R;
+    }
+
+    // The consistency check of a replay of the whole history. It walks every
+    // line, and a long history of a long text (tens of thousands of records,
+    // thousands of lines) made the replays cost the square of the input:
+    // short texts are checked after every step, longer ones after every
+    // (lines / 100)th step and after the last, so a replay costs about 100
+    // line visits per record. A broken link or pointer an undo leaves mostly
+    // stays until the next check meets it, and the comparisons of the whole
+    // text after each replay see every byte.
+    static std::string ReplayCheck(TEditor &e, int32_t Step, bool Last)
+    {
+        const int32_t stride = std::max<int32_t>(1, e.LineCount() / 100);
+        if (!Last && Step % stride != 0)
+            return {};
+        return e.InvariantProblems();
     }
 
     static uint8_t Next(const uint8_t *Data, size_t Size, size_t &I) { return I < Size ? Data[I++] : 0; }

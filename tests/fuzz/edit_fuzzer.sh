@@ -18,4 +18,6 @@ printf '\x01\x21\x00alpha beta\r\n\r\ngamma  \r\n   \r\nlast\x00\x05\x03\x09\x04
 printf '\x02\x0a\x00aaaa bbbb\n\x0d\x00\x00\x03\x07\x04\x02\x0e\x28\x04\x0d' > "$corpus/seed_wrap"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
-exec "$out/tests/fuzz_edit" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"
+# Leaks are not looked for (see ASAN_OPTIONS): without this libFuzzer would
+# still run again every input that left memory in Qt's caches.
+exec "$out/tests/fuzz_edit" -artifact_prefix="$out/artifacts/" -max_len=4096 -detect_leaks=0 "$corpus" "$@"

@@ -3,6 +3,7 @@
 // once failed as fixtures. MORVEL_EDIT_FUZZ_RUNS sets the number of mutated
 // inputs for a longer run (default 300, a few seconds).
 #include "tests/fuzz/edit_fuzz.h"
+#include "frame/clipboard.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -257,3 +258,34 @@ TEST(EditFuzz, SeededMutationsKeepTheEditorConsistent)
 }
 
 } // namespace
+
+// A key that makes a line longer than a line may be breaks it at a word; what
+// lay beyond the break moves to a new line, and the block with it. Found by
+// the fuzzer: a block of soft-wrapped lines copied as one long line, pasted
+// three times into an empty document, then Enter and Tab.
+TEST(EditFuzz, LongPastedLinesKeepTheBlockFlags)
+{
+    std::string clip = std::string(275, 'k') + "baaav " + std::string(70, 'q') + " k ps\r\nefghi ";
+    ASSERT_TRUE(SetClipboardText(clip));
+    editfuzz::QuietModal modal;
+    std::unique_ptr<editfuzz::FuzzWrapEditor> owner(makeComponent<editfuzz::FuzzWrapEditor>());
+    editfuzz::FuzzWrapEditor &e = *owner;
+    e.resize(800, 600);
+    e.WrapMargin = e.FixedMargin;
+    struct Key {
+        TKeystrokeMap map;
+        int32_t code;
+    };
+    // ^KC-style paste of the WordStar map, the default map's paste twice, Enter, Tab.
+    const Key keys[] = {{kmWordStar, 1069}, {kmDefault, 598}, {kmDefault, 598}, {kmWordStar, 13}, {kmWordStar, 9}};
+    int step = 0;
+    for (const Key &k : keys) {
+        e.KeystrokeMap = k.map;
+        TCommandCode code = k.code;
+        e.KeyPressed(code, 1);
+        e.KeystrokeMap = kmWordStar;
+        ++step;
+        ASSERT_EQ(e.InvariantProblems(), "") << "after step " << step;
+    }
+    ClearClipboard();
+}
