@@ -138,10 +138,19 @@ public:
     uint32_t allocate(std::size_t size, unsigned char *&block)
     {
         size = roundToGranule(size, MinBlock);
-        if (uint32_t h = Free[size]) {
+        if (uint32_t h = pop(size)) {
             block = at(h);
             MORVEL_UNPOISON(block, size);
-            std::memcpy(&Free[size], block, sizeof(uint32_t));
+            ++Live;
+            return h;
+        }
+        // Else the smallest larger free block, cut to size: what a rewrap
+        // freed is taken again by the lines it makes, whatever their length.
+        if (const std::size_t larger = smallestFreeFrom(size + roundToGranule(MinBlock, MinBlock))) {
+            const uint32_t h = pop(larger);
+            push(h + uint32_t(size), larger - size);
+            block = at(h);
+            MORVEL_UNPOISON(block, size);
             ++Live;
             return h;
         }
@@ -157,11 +166,7 @@ public:
 
     void free(uint32_t h, std::size_t size)
     {
-        size = roundToGranule(size, MinBlock);
-        unsigned char *block = at(h);
-        std::memcpy(block, &Free[size], sizeof(uint32_t));
-        Free[size] = h;
-        MORVEL_POISON(block, size);
+        push(h, roundToGranule(size, MinBlock));
         if (--Live == 0)
             restart();
     }
@@ -200,6 +205,42 @@ private:
         return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
     }
 
+    // The free lists, and a bit per size that says whether its list holds a block.
+    void push(uint32_t h, std::size_t size)
+    {
+        unsigned char *block = at(h);
+        // The rest of a block cut to size is still poisoned: the link needs room.
+        MORVEL_UNPOISON(block, sizeof(uint32_t));
+        std::memcpy(block, &Free[size], sizeof(uint32_t));
+        Free[size] = h;
+        MORVEL_POISON(block, size);
+        Sizes[size / 64] |= uint64_t(1) << (size % 64);
+    }
+    uint32_t pop(std::size_t size)
+    {
+        const uint32_t h = Free[size];
+        if (!h)
+            return 0;
+        unsigned char *block = at(h);
+        MORVEL_UNPOISON(block, sizeof(uint32_t));
+        std::memcpy(&Free[size], block, sizeof(uint32_t));
+        if (!Free[size])
+            Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
+        return h;
+    }
+    // The smallest size from Least on whose list holds a block; 0: none.
+    std::size_t smallestFreeFrom(std::size_t least) const
+    {
+        for (std::size_t word = least / 64; word < sizeof Sizes / sizeof *Sizes; ++word) {
+            uint64_t bits = Sizes[word];
+            if (word == least / 64)
+                bits &= ~uint64_t(0) << (least % 64);
+            if (bits)
+                return word * 64 + std::size_t(__builtin_ctzll(bits));
+        }
+        return 0;
+    }
+
     void newChunk()
     {
         // Entry 0 of the table stays empty: no block may have the handle 0.
@@ -213,6 +254,7 @@ private:
     void restart()
     {
         std::memset(Free, 0, sizeof Free);
+        std::memset(Sizes, 0, sizeof Sizes);
         if (Used == 0)
             return;
         for (std::size_t i = 2; i <= Used; ++i) {
@@ -225,6 +267,7 @@ private:
     }
 
     uint32_t Free[MaxPooled + 1] = {};
+    uint64_t Sizes[MaxPooled / 64 + 1] = {};
     std::size_t Used = 0;   // chunks in the table, from entry 1 on
     std::size_t Offset = 0; // where the next block is carved in the last one
     std::size_t Limit = LineTextHandles::MaxChunks - 1;

@@ -163,6 +163,29 @@ TEST(LineStorage, ShorterTextStaysInItsBlockAndTheRestIsTakenAgain)
         ASSERT_EQ(std::string(texts[i]), expected[i]) << "text " << i;
 }
 
+// Freed blocks are cut to size for shorter texts when none of their own size
+// is free: lines rewrapped narrower take the room wider lines gave back.
+TEST(LineStorage, FreedLongerBlocksAreCutForShorterTexts)
+{
+    const std::size_t count = 30000; // about 6 MB: more than one chunk
+    TLineText kept(textOf(0, 10)); // the storage stays in use throughout
+    std::vector<TLineText> wide(count);
+    for (std::size_t i = 0; i < count; ++i)
+        wide[i] = textOf(i, 199);
+    const std::size_t filled = LineStorageBytes();
+    wide.clear();
+    std::vector<std::string> expected(2 * count);
+    std::vector<TLineText> narrow(2 * count);
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        expected[i] = textOf(i, 95);
+        narrow[i] = expected[i];
+    }
+    EXPECT_LE(LineStorageBytes(), filled);
+    for (std::size_t i = 0; i < 2 * count; ++i)
+        ASSERT_EQ(std::string(narrow[i]), expected[i]) << "text " << i;
+    EXPECT_EQ(std::string(kept), textOf(0, 10));
+}
+
 TEST(LineStorage, FlagsAndOpenShareTheRecordWithoutTouchingEachOther)
 {
     auto *l = new TLine;
