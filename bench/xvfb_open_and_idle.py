@@ -405,9 +405,17 @@ def main():
         if len(args) < 2:
             make_file(path)
         size = os.path.getsize(path)
-        display = ":%d" % (90 + os.getpid() % 9)
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
-                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Xvfb picks a display number no other server holds and says which.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "%dx%dx24" % (WIDTH, HEIGHT), "-wr", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            fail("Xvfb did not start")
+        display = ":" + number
         try:
             for _ in range(200):
                 if dark_pixels(display) >= 0:
