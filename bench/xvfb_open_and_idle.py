@@ -139,6 +139,26 @@ def write_png(path, shot):
                   chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
+def start_xvfb():
+    """An X server of its own, on a display number no other server holds
+    (other runs may share the machine)."""
+    first = 100 + os.getpid() % 400
+    for number in range(first, first + 50):
+        if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
+            continue
+        display = ":%d" % number
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
+                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(200):
+            if xvfb.poll() is not None:
+                break
+            if dark_pixels(display) >= 0:
+                return xvfb, display
+            time.sleep(0.05)
+        stop(xvfb)
+    fail("Xvfb did not start")
+
+
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -405,24 +425,8 @@ def main():
         if len(args) < 2:
             make_file(path)
         size = os.path.getsize(path)
-        # Xvfb picks a display number no other server holds and says which.
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "%dx%dx24" % (WIDTH, HEIGHT), "-wr", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            fail("Xvfb did not start")
-        display = ":" + number
+        xvfb, display = start_xvfb()
         try:
-            for _ in range(200):
-                if dark_pixels(display) >= 0:
-                    break
-                time.sleep(0.05)
-            else:
-                fail("Xvfb did not start")
             bare_shot = screenshot(display)
             bare = bare_shot.translate(DARK).count(1)
             bare_rows = dark_rows(bare_shot)
