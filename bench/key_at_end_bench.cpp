@@ -8,7 +8,8 @@
 // line.
 //
 // Figures are CPU time of this thread, per key; each round plays the keys in
-// the small document, then in the large one, so both see the same load.
+// both documents, one right after the other (the order alternating), so both
+// see the same load.
 // Printed: for every document kind and key, the time per key in both and the
 // ratio, min and median over the rounds, and the load average.
 //
@@ -194,8 +195,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "loaded\n");
         std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
         for (int r = 0; r < rounds; ++r) {
-            const std::vector<double> ts = playRound(*s.e, keys);
-            const std::vector<double> tb = playRound(*b.e, keys);
+            // The order alternates, so that neither document always comes
+            // first after the other's window had the focus.
+            std::vector<double> ts, tb;
+            if (r % 2 == 0) {
+                ts = playRound(*s.e, keys);
+                tb = playRound(*b.e, keys);
+            } else {
+                tb = playRound(*b.e, keys);
+                ts = playRound(*s.e, keys);
+            }
             for (int k = 0; k < KeyKinds; ++k) {
                 smallTimes[k].push_back(ts[k]);
                 bigTimes[k].push_back(tb[k]);

@@ -3,7 +3,8 @@
 // into an empty document, against the same text read in with ^KR. Both must
 // leave the same text; the benchmark checks that. Printed: the time of each
 // (CPU time of this thread), the ratio, min and median over the rounds, for
-// several macro lengths, and the load average.
+// several macro lengths, and the load average. The macro leaves the cursor
+// after its text, which is checked too.
 //
 //   bench_macro_playback [rounds] [keys...]   (default: 3 rounds; 10000 100000)
 #include "editor/keystroke_list.h"
@@ -122,26 +123,38 @@ int main(int argc, char **argv)
         std::ofstream(macro.toStdString(), std::ios::binary) << FormatMacroFile("bench", keys);
         std::ofstream(block.toStdString(), std::ios::binary) << text;
         std::vector<double> played, read, ratios;
-        for (int r = 0; r < rounds; ++r) {
+        // Round -1 warms the caches and the allocator up and is not counted.
+        for (int r = -1; r < rounds; ++r) {
             Document m = open(folder, empty), k = open(folder, empty);
             double t0 = threadSeconds();
             if (!k.e->InsertFile(block)) {
                 std::fprintf(stderr, "^KR failed\n");
                 return 1;
             }
-            read.push_back(threadSeconds() - t0);
+            const double readTime = threadSeconds() - t0;
             t0 = threadSeconds();
             if (!m.e->PlayMacroFile(macro)) {
                 std::fprintf(stderr, "the macro did not play\n");
                 return 1;
             }
-            played.push_back(threadSeconds() - t0);
-            ratios.push_back(played.back() / read.back());
+            const double playTime = threadSeconds() - t0;
             const std::string a = allText(*m.e), b = allText(*k.e);
             if (a.size() + 64 < text.size() || a != b) {
                 std::fprintf(stderr, "the macro's text (%zu bytes) is not the read text (%zu bytes, %zu expected)%s\n",
                              a.size(), b.size(), text.size(), m.e->IsReadOnly() ? ", read-only" : "");
                 return 1;
+            }
+            const int32_t lastLine = m.e->LineCount();
+            const int32_t endCol = int32_t(std::string(m.e->LineText(m.e->LastLine())).size()) + 1;
+            if (m.e->CursorPos().Line != lastLine || m.e->CursorPos().Col != endCol) {
+                std::fprintf(stderr, "the macro left the cursor at %d:%d, not after its text at %d:%d\n",
+                             m.e->CursorPos().Line, m.e->CursorPos().Col, lastLine, endCol);
+                return 1;
+            }
+            if (r >= 0) {
+                read.push_back(readTime);
+                played.push_back(playTime);
+                ratios.push_back(playTime / readTime);
             }
         }
         double load[3] = {};

@@ -39,8 +39,18 @@ std::string BackupPath(const std::string &DocumentPath, const std::string &Backu
 
 bool WriteBackupFile(const std::string &Path, std::string_view Bytes)
 {
+    return WriteBackupFile(Path, std::vector<std::string>{std::string(Bytes)});
+}
+
+bool WriteBackupFile(const std::string &Path, const std::vector<std::string> &Pieces)
+{
     struct stat st {};
     if (::lstat(Path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
-    return writeFileSafely(Path, Bytes).ok;
+    return writeFileSafely(Path, [&Pieces](const std::function<bool(std::string_view)> &Write) {
+               for (const std::string &piece : Pieces)
+                   if (!Write(piece))
+                       return false;
+               return true;
+           }).ok;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Counts the timer ticks since the last backup check or save.
 struct TBackupCountdown {
@@ -29,3 +30,5 @@ std::string BackupPath(const std::string &DocumentPath, const std::string &Backu
 // Refuses a name that exists but is not a regular file (a symbolic link, a
 // folder, a device): the copy never lands where a link points.
 bool WriteBackupFile(const std::string &Path, std::string_view Bytes);
+// The same for a text in pieces, written one after another.
+bool WriteBackupFile(const std::string &Path, const std::vector<std::string> &Pieces);

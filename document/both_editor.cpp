@@ -6,6 +6,14 @@ TBothEditor::TBothEditor(QWidget *owner)
 {
 }
 
+TBothEditor::~TBothEditor()
+{
+    // A copy still being taken is dropped (the last backup stays as it was);
+    // one being written is waited for.
+    StopBackupCopy();
+    BackupWriter.Wait();
+}
+
 void TBothEditor::Init()
 {
     TNotMEditor::Init();

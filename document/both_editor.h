@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/backup_copy.h"
+#include "document/backup_writer.h"
 #include "document/dictionary.h"
 #include "document/line_colors.h"
 #include "document/notm_editor.h"
@@ -24,6 +25,7 @@ class TBothEditor : public TNotMEditor {
     Q_OBJECT
 public:
     explicit TBothEditor(QWidget *owner = nullptr);
+    ~TBothEditor() override;
 
     void Init() override;
 
@@ -205,6 +207,17 @@ public:
     virtual void HandlePartnerCommand(int32_t Code, int64_t Value);
     // Writes the backup copy now; false (after one message) when it failed.
     bool WriteBackup();
+    // Starts the backup copy without holding the window: the text is copied
+    // BackupStepLines lines at a time between events, then written on a
+    // thread of its own. A change of the text meanwhile first takes the rest
+    // of the copy, so the copy holds the text as it was here.
+    void StartBackup();
+    // A copy was started and its result is not yet reported.
+    bool BackupInProgress() const { return BackupCopy.Taking || BackupWriter.Pending(); }
+    // Takes the rest of the text, waits for the write and reports a failure;
+    // false (after one message) when it failed.
+    bool FinishBackup();
+    int32_t BackupStepLines = 32768;
     void CharTyped(char &Ch, uint8_t RepeatCount) override;
     void TimerTick() override;
     bool Save() override;
@@ -240,4 +253,26 @@ protected:
 
     // ---- Status text, backup copy and dialog commands ----------------------
     bool WritingBackup = false; // a backup (and its error box) is under way
+    // The text of a backup copy being taken, step by step.
+    struct TBackupCopy {
+        bool Taking = false;
+        bool StepQueued = false;
+        std::vector<std::string> Text; // one piece per step
+        std::size_t Bytes = 0;
+        std::string Path;
+        int32_t NextLine = 1;            // the first line not yet copied
+        uint64_t Revision = 0;           // the text's revision after the last step
+        const TDocumentState *Doc = nullptr;
+    };
+    TBackupCopy BackupCopy;
+    TBackupWriter BackupWriter;
+    // One step of the copy; the last one hands the text to the writer.
+    void BackupStep();
+    void QueueBackupStep();
+    void ArmBackupWarning(TDocumentState &d);
+    void TakeBackupRest();
+    void BackupTextTaken();
+    // Reports the finished write once; false when it failed.
+    bool BackupWritten();
+    void StopBackupCopy();
 };

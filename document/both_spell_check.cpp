@@ -128,6 +128,9 @@ bool TBothEditor::CanCloseWindow()
 {
     if (!TNotMEditor::CanCloseWindow())
         return false;
+    // A backup copy under way is finished (and a failure told) before the
+    // window goes.
+    FinishBackup();
     // The other views of the document keep checking; the list is written all
     // the same, also when a stop before could not write it.
     if (SpellCheckOn() && ViewList().size() <= 1)

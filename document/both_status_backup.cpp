@@ -111,33 +111,19 @@ bool TBothEditor::Save()
     return saved;
 }
 
-bool TBothEditor::WriteBackup()
-{
-    std::string buffer;
-    int32_t length = 0;
-    if (!GetAllText(buffer, length) || length < 1)
-        return true;
-    const std::string_view text(buffer.data(), std::size_t(length - 1));
-    if (!BackupWorthWriting(text))
-        return true;
-    const std::string path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName,
-                                        GetDataDirectory());
-    if (WriteBackupFile(path, text))
-        return true;
-    ErrorMessage(LanguageTexts[173] + ": " + path);
-    return false;
-}
-
 void TBothEditor::TimerTick()
 {
     TNotMEditor::TimerTick();
     // The error box of a failing write runs its own event loop, in which
     // this timer keeps ticking: those ticks leave the backup alone.
-    if (!WritingBackup && Backup.Tick(Modified(), IdleTicks[icKey], BackupAfter, BackupIdle) && BackupActive) {
-        WritingBackup = true;
-        WriteBackup();
-        WritingBackup = false;
-    }
+    // A copy under way goes on (its steps also come between events) and
+    // reports its end; the next one counts from then.
+    if (BackupCopy.Taking)
+        BackupStep();
+    BackupWritten();
+    if (!WritingBackup && !BackupInProgress()
+        && Backup.Tick(Modified(), IdleTicks[icKey], BackupAfter, BackupIdle) && BackupActive)
+        StartBackup();
     if (CursorLine != MarginLine) {
         MarginLine = CursorLine;
         UpdateRightMargin(CursorLine);
@@ -147,6 +133,6 @@ void TBothEditor::TimerTick()
         RedrawAllRows();
     }
     // A backup copy or a redraw still to come keeps the timer from resting.
-    if ((BackupActive && Modified() && Backup.ChangedSinceBackup) || PendingRedraw)
+    if ((BackupActive && Modified() && Backup.ChangedSinceBackup) || PendingRedraw || BackupInProgress())
         KeepAwakeThisTick(GeneralTimer);
 }

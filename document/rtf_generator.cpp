@@ -6,8 +6,12 @@
 #include "frame/ascii_case.h"
 #include "frame/codepages.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace {
@@ -251,7 +255,51 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
     unsigned char before = 0x0A; // a line starts at the beginning
     const size_t n = Text.size() + 1; // the closing NUL is looked at too
     auto at = [&](size_t i) { return i < Text.size() ? static_cast<unsigned char>(Text[i]) : 0; };
+    // Bytes that only turn into one byte, whatever comes before or after them,
+    // as long as no dot line or soft-space run is open and no line has just
+    // begun: nearly all of a large text goes through this table in runs.
+    std::array<bool, 256> plain{};
+    std::array<char, 256> single{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<unsigned char>(c);
+        plain[size_t(c)] = (u >= 32 || u == 9 || u == 13) && u != soft;
+        single[size_t(c)] = (u == 0xC4 || u == 0xCD) && !Options.ansi ? '-'
+                            : char(Options.ansi || u < 32 ? u : DosToAnsiTable[u]);
+    }
+#ifdef __SSE2__
+    // Printable ASCII that stays as it is goes sixteen bytes a step.
+    bool asciiSame = soft < 0x20 || soft > 0x7F;
+    for (int c = 0x20; c <= 0x7F; ++c)
+        asciiSame = asciiSame && single[size_t(c)] == char(c);
+    const __m128i belowBlank = _mm_set1_epi8(0x1F);
+#endif
     for (size_t i = 0; i < n; ++i) {
+        if (!dotLine && !pendingTab && before != 0x0A) {
+            const size_t start = i;
+            for (;;) {
+#ifdef __SSE2__
+                while (asciiSame && i + 16 <= Text.size()) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Text.data() + i));
+                    if (_mm_movemask_epi8(_mm_cmpgt_epi8(x, belowBlank)) != 0xFFFF)
+                        break;
+                    // Written at or before where it was read: all sixteen are read already.
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(o), x);
+                    o += 16;
+                    i += 16;
+                    before = static_cast<unsigned char>(_mm_extract_epi16(x, 7) >> 8);
+                }
+#endif
+                if (i >= Text.size() || !plain[static_cast<unsigned char>(Text[i])])
+                    break;
+                const auto c = static_cast<unsigned char>(Text[i++]);
+                *o++ = single[c];
+                before = c;
+            }
+            if (i > start) {
+                --i; // the loop's step takes it past the run
+                continue;
+            }
+        }
         unsigned char b = at(i);
         if (!Options.unwrapped && b == soft && i < Text.size()) {
             // Soft-space characters inside a dot line are no indent of the next line.

@@ -16,6 +16,7 @@ void TWrapEditor::SetLineEndFlags(PLine Line, uint32_t Ends)
 {
     if (!Line)
         return;
+    Doc().NoteBeforeChange();
     Line->Flags = (Line->Flags & ~LineEndFlags) | (Ends & LineEndFlags);
     NoteLineChanged(Doc(), Line);
     InvalidateParagraphCache();

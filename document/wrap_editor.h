@@ -97,6 +97,7 @@ public:
 
     // ---- Text in and out ---------------------------------------------------
     void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+    bool LoadKeepsTextWhole(std::string_view Text) override;
     bool GetBlockText(std::string &Buffer, int32_t &Length) override;
     void StoreWorkLine() override;
     // A text too long for one line is broken at a word (forced where there is

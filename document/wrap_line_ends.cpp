@@ -6,6 +6,7 @@ void TWrapEditor::SetHardLineEnd(PLine Line, bool Hard)
 {
     if (!Line)
         return;
+    Doc().NoteBeforeChange();
     if (Hard)
         Line->Flags &= ~uint32_t(lfSoftEnd);
     else
@@ -18,6 +19,7 @@ void TWrapEditor::SetForcedBreak(PLine Line, bool Forced)
 {
     if (!Line)
         return;
+    Doc().NoteBeforeChange();
     if (Forced)
         Line->Flags |= lfForcedBreak;
     else
@@ -39,6 +41,7 @@ void TWrapEditor::InheritLineEnd(PLine Line)
 {
     if (!Line || !Line->Next)
         return;
+    Doc().NoteBeforeChange();
     // The forced-break bit travels too: a joined line that ends where the
     // next one was cut must still rejoin without a blank.
     const uint32_t ends = lfSoftEnd | lfForcedBreak;

@@ -71,6 +71,8 @@ bool TWrapEditor::RewrapInPlace()
 {
     TDocumentState &d = Doc();
     FlushWorkLine();
+    // Line ends change below before any line is stored.
+    d.NoteBeforeChange();
     // No text: nothing to wrap, as GetAllText has nothing to give.
     if (LineCount() == 1 && LineLength(FirstLine()) == 0)
         return true;

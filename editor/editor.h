@@ -56,6 +56,7 @@
 #include <deque>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,7 +141,20 @@ struct TDocumentState {
     // takes a value twice in a run: what is remembered by line number is
     // valid only while it is unchanged (see NextDocumentRevision).
     uint64_t Revision = NextDocumentRevision();
-    void Touch() { Revision = NextDocumentRevision(); }
+    void Touch()
+    {
+        NoteBeforeChange();
+        Revision = NextDocumentRevision();
+    }
+    // Called once, just before the next change of the text (a line stored,
+    // linked in or taken out, a line opened for typing), then unset: a copy
+    // of the text taken in steps finishes first with the text as it was.
+    std::function<void()> BeforeChange;
+    void NoteBeforeChange()
+    {
+        if (BeforeChange)
+            std::exchange(BeforeChange, nullptr)();
+    }
     // Which lines the changes reached (line_numbers.h): walks from the top
     // keep what they found above the first changed line and go on from there.
     // Serials are unique in the run, so one document's serial means nothing
@@ -956,6 +970,15 @@ public:
     private:
         TEditor &Editor;
     };
+    // A batch conversion wants a file's text, not its lines. While this points
+    // to a string, LoadFromFile leaves the document empty and puts the text
+    // there instead (without the closing NUL) when the lines would give it
+    // back unchanged (LoadKeepsTextWhole); TextOnlyLoaded says whether it did.
+    std::string *TextOnlyTarget = nullptr;
+    bool TextOnlyLoaded = false;
+    // True when inserting Text into this document, empty as it is, and taking
+    // the whole text out again (GetAllText) gives Text byte for byte.
+    virtual bool LoadKeepsTextWhole(std::string_view Text);
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;

@@ -33,6 +33,8 @@ bool TEditor::FileCodePageAnsi(const QString &) { return AnsiFile(); }
 
 unsigned char TEditor::CodePageKeptChar() { return 0; }
 
+bool TEditor::LoadKeepsTextWhole(std::string_view) { return false; }
+
 bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     Buffer.clear();
@@ -108,7 +110,13 @@ bool TEditor::LoadFromFile(const QString &FileName)
         std::string buffer;
         int32_t length = 0;
         result = LoadFileBuffer(name, buffer, length);
-        if (result && length > 0) {
+        TextOnlyLoaded = false;
+        if (result && length > 0 && TextOnlyTarget
+            && LoadKeepsTextWhole(std::string_view(buffer.data(), size_t(length - 1)))) {
+            buffer.resize(size_t(length - 1));
+            TextOnlyTarget->swap(buffer);
+            TextOnlyLoaded = true;
+        } else if (result && length > 0) {
             if (HasOption(eoOverwriteBlock))
                 DeleteMarkedBlock();
             TLineX end;

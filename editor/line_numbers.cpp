@@ -301,15 +301,24 @@ void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below)
         NoteChangeFrom(d, 1);
         return;
     }
-    int32_t steps = 0;
-    for (PLine l = L; l && steps <= UpkeepReach; l = l->Prev, ++steps) {
-        if (const int32_t known = KnownLineNumber(d, l)) {
+    // Up and down in step: a line just above the last one (Enter at the end
+    // of the text) finds its number below it at once.
+    PLine up = L, down = L->Next;
+    for (int32_t steps = 0; (up || down) && steps <= UpkeepReach; ++steps) {
+        if (const int32_t known = KnownLineNumber(d, up)) {
             d.NumberMisses = 0;
             NoteChangeFrom(d, known + steps + Below);
             return;
         }
-        if (!l->Prev)
+        if (const int32_t known = KnownLineNumber(d, down)) {
+            d.NumberMisses = 0;
+            NoteChangeFrom(d, known - steps - 1 + Below);
             return;
+        }
+        if (up && !up->Prev)
+            return;
+        up = up ? up->Prev : nullptr;
+        down = down ? down->Next : nullptr;
     }
     ++d.NumberMisses;
     NoteChangeFrom(d, 1);

@@ -54,7 +54,8 @@ std::string siblingName(const std::string &path, std::mt19937_64 &random)
 
 std::mt19937_64 &randomSource()
 {
-    static std::mt19937_64 random{std::random_device{}()};
+    // One per thread: a backup copy is written beside the window's saves.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     return random;
 }
 

@@ -26,6 +26,7 @@ void TEditor::LoadWorkLine()
     d.WorkLineLoaded = true;
     if (!CursorLine || CursorLine->Open)
         return; // already open: the work line keeps what it holds
+    d.NoteBeforeChange();
     // Typing changes the open line unseen: walks take it as changed now.
     NoteLineChanged(d, CursorLine);
     d.WorkLine.assign(CursorLine->Text.view());

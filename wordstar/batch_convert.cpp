@@ -146,13 +146,21 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     Editor->BatchRun = true;
     Editor->LoadSettings();
     Editor->ApplyProfile(input, false, false);
-    if (!Editor->LoadFromFile(input)) {
+    // The text goes to the converters straight from the reader whenever the
+    // document's lines would give it back unchanged: building them would cost
+    // more than the whole conversion.
+    std::string text;
+    Editor->TextOnlyTarget = &text;
+    const bool loaded = Editor->LoadFromFile(input);
+    Editor->TextOnlyTarget = nullptr;
+    if (!loaded) {
         // An unreadable file was reported by the reader already.
         if (Editor->LastFileRead.status != FileReadStatus::Unreadable)
             SayOnStderr("cannot read " + Shown(input));
         return BatchOutcome::Failed;
     }
-    std::string text = WholeText(*Editor);
+    if (!Editor->TextOnlyLoaded)
+        text = WholeText(*Editor);
     const ExportSource source = Editor->ExportSourceOfDocument();
 
     if (sw == "/CLIP") {
@@ -171,7 +179,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         return BatchOutcome::Succeeded;
     }
     if (sw == "/HTML") {
-        if (!WriteWholeFile(FileNameBytes(output).toStdString(), HtmlExportBytes(text, source))) {
+        if (!WriteHtmlExport(FileNameBytes(output).toStdString(), text, source)) {
             const std::string name = fromQString(Shown(output), false);
             MessageBox(Language == 1 ? "Datei " + name + " kann nicht geschrieben werden."
                                      : "file " + name + " cannot be written.",

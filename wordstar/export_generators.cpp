@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cctype>
+#include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -197,15 +201,86 @@ struct HtmlAttributes {
 
 } // namespace
 
-std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
-    std::string out = "<HTML>\r\n";
-    out.reserve(Text.size() * 2 + 32);
+namespace {
+
+// What a byte of the given code page becomes in the HTML file, when it is
+// neither the soft-space character nor a line end: its entity, its number or
+// itself. Made once, since a large file asks for it at every byte.
+class HtmlByteForms {
+public:
+    explicit HtmlByteForms(bool Ansi) {
+        for (int b = 0; b < 256; ++b) {
+            const auto u = static_cast<unsigned char>(b);
+            std::string form = HtmlEntity(u, Ansi);
+            if (!form.empty()) {
+                // a named entity (or the plain stand-in of a box character)
+            } else if (u >= 0x80) {
+                // Named or not, every character arrives whatever the reader's
+                // character set: the file stays plain ASCII.
+                const char16_t unicode = Ansi ? cp1252ToUnicode(u) : cp850ToUnicode(u);
+                form = "&#" + std::to_string(static_cast<unsigned>(unicode)) + ";";
+            } else if ((u < 0x20 && u != '\t' && u != LF) || u == 0x7F) {
+                // A NUL or other control byte never goes out raw: readers stop or
+                // stumble at it, and a reference keeps it whole.
+                form = "&#" + std::to_string(static_cast<unsigned>(u)) + ";";
+            } else {
+                form = std::string(1, static_cast<char>(u));
+            }
+            itself[size_t(b)] = form == std::string(1, static_cast<char>(u)) && u != '.' && u != '^' && u != CR && u != LF;
+            forms[size_t(b)] = std::move(form);
+        }
+    }
+    const std::string &operator[](unsigned char C) const { return forms[C]; }
+    // The byte is written as it stands and means nothing to the lines around
+    // it (no dot, no print-control mark, no line end).
+    bool Itself(unsigned char C) const { return itself[C]; }
+
+private:
+    std::array<std::string, 256> forms;
+    std::array<bool, 256> itself{};
+};
+
+const HtmlByteForms &HtmlFormsOf(bool Ansi) {
+    static const HtmlByteForms ansi(true), dos(false);
+    return Ansi ? ansi : dos;
+}
+
+} // namespace
+
+namespace {
+
+// The HTML of Text into Out. With Write set, Out goes to it in pieces of a
+// few MB instead of growing to the whole file; false when a write failed.
+bool HtmlExport(std::string_view Text, const ExportSource &Source, std::string &out,
+                const std::function<bool(std::string_view)> *Write) {
+    constexpr size_t piece = size_t(4) << 20;
+    const HtmlByteForms &forms = HtmlFormsOf(Source.ansi);
+    out = "<HTML>\r\n";
+    out.reserve(Write ? piece + 64 : Text.size() * 2 + 32);
     HeadingCounters headings;
     HtmlAttributes attributes;
     bool rawLine = false, dotLine = false, skipNext = false;
     int openHeading = 0;
     char previous = LF;
     for (size_t i = 0; i < Text.size(); ++i) {
+        if (Write && out.size() >= piece) {
+            if (!(*Write)(out))
+                return false;
+            out.clear();
+        }
+        if (!skipNext && !dotLine) {
+            // A run of bytes that go out as they stand goes at once.
+            size_t end = i;
+            while (end < Text.size() && forms.Itself(static_cast<unsigned char>(Text[end]))
+                   && static_cast<unsigned char>(Text[end]) != Source.softChar)
+                ++end;
+            if (end > i) {
+                out.append(Text.substr(i, end - i));
+                previous = Text[end - 1];
+                i = end - 1;
+                continue;
+            }
+        }
         const char c = Text[i];
         const char p = previous;
         previous = c;
@@ -258,26 +333,31 @@ std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
             if (!rawLine)
                 out += "<br>\r";
             rawLine = false;
-        } else if (std::string entity = HtmlEntity(u, Source.ansi); !entity.empty()) {
-            out += entity;
-        } else if (u >= 0x80) {
-            // Named or not, every character arrives whatever the reader's
-            // character set: the file stays plain ASCII.
-            const char16_t unicode = Source.ansi ? cp1252ToUnicode(u) : cp850ToUnicode(u);
-            out += "&#" + std::to_string(static_cast<unsigned>(unicode)) + ";";
-        } else if ((u < 0x20 && c != '\t' && c != LF) || u == 0x7F) {
-            // A NUL or other control byte never goes out raw: readers stop or
-            // stumble at it, and a reference keeps it whole.
-            out += "&#" + std::to_string(static_cast<unsigned>(u)) + ";";
         } else {
-            out += c;
+            out += forms[u];
         }
     }
     if (openHeading)
         out += "</h" + std::to_string(openHeading) + ">";
     attributes.CloseAll(out);
     out += "</HTML>\r\n";
+    return !Write || (*Write)(out);
+}
+
+} // namespace
+
+std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source) {
+    std::string out;
+    HtmlExport(Text, Source, out, nullptr);
     return out;
+}
+
+bool WriteHtmlExport(const std::string &Name, std::string_view Text, const ExportSource &Source) {
+    auto produce = [&](const std::function<bool(std::string_view)> &write) {
+        std::string out;
+        return HtmlExport(Text, Source, out, &write);
+    };
+    return writeFileSafely(Name, produce).ok;
 }
 
 std::string RtfExportBytes(std::string_view Text, const ExportSource &Source) {
@@ -340,6 +420,19 @@ bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSour
             char *o = out.data();
             const size_t end = std::min(Text.size(), at + piece);
             for (size_t i = at; i < end; ++i) {
+#ifdef __SSE2__
+                // ASCII is its own UTF-8: sixteen bytes a step.
+                while (i + 16 <= end) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Text.data() + i));
+                    if (_mm_movemask_epi8(x) != 0)
+                        break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(o), x);
+                    o += 16;
+                    i += 16;
+                }
+                if (i >= end)
+                    break;
+#endif
                 const auto c = static_cast<unsigned char>(Text[i]);
                 if (c < 0x80)
                     *o++ = char(c);

@@ -38,6 +38,10 @@ TxtExportResult TxtExportBytes(std::string_view Text, const ExportSource &Source
 std::string HtmlEntity(unsigned char C, bool Ansi);
 
 std::string HtmlExportBytes(std::string_view Text, const ExportSource &Source);
+// The same written as the file Name (the system's bytes of the path) in
+// pieces, through the safe writer, so that the whole file is never held; false
+// when it was not written whole (what was there before is then left as it was).
+bool WriteHtmlExport(const std::string &Name, std::string_view Text, const ExportSource &Source);
 
 std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
 

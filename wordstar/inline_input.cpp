@@ -86,7 +86,11 @@ TWordstarEditor::TInputFrame TWordstarEditor::InputFrameBefore()
     if (!CursorLine)
         return frame;
     frame.layout = IsLayoutDotCommand(CursorLine);
-    frame.printerChars = CountPrinterChars(CursorLine);
+    // The print controls are counted (a walk of the line) only where they
+    // decide the redraw: their colours in wrapped text. A key that switches
+    // the colours on can only cost one more redraw of the paragraph.
+    if (!UnwrappedMode && Profile().SyntaxHighlighting())
+        frame.printerChars = CountPrinterChars(CursorLine);
     return frame;
 }
 

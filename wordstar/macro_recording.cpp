@@ -30,4 +30,8 @@ void TWordstarEditor::PlayMacro()
     // would otherwise take the user's next keys as its own.
     if (self && outermost && !MacroPlaying)
         DropPendingMacroInput();
+    if (self && outermost && !MacroPlaying && StatusAfterMacro) {
+        StatusAfterMacro = false;
+        UpdateStatusLine(true);
+    }
 }

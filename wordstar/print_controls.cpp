@@ -7,6 +7,8 @@
 #include "frame/ascii_case.h"
 #include "frame/language_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kPrintControlZ = 0x10;
@@ -35,7 +37,7 @@ uint8_t TWordstarEditor::CountPrinterChars(PLine Line)
 {
     if (!Line)
         return 0;
-    const std::string text = LineText(Line);
+    const std::string_view text = LineText(Line);
     std::size_t count = 0;
     if (CodePageMarker() != PunktNO) {
         // '^' (or the .PC character in force) and a letter.
@@ -46,8 +48,13 @@ uint8_t TWordstarEditor::CountPrinterChars(PLine Line)
                 ++i;
             }
     } else {
+        // Asked before and after every key: letters above the highest print
+        // control are passed over without a look-up.
+        unsigned char highest = 0;
+        for (const char c : PrinterControlChars)
+            highest = std::max(highest, static_cast<unsigned char>(c));
         for (const char c : text)
-            if (PrinterControlChars.find(c) != std::string::npos)
+            if (static_cast<unsigned char>(c) <= highest && PrinterControlChars.find(c) != std::string::npos)
                 ++count;
     }
     return uint8_t(count > 255 ? 255 : count);

@@ -16,6 +16,10 @@
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
+    // Asked for every key (the profile, the marker): the usual view is its
+    // own master and needs no cast.
+    if (MasterEditor == this)
+        return const_cast<TWordstarEditor *>(this);
     auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
     return master ? master : const_cast<TWordstarEditor *>(this);
 }

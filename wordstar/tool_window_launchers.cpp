@@ -256,6 +256,12 @@ void TWordstarEditor::UpdateDialogIndicators()
 
 void TWordstarEditor::UpdateStatusLine(bool Force)
 {
+    // A playing macro's keys show nothing until it ends (no events are
+    // handled meanwhile); the status is built once then.
+    if (MacroPlaying) {
+        StatusAfterMacro = true;
+        return;
+    }
     if (UpdateStatusLineText(Force) && PageDialogShown())
         UpdateDialogIndicators();
 }

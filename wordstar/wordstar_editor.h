@@ -198,6 +198,8 @@ public:
     // In-line file name of ^KR and ^KW while a macro plays.
     bool InlineReadPending = false;
     bool InlineWritePending = false;
+    // The status was asked for while a macro played (macro_recording.cpp).
+    bool StatusAfterMacro = false;
     std::string InlineBuffer;
     // Search settings collected from a playing macro.
     bool FindCollectionPending = false;

@@ -4,11 +4,13 @@
 #include "document/both_editor.h"
 #include "document/date_text.h"
 #include "document/partner_commands.h"
+#include "editor/key_maps.h"
 #include "frame/language_texts.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
 #include "tests/support/hand_timers.h"
 
+#include <QDir>
 #include <QFile>
 #include "frame/sibyl_form.h"
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -308,6 +311,12 @@ struct BothBackup : ::testing::Test {
         e->Backup = TBackupCountdown{};
         return e;
     }
+    // Ticks until the copy is under way.
+    static void startCopy(TBothEditor &e)
+    {
+        for (int i = 0; i < 10 && !e.BackupInProgress(); ++i)
+            e.TimerTick();
+    }
     static void ticks(TBothEditor &e, int n)
     {
         for (int i = 0; i < n; ++i)
@@ -327,6 +336,7 @@ TEST_F(BothBackup, TypedTextIsCopiedBesideTheDocumentAfterThePause)
     auto e = editorWith("story");
     type(*e, " goes on");
     ticks(*e, 6);
+    EXPECT_TRUE(e->FinishBackup());
     EXPECT_EQ(read(folder() + "temp_bk.txt"), "story goes on");
     EXPECT_TRUE(modal.messages.empty());
 }
@@ -336,6 +346,7 @@ TEST_F(BothBackup, DigitsAloneAreNotWorthACopy)
     auto e = editorWith("12");
     type(*e, "3");
     ticks(*e, 6);
+    EXPECT_TRUE(e->FinishBackup());
     EXPECT_FALSE(QFile::exists(dir.filePath("temp_bk.txt")));
 }
 
@@ -345,11 +356,13 @@ TEST_F(BothBackup, AFailingWriteShowsOneErrorPerPeriod)
     auto e = editorWith("story");
     type(*e, "!");
     ticks(*e, 6);
+    EXPECT_FALSE(e->FinishBackup());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(modal.messages[0].text.contains("temp_bk.txt")) << modal.messages[0].text.toStdString();
     // The count started again before the box: the next ticks stay quiet.
     type(*e, "!");
     ticks(*e, 3);
+    e->FinishBackup();
     EXPECT_EQ(modal.messages.size(), 1u);
 }
 
@@ -361,9 +374,157 @@ TEST_F(BothBackup, ASaveStartsThePeriodAgain)
     ASSERT_TRUE(e->Save());
     type(*e, " two");
     ticks(*e, 4);
+    e->FinishBackup();
     EXPECT_FALSE(QFile::exists(dir.filePath("temp_bk.txt")));
     ticks(*e, 1);
+    e->FinishBackup();
     EXPECT_EQ(read(folder() + "temp_bk.txt"), "story one two");
+}
+
+// The text as the backup copy must hold it: what GetAllText gives.
+std::string allText(TBothEditor &e)
+{
+    std::string buffer;
+    int32_t length = 0;
+    if (!e.GetAllText(buffer, length) || length < 1)
+        return {};
+    return buffer.substr(0, std::size_t(length - 1));
+}
+
+// A text of hard and soft line ends (a paragraph longer than the window
+// wraps), taken two lines per step.
+const std::string kLongStory = "first line\r\n\r\n"
+                               + std::string("words that run on and on and wrap in the window ") + "and on and on "
+                               + "until the paragraph is much longer than one line of the window can show, "
+                               + "and yet more words\r\nlast but one\r\nend";
+
+TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
+{
+    struct Case {
+        const char *what;
+        std::function<void(DotEditor &)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](DotEditor &) {}},
+        {"typed at the end", [](DotEditor &e) { type(e, "XYZ"); }},
+        {"a line split at the top", [](DotEditor &e) {
+             e.GotoPosition(TEditorPos{1, 3});
+             press(e, VK_RETURN);
+         }},
+        {"lines joined", [](DotEditor &e) {
+             e.GotoPosition(TEditorPos{2, 1});
+             press(e, VK_BACK);
+             e.GotoPosition(TEditorPos{e.LineCount(), 1});
+             press(e, VK_BACK);
+         }},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(folder() + "temp_bk.txt");
+        auto e = editorWith(kLongStory);
+        e->BackupStepLines = 2;
+        e->GotoPosition(TEditorPos{e->LineCount(), e->LineLength(e->LastLine()) + 1});
+        type(*e, "!");
+        const std::string expected = allText(*e);
+        ASSERT_GT(e->LineCount(), 5) << "the text spans several steps";
+        startCopy(*e);
+        EXPECT_TRUE(e->BackupInProgress()) << c.what;
+        c.edit(*e);
+        EXPECT_TRUE(e->FinishBackup()) << c.what;
+        EXPECT_FALSE(e->BackupInProgress()) << c.what;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << c.what;
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// Edits of the common kinds, moves and steps of the copy in seeded random
+// order (the same every run): whichever change comes first, the copy holds
+// the text as it was when it began.
+TEST_F(BothBackup, NoEditBetweenTheStepsReachesTheCopy)
+{
+    std::vector<int32_t> keys;
+    for (const char *name : {"EnterKey", "BackspaceKey", "DeleteChar", "TabKey", "DeleteLine", "DeleteWord",
+                             "InsertLineBreak", "DeleteWordLeft", "DeleteToLineEnd", "MarkBlockBegin",
+                             "MarkBlockEnd", "MoveBlock", "CopyBlock", "DeleteBlock", "IndentBlock", "CursorDown",
+                             "CursorUp", "CursorWordRight"})
+        for (const KeyBinding &b : KeyBindings(kmWordStar))
+            if (b.prefix == 0 && b.command && std::string_view(b.command) == name) {
+                keys.push_back(b.code);
+                break;
+            }
+    ASSERT_GE(keys.size(), 15u);
+    std::mt19937 random(34);
+    for (int round = 0; round < 24; ++round) {
+        std::filesystem::remove(folder() + "temp_bk.txt");
+        auto e = editorWith(kLongStory);
+        e->KeystrokeMap = kmWordStar;
+        e->BackupStepLines = 1 + round % 3;
+        e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 12)});
+        type(*e, "!");
+        const std::string expected = allText(*e);
+        startCopy(*e);
+        ASSERT_TRUE(e->BackupInProgress()) << round;
+        for (int k = 0; k < 10; ++k) {
+            switch (random() % 4) {
+            case 0:
+                type(*e, "ab ");
+                break;
+            case 1: {
+                e->PendingPrefix = 0;
+                TCommandCode code = keys[random() % keys.size()];
+                e->KeyPressed(code, 1);
+                break;
+            }
+            case 2:
+                e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 40)});
+                break;
+            default:
+                e->TimerTick();
+                break;
+            }
+        }
+        EXPECT_TRUE(e->FinishBackup()) << round;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << round;
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST_F(BothBackup, TheStepsAloneFinishTheCopy)
+{
+    auto e = editorWith(kLongStory);
+    e->BackupStepLines = 1;
+    type(*e, "!");
+    const std::string expected = allText(*e);
+    startCopy(*e);
+    // Each tick (and each pass of the event loop) copies a step.
+    for (int i = 0; i < 100 && e->BackupInProgress(); ++i) {
+        e->TimerTick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(e->FinishBackup());
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), expected);
+}
+
+TEST_F(BothBackup, ClosingTheWindowDropsACopyBeingTakenAndWaitsForOneBeingWritten)
+{
+    std::ofstream(folder() + "temp_bk.txt", std::ios::binary) << "the last copy";
+    {
+        auto e = editorWith(kLongStory);
+        e->BackupStepLines = 1;
+        type(*e, "!");
+        startCopy(*e);
+        ASSERT_TRUE(e->BackupInProgress());
+    }
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), "the last copy");
+    std::string expected;
+    {
+        auto e = editorWith(kLongStory);
+        type(*e, "?");
+        expected = allText(*e);
+        startCopy(*e);
+        ASSERT_TRUE(e->BackupInProgress()) << "written on its thread";
+    }
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
 }
 
 TEST(PartnerCommands, UndoSliderSteps)

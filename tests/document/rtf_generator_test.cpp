@@ -84,6 +84,7 @@ struct PlainRow {
     std::string expected;
     bool unwrapped = false;
     bool ansi = false;
+    unsigned char softChar = 0xB0;
 };
 
 TEST(PlainText, Table)
@@ -98,12 +99,20 @@ TEST(PlainText, Table)
         {"same bytes in 1252", "\xC4\xCD", "\xC4\xCD", false, true},
         {"controls vanish", "a\x02" "b\x13" "c\x01\td", "abc\td"},
         {"850 to 1252", "\x81", "\xFC"},
+        {"a dot inside a line is text", "a.b\r\n.c\r\nd.e", "a.b\r\nd.e"},
+        {"soft run inside a line", "ab\xB0\xB0" "cd\r\n", "ab\tcd\r\n"},
+        {"a CR alone stays", "a\rb", "a\rb"},
+        {"..: after text", "x\r\n..:ab.cd\r\n", "x\r\nab.cd\r\n"},
+        {"dot lines one after another", "..x\r\n.y\r\nz", "z"},
+        {"printable soft character", "a~~b~\r\n", "a\tb\t\r\n", false, false, '~'},
+        {"printable soft character unwrapped", "a~~b\r\n", "a  b\r\n", true, false, '~'},
     };
     for (const PlainRow &row : rows) {
         SCOPED_TRACE(row.id);
         PlainTextOptions options;
         options.unwrapped = row.unwrapped;
         options.ansi = row.ansi;
+        options.softChar = row.softChar;
         EXPECT_EQ(BlockToPlainText(row.text, options), row.expected);
     }
 }

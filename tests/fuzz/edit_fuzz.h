@@ -184,6 +184,12 @@ public:
             return Fail(result, "after loading: " + problems);
 
         for (size_t i = 0; i < Size; ++result.steps) {
+            // Select all and copy doubles the text: a few such pairs make an
+            // input whose cost grows as a power of two and reaches no new
+            // code, so the script ends when the text passes a few thousand
+            // lines.
+            if (e.LineCount() > MaxScriptLines)
+                break;
             Step(e, Data, Size, i);
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + problems);
@@ -259,6 +265,7 @@ public:
     }
 
 private:
+    static constexpr int32_t MaxScriptLines = 1500;
     QString FileName;
 
     struct ChecksOff {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <set>
 #include <sys/resource.h>
 
@@ -196,6 +197,8 @@ TEST_F(BatchConvertTest, AFailedWriteLeavesTheOldOutputWhole)
     std::vector<BatchOutcome> outcomes;
     for (const char *sw : {"/ANSITEXT", "/UTF8TEXT", "/OEMTEXT", "/HTML"})
         outcomes.push_back(BatchConvert(e.get(), {"morvel", sw, Argument("big.txt")}));
+    // The batch takes the text without keeping it in the document.
+    ASSERT_TRUE(e->LoadFromFile(Argument("big.txt")));
     std::string buffer;
     int32_t length = 0;
     const bool got = e->GetAllText(buffer, length);
@@ -213,6 +216,76 @@ TEST_F(BatchConvertTest, AFailedWriteLeavesTheOldOutputWhole)
     for (const char *name : {"big.NEW", "big.HTML", "export.txt", "export.html", "export.rtf"})
         EXPECT_EQ(RawBytes(Raw(name)), old) << name;
     EXPECT_EQ(Names(), before); // nothing half-written left beside them
+}
+
+// The batch takes a file's text without building the document's lines only
+// where the lines would give it back unchanged: then both loads give the same
+// text. Random texts that wrap, indent with soft spaces, break words by force,
+// hold TABs, blanks before soft spaces or dot lines that switch wrapping.
+TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
+{
+    struct Kind {
+        const char *name;
+        // A text whose lines lose a soft space at the start of a
+        // continuation line: it must take the lines' way.
+        std::string hazard;
+        // Common pieces first, the rest now and then.
+        std::vector<std::string> pieces;
+    };
+    std::string hazard;
+    for (int i = 0; i < 120; ++i)
+        hazard += "ab \xB0";
+    const Kind kinds[] = {
+        {"t.txt", hazard,
+         {"a", "word", " ", "  ", "\r\n", "word ", " a", "\xB0", ".", "\r\n", "\xB0\xB0", "~", "\r\n.AW OFF\r\n",
+          "\r\n.AW ON\r\n", "\t", std::string(70, 'x'), std::string(300, 'y'), "\r", "\n", std::string(1, '\0')}},
+        {"t.ws", "\xA0" + hazard,
+         {"a", "word", " ", "  ", "\r\n", "word ", " a", "\xA0", ".", "\r\n", "\xA0\xA0", "\r\n.AW OFF\r\n",
+          "\r\n.AW ON\r\n", "\t", std::string(70, 'x'), std::string(300, 'y'), " \x8D\x0A", " \x8D\x0A"}},
+    };
+    std::mt19937 random(34);
+    for (const Kind &kind : kinds) {
+        int taken = 0, declined = 0;
+        for (int round = 0; round < 200; ++round) {
+            std::string bytes = random() % 8 == 0 ? ".WIN\r\n" : "";
+            const size_t count = 1 + random() % 120;
+            for (size_t i = 0; i < count; ++i) {
+                const size_t pick = random() % 16 != 0 ? random() % 10 : random() % kind.pieces.size();
+                bytes += kind.pieces[pick];
+            }
+            if (round == 0)
+                bytes = kind.hazard;
+            SCOPED_TRACE(testing::PrintToString(bytes));
+            WriteFile(Raw(kind.name), bytes);
+            std::unique_ptr<TestWordstarEditor> lines(MakeEditor()), textOnly(MakeEditor());
+            for (TestWordstarEditor *e : {lines.get(), textOnly.get()}) {
+                e->BatchRun = true;
+                e->LoadSettings();
+                e->ApplyProfile(Argument(kind.name), false, false);
+            }
+            ASSERT_TRUE(lines->LoadFromFile(Argument(kind.name)));
+            std::string whole;
+            int32_t length = 0;
+            lines->GetAllText(whole, length);
+            whole.resize(length > 0 ? size_t(length - 1) : 0);
+            std::string text;
+            textOnly->TextOnlyTarget = &text;
+            ASSERT_TRUE(textOnly->LoadFromFile(Argument(kind.name)));
+            textOnly->TextOnlyTarget = nullptr;
+            if (round == 0) {
+                EXPECT_LT(std::count(whole.begin(), whole.end(), '\xB0'), 120) << kind.name;
+            }
+            if (!textOnly->TextOnlyLoaded) {
+                ++declined;
+                continue;
+            }
+            ++taken;
+            EXPECT_EQ(text, whole);
+        }
+        // Both ways were gone.
+        EXPECT_GT(taken, 20) << kind.name;
+        EXPECT_GT(declined, 20) << kind.name;
+    }
 }
 
 // The export command writes what follows a NUL byte too.

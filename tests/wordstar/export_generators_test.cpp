@@ -122,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                     HtmlCase{"ControlBytesAsReferences", "a\0b\x01\x04\x7F\tc\r\n"s, Dos,
                              "a&#0;b&#1;&#4;&#127;\tc<br>\r\n"},
                     HtmlCase{"SoftSpaceBlank", "a\xB0" "b\r\n", Dos, "a b<br>\r\n"},
-                    HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"}),
+                    HtmlCase{"MarkerDocument", ".WIN\r\na^Bb^B ^Xc\r\n", AnsiMarked, "a<B>b</B> c<br>\r\n"},
+                    HtmlCase{"DotAndCaretInsideALine", "a.b^c\r\n.x\r\nd", Dos, "a.b^c<br>\r\nd"},
+                    HtmlCase{"ControlsInsideARun", "ab\x13" "cd\x13" "ef\r\n", Dos, "ab<U>cd</U>ef<br>\r\n"},
+                    HtmlCase{"RawLineWithText", "..<p>x</p>\r\ny\r\n", Dos, "<p>x</p>\ny<br>\r\n"},
+                    HtmlCase{"MarkerCaretInsideARun", ".WIN\r\nab^Bcd^Bef\r\n", AnsiMarked,
+                             "ab<B>cd</B>ef<br>\r\n"},
+                    HtmlCase{"PrintableSoftCharacter", "a~b\r\n", ExportSource{false, '~', false, false},
+                             "a b<br>\r\n"}),
     [](const testing::TestParamInfo<HtmlCase> &info) { return std::string(info.param.name); });
 
 TEST(RtfExport, EscapesBracesAndGrowsForManyAttributes) {
@@ -181,6 +188,22 @@ TEST(WriteWholeFile, WritesAndReportsFailure) {
     // A folder cannot be written as a file, even by root.
     EXPECT_FALSE(WriteWholeFile(dir.path().toStdString(), "x"));
     EXPECT_FALSE(WriteWholeFile(dir.filePath("missing/out.txt").toStdString(), "x"));
+}
+
+TEST(WriteHtmlExport, WholeFilesInPiecesAsTheBytesSay) {
+    // More than two of the pieces the file is written in.
+    std::string text;
+    while (text.size() < (5u << 20))
+        text += "M\x81ller & <b>\x02" "fett\x02\r\n.1\r\nKapitel\r\n..<p>\r\n";
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("out.html").toStdString();
+    ASSERT_TRUE(WriteHtmlExport(name, text, Dos));
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string written = f.readAll().toStdString();
+    EXPECT_GT(written.size(), 8u << 20);
+    EXPECT_TRUE(written == HtmlExportBytes(text, Dos));
+    EXPECT_FALSE(WriteHtmlExport(dir.path().toStdString(), text, Dos));
 }
 
 TEST(WriteBatchText, WholeFilesInPiecesAsTheBytesSay) {

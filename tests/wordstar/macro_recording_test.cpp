@@ -307,3 +307,36 @@ TEST(RecordedSearch, OutOfRangeNumbersTakeDefaults)
 }
 
 } // namespace
+
+namespace {
+
+// The status is not built for every key of a playing macro, only once when it
+// ends: the caption then shows where the macro left the cursor, as a key typed
+// by hand would.
+TEST_F(MacroRecordingTest, CaptionShowsTheCursorWhereThePlayedMacroEnds)
+{
+    const auto form = std::make_unique<tEditorForm>();
+    auto *shown = MakeEditor<DispatchEditor>(form.get());
+    shown->LoadSettings();
+    const QString path = Fixture("shown.txt", "first\r\n");
+    shown->ApplyProfile(path, false, true);
+    ASSERT_TRUE(shown->LoadFromFile(path));
+    shown->UpdateStatusLine(true);
+    const std::string before = shown->CurrentCaption();
+    std::vector<int32_t> keys = Chars("ab");
+    keys.push_back(100013);
+    keys.push_back(100013);
+    for (const int32_t c : Chars("cde"))
+        keys.push_back(c);
+    shown->Doc().KeystrokeList = std::make_unique<std::vector<int32_t>>(keys);
+    shown->PlayMacro();
+    EXPECT_EQ(shown->CursorLineNo, 3);
+    EXPECT_EQ(shown->CursorCol, 4);
+    const std::string played = shown->CurrentCaption();
+    EXPECT_NE(played, before);
+    shown->UpdateStatusLine(true);
+    EXPECT_EQ(played, shown->CurrentCaption()) << "the caption after the macro is the status of its end";
+    EXPECT_EQ(played.rfind("(4,3 ", 0), 0u) << played;
+}
+
+} // namespace

@@ -118,7 +118,8 @@ TEST_P(StatusWalksTest, FiguresEqualACountFromTheTopAfterRandomEdits)
 
     const char *edits[] = {"\"x\"", "<Enter>", "<BS>", "<Del>", "^Y", "\".BE\"", "\".BA\"", "\".EP OFF\"", "\".SC +\"", "\".IF 0\"", "\".EF\"",
                            "\"a long run of words that goes past the margin and wraps into the next line \"",
-                           "<Up>", "<Down>", "<Home>", "<End>", "\".PA\" <Enter>", "^B"};
+                           "<Up>", "<Down>", "<Home>", "<End>", "\".PA\" <Enter>", "^B",
+                           "^QC <Enter> \"at the end\" <Enter> \"x\""};
     for (int step = 0; step < 400; ++step) {
         const std::string key = edits[random() % std::size(edits)];
         if (random() % 4 == 0)

@@ -1,0 +1,214 @@
+// The timed backup copy of a 100 MB document: how long the window is held.
+// The real editor class in a shown window gets a typed key, then the timer
+// tick that starts the copy, and the event loop runs until the copy is
+// written. The longest of these single steps (the tick, one pass of the
+// event loop) is the time the window could not answer. A second kind of
+// round types a key right after the tick (a user typing on before the copy
+// is taken). The copy must hold the text as it was at the tick: the file is
+// checked byte for byte, without the second key.
+//
+// Reference, run beside it in every round: `cp` of the document's file (the
+// same size). Printed: the longest hold, the whole time until the copy was
+// written and the cp time, min and median over the rounds, the ratio of
+// hold and of whole time to cp, and the load average.
+//
+//   bench_backup_copy_bench [rounds] [megabytes]
+#include "frame/component.h"
+#include "frame/sibyl_form.h"
+#include "tests/support/scripted_modal.h"
+#include "wordstar/wordstar_editor.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchEditor : public TWordstarEditor {
+public:
+    using TWordstarEditor::TWordstarEditor;
+    std::string folder;
+    std::string SettingsFolder() const override { return folder; }
+    std::vector<std::string> ProgramFolders() const override { return {folder}; }
+};
+
+double now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string documentText(size_t Bytes)
+{
+    static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
+    std::string text;
+    text.reserve(Bytes + 100);
+    for (long i = 0; text.size() < Bytes; ++i) {
+        if (i % 5 != 4)
+            for (int w = 0; w < 8; ++w)
+                text.append(words[(i + w) % 8]).push_back(' ');
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string readFile(const std::string &Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+double median(std::vector<double> V)
+{
+    std::sort(V.begin(), V.end());
+    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
+}
+
+double minimum(const std::vector<double> &V) { return *std::min_element(V.begin(), V.end()); }
+
+struct Round {
+    double hold = 0;  // the longest single step of the window's thread
+    double whole = 0; // from the tick until the copy was written
+};
+
+// One backup: a key, the tick that starts the copy, a key right after, the
+// event loop until the copy is written.
+Round backupRound(BenchEditor &E, const std::string &Expected, const std::string &BackupPath, bool KeyAfter)
+{
+    std::remove(BackupPath.c_str());
+    char c = 'q';
+    E.CharTyped(c, 1);
+    // Due at the next tick.
+    E.Backup.Ticks = 4 * E.BackupAfter;
+    E.Backup.ChangedSinceBackup = true;
+    E.IdleTicks[BenchEditor::icKey] = 4 * E.BackupIdle + 1;
+    Round r;
+    const double start = now();
+    E.TimerTick();
+    double t = now();
+    r.hold = t - start;
+    double u = t;
+    if (KeyAfter) {
+        char d = 'r';
+        E.CharTyped(d, 1);
+        u = now();
+        r.hold = std::max(r.hold, u - t);
+    }
+    while (E.BackupInProgress()) {
+        t = now();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        u = now();
+        r.hold = std::max(r.hold, u - t);
+    }
+    r.whole = now() - start;
+    const std::string written = readFile(BackupPath);
+    if (written != Expected) {
+        std::fprintf(stderr, "the backup copy differs: %zu bytes, expected %zu\n", written.size(), Expected.size());
+        std::exit(1);
+    }
+    // Back to the text of the file, for the next round.
+    E.BackspaceKey();
+    if (KeyAfter)
+        E.BackspaceKey();
+    return r;
+}
+
+double copyWithCp(const QString &From, const QString &To)
+{
+    const double start = now();
+    QProcess cp;
+    cp.start("cp", {From, To});
+    if (!cp.waitForFinished(-1) || cp.exitCode() != 0) {
+        std::fprintf(stderr, "cp failed\n");
+        std::exit(1);
+    }
+    return now() - start;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalDriver modal;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const QString path = dir.filePath("big.txt");
+    std::string text = documentText(megabytes * 1000 * 1000);
+    {
+        std::ofstream(path.toStdString(), std::ios::binary) << text;
+    }
+    // The key typed at the end of the text (after the last line end).
+    text += 'q';
+
+    auto form = std::make_unique<tEditorForm>();
+    auto *e = makeComponent<BenchEditor>(form.get());
+    e->folder = folder;
+    e->LoadSettings();
+    e->ApplyProfile(path, false, false);
+    if (!e->LoadFromFile(path)) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
+        return 1;
+    }
+    form->resize(800, 600);
+    form->show();
+    e->setFocus();
+    QApplication::processEvents();
+    e->BackupActive = true;
+    e->BackupFileName = "temp_bk.txt";
+    e->BackupAfter = 1;
+    e->BackupIdle = 0;
+    e->GotoPosition(TEditorPos{e->LineCount(), 1});
+    // Questions of the first start (the language) are not the copy's.
+    modal.messages.clear();
+
+    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keyHolds, keyRatios;
+    for (int i = 0; i < rounds; ++i) {
+        const Round r = backupRound(*e, text, folder + "temp_bk.txt", false);
+        const double cp = copyWithCp(path, dir.filePath("cp_copy.txt"));
+        const Round k = backupRound(*e, text, folder + "temp_bk.txt", true);
+        holds.push_back(r.hold);
+        wholes.push_back(r.whole);
+        cps.push_back(cp);
+        holdRatios.push_back(r.hold / cp);
+        wholeRatios.push_back(r.whole / cp);
+        keyHolds.push_back(k.hold);
+        keyRatios.push_back(k.hold / cp);
+    }
+    if (!modal.messages.empty()) {
+        std::fprintf(stderr, "a message came up: %s\n", qPrintable(modal.messages.front().text));
+        return 1;
+    }
+    double load[3] = {};
+    if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3)
+            load[0] = -1;
+        std::fclose(f);
+    }
+    std::printf("backup copy of %zu MB, %d rounds (min / median)\n", megabytes, rounds);
+    std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(holds) * 1e3, median(holds) * 1e3);
+    std::printf("  copy written after          %8.1f / %8.1f ms\n", minimum(wholes) * 1e3, median(wholes) * 1e3);
+    std::printf("  cp of the file              %8.1f / %8.1f ms\n", minimum(cps) * 1e3, median(cps) * 1e3);
+    std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(holdRatios), median(holdRatios));
+    std::printf("  written / cp                %8.2f / %8.2f\n", minimum(wholeRatios), median(wholeRatios));
+    std::printf("  with a key right after the start:\n");
+    std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(keyHolds) * 1e3, median(keyHolds) * 1e3);
+    std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(keyRatios), median(keyRatios));
+    std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    return 0;
+}
