@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
@@ -475,14 +476,18 @@ TEST(WrapRewrapInPlace, ALoadedDocumentIsWhatARewrapAtItsMarginsGives)
         return out.str();
     };
     int kept = 0;
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
+    for (uint32_t run = 0; run < 600; ++run) {
+        // Each document twice: as made, and with its TABs made blanks.
+        const uint32_t seed = 1 + run / 2;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << (run % 2 ? " without TABs" : ""));
         const DocumentSpec d = randomDocument(seed);
         static const char *switches[] = {".AW OFF", ".aw on", ".BE", ".BA", ".BD", ".AW 1"};
         std::string bytes;
         uint32_t k = seed;
         for (const Row &r : d.rows)
             bytes += (r.text.rfind(".W", 0) == 0 ? std::string(switches[k++ % 6]) : r.text) + "\r\n";
+        if (run % 2)
+            std::replace(bytes.begin(), bytes.end(), '\t', ' ');
         write(bytes);
         const int32_t window = std::max(d.margins[0], 20);
         auto loaded = load(window);
@@ -499,7 +504,7 @@ TEST(WrapRewrapInPlace, ALoadedDocumentIsWhatARewrapAtItsMarginsGives)
         EXPECT_EQ(loaded->Modified(), rewrapped->Modified());
         ASSERT_TRUE(CheckEditorInvariants(*loaded));
     }
-    EXPECT_GT(kept, 20);
+    EXPECT_GT(kept, 300);
     // Another margin after the load wraps again.
     write("one two three four five six seven eight nine ten eleven twelve\r\n");
     auto narrower = load(40);
