@@ -387,7 +387,6 @@ protected:
     virtual bool RunWordStarCommand(TCommandCode Code, int32_t &Prefix);
     // Where the pasted text went: cursor and block as the options ask.
     void PlaceCursorAfterPaste();
-    int WheelLineRemainder = 0; // wheel steps (times lines) not yet scrolled
     bool MouseMovingAtPress = false; // this press may not mark a block
 
     // ---- Editor timer and file services ------------------------------------
