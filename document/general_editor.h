@@ -119,6 +119,9 @@ public:
     void UpdateRightMargin(PLine Line) override;
     virtual void SetWrapAtWindow(bool On);
     bool WrapAtWindow() const;
+    // After a switch that moves the right margin: the margin is taken again at
+    // the cursor line, the scroll bars follow it and the text is rewrapped.
+    void RewrapAtNewMargin();
 
     // Mouse, wheel and the mouse cursor.
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, QPoint MousePos) override;
