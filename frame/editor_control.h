@@ -96,7 +96,6 @@ public:
     QFont CanvasFont() const { return canvasFont_; }
     void SetCanvasFont(const QFont &font);
     QColor BrushColor() const { return brushColor_; }
-    void SetBrushColor(const QColor &color) { brushColor_ = color; }
 
     // Width of "X" in the canvas font.
     int CharWidth() const;
