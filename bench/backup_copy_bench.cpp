@@ -4,13 +4,15 @@
 // written. The longest of these single steps (the tick, one pass of the
 // event loop) is the time the window could not answer. A second kind of
 // round types a key right after the tick (a user typing on before the copy
-// is taken). The copy must hold the text as it was at the tick: the file is
-// checked byte for byte, without the second key.
+// is taken): that key drops the copy, and its own time is what it holds the
+// window. The next ticks (the keys have paused) take a new copy, written with
+// both keys; the file is checked byte for byte in every round.
 //
 // Reference, run beside it in every round: `cp` of the document's file (the
 // same size). Printed: the longest hold, the whole time until the copy was
 // written and the cp time, min and median over the rounds, the ratio of
-// hold and of whole time to cp, and the load average.
+// hold and of whole time to cp, the hold of the key that drops a copy and the
+// longest hold of its round, and the load average.
 //
 //   bench_backup_copy_bench [rounds] [megabytes]
 #include "frame/component.h"
@@ -80,11 +82,15 @@ double minimum(const std::vector<double> &V) { return *std::min_element(V.begin(
 struct Round {
     double hold = 0;  // the longest single step of the window's thread
     double whole = 0; // from the tick until the copy was written
+    double key = 0;   // the key typed right after the start
 };
 
-// One backup: a key, the tick that starts the copy, a key right after, the
-// event loop until the copy is written.
-Round backupRound(BenchEditor &E, const std::string &Expected, const std::string &BackupPath, bool KeyAfter)
+bool exists(const std::string &Path) { return std::ifstream(Path).good(); }
+
+// One backup: a key, the tick that starts the copy, a key right after (it
+// drops the copy; ticks take the next one), the event loop until the copy is
+// written.
+Round backupRound(BenchEditor &E, std::string Expected, const std::string &BackupPath, bool KeyAfter)
 {
     std::remove(BackupPath.c_str());
     char c = 'q';
@@ -100,21 +106,43 @@ Round backupRound(BenchEditor &E, const std::string &Expected, const std::string
     r.hold = t - start;
     double u = t;
     if (KeyAfter) {
+        if (!E.BackupInProgress()) {
+            std::fprintf(stderr, "the copy did not start at the tick\n");
+            std::exit(1);
+        }
         char d = 'r';
+        Expected += d; // the editor may take the letter out of d
+        t = now();
         E.CharTyped(d, 1);
         u = now();
-        r.hold = std::max(r.hold, u - t);
+        r.key = u - t;
+        r.hold = std::max(r.hold, r.key);
+        if (E.BackupInProgress()) {
+            std::fprintf(stderr, "the key did not drop the copy\n");
+            std::exit(1);
+        }
     }
-    while (E.BackupInProgress()) {
+    // The ticks of the pause start the next copy (the file is renamed into
+    // place once written).
+    for (int ticks = 0; E.BackupInProgress() || !exists(BackupPath);) {
         t = now();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (E.BackupInProgress())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        else if (++ticks > 100) {
+            std::fprintf(stderr, "no backup copy was written\n");
+            std::exit(1);
+        } else
+            E.TimerTick();
         u = now();
         r.hold = std::max(r.hold, u - t);
     }
     r.whole = now() - start;
     const std::string written = readFile(BackupPath);
     if (written != Expected) {
-        std::fprintf(stderr, "the backup copy differs: %zu bytes, expected %zu\n", written.size(), Expected.size());
+        const auto at = std::mismatch(written.begin(), written.end(), Expected.begin(), Expected.end());
+        std::fprintf(stderr, "the backup copy differs at byte %zu (%s): %zu bytes, expected %zu\n",
+                     std::size_t(at.first - written.begin()), KeyAfter ? "a key after the start" : "no key",
+                     written.size(), Expected.size());
         std::exit(1);
     }
     // Back to the text of the file, for the next round.
@@ -177,7 +205,7 @@ int main(int argc, char **argv)
     // Questions of the first start (the language) are not the copy's.
     modal.messages.clear();
 
-    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keyHolds, keyRatios;
+    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keys, keyHolds, keyRatios;
     for (int i = 0; i < rounds; ++i) {
         const Round r = backupRound(*e, text, folder + "temp_bk.txt", false);
         const double cp = copyWithCp(path, dir.filePath("cp_copy.txt"));
@@ -187,6 +215,7 @@ int main(int argc, char **argv)
         cps.push_back(cp);
         holdRatios.push_back(r.hold / cp);
         wholeRatios.push_back(r.whole / cp);
+        keys.push_back(k.key);
         keyHolds.push_back(k.hold);
         keyRatios.push_back(k.hold / cp);
     }
@@ -207,6 +236,7 @@ int main(int argc, char **argv)
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(holdRatios), median(holdRatios));
     std::printf("  written / cp                %8.2f / %8.2f\n", minimum(wholeRatios), median(wholeRatios));
     std::printf("  with a key right after the start:\n");
+    std::printf("  hold of that key            %8.1f / %8.1f ms\n", minimum(keys) * 1e3, median(keys) * 1e3);
     std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(keyHolds) * 1e3, median(keyHolds) * 1e3);
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(keyRatios), median(keyRatios));
     std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
