@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class WsStreamWriter;
+
 // Set by windows that have no editor at hand, read by the commands below.
 extern std::string TranslationResult; // what code 112 hands on
 extern std::string StatusMessage;     // what code 201 shows
@@ -115,8 +117,13 @@ public:
     // Text going between the code pages keeps its soft-space characters (an
     // imported file's bytes are all characters, though).
     unsigned char CodePageKeptChar() override;
-    // Only plain files are streamed; a WordStar file is written as a whole.
-    bool SaveStreams(const QString &FileName) override;
+    // A WordStar file is streamed through the WordStar writer, line by line
+    // as the text comes, like a plain one.
+    bool StreamTextToFile(const QString &FileName) override;
+    // The WordStar file of the text that Feed gives the writer, through the
+    // safe write (with the backup asked for); reports a failure itself, but
+    // not when Feed could not have the text (it sets Refused then).
+    bool WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &Refused)> &Feed);
     bool LoadFromFile(const QString &FileName) override;
     bool SaveToFile(const QString &FileName) override;
 

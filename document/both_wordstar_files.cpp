@@ -22,12 +22,13 @@ bool german() { return Language == 1; }
 
 void information(const std::string &text) { MessageBox(text, mtInformation, mbOKOnly); }
 
-void convertKeepingSoftSpaces(std::string &text, const tCharTable &table, unsigned char softChar)
+// The first Count bytes of Text.
+void convertKeepingSoftSpaces(std::string &text, size_t count, const tCharTable &table, unsigned char softChar)
 {
-    for (char &ch : text) {
-        const unsigned char b = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b != softChar || softChar == 0)
-            ch = char(table[b]);
+            text[i] = char(table[b]);
     }
 }
 
@@ -95,16 +96,36 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     // converted, all but the soft-space characters, which are already the
     // document's own.
     if (Charset() != 0)
-        convertKeepingSoftSpaces(read.text, DosToAnsiTable, options.softChar);
+        convertKeepingSoftSpaces(read.text, read.text.size(), DosToAnsiTable, options.softChar);
     read.text += '\0';
     Buffer.swap(read.text);
     Length = int32_t(Buffer.size());
     return true;
 }
 
-bool TBothEditor::SaveStreams(const QString &FileName)
+bool TBothEditor::WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &)> &Feed)
 {
-    return IsPlainFileType(FileName) && TNotMEditor::SaveStreams(FileName);
+    WsWriteOptions options;
+    options.unwrapped = UnwrappedMode;
+    options.softChar = IndentChar(nullptr);
+    options.noSoftReturns = NoWsSoftReturns();
+    const std::string backup =
+        PendingBackupName.isEmpty() ? std::string() : FileNameBytes(PendingBackupName).toStdString();
+    bool refused = false;
+    auto produce = [&](const std::function<bool(std::string_view)> &write) {
+        WsStreamWriter writer(options, write);
+        return Feed(writer, refused) && writer.Finish();
+    };
+    // A temporary file renamed into place: a failed write leaves the old file.
+    if (writeFileSafely(FileNameBytes(FileName).toStdString(), produce, backup).ok)
+        return true;
+    if (refused)
+        return false;
+    ShowStatusText(QString());
+    const std::string name = fromQString(FileName, false);
+    information(german() ? "Datei " + name + " kann nicht geschrieben werden" : "file " + name + " cannot be written.");
+    SetFocus();
+    return false;
 }
 
 bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
@@ -115,26 +136,34 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
         std::string().swap(Buffer);
         return false;
     }
-    std::string text(Buffer.data(), std::min(size_t(Length > 0 ? Length - 1 : 0), Buffer.size()));
-    std::string().swap(Buffer);
-    WsWriteOptions options;
-    options.unwrapped = UnwrappedMode;
-    options.softChar = IndentChar(nullptr);
+    const size_t count = std::min(size_t(Length > 0 ? Length - 1 : 0), Buffer.size());
+    // WordStar text is in code page 850.
     if (Charset() != 0)
-        convertKeepingSoftSpaces(text, AnsiToDosTable, options.softChar);
-    options.noSoftReturns = NoWsSoftReturns();
-    const WsWriteResult written = WriteWordStar(text, options);
-    std::string().swap(text);
-    const std::string backup =
-        PendingBackupName.isEmpty() ? std::string() : FileNameBytes(PendingBackupName).toStdString();
-    // A temporary file renamed into place: a failed write leaves the old file.
-    if (writeFileSafely(FileNameBytes(FileName).toStdString(), written.bytes, backup).ok)
-        return true;
-    ShowStatusText(QString());
-    const std::string name = fromQString(FileName, false);
-    information(german() ? "Datei " + name + " kann nicht geschrieben werden" : "file " + name + " cannot be written.");
-    SetFocus();
-    return false;
+        convertKeepingSoftSpaces(Buffer, count, AnsiToDosTable, IndentChar(nullptr));
+    const bool ok = WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &) {
+        return writer.Feed(std::string_view(Buffer.data(), count));
+    });
+    std::string().swap(Buffer);
+    return ok;
+}
+
+bool TBothEditor::StreamTextToFile(const QString &FileName)
+{
+    if (IsPlainFileType(FileName))
+        return TNotMEditor::StreamTextToFile(FileName);
+    const bool convert = Charset() != 0;
+    const unsigned char softChar = IndentChar(nullptr);
+    return WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &refused) {
+        return TextInPieces(
+            [&](std::string &piece, int32_t &length, bool last) {
+                // The closing NUL of the buffer is not text.
+                const size_t count = std::min(size_t(std::max(length - (last ? 1 : 0), 0)), piece.size());
+                if (convert)
+                    convertKeepingSoftSpaces(piece, count, AnsiToDosTable, softChar);
+                return writer.Feed(std::string_view(piece.data(), count));
+            },
+            refused);
+    });
 }
 
 bool TBothEditor::LoadFromFile(const QString &FileName)

@@ -10,7 +10,10 @@
 #include "frame/ascii_case.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +25,44 @@ constexpr size_t kForcedFlush = 250;
 constexpr size_t kLongestLine = 255;
 
 enum class PieceEnd { Soft, Hard, Final };
+
+// Eight bytes at a time. The masks mark a byte by its top bit; the first
+// byte marked is always one that is zero (below N, N <= 128), those after it
+// may be marked wrongly.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+uint64_t eightBytes(const char *p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+uint64_t zeroBytes(uint64_t w) { return (w - kOnes) & ~w & kHighs; }
+
+uint64_t bytesBelow(uint64_t w, unsigned n) { return (w - kOnes * n) & ~w & kHighs; }
+
+// How many of the Count bytes from P are not marked by Marks(word), which
+// marks at least every byte Plain does not take; the last bytes are tested
+// one by one with Plain.
+template <class MarkFn>
+size_t unmarkedRun(const char *p, size_t count, MarkFn marks, const std::array<bool, 256> &plain)
+{
+    size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const uint64_t m = marks(eightBytes(p + j));
+        if (m != 0) {
+            if constexpr (kLittleEndian)
+                return j + size_t(std::countr_zero(m)) / 8;
+            break;
+        }
+    }
+    while (j < count && plain[static_cast<unsigned char>(p[j])])
+        ++j;
+    return j;
+}
 
 // A strict decimal integer: leading blanks, an optional sign, digits, nothing after.
 bool strictInteger(std::string_view s, int64_t &value)
@@ -44,20 +85,56 @@ bool strictInteger(std::string_view s, int64_t &value)
     return true;
 }
 
+} // namespace
+
 class WsWriter {
 public:
-    WsWriter(const WsWriteOptions &options)
-        : opt(options), startColumn(options.unwrapped ? kUnwrappedColumn : kDefaultColumn), breakColumn(startColumn)
+    WsWriter(const WsWriteOptions &options, WsStreamWriter::Sink write)
+        : opt(options), sink(std::move(write)), startColumn(options.unwrapped ? kUnwrappedColumn : kDefaultColumn),
+          breakColumn(startColumn)
     {
+        for (int b = 0; b < 256; ++b) {
+            quiet[size_t(b)] = b >= 32 && b != '.' && b != options.softChar;
+            copied[size_t(b)] = b > 0x1D && b < 0x80 && b != options.softChar;
+        }
     }
 
-    WsWriteResult run(std::string_view text)
+    // Bytes [From, To) of Text, which holds at least kLookAhead bytes after
+    // To unless it is the end of the whole text (Final: To may then be
+    // Text.size() + 1, the closing NUL that ends the last piece). The text
+    // fed before ended right before Text[From].
+    void run(std::string_view text, size_t from, size_t to, bool final)
     {
-        result.bytes.reserve(text.size() + text.size() / 16 + 16);
-        const size_t n = text.size() + 1; // the closing NUL is the final piece
+        // The end of the hard line found in an earlier view is not one in this.
+        nextCr = std::string_view::npos;
+        const size_t n = final ? text.size() + 1 : text.size();
         auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = from; i < to; ++i) {
+            // A run of bytes that only add to the line, up to where a break
+            // could come, is taken at once; the byte before a CR is left to
+            // the rules (a blank there ends the line soft).
+            const size_t limit = std::min<size_t>(size_t(std::max(breakColumn, 0)), kForcedFlush);
+            if (line.size() < limit) {
+                if (nextCr == std::string_view::npos || nextCr < i)
+                    nextCr = std::min(text.find('\r', i), text.size());
+                const size_t end = std::min({to, i + (limit - line.size()), nextCr > i ? nextCr - 1 : i});
+                const uint64_t dots = kOnes * '.', softs = kOnes * opt.softChar;
+                const size_t j = i + unmarkedRun(
+                                         text.data() + i, end > i ? end - i : 0,
+                                         [&](uint64_t w) {
+                                             return bytesBelow(w, 32) | zeroBytes(w ^ dots) | zeroBytes(w ^ softs);
+                                         },
+                                         quiet);
+                if (j > i) {
+                    line.append(text.data() + i, j - i);
+                    printing += int64_t(j - i);
+                    afterCr = false;
+                    i = j;
+                    if (i >= to)
+                        break;
+                }
+            }
             const unsigned char c = at(i);
             line.push_back(char(c));
             const size_t pos = line.size();
@@ -74,12 +151,12 @@ public:
             // Formatted lines are the lines of the file: one that fits the
             // editor is written as it stands (the reader would make a break
             // in it a line end).
-            const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i);
+            const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i, final);
             if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR && !(opt.unwrapped && fits))
                 softBreak();
             if (line.size() > kForcedFlush && !fits)
                 forcedFlush();
-            if (c == 0x0A && i > 0 && at(i - 1) == 0x0D) {
+            if (c == 0x0A && afterCr) {
                 if (line.size() >= 2)
                     line.resize(line.size() - 2);
                 if (!line.empty())
@@ -90,16 +167,47 @@ public:
                 printing = 0;
                 blankBeforeCR = false;
             }
+            afterCr = c == 0x0D;
         }
-        if (!line.empty())
-            piece(line, PieceEnd::Final);
-        result.breakColumn = breakColumn;
-        return std::move(result);
     }
 
+    bool finish()
+    {
+        if (!line.empty())
+            piece(line, PieceEnd::Final);
+        return flush();
+    }
+
+    // Hands what was made so far to the sink (when there is one).
+    bool flush()
+    {
+        if (sink && !bytes.empty()) {
+            written = written && sink(bytes);
+            bytes.clear();
+        }
+        return written;
+    }
+
+    bool ok() const { return written; }
+    int32_t endColumn() const { return breakColumn; }
+    std::string &output() { return bytes; }
+
+    // What the writer may look at beyond the byte it takes: the next byte,
+    // and whether the hard line ends within the editor's longest line.
+    static constexpr size_t kLookAhead = 512;
+
 private:
+    // Output is handed on in pieces of about this size.
+    static constexpr size_t kFlushBytes = size_t(256) << 10;
+
     WsWriteOptions opt;
-    WsWriteResult result;
+    // Bytes that only count as printing and grow the line.
+    std::array<bool, 256> quiet{};
+    // Bytes the file takes as they are.
+    std::array<bool, 256> copied{};
+    WsStreamWriter::Sink sink;
+    std::string bytes;
+    bool written = true;
     int32_t startColumn; // where wrapping at the window sets the break column back to
     int32_t breakColumn;
     std::string line;
@@ -111,15 +219,18 @@ private:
     bool firstLine = true; // the file's first piece
     bool dotLineContinues = false; // the pieces after the first of a long dot line
     size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
+    bool afterCr = false; // the byte before was a CR
 
     // The piece being built, with the rest of its hard line after byte i,
     // makes at most the editor's longest line.
-    bool fitsInOneLine(std::string_view text, size_t i)
+    // Without a CR in the view, the view's end stands for the line's: the
+    // look-ahead makes the rest too long either way.
+    bool fitsInOneLine(std::string_view text, size_t i, bool final)
     {
         size_t own = line.size();
         size_t rest = 0;
         const unsigned char c = static_cast<unsigned char>(line.back());
-        if (i >= text.size() || c == 0x0D) {
+        if ((final && i >= text.size()) || c == 0x0D) {
             own -= 1;
         } else if (c == 0x0A && own >= 2 && line[own - 2] == '\r') {
             own -= 2;
@@ -188,28 +299,37 @@ private:
                 --keep;
             text = text.substr(0, keep);
         }
-        std::string &out = result.bytes;
+        std::string &out = bytes;
         const bool dotted = (!text.empty() && text[0] == '.') || dotLineContinues;
-        for (const char ch : text) {
+        const uint64_t softs = kOnes * S;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const size_t j = i + unmarkedRun(
+                                     text.data() + i, text.size() - i,
+                                     [&](uint64_t w) { return (w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs); },
+                                     copied);
+            if (j > i) {
+                out.append(text.data() + i, j - i);
+                i = j;
+                if (i == text.size())
+                    break;
+            }
+            const char ch = text[i];
             const unsigned char b = static_cast<unsigned char>(ch);
             if (S != 0 && b == S) {
                 out += dotted ? ' ' : '\xA0';
             } else if (b == 0x10) {
                 out += '\0';
             } else if (b == 0xFD) {
-                out += "\x14"
-                       "2\x14";
+                out.append("\x14" "2\x14", 3);
             } else if (b == 0xFC) {
-                out += "\x14"
-                       "3\x14";
+                out.append("\x14" "3\x14", 3);
             } else if (b == 0xF0) {
                 out += '\x1F';
             } else if (b == 0xF5) {
-                out += "\x1B\x15\x1C";
+                out.append("\x1B\x15\x1C", 3);
             } else if (b >= 0x80) {
-                out += '\x1B';
-                out += ch;
-                out += '\x1C';
+                const char escaped[3] = {'\x1B', ch, '\x1C'};
+                out.append(escaped, 3);
             } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
                 // line ends are written below; 0x1D would open a command
             } else {
@@ -220,9 +340,9 @@ private:
         if (end == PieceEnd::Hard) {
             // A formatted line that ends in a blank or a hyphen continues its paragraph.
             if (opt.unwrapped && (last == ' ' || last == 0xF0))
-                out += "\x8D\x0A";
+                out.append("\x8D\x0A", 2);
             else
-                out += "\r\n";
+                out.append("\r\n", 2);
             commentContinues = false;
         } else if (end == PieceEnd::Soft) {
             if (text.size() >= 2 && text[0] == '.' && text[1] == '.')
@@ -230,19 +350,69 @@ private:
             if (last != ' ')
                 out += ' ';
             if (!commentContinues && !opt.noSoftReturns)
-                out += "\x8D\x0A";
+                out.append("\x8D\x0A", 2);
         }
         // A long dot line stays one dot line: its next piece is not broken
         // at the margin either.
         dotLineContinues = end == PieceEnd::Soft && dotted;
         firstLine = false;
         dotLine = dotLineContinues;
+        if (sink && out.size() >= kFlushBytes)
+            flush();
     }
 };
 
-} // namespace
-
 WsWriteResult WriteWordStar(std::string_view text, const WsWriteOptions &options)
 {
-    return WsWriter(options).run(text);
+    WsWriter writer(options, nullptr);
+    writer.output().reserve(text.size() + text.size() / 16 + 16);
+    writer.run(text, 0, text.size() + 1, true);
+    writer.finish();
+    WsWriteResult result;
+    result.bytes = std::move(writer.output());
+    result.breakColumn = writer.endColumn();
+    return result;
 }
+
+WsStreamWriter::WsStreamWriter(const WsWriteOptions &options, Sink Write)
+    : writer(std::make_unique<WsWriter>(options, std::move(Write)))
+{
+}
+
+WsStreamWriter::~WsStreamWriter() = default;
+
+bool WsStreamWriter::Feed(std::string_view Text)
+{
+    constexpr size_t K = WsWriter::kLookAhead;
+    if (!writer->ok())
+        return false;
+    if (carry.size() + Text.size() < 2 * K) {
+        carry.append(Text);
+        if (carry.size() > K) {
+            writer->run(carry, 0, carry.size() - K, false);
+            carry.erase(0, carry.size() - K);
+        }
+        return writer->ok();
+    }
+    // Here Text holds at least K bytes: the carried ones are taken with
+    // enough of it behind them to look ahead.
+    if (!carry.empty()) {
+        const std::string joint = carry + std::string(Text.substr(0, K));
+        writer->run(joint, 0, carry.size(), false);
+        carry.clear();
+    }
+    writer->run(Text, 0, Text.size() - K, false);
+    carry.assign(Text.substr(Text.size() - K));
+    return writer->ok();
+}
+
+bool WsStreamWriter::Finish()
+{
+    if (!writer->ok())
+        return false;
+    writer->run(carry, 0, carry.size() + 1, true);
+    std::string().swap(carry);
+    return writer->finish();
+}
+
+int32_t WsStreamWriter::BreakColumn() const { return writer->endColumn(); }

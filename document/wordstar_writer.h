@@ -2,10 +2,13 @@
 // lines) into a WordStar file, paragraphs broken with soft returns, bytes
 // above 127 written as ESC sequences.
 //
-// A pure function on bytes; the caller writes the result to disk.
+// Functions on bytes; the caller writes the result to disk, whole or, through
+// WsStreamWriter, piece by piece as it is made.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,3 +32,30 @@ struct WsWriteResult {
 
 // Text is the buffer without its closing NUL.
 WsWriteResult WriteWordStar(std::string_view text, const WsWriteOptions &options);
+
+class WsWriter;
+
+// The same writer for a text that comes in pieces, cut anywhere: the file's
+// bytes go to Write as they are made, a few hundred KB at a time, so that a
+// large document is never held a second time as its file. The bytes are
+// exactly those WriteWordStar makes of the whole text.
+class WsStreamWriter {
+public:
+    // Write takes the next bytes of the file; false: a write failed.
+    using Sink = std::function<bool(std::string_view)>;
+    WsStreamWriter(const WsWriteOptions &options, Sink Write);
+    ~WsStreamWriter();
+    WsStreamWriter(const WsStreamWriter &) = delete;
+    WsStreamWriter &operator=(const WsStreamWriter &) = delete;
+    // Text goes on from the pieces fed before. False once a write failed.
+    bool Feed(std::string_view Text);
+    // The text has ended: the rest of the file is written.
+    bool Finish();
+    // After Finish: the break column in force at the end of the text.
+    int32_t BreakColumn() const;
+
+private:
+    std::unique_ptr<WsWriter> writer;
+    // The last bytes fed, not yet written: the writer looks ahead in the text.
+    std::string carry;
+};

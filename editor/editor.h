@@ -941,8 +941,16 @@ public:
     static constexpr size_t TextOutPieceBytes = size_t(4) << 20;
     void FlushTextOut(std::string &Buffer);
     // Writes the whole text under FileName through WriteBytesToFile's safe
-    // path, streaming it; reports a failure itself.
-    bool StreamTextToFile(const QString &FileName);
+    // path, streaming it; reports a failure itself. A class that writes a
+    // file format of its own streams it here for the names it writes so.
+    virtual bool StreamTextToFile(const QString &FileName);
+    // The whole text, piece by piece as GetAllText makes it, to Take, which
+    // may change a piece before it writes it. Length counts the closing NUL
+    // in the Last piece only, as for ConvertSaveBuffer; an empty text gives
+    // no piece. False when Take answered false, or when the text could not
+    // be had (Refused is then set).
+    using TextPieceTaker = std::function<bool(std::string &Piece, int32_t &Length, bool Last)>;
+    bool TextInPieces(const TextPieceTaker &Take, bool &Refused);
     // Whether SaveToFile may stream the text to FileName in pieces. A class
     // whose WriteBufferToFile needs the whole text at once (a file format
     // written as a whole) answers false for the names it writes so.

@@ -78,37 +78,45 @@ bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, in
 
 bool TEditor::SaveStreams(const QString &) { return true; }
 
+bool TEditor::TextInPieces(const TextPieceTaker &Take, bool &Refused)
+{
+    // The text goes out piece by piece as it is made, so a large document is
+    // never held a second time as one string.
+    std::string buffer;
+    bool ok = true;
+    TextOutSink = [&](std::string &piece) {
+        int32_t length = int32_t(piece.size());
+        ok = ok && Take(piece, length, false);
+        return ok;
+    };
+    int32_t length = 0;
+    const bool got = GetAllText(buffer, length);
+    TextOutSink = nullptr;
+    if (!got && length != 0) {
+        Refused = true;
+        return false;
+    }
+    if (!got || length <= 0)
+        return ok;
+    return ok && Take(buffer, length, true);
+}
+
 bool TEditor::StreamTextToFile(const QString &FileName)
 {
-    // The text goes to the file piece by piece as it is made, so a large
-    // document is never held a second time as one string.
     const std::string backup = PendingBackupName.isEmpty()
                                    ? std::string()
                                    : FileNameBytes(PendingBackupName).toStdString();
     bool refused = false;
     const bool fileAnsi = FileCodePageAnsi(FileName);
     auto produce = [&](const std::function<bool(std::string_view)> &write) {
-        std::string buffer;
-        bool ok = true;
-        TextOutSink = [&](std::string &piece) {
-            int32_t length = int32_t(piece.size());
-            ConvertPieceForSave(piece, length, fileAnsi);
-            ok = ok && write(std::string_view(piece.data(), std::min(size_t(std::max(length, 0)), piece.size())));
-            return ok;
-        };
-        int32_t length = 0;
-        const bool got = GetAllText(buffer, length);
-        TextOutSink = nullptr;
-        if (!got && length != 0) {
-            refused = true;
-            return false;
-        }
-        if (!got || length <= 0)
-            return ok;
-        ConvertPieceForSave(buffer, length, fileAnsi);
-        // The closing NUL of the buffer is never written.
-        const size_t count = std::min(size_t(length - 1), buffer.size());
-        return ok && write(std::string_view(buffer.data(), count));
+        return TextInPieces(
+            [&](std::string &piece, int32_t &length, bool last) {
+                // The closing NUL of the buffer is never written.
+                ConvertPieceForSave(piece, length, fileAnsi);
+                const size_t count = std::min(size_t(std::max(length - (last ? 1 : 0), 0)), piece.size());
+                return write(std::string_view(piece.data(), count));
+            },
+            refused);
     };
     const SafeWriteResult written = writeFileSafely(FileNameBytes(FileName).toStdString(), produce, backup);
     if (written.ok)

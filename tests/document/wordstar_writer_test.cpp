@@ -116,6 +116,84 @@ TEST(WordStarWriter, SoftSpaceCharacterZeroNeverMatchesTheEnd)
     EXPECT_EQ(WriteWordStar("abc", options).bytes, "abc");
 }
 
+// A text of every kind of line the writer treats apart: paragraphs broken at
+// the margin (with hanging indents), long lines without blanks, long dot
+// lines and comments, margin commands, trailing blanks, escaped bytes.
+std::string mixedText()
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        switch (i % 10) {
+        case 0: text += words(30 + i, i) + "\r\n"; break;
+        case 1: text += "1.\xB0\xB0\xB0" + words(25) + "\r\n"; break;
+        case 2: text += std::string(240 + size_t(i), 'x') + "\r\n"; break;
+        case 3: text += ".HE " + words(45) + "\r\n"; break;
+        case 4: text += ".." + words(40) + "\r\n"; break;
+        case 5: text += i % 20 == 5 ? ".RM 50\r\n" : ".AW OFF\r\n"; break;
+        case 6: text += "A\x84\xF5\xFD\xFC\xF0\x10 " + words(12) + "  \r\n"; break;
+        case 7: text += words(36) + " abc\r\n"; break;
+        case 8: text += ".AW ON\r\n\r\n"; break;
+        default: text += words(11) + "  " + words(3) + "\xF0\r\n"; break;
+        }
+    }
+    return text + words(20);
+}
+
+// Fed in pieces cut anywhere, the streaming writer makes the very bytes of
+// the whole-text writer, and hands them on as it goes.
+TEST(WordStarStreamWriter, PiecesCutAnywhereGiveTheSameBytes)
+{
+    std::vector<std::string> texts = {mixedText(), mixedText() + "\r\n", "", "a", " \r\n", "\r\n"};
+    for (const WriteRow &row : writeRows())
+        texts.push_back(row.text);
+    for (const bool unwrapped : {false, true}) {
+        for (const bool noSoftReturns : {false, true}) {
+            WsWriteOptions options;
+            options.unwrapped = unwrapped;
+            options.noSoftReturns = noSoftReturns;
+            for (const std::string &text : texts) {
+                const WsWriteResult whole = WriteWordStar(text, options);
+                for (const size_t step : {size_t(1), size_t(2), size_t(3), size_t(255), size_t(511), size_t(512),
+                                          size_t(513), size_t(1000), size_t(1024), size_t(5000)}) {
+                    SCOPED_TRACE(testing::Message() << "step " << step << (unwrapped ? ", formatted" : "")
+                                                    << (noSoftReturns ? ", no soft returns" : "") << ", text of "
+                                                    << text.size());
+                    std::string streamed;
+                    WsStreamWriter writer(options, [&](std::string_view bytes) {
+                        streamed.append(bytes);
+                        return true;
+                    });
+                    for (size_t at = 0; at < text.size(); at += step)
+                        ASSERT_TRUE(writer.Feed(std::string_view(text).substr(at, step)));
+                    ASSERT_TRUE(writer.Finish());
+                    EXPECT_EQ(streamed, whole.bytes);
+                    EXPECT_EQ(writer.BreakColumn(), whole.breakColumn);
+                }
+            }
+        }
+    }
+}
+
+TEST(WordStarStreamWriter, WritesAsItGoesAndStopsAtAFailedWrite)
+{
+    std::string text;
+    while (text.size() < (size_t(2) << 20))
+        text += mixedText() + "\r\n";
+    std::vector<size_t> writes;
+    WsStreamWriter writer({}, [&](std::string_view bytes) {
+        writes.push_back(bytes.size());
+        return writes.size() < 3;
+    });
+    EXPECT_FALSE(writer.Feed(text));
+    // Each write is a small part of the file, and none follows the failed one.
+    ASSERT_EQ(writes.size(), 3u);
+    for (const size_t n : writes)
+        EXPECT_LT(n, size_t(512) << 10);
+    EXPECT_FALSE(writer.Feed("more\r\n"));
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(writes.size(), 3u);
+}
+
 // A file made only of what the writer itself produces reads and writes back
 // byte for byte.
 TEST(WordStarRoundTrip, CanonicalFileIsByteIdentical)

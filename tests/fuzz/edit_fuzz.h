@@ -130,6 +130,7 @@ public:
     Outcome Run(const uint8_t *Data, size_t Size)
     {
         Outcome result;
+        Typed = 0;
         if (Size < 3)
             return result;
         const uint8_t setup = Data[0];
@@ -187,8 +188,10 @@ public:
             // Select all and copy doubles the text: a few such pairs make an
             // input whose cost grows as a power of two and reaches no new
             // code, so the script ends when the text passes a few thousand
-            // lines.
-            if (e.LineCount() > MaxScriptLines)
+            // lines. Runs of typed blanks at a narrow margin rewrap a
+            // paragraph that grows with every key: the script also ends
+            // after a few thousand typed characters.
+            if (e.LineCount() > MaxScriptLines || Typed > MaxTypedCharacters)
                 break;
             Step(e, Data, Size, i);
             if (std::string problems = e.InvariantProblems(); !problems.empty())
@@ -266,6 +269,8 @@ public:
 
 private:
     static constexpr int32_t MaxScriptLines = 1500;
+    static constexpr int32_t MaxTypedCharacters = 2000;
+    int32_t Typed = 0;
     QString FileName;
 
     struct ChecksOff {
@@ -310,8 +315,9 @@ private:
         e.KeystrokeMap = kmWordStar;
     }
 
-    static void Type(TEditor &e, char Ch)
+    void Type(TEditor &e, char Ch)
     {
+        ++Typed;
         e.KeystrokeMap = kmWordStar;
         e.PendingPrefix = 0;
         e.CharTyped(Ch, 1);

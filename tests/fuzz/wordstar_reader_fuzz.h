@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 inline void WordStarFuzzCheck(bool condition, const char *what)
@@ -49,6 +50,17 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     write.noSoftReturns = flags & 32;
     const WsWriteResult written = WriteWordStar(result.text, write);
     WordStarFuzzCheck(written.breakColumn >= 35 && written.breakColumn <= 250, "break column");
+    // Streamed in pieces of a size the flags choose, the same bytes.
+    const size_t step = size_t(1) + (size_t(flags >> 6) * 337);
+    std::string streamed;
+    WsStreamWriter stream(write, [&](std::string_view bytes) {
+        streamed.append(bytes);
+        return true;
+    });
+    for (size_t at = 0; at < result.text.size(); at += step)
+        stream.Feed(std::string_view(result.text).substr(at, step));
+    WordStarFuzzCheck(stream.Finish() && streamed == written.bytes && stream.BreakColumn() == written.breakColumn,
+                      "streamed as written whole");
     // The file written reads back without a problem: no embedded commands.
     const WsReadResult again = ReadWordStar(written.bytes, read);
     WordStarFuzzCheck(again.problems == 0, "written file reads without problems");

@@ -102,6 +102,29 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
     EXPECT_TRUE(modal.messages.empty());
 }
 
+// A document larger than the pieces a save streams in (a few MB) is saved
+// byte for byte, wherever the pieces end.
+TEST_F(FileRoundTripTest, ALargeDocumentIsSavedByteForByte)
+{
+    std::string text;
+    for (int i = 0; text.size() < (size_t(5) << 20); ++i)
+        text += std::string(i % 7 == 0 ? "\xB0\xB0\xB0" : "") + words(5 + i % 40)
+                + (i % 5 == 0 ? " Gr\x81\xE1" "e" : "") + (i % 11 == 0 ? "\r\n.PA" : "") + "\r\n";
+    for (const bool formatted : {false, true}) {
+        const std::string name = formatted ? "big.fmt" : "big.ws";
+        SCOPED_TRACE(name);
+        WsWriteOptions options;
+        options.unwrapped = formatted;
+        const std::string file = WriteWordStar(text, options).bytes;
+        Open(Fixture(name, file));
+        EXPECT_TRUE(e->Save());
+        const std::string saved = Bytes(name);
+        EXPECT_EQ(saved.size(), file.size());
+        EXPECT_TRUE(saved == file); // not printed: megabytes
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
 // "morvel /.ws readme": the document is a WordStar document until it is
 // saved under another name, so ^KS writes it back as one.
 TEST_F(FileRoundTripTest, AForcedExtensionChoosesTheWriterToo)
