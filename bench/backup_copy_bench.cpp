@@ -6,7 +6,9 @@
 // round types a key right after the tick (a user typing on before the copy
 // is taken): that key drops the copy, and its own time is what it holds the
 // window. The next ticks (the keys have paused) take a new copy, written with
-// both keys; the file is checked byte for byte in every round.
+// both keys; the file is checked byte for byte in every round. A third kind
+// types the key when nine tenths of the copy are taken (the most a change
+// drops).
 //
 // Reference, run beside it in every round: `cp` of the document's file (the
 // same size). Printed: the longest hold, the whole time until the copy was
@@ -42,6 +44,7 @@ public:
     std::string folder;
     std::string SettingsFolder() const override { return folder; }
     std::vector<std::string> ProgramFolders() const override { return {folder}; }
+    std::size_t CopyTaken() const { return BackupCopy.Taking ? BackupCopy.Bytes : 0; }
 };
 
 double now()
@@ -90,7 +93,8 @@ bool exists(const std::string &Path) { return std::ifstream(Path).good(); }
 // One backup: a key, the tick that starts the copy, a key right after (it
 // drops the copy; ticks take the next one), the event loop until the copy is
 // written.
-Round backupRound(BenchEditor &E, std::string Expected, const std::string &BackupPath, bool KeyAfter)
+// KeyAt: the part of the text taken when the key comes (negative: no key).
+Round backupRound(BenchEditor &E, std::string Expected, const std::string &BackupPath, double KeyAt)
 {
     std::remove(BackupPath.c_str());
     char c = 'q';
@@ -105,7 +109,14 @@ Round backupRound(BenchEditor &E, std::string Expected, const std::string &Backu
     double t = now();
     r.hold = t - start;
     double u = t;
+    const bool KeyAfter = KeyAt >= 0;
     if (KeyAfter) {
+        while (E.CopyTaken() > 0 && double(E.CopyTaken()) < KeyAt * double(Expected.size())) {
+            t = now();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            u = now();
+            r.hold = std::max(r.hold, u - t);
+        }
         if (!E.BackupInProgress()) {
             std::fprintf(stderr, "the copy did not start at the tick\n");
             std::exit(1);
@@ -205,11 +216,14 @@ int main(int argc, char **argv)
     // Questions of the first start (the language) are not the copy's.
     modal.messages.clear();
 
-    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keys, keyHolds, keyRatios;
+    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keys, keyHolds, keyRatios, lateKeys, lateHolds;
     for (int i = 0; i < rounds; ++i) {
-        const Round r = backupRound(*e, text, folder + "temp_bk.txt", false);
+        const Round r = backupRound(*e, text, folder + "temp_bk.txt", -1);
         const double cp = copyWithCp(path, dir.filePath("cp_copy.txt"));
-        const Round k = backupRound(*e, text, folder + "temp_bk.txt", true);
+        const Round k = backupRound(*e, text, folder + "temp_bk.txt", 0);
+        const Round l = backupRound(*e, text, folder + "temp_bk.txt", 0.9);
+        lateKeys.push_back(l.key);
+        lateHolds.push_back(l.hold);
         holds.push_back(r.hold);
         wholes.push_back(r.whole);
         cps.push_back(cp);
@@ -236,9 +250,12 @@ int main(int argc, char **argv)
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(holdRatios), median(holdRatios));
     std::printf("  written / cp                %8.2f / %8.2f\n", minimum(wholeRatios), median(wholeRatios));
     std::printf("  with a key right after the start:\n");
-    std::printf("  hold of that key            %8.1f / %8.1f ms\n", minimum(keys) * 1e3, median(keys) * 1e3);
+    std::printf("  hold of that key            %8.2f / %8.2f ms\n", minimum(keys) * 1e3, median(keys) * 1e3);
     std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(keyHolds) * 1e3, median(keyHolds) * 1e3);
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(keyRatios), median(keyRatios));
+    std::printf("  with a key when nine tenths are taken:\n");
+    std::printf("  hold of that key            %8.2f / %8.2f ms\n", minimum(lateKeys) * 1e3, median(lateKeys) * 1e3);
+    std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(lateHolds) * 1e3, median(lateHolds) * 1e3);
     std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     return 0;
 }
