@@ -70,6 +70,7 @@ void TBothEditor::DropBackupCopy(const TDocumentState *Changed)
     // copy restarted on the new text no longer answers to this warning.
     if (!BackupCopy.Taking || BackupCopy.Doc != Changed)
         return;
+    BackupWriter.Discard(std::move(BackupCopy.Text));
     ResetBackupCopy();
     Backup.CopyDropped();
 }
