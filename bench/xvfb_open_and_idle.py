@@ -1,12 +1,25 @@
 #!/usr/bin/env python3
 """The real program under Xvfb: how long opening a large file takes until its
-window with the text is on the screen (against `wc -l` of the same file, run in the same
+text is on the screen (against `wc -l` and vim of the same file, run in the same
 loop), and how much CPU an idle window uses (empty, and with the file loaded),
 read from /proc over an interval, and the program's peak memory (VmHWM) with
-and without the file.
+and without the file, and after the window was made narrower (the paragraphs
+wrap at the window's edge, so every line is wrapped again).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
-                                [--settle-seconds S]
+                                [--settle-seconds S] [--shots DIR] [--no-vim]
+
+The text counts as painted when a screenshot holds at least TEXT_ROWS pixel
+rows that each cross at least TEXT_ROW_STROKES more dark strokes (runs of dark
+pixels) than the same row of the bare screen: lines of text, not the caret,
+the menu bar, a frame or a dark area (the settled empty window must stay well
+below it, or the run fails). At the end of each run the screenshot of that moment is compared with
+the settled window of the same run: the rows must hold the same dark pixels
+(the caret and the status line aside), so the whole first screen of text was
+there. --shots DIR keeps both as PNG files. vim runs in a terminal of its own
+(a pseudo-terminal of 100x30) until the file's first lines are on it; without
+vim (or with --no-vim) that column is left out. Pass --idle-seconds 0 to skip
+the idle figures.
 
 The program runs as a new user in a temporary folder (its settings made by a
 batch conversion first), so the default file-type settings apply. The empty
@@ -23,15 +36,21 @@ temporary folder. A reference command that fails, or a window that never
 shows text, fails the run (exit status 1). Prints min and median of each
 figure and the load average.
 """
+import fcntl
 import os
+import pty
 import random
+import select
 import shutil
 import signal
 import statistics
+import struct
 import subprocess
 import sys
+import termios
 import tempfile
 import time
+import zlib
 
 WIDTH, HEIGHT = 800, 600
 USER_ENV = dict(os.environ)
@@ -65,22 +84,79 @@ def make_file(path):
         out.write("".join(chunk).encode())
 
 
-def dark_pixels(display):
-    """Dark pixels on the screen (the text), from an xwd dump of the root."""
+# A pixel row through a line of text crosses a dark stroke or two per
+# character; the caret, a scroll bar or a dark area add one or two, and the
+# menu bar is a dozen rows.
+TEXT_ROW_STROKES = 25
+TEXT_ROWS = 80
+
+
+def screenshot(display):
+    """The screen's green channel, one byte per pixel, row by row (None when
+    the screen cannot be read), from an xwd dump of the root."""
     dump = subprocess.run(["xwd", "-root", "-silent", "-display", display],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     if dump.returncode != 0:
-        return -1
+        return None
     data = dump.stdout
     header = [int.from_bytes(data[i:i + 4], "big") for i in range(0, 100, 4)]
     header_size, ncolors = header[0], header[19]
     # Bytes per pixel from the line length: xwd may say 24 bits for 4 bytes.
     stride = header[12] // max(header[4], 1)
-    if stride not in (3, 4):
-        return -1
+    if stride not in (3, 4) or header[4] != WIDTH:
+        return None
     pixels = data[header_size + ncolors * 12:]
     green = pixels[1::stride]
-    return green.translate(DARK).count(1)
+    return green if len(green) >= WIDTH * HEIGHT else None
+
+
+def dark_pixels(display):
+    """Dark pixels on the whole screen, -1 when it cannot be read."""
+    shot = screenshot(display)
+    return -1 if shot is None else shot.translate(DARK).count(1)
+
+
+def dark_rows(shot):
+    """The dark strokes each row crosses."""
+    dark = shot.translate(DARK)
+    return [dark.count(b"\0\1", y * WIDTH, (y + 1) * WIDTH) + dark[y * WIDTH] for y in range(HEIGHT)]
+
+
+def text_rows(rows, bare_rows):
+    """The rows that hold text: far more dark strokes than the bare screen's."""
+    return [y for y in range(HEIGHT) if rows[y] - bare_rows[y] >= TEXT_ROW_STROKES]
+
+
+def write_png(path, shot):
+    """A grey PNG of a screenshot, for looking at it."""
+    raw = b"".join(b"\0" + shot[y * WIDTH:(y + 1) * WIDTH] for y in range(HEIGHT))
+
+    def chunk(kind, body):
+        return (len(body).to_bytes(4, "big") + kind + body +
+                (zlib.crc32(kind + body) & 0xFFFFFFFF).to_bytes(4, "big"))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 0, 0, 0, 0)) +
+                  chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def start_xvfb():
+    """An X server of its own, on a display number no other server holds
+    (other runs may share the machine)."""
+    first = 100 + os.getpid() % 400
+    for number in range(first, first + 50):
+        if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
+            continue
+        display = ":%d" % number
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
+                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(200):
+            if xvfb.poll() is not None:
+                break
+            if dark_pixels(display) >= 0:
+                return xvfb, display
+            time.sleep(0.05)
+        stop(xvfb)
+    fail("Xvfb did not start")
 
 
 def cpu_ticks(pid):
@@ -123,27 +199,148 @@ def first_run(program, env, folder):
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
     if done.returncode != 0 or not os.path.exists(os.path.join(folder, "config", "morvel", "morvel.dta")):
         fail("the first run wrote no settings")
+    shutil.copytree(os.path.join(folder, "config", "morvel"), os.path.join(folder, "config", "morvel.first"))
 
 
 def start_program(program, display, args):
+    # Every run starts from the first run's settings: a run that ends keeps
+    # its window's place and size, which would move the next one.
+    config = os.path.join(USER_ENV["XDG_CONFIG_HOME"], "morvel")
+    shutil.rmtree(config, ignore_errors=True)
+    shutil.copytree(config + ".first", config)
     env = dict(USER_ENV, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
-    return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    log = open(os.path.join(USER_ENV["HOME"], "..", "program.log"), "wb")
+    return subprocess.Popen([program] + args, env=env, stdout=log, stderr=log)
+
+
+def ended(proc):
+    """Why the program is gone: its exit status and the end of its output."""
+    with open(os.path.join(USER_ENV["HOME"], "..", "program.log"), "rb") as f:
+        output = f.read()[-600:].decode(errors="replace")
+    return "exit status %s: %s" % (proc.returncode, output.strip())
 
 
 def wait_for_window(display, proc, bare, timeout=60.0):
-    """Seconds from now until the screen differs from the bare screen: the
-    program shows its window only after the file is loaded, so its first
-    paint is the text."""
+    """Seconds from now until the screen differs from the bare screen (the
+    window is up, with or without its text)."""
     start = time.monotonic()
     while time.monotonic() - start < timeout:
         if proc.poll() is not None:
-            fail("the program ended before it showed its window")
+            fail("the program ended before it showed its window (" + ended(proc) + ")")
         if abs(dark_pixels(display) - bare) > 2000:
             return time.monotonic() - start
         time.sleep(0.005)
+    fail("no window on the screen after %.0f s" % timeout)
+
+
+def wait_for_text(display, proc, bare_rows, shots, timeout=60.0):
+    """Seconds from now until the screen shows lines of text, and that screenshot."""
+    start = time.monotonic()
+    shot = None
+    while time.monotonic() - start < timeout:
+        if proc.poll() is not None:
+            fail("the program ended before it showed the text (" + ended(proc) + ")")
+        shot = screenshot(display)
+        if shot is not None and len(text_rows(dark_rows(shot), bare_rows)) >= TEXT_ROWS:
+            return time.monotonic() - start, shot
+        time.sleep(0.005)
+    if shots and shot is not None:
+        write_png(os.path.join(shots, "no-text.png"), shot)
     fail("no text on the screen after %.0f s" % timeout)
+
+
+def check_painted(first, settled, bare_rows, where):
+    """The screenshot taken when the text counted as painted holds the same
+    text as the settled window: each text row of the settled window has the
+    same dark pixels then, up to a few (the caret)."""
+    rows = text_rows(dark_rows(settled), bare_rows)
+    if len(rows) < TEXT_ROWS:
+        fail("the settled window shows no text (%d text rows), see %s" % (len(rows), where))
+    dark_first, dark_settled = first.translate(DARK), settled.translate(DARK)
+    differing = 0
+    for y in rows:
+        a = dark_first[y * WIDTH:(y + 1) * WIDTH]
+        b = dark_settled[y * WIDTH:(y + 1) * WIDTH]
+        if sum(1 for i in range(WIDTH) if a[i] != b[i]) > 4:
+            differing += 1
+    # Up to a text line's rows (the caret's line, a status field) may differ.
+    if differing > 20:
+        fail("%d of %d text rows differ between the first and the settled screenshot, see %s"
+             % (differing, len(rows), where))
+
+
+def wait_quiet(proc, timeout=120):
+    """Until a second passes with at most one clock tick of CPU."""
+    last = cpu_ticks(proc.pid)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(1.0)
+        now = cpu_ticks(proc.pid)
+        if now - last <= 1:
+            return
+        last = now
+
+
+def resize_window(display, proc):
+    """Makes the program's window narrower and waits until it has wrapped
+    its lines again."""
+    env = dict(os.environ, DISPLAY=display)
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    windows = found.stdout.split()
+    if not windows:
+        fail("no window of the program to resize")
+    for window in windows:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+        width, height = int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+        if width > 200 and height > 200:
+            subprocess.run(["xdotool", "windowsize", window, str(width * 2 // 3), str(height)], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            break
+    else:
+        fail("no window of the program to resize")
+    time.sleep(1.5)  # the rewrap waits for the resize to end
+    wait_quiet(proc)
+
+
+def vim_open(path, timeout=60.0):
+    """Seconds until vim in a terminal of its own shows the file's first lines."""
+    with open(path, "rb") as f:
+        head = f.read(4096).split(b"\r\n")
+    wanted = [line[:24] for line in head[:8] if len(line) >= 24]
+    master, slave = pty.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
+    env = dict(USER_ENV, TERM="xterm")
+    start = time.monotonic()
+    proc = subprocess.Popen(["vim", "--clean", "-n", path], stdin=slave, stdout=slave, stderr=slave,
+                            env=env, start_new_session=True)
+    os.close(slave)
+    seen = b""
+    elapsed = None
+    try:
+        while time.monotonic() - start < timeout:
+            ready, _, _ = select.select([master], [], [], 0.5)
+            if ready:
+                try:
+                    data = os.read(master, 65536)
+                except OSError:
+                    break
+                if not data:
+                    break
+                seen += data
+                if all(w in seen for w in wanted):
+                    elapsed = time.monotonic() - start
+                    break
+    finally:
+        proc.kill()
+        proc.wait()
+        os.close(master)
+    if elapsed is None:
+        fail("vim showed no text of the file")
+    return elapsed
 
 
 # Qt's thread pool (used at start-up for images) lets its idle threads end 30 s
@@ -182,13 +379,14 @@ def stop(proc):
 
 
 def summary(name, values, unit):
-    print("%-28s min %9.4f  median %9.4f  max %9.4f %s  (%d runs)" %
-          (name, min(values), statistics.median(values), max(values), unit, len(values)))
+    if values:
+        print("%-34s min %9.4f  median %9.4f  max %9.4f %s  (%d runs)" %
+              (name, min(values), statistics.median(values), max(values), unit, len(values)))
 
 
 def main():
     args = sys.argv[1:]
-    runs, idle_seconds, settle = 5, 10.0, 12.0
+    runs, idle_seconds, settle, shots, use_vim = 5, 10.0, 12.0, None, True
     if "--runs" in args:
         i = args.index("--runs")
         runs = int(args[i + 1])
@@ -201,12 +399,23 @@ def main():
         i = args.index("--settle-seconds")
         settle = float(args[i + 1])
         del args[i:i + 2]
+    if "--shots" in args:
+        i = args.index("--shots")
+        shots = os.path.abspath(args[i + 1])
+        os.makedirs(shots, exist_ok=True)
+        del args[i:i + 2]
+    if "--no-vim" in args:
+        args.remove("--no-vim")
+        use_vim = False
     if not args:
         fail(__doc__)
     program = os.path.abspath(args[0])
-    for tool in ("Xvfb", "xwd", "wc"):
+    for tool in ("Xvfb", "xwd", "wc", "xdotool"):
         if not shutil.which(tool):
             fail(tool + " is not installed")
+    if use_vim and not shutil.which("vim"):
+        print("vim is not installed: no vim figures")
+        use_vim = False
     folder = tempfile.mkdtemp(prefix="morvel-xvfb-")
     try:
         global USER_ENV
@@ -215,60 +424,89 @@ def main():
         path = args[1] if len(args) > 1 else os.path.join(folder, "big.txt")
         if len(args) < 2:
             make_file(path)
-        display = ":%d" % (90 + os.getpid() % 9)
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
-                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        size = os.path.getsize(path)
+        xvfb, display = start_xvfb()
         try:
-            for _ in range(200):
-                if dark_pixels(display) >= 0:
-                    break
-                time.sleep(0.05)
-            else:
-                fail("Xvfb did not start")
-            bare = dark_pixels(display)
-            # The empty window and its idle CPU.
+            bare_shot = screenshot(display)
+            bare = bare_shot.translate(DARK).count(1)
+            bare_rows = dark_rows(bare_shot)
+            # The empty window: its idle CPU and its memory; its screenshot
+            # shows that the caret and the menu bar do not count as text.
             empty_cpu, empty_peak, empty_open = [], [], []
-            for _ in range(runs):
+            for run in range(runs):
                 start = time.monotonic()
                 proc = start_program(program, display, [os.path.join(folder, "new.txt")])
                 wait_for_window(display, proc, bare)
                 empty_open.append(time.monotonic() - start)
-                empty_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
+                if idle_seconds > 0:
+                    empty_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
+                else:
+                    time.sleep(1.0)
+                    wait_quiet(proc)
                 empty_peak.append(peak_kb(proc.pid))
+                if run == 0:
+                    shot = screenshot(display)
+                    if shot is None:
+                        fail("no screenshot of the empty window")
+                    if shots:
+                        write_png(os.path.join(shots, "empty.png"), shot)
+                    empty_text = len(text_rows(dark_rows(shot), bare_rows))
+                    if empty_text >= TEXT_ROWS // 3:
+                        fail("the empty window has %d rows that would count as text" % empty_text)
                 stop(proc)
                 time.sleep(0.5)
-            wc, opened, loaded_cpu, loaded_peak = [], [], [], []
-            for _ in range(runs):
+            wc, vim, opened, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], []
+            for run in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
                 wc.append(time.monotonic() - start)
                 if done.returncode != 0:
                     fail("wc -l failed")
+                if use_vim:
+                    vim.append(vim_open(path))
                 start = time.monotonic()
                 proc = start_program(program, display, [path])
-                wait_for_window(display, proc, bare)
-                opened.append(time.monotonic() - start)
-                loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
+                seconds, first = wait_for_text(display, proc, bare_rows, shots)
+                opened.append(seconds)
+                if idle_seconds > 0:
+                    loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
+                else:
+                    time.sleep(1.0)
+                    wait_quiet(proc)
+                settled = screenshot(display)
+                where = "the screenshots"
+                if shots:
+                    where = os.path.join(shots, "open-%d-*.png" % run)
+                    write_png(os.path.join(shots, "open-%d-first.png" % run), first)
+                    write_png(os.path.join(shots, "open-%d-settled.png" % run), settled)
+                check_painted(first, settled, bare_rows, where)
                 loaded_peak.append(peak_kb(proc.pid))
+                resize_window(display, proc)
+                resized_peak.append(peak_kb(proc.pid))
+                if shots:
+                    write_png(os.path.join(shots, "open-%d-resized.png" % run), screenshot(display))
                 stop(proc)
                 time.sleep(0.5)
         finally:
             stop(xvfb)
-        print("file: %s (%d bytes)" % (path, os.path.getsize(path)))
+        print("file: %s (%d bytes)" % (path, size))
         summary("wc -l", wc, "s")
+        summary("vim until text shown", vim, "s")
         summary("start, empty window shown", empty_open, "s")
         summary("open until text painted", opened, "s")
-        ratios = [o / w for o, w in zip(opened, wc)]
-        summary("open / wc -l", ratios, "x")
-        size = os.path.getsize(path)
+        summary("open / wc -l", [o / w for o, w in zip(opened, wc)], "x")
+        summary("open / vim", [o / v for o, v in zip(opened, vim)], "x")
         summary("peak memory, empty window", [k / 1024 for k in empty_peak], "MB")
         summary("peak memory, file loaded", [k / 1024 for k in loaded_peak], "MB")
-        base = min(empty_peak)
+        summary("peak memory, after a resize", [k / 1024 for k in resized_peak], "MB")
+        base = statistics.median(empty_peak)
         summary("peak over empty / file size", [(k - base) * 1024 / size for k in loaded_peak], "x")
+        summary("after resize over empty / file", [(k - base) * 1024 / size for k in resized_peak], "x")
+        summary("resize adds / file size", [(r - k) * 1024 / size for r, k in zip(resized_peak, loaded_peak)], "x")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
-        print("load average: %.2f %.2f %.2f" % os.getloadavg())
-        if max(empty_cpu + loaded_cpu) >= 0.05:
+        print("load average: %s" % open("/proc/loadavg").read().strip())
+        if empty_cpu and max(empty_cpu + loaded_cpu) >= 0.05:
             print("idle CPU at or above 0.05% in a run")
     finally:
         shutil.rmtree(folder, ignore_errors=True)

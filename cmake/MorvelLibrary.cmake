@@ -1,3 +1,16 @@
+# morvel_reuse_pch(TARGET [FROM]): TARGET compiles with the precompiled header
+# built by FROM (default: the shared Qt one of the root CMakeLists.txt).
+function(morvel_reuse_pch target)
+  if(NOT MORVEL_PCH)
+    return()
+  endif()
+  set(_from morvel_pch)
+  if(ARGC GREATER 1)
+    set(_from ${ARGV1})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_from})
+endfunction()
+
 # morvel_library(NAME DEPS...): a static library of every source in the
 # calling folder. Sources are globbed so that adding a file needs no edit here.
 function(morvel_library name)
@@ -9,6 +22,7 @@ function(morvel_library name)
     add_library(${name} STATIC ${_sources} ${_headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN} Qt6::Core Qt6::Gui Qt6::Widgets)
+    morvel_reuse_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -22,8 +36,22 @@ function(morvel_test name)
   if(NOT _sources)
     return()
   endif()
-  add_executable(test_${name} ${_sources})
+  # Files that share a fixture header sit side by side, so that a unity batch
+  # compiles the fixture, and the test templates it instantiates, once.
+  set(_keyed)
+  foreach(_source ${_sources})
+    file(STRINGS ${_source} _fixture REGEX "^#include \"tests/[a-z_]+/[a-z_]+\\.h\"" LIMIT_COUNT 1)
+    string(REGEX REPLACE "^#include \"(.*)\".*" "\\1" _fixture "${_fixture}")
+    list(APPEND _keyed "${_fixture}|${_source}")
+  endforeach()
+  list(SORT _keyed)
+  list(TRANSFORM _keyed REPLACE "^[^|]*\\|" "")
+  add_executable(test_${name} ${_keyed})
+  if(CMAKE_UNITY_BUILD)
+    set_target_properties(test_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${MORVEL_TEST_UNITY_BATCH_SIZE})
+  endif()
   target_link_libraries(test_${name} PRIVATE morvel_testsupport ${ARGN})
+  morvel_reuse_pch(test_${name} morvel_testsupport)
   # In a unity batch every test file is an included file, so GCC takes a
   # fixture in an anonymous namespace, and the test classes GoogleTest derives
   # from it, for a header's types of mixed linkage. Each file alone is sound.

@@ -92,5 +92,14 @@ void TWrapEditor::ForgetLastMovedBlock()
 bool TWrapEditor::LoadFromFile(const QString &FileName)
 {
     ForgetLastMovedBlock();
-    return TEditor::LoadFromFile(FileName);
+    ForgetLoadedWrap();
+    FlushWorkLine();
+    const bool empty = LineCount() == 1 && LineLength(FirstLine()) == 0;
+    if (!TEditor::LoadFromFile(FileName))
+        return false;
+    // Where the text held TABs, wrapping the lines again may break the
+    // blanks they became elsewhere than reading did.
+    if (empty && !UnwrappedMode && !LastFileReadTabs)
+        LoadedWrap = CurrentWrapMargins();
+    return true;
 }

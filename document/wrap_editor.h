@@ -62,6 +62,9 @@ public:
     // Answers True when a CR LF after Ch in inserted text ends its line hard.
     virtual bool IsSoftLineEnd(unsigned char Ch);
     virtual void RewrapAll();
+    // A change of the settings that wrapping follows (a profile): the next
+    // RewrapAll wraps even a text that was just loaded.
+    void ForgetLoadedWrap() { LoadedWrap.Revision = 0; }
     virtual void BeforeReinsertText(std::string &Buffer, int32_t &Length);
     virtual void CalcWindowMargin();
     virtual void MarginFromLine(const std::string &LineText, bool First);
@@ -181,6 +184,17 @@ protected:
     void InvalidateParagraphCache();
     // The window width another view gave this view's window (-1: none pending).
     int HandedOverWidth = -1;
+    // A document just read from a file is wrapped already: the margins it was
+    // wrapped at, and the document's revision then (0: none). The first
+    // RewrapAll at the same margins (a font that fits as many columns) keeps
+    // it, instead of wrapping every line again.
+    struct TLoadedWrap {
+        uint64_t Revision = 0;
+        int32_t WindowMargin = 0;
+        int32_t WrapMargin = 0;
+    };
+    TLoadedWrap LoadedWrap;
+    TLoadedWrap CurrentWrapMargins();
 
     // Line positions inside a paragraph, by record: the workers behind the
     // numbered queries above.

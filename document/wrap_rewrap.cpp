@@ -4,8 +4,30 @@
 // and markers stay on the same text.
 #include "document/wrap_editor.h"
 
+TWrapEditor::TLoadedWrap TWrapEditor::CurrentWrapMargins()
+{
+    // The margins as a rewrap takes them at the document's start; the view's
+    // own margins stay as they are.
+    const int32_t windowMargin = WindowMargin;
+    const int32_t wrapMargin = WrapMargin;
+    CalcWindowMargin();
+    UpdateRightMargin(FirstLine());
+    const TLoadedWrap now{Doc().Revision, WindowMargin, WrapMargin};
+    WindowMargin = windowMargin;
+    WrapMargin = wrapMargin;
+    return now;
+}
+
 void TWrapEditor::RewrapAll()
 {
+    if (LoadedWrap.Revision != 0) {
+        const TLoadedWrap loaded = LoadedWrap;
+        ForgetLoadedWrap();
+        const TLoadedWrap now = CurrentWrapMargins();
+        if (loaded.Revision == now.Revision && loaded.WindowMargin == now.WindowMargin
+            && loaded.WrapMargin == now.WrapMargin)
+            return;
+    }
     // A new margin (a font, a window width) moves line breaks, not text: the
     // history stays, behind one step that gives back the lines as they broke
     // before, so that the older steps find their lines again.

@@ -990,6 +990,9 @@ public:
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;
+    // The text last read held a TAB (expanded as it was read, where a
+    // rewrap of the lines may break the blanks elsewhere).
+    bool LastFileReadTabs = false;
     QString PendingBackupName; // the backup the save in progress makes
 
 private:

@@ -7,6 +7,7 @@
 #include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
+#include "editor/line_numbers.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages.h"
 #include "frame/files.h"
@@ -103,6 +104,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
     ShowStatusText(toQString(LanguageTexts[176], false) + name);
     SetFileName(name);
     bool result = false;
+    LastFileReadTabs = false;
     {
         WaitCursor hourglass;
         std::string buffer;
@@ -118,7 +120,11 @@ bool TEditor::LoadFromFile(const QString &FileName)
             if (HasOption(eoOverwriteBlock))
                 DeleteMarkedBlock();
             TLineX end;
+            LastFileReadTabs = std::memchr(buffer.data(), '\t', size_t(length)) != nullptr;
             ReadOnceInput readOnce(*this, buffer);
+            // Every line comes new: the caches that follow changes line by
+            // line are told once, not for each line read.
+            const TWholeTextChange wholeText(Doc());
             InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
         }
     }

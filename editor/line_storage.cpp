@@ -138,10 +138,19 @@ public:
     uint32_t allocate(std::size_t size, unsigned char *&block)
     {
         size = roundToGranule(size, MinBlock);
-        if (uint32_t h = Free[size]) {
+        if (uint32_t h = pop(size)) {
             block = at(h);
             MORVEL_UNPOISON(block, size);
-            std::memcpy(&Free[size], block, sizeof(uint32_t));
+            ++Live;
+            return h;
+        }
+        // Else the smallest larger free block, cut to size: what a rewrap
+        // freed is taken again by the lines it makes, whatever their length.
+        if (const std::size_t larger = smallestFreeFrom(size + roundToGranule(MinBlock, MinBlock))) {
+            const uint32_t h = pop(larger);
+            push(h + uint32_t(size), larger - size);
+            block = at(h);
+            MORVEL_UNPOISON(block, size);
             ++Live;
             return h;
         }
@@ -157,13 +166,26 @@ public:
 
     void free(uint32_t h, std::size_t size)
     {
-        size = roundToGranule(size, MinBlock);
-        unsigned char *block = at(h);
-        std::memcpy(block, &Free[size], sizeof(uint32_t));
-        Free[size] = h;
-        MORVEL_POISON(block, size);
+        push(h, roundToGranule(size, MinBlock));
         if (--Live == 0)
             restart();
+    }
+
+    // Whether a block can be shortened where it lies: the rest must be
+    // large enough to be a free block of its own.
+    static bool canShrink(std::size_t oldSize, std::size_t newSize)
+    {
+        oldSize = roundToGranule(oldSize, MinBlock);
+        newSize = roundToGranule(newSize, MinBlock);
+        return newSize < oldSize && oldSize - newSize >= roundToGranule(MinBlock, MinBlock);
+    }
+    // The rest becomes a block of its own, freed at once.
+    void shrink(uint32_t h, std::size_t oldSize, std::size_t newSize)
+    {
+        oldSize = roundToGranule(oldSize, MinBlock);
+        newSize = roundToGranule(newSize, MinBlock);
+        ++Live;
+        free(h + uint32_t(newSize), oldSize - newSize);
     }
 
     std::size_t live() const { return Live; }
@@ -183,6 +205,42 @@ private:
         return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
     }
 
+    // The free lists, and a bit per size that says whether its list holds a block.
+    void push(uint32_t h, std::size_t size)
+    {
+        unsigned char *block = at(h);
+        // The rest of a block cut to size is still poisoned: the link needs room.
+        MORVEL_UNPOISON(block, sizeof(uint32_t));
+        std::memcpy(block, &Free[size], sizeof(uint32_t));
+        Free[size] = h;
+        MORVEL_POISON(block, size);
+        Sizes[size / 64] |= uint64_t(1) << (size % 64);
+    }
+    uint32_t pop(std::size_t size)
+    {
+        const uint32_t h = Free[size];
+        if (!h)
+            return 0;
+        unsigned char *block = at(h);
+        MORVEL_UNPOISON(block, sizeof(uint32_t));
+        std::memcpy(&Free[size], block, sizeof(uint32_t));
+        if (!Free[size])
+            Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
+        return h;
+    }
+    // The smallest size from Least on whose list holds a block; 0: none.
+    std::size_t smallestFreeFrom(std::size_t least) const
+    {
+        for (std::size_t word = least / 64; word < sizeof Sizes / sizeof *Sizes; ++word) {
+            uint64_t bits = Sizes[word];
+            if (word == least / 64)
+                bits &= ~uint64_t(0) << (least % 64);
+            if (bits)
+                return word * 64 + std::size_t(__builtin_ctzll(bits));
+        }
+        return 0;
+    }
+
     void newChunk()
     {
         // Entry 0 of the table stays empty: no block may have the handle 0.
@@ -196,6 +254,7 @@ private:
     void restart()
     {
         std::memset(Free, 0, sizeof Free);
+        std::memset(Sizes, 0, sizeof Sizes);
         if (Used == 0)
             return;
         for (std::size_t i = 2; i <= Used; ++i) {
@@ -208,6 +267,7 @@ private:
     }
 
     uint32_t Free[MaxPooled + 1] = {};
+    uint64_t Sizes[MaxPooled / 64 + 1] = {};
     std::size_t Used = 0;   // chunks in the table, from entry 1 on
     std::size_t Offset = 0; // where the next block is carved in the last one
     std::size_t Limit = LineTextHandles::MaxChunks - 1;
@@ -339,7 +399,18 @@ void TLineText::assign(std::string_view Text)
         throw std::bad_alloc();
     uint32_t handle = Handle;
     unsigned char *block = const_cast<unsigned char *>(Handle ? this->block() : nullptr);
-    if (!handle || size() != n) {
+    const std::size_t old = size();
+    // Shorter text stays in its block and the rest of the block is freed, so
+    // that a rewrap that moves words to the next line takes no new block
+    // (freed blocks are reused by exact size only).
+    if (handle && !(handle & LineTextHandles::LongBit) && n < old && old < LongTextMark
+        && blockSize(old) <= MaxPooled && TTextPool::canShrink(blockSize(old), blockSize(n))) {
+        std::memmove(block + 1, Text.data(), n);
+        block[0] = static_cast<unsigned char>(n);
+        texts().shrink(handle, blockSize(old), blockSize(n));
+        return;
+    }
+    if (!handle || old != n) {
         // Text may be a piece of this line's own text: keep it until copied.
         // Blocks never move, so it stays where it is while another is taken.
         handle = AllocateTextBlock(blockSize(n), block);

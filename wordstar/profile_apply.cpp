@@ -61,6 +61,9 @@ int TWordstarEditor::FindProfileForFile(const QString &Name)
 
 void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool ApplyFeeling)
 {
+    // The profile says how text wraps: what was loaded before is no longer
+    // known to be wrapped as it says.
+    ForgetLoadedWrap();
     int index = 0;
     bool unwrapped = false;
     if (ForceOwnTxt) {

@@ -54,6 +54,22 @@ void TWordstarEditor::ProcessStartupCommandLine()
     Initialising = false;
 }
 
+void TWordstarEditor::ProcessStartupOnce()
+{
+    if (StartupProcessed)
+        return;
+    StartupProcessed = true;
+    ProcessStartupCommandLine();
+}
+
+bool TWordstarEditor::StartupNamesFile() const
+{
+    std::vector<std::string> arguments;
+    for (const QString &argument : StartupArguments)
+        arguments.push_back(FileNameBytes(argument).toStdString());
+    return !ParseStartupArguments(arguments).fileName.empty();
+}
+
 void TWordstarEditor::StartupOpenDocument(const QString &Name)
 {
     // A name that no file has yet starts a new document under it.

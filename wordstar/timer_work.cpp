@@ -26,7 +26,7 @@ void TWordstarEditor::TimerTick()
 void TWordstarEditor::WordstarTimerWork(int32_t Tick)
 {
     if (Tick == 1)
-        ProcessStartupCommandLine();
+        ProcessStartupOnce();
 
     const TConstFileTypeProfile p = Profile();
     if ((p.IdleCross() && CursorRestTicks() > p.IdleCrossSeconds() * 4) ||

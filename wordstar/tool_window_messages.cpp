@@ -76,7 +76,7 @@ void TWordstarEditor::UserMessage4(TLMessage &Msg)
             window->SetMacroLabel(MacroModifier, MacroKeyNumber, MacroTitle);
         break;
     case ecStartupArgs:
-        ProcessStartupCommandLine();
+        ProcessStartupOnce();
         break;
     case ecCopyHeadings:
         FillContents(false, false);

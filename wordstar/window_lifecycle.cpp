@@ -17,6 +17,10 @@ void TWordstarEditor::SetupShow()
     FormatterCountdown = -1;
     LoadSettings();
     Initialising = wasInitialising;
+    // A file named on the start-up line is read as soon as the window is up,
+    // not a timer tick later: its first paint is the text.
+    if (Form && GetMainEditor() && !StartupProcessed && StartupNamesFile())
+        PostMsg(Form->Handle(), umEditorCommand, ecStartupArgs, 0);
 }
 
 TWordstarEditor *TWordstarEditor::OpenAdditionalView()

@@ -133,6 +133,12 @@ public:
     bool CanCloseWindow() override;
     void PageChanged() {}
     void ProcessStartupCommandLine();
+    // The start-up line once: posted right after the first show when it names
+    // a file, so that the text is in before the window's first paint, else
+    // on the first timer tick.
+    void ProcessStartupOnce();
+    bool StartupNamesFile() const;
+    bool StartupProcessed = false;
     void TimerTick() override;
     // The WordStar layer's share of a timer tick; Tick is the view's tick
     // counter (1 on the first tick).

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -443,4 +447,76 @@ TEST(WrapRewrapInPlace, UnwrappedLinesKeepCursorBlockAndMarkersOnTheirText)
     ASSERT_TRUE(e->GetBlockText(blockAfter, length));
     EXPECT_EQ(blockAfter, blockBefore);
     EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+// A document just read from a file is wrapped already: a rewrap at the same
+// margins (a font that fits as many columns, chosen again after the load)
+// keeps its lines, which is what wrapping them again gives; at another
+// margin, or once the text changed, the rewrap wraps.
+TEST(WrapRewrapInPlace, ALoadedDocumentIsWhatARewrapAtItsMarginsGives)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("loaded.ws");
+    auto write = [&](const std::string &bytes) {
+        std::ofstream(name.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    auto load = [&](int32_t window) {
+        std::unique_ptr<DotReflowEditor> e(makeComponent<DotReflowEditor>());
+        e->resize(800, 600);
+        e->FixedWindow = window;
+        EXPECT_TRUE(e->LoadFromFile(name));
+        return e;
+    };
+    auto linesOf = [](TWrapEditor &e) {
+        e.FlushWorkLine();
+        std::ostringstream out;
+        for (PLine l = e.FirstLine(); l; l = l->Next)
+            out << Row{e.LineText(l), !e.IsParagraphEnd(l), !e.IsParagraphEnd(l) && e.IsForcedBreak(l)} << '\n';
+        return out.str();
+    };
+    int kept = 0;
+    for (uint32_t run = 0; run < 600; ++run) {
+        // Each document twice: as made, and with its TABs made blanks.
+        const uint32_t seed = 1 + run / 2;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << (run % 2 ? " without TABs" : ""));
+        const DocumentSpec d = randomDocument(seed);
+        static const char *switches[] = {".AW OFF", ".aw on", ".BE", ".BA", ".BD", ".AW 1"};
+        std::string bytes;
+        uint32_t k = seed;
+        for (const Row &r : d.rows)
+            bytes += (r.text.rfind(".W", 0) == 0 ? std::string(switches[k++ % 6]) : r.text) + "\r\n";
+        if (run % 2)
+            std::replace(bytes.begin(), bytes.end(), '\t', ' ');
+        write(bytes);
+        const int32_t window = std::max(d.margins[0], 20);
+        auto loaded = load(window);
+        auto rewrapped = load(window);
+        ASSERT_TRUE(rewrapped->RewrapInPlace());
+        const uint64_t revision = loaded->Doc().Revision;
+        loaded->RewrapAll();
+        // Where reading expanded TABs, the lines are wrapped again.
+        const bool tabs = bytes.find('\t') != std::string::npos;
+        EXPECT_EQ(loaded->Doc().Revision == revision, !tabs);
+        kept += !tabs;
+        ASSERT_EQ(linesOf(*loaded), linesOf(*rewrapped));
+        EXPECT_EQ(loaded->CursorPos(), rewrapped->CursorPos());
+        EXPECT_EQ(loaded->Modified(), rewrapped->Modified());
+        ASSERT_TRUE(CheckEditorInvariants(*loaded));
+    }
+    EXPECT_GT(kept, 300);
+    // Another margin after the load wraps again.
+    write("one two three four five six seven eight nine ten eleven twelve\r\n");
+    auto narrower = load(40);
+    narrower->FixedWindow = 20;
+    narrower->RewrapAll();
+    EXPECT_EQ(rows(*narrower), (std::vector<Row>{Soft("one two three four "), Soft("five six seven eight "),
+                                                 Soft("nine ten eleven "), Hard("twelve"), Hard("")}));
+    // So does a change of the text after the load.
+    auto changed = load(40);
+    changed->ReplaceLineAt(1, "one two three four five six seven eight nine ten eleven twelve thirteen");
+    changed->RewrapAll();
+    EXPECT_EQ(rows(*changed), (std::vector<Row>{Soft("one two three four five six seven eight "),
+                                                Soft("nine ten eleven twelve thirteen nine ten "),
+                                                Hard("eleven twelve"), Hard("")}));
 }

@@ -122,13 +122,68 @@ TEST(LineStorage, RunningOutOfRoomThrowsAndKeepsEveryText)
     EXPECT_TRUE(texts[filled].empty());
     // A line that grows past the room keeps its old text.
     ASSERT_GT(filled, 0u);
-    EXPECT_THROW(texts[0] = textOf(7, 200), std::bad_alloc);
+    EXPECT_THROW(texts[0] = textOf(7, 255), std::bad_alloc);
     for (std::size_t i = 0; i < filled; ++i)
         ASSERT_EQ(std::string(texts[i]), textOf(i, 250)) << "text " << i;
+    // A shorter text needs no room: it stays in its block.
+    texts[0] = textOf(7, 200);
+    EXPECT_EQ(std::string(texts[0]), textOf(7, 200));
     // Freed room is taken again.
     texts[1].clear();
     texts[filled] = textOf(1, 250);
     EXPECT_EQ(std::string(texts[filled]), textOf(1, 250));
+}
+
+// Lines made shorter (a rewrap at a narrower margin) keep their blocks and
+// give the rest back: the words that moved to new lines take that room, so
+// the storage does not grow.
+TEST(LineStorage, ShorterTextStaysInItsBlockAndTheRestIsTakenAgain)
+{
+    const std::size_t count = 60000; // about 12 MB: several chunks
+    std::vector<std::string> expected(count * 2);
+    std::vector<TLineText> texts(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        expected[i] = textOf(i, 200);
+        texts[i] = expected[i];
+    }
+    const std::size_t filled = LineStorageBytes();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Half of them from a piece of their own text, which the rest of the
+        // block overlaps.
+        const std::string_view own = texts[i];
+        expected[i] = expected[i].substr(i % 2 ? 100 : 0, 96);
+        texts[i] = own.substr(i % 2 ? 100 : 0, 96);
+    }
+    for (std::size_t i = count; i < 2 * count; ++i) {
+        expected[i] = textOf(i, 103); // a block of the size of each rest
+        texts[i] = expected[i];
+    }
+    EXPECT_LE(LineStorageBytes(), filled);
+    for (std::size_t i = 0; i < 2 * count; ++i)
+        ASSERT_EQ(std::string(texts[i]), expected[i]) << "text " << i;
+}
+
+// Freed blocks are cut to size for shorter texts when none of their own size
+// is free: lines rewrapped narrower take the room wider lines gave back.
+TEST(LineStorage, FreedLongerBlocksAreCutForShorterTexts)
+{
+    const std::size_t count = 30000; // about 6 MB: more than one chunk
+    TLineText kept(textOf(0, 10)); // the storage stays in use throughout
+    std::vector<TLineText> wide(count);
+    for (std::size_t i = 0; i < count; ++i)
+        wide[i] = textOf(i, 199);
+    const std::size_t filled = LineStorageBytes();
+    wide.clear();
+    std::vector<std::string> expected(2 * count);
+    std::vector<TLineText> narrow(2 * count);
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        expected[i] = textOf(i, 95);
+        narrow[i] = expected[i];
+    }
+    EXPECT_LE(LineStorageBytes(), filled);
+    for (std::size_t i = 0; i < 2 * count; ++i)
+        ASSERT_EQ(std::string(narrow[i]), expected[i]) << "text " << i;
+    EXPECT_EQ(std::string(kept), textOf(0, 10));
 }
 
 TEST(LineStorage, FlagsAndOpenShareTheRecordWithoutTouchingEachOther)

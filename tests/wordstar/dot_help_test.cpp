@@ -9,9 +9,9 @@
 
 namespace {
 
-class Lines final : public PageLineSource {
+class HelpLines final : public PageLineSource {
 public:
-    explicit Lines(std::vector<std::string> l) : lines(std::move(l)) {}
+    explicit HelpLines(std::vector<std::string> l) : lines(std::move(l)) {}
     int32_t LineCount() const override { return int32_t(lines.size()); }
     std::string_view LineText(int32_t n) const override { return lines[std::size_t(n - 1)]; }
     bool HasSoftEnd(int32_t) const override { return false; }
@@ -109,14 +109,14 @@ TEST(DotTooltips, FirstMatchGivesTheHint)
         {"left of the text", {".PL 66"}, 1, 0, false, ""},
     };
     for (const TooltipRow &row : rows) {
-        const Lines lines(row.lines);
+        const HelpLines lines(row.lines);
         EXPECT_EQ(DotTooltip(lines, row.line, row.col, row.heading, help, 0), row.hint) << row.id;
     }
 }
 
 TEST(DotTooltips, GermanTexts)
 {
-    const Lines lines({"a\x13" "b", ".XX := .PA", ".XX"});
+    const HelpLines lines({"a\x13" "b", ".XX := .PA", ".XX"});
     EXPECT_EQ(DotTooltip(lines, 1, 2, false, {}, 1), "Drucksteuerzeichen ^PS");
     EXPECT_EQ(DotTooltip(lines, 3, 1, false, {}, 1), "Punktbefehlmakro .XX :=  .PA");
     EXPECT_EQ(DotTooltip(lines, 1, 1, true, {}, 1), "\xDC" "berschrift von Kapitel ");

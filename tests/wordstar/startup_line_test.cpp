@@ -3,7 +3,10 @@
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include "tests/support/case_names.h"
+#include "tests/support/hand_timers.h"
 #include "frame/files.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,33 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"NoNameOpenDialog", {}, false, {"dialog", "menus"}},
         StartupCase{"LoneBatchSwitchIsNoName", {"/HTML"}, false, {"dialog", "menus"}}),
     CaseName());
+
+// A file named on the start-up line is read as soon as the window is up, so
+// that its first paint is the text; the first tick does not read it again. A
+// line that names no file waits for the tick, as before.
+TEST_F(WordstarTest, StartupFileOpensOnceTheWindowIsUpWithoutWaitingForATick)
+{
+    MarkEnglish();
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a file named" : "no file named");
+        auto *form = new tEditorForm;
+        setApplicationMainForm(form);
+        auto *e = MakeEditor(form);
+        e->StartupArguments = named ? QStringList{"/PAR:3", "a.ws"} : QStringList{};
+        form->show();
+        StopRealTimers(form);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(e->TickCount, 0);
+        const std::vector<std::string> opened{"open:a.ws:2", "post:1:3", "menus"};
+        EXPECT_EQ(e->calls, named ? opened : std::vector<std::string>{});
+        e->TimerTick();
+        e->TimerTick();
+        const std::vector<std::string> onTick{"dialog", "menus"};
+        EXPECT_EQ(e->calls, named ? opened : onTick);
+        setApplicationMainForm(nullptr);
+        delete form;
+    }
+}
 
 TEST_F(WordstarTest, StartupSwitchesAreReadFromTheArguments)
 {
