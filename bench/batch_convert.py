@@ -28,10 +28,10 @@ import hashlib
 import os
 import random
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
+
+from bench_support import fail, headless_env, timed
 
 SWITCHES = ["/UTF8TEXT", "/OEMTEXT", "/ANSITEXT", "/HTML"]
 TARGET = {"/UTF8TEXT": 2.0, "/OEMTEXT": 2.0, "/ANSITEXT": 2.0, "/HTML": 3.0}
@@ -71,11 +71,6 @@ WORDS = ["Morvel", "writes", "texts", "the", "line", "and", "paragraph", "editor
 
 UMLAUT_WORDS = [b"\x1b\x81\x1cber", b"Gr\x1b\x94\x1c\x1b\xe1\x1ce", b"T\x1b\x81\x1cr", b"\x1b\x8e\x1cnderung",
                 b"Caf\x1b\x82\x1c!"]
-
-
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def pool_of_lines(rnd, count, make):
@@ -149,15 +144,6 @@ def make_inputs(folder, size):
     return {"plain": plain, "ws": ws}
 
 
-def timed(args, stdout=subprocess.DEVNULL, env=None):
-    start = time.perf_counter()
-    done = subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, env=env)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
-    return elapsed
-
-
 def digest(path):
     h = hashlib.sha256()
     with open(path, "rb") as f:
@@ -200,13 +186,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
         inputs = make_inputs(folder, megabytes * 1_000_000)
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_MODAL_SCRIPT"):
-            env.pop(name, None)
-        env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        env = headless_env(folder, unset=("MORVEL_MODAL_SCRIPT",))
         reference = os.path.join(folder, "iconv.txt")
 
         # The first run writes the settings; it is not timed.

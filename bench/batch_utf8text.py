@@ -15,10 +15,10 @@ median of each and the ratio of the medians, and the load average.
 import os
 import random
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
+
+from bench_support import fail, headless_env, timed
 
 # Code page 850 letters that code page 1252 has too (so the conversion's
 # route through it keeps them): ü é ä à å ç ê ë è ï î Ä Å É æ Æ ô ö ò û ù Ö Ü ß.
@@ -26,11 +26,6 @@ LETTERS = bytes([0x81, 0x82, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8
                  0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x99, 0x9A, 0xE1])
 WORDS = [b"Morvel", b"schreibt", b"Texte", b"die", b"Zeile", b"und", b"der", b"Absatz", b"editor",
          b"wraps", b"paragraphs", b"at", b"the", b"margin"]
-
-
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def make_file(path, size):
@@ -55,15 +50,6 @@ def make_file(path, size):
         out.write(b"".join(chunk))
 
 
-def timed(args, stdout=subprocess.DEVNULL, env=None):
-    start = time.perf_counter()
-    done = subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, env=env)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
-    return elapsed
-
-
 def main():
     if len(sys.argv) < 2:
         fail("usage: batch_utf8text.py PROGRAM [--runs N] [--megabytes M]")
@@ -83,13 +69,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "big.txt")
         make_file(source, megabytes * 1_000_000)
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_MODAL_SCRIPT"):
-            env.pop(name, None)
-        env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        env = headless_env(folder, unset=("MORVEL_MODAL_SCRIPT",))
         ours = os.path.join(folder, "ours.txt")
         reference = os.path.join(folder, "iconv.txt")
 
