@@ -136,12 +136,10 @@ double copyWithCp(const std::string &From, const std::string &To)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     const QString path = dir.filePath("big.txt");

@@ -31,7 +31,7 @@ import statistics
 import sys
 import tempfile
 
-from bench_support import fail, headless_env, timed
+from bench_support import fail, headless_env, timed, write_lines
 
 SWITCHES = ["/UTF8TEXT", "/OEMTEXT", "/ANSITEXT", "/HTML"]
 TARGET = {"/UTF8TEXT": 2.0, "/OEMTEXT": 2.0, "/ANSITEXT": 2.0, "/HTML": 3.0}
@@ -75,21 +75,6 @@ UMLAUT_WORDS = [b"\x1b\x81\x1cber", b"Gr\x1b\x94\x1c\x1b\xe1\x1ce", b"T\x1b\x81\
 
 def pool_of_lines(rnd, count, make):
     return [make(rnd) for _ in range(count)]
-
-
-def write_from_pool(path, size, pool, rnd, head=b""):
-    written = 0
-    with open(path, "wb") as out:
-        out.write(head)
-        chunk = []
-        while written < size:
-            piece = pool[rnd.randrange(len(pool))]
-            chunk.append(piece)
-            written += len(piece)
-            if len(chunk) == 20000:
-                out.write(b"".join(chunk))
-                chunk = []
-        out.write(b"".join(chunk))
 
 
 def plain_line(rnd):
@@ -139,8 +124,10 @@ def make_inputs(folder, size):
     plain = os.path.join(folder, "plain.txt")
     ws = os.path.join(folder, "doc.ws")
     rnd = random.Random(34)
-    write_from_pool(plain, size, pool_of_lines(rnd, 5000, plain_line), rnd)
-    write_from_pool(ws, size, pool_of_lines(rnd, 3000, ws_paragraph), rnd)
+    # Each pool is drawn just before its file, from the one generator.
+    for path, count, make in ((plain, 5000, plain_line), (ws, 3000, ws_paragraph)):
+        pool = pool_of_lines(rnd, count, make)
+        write_lines(path, size, lambda: pool[rnd.randrange(len(pool))])
     return {"plain": plain, "ws": ws}
 
 

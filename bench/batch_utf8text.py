@@ -18,7 +18,7 @@ import statistics
 import sys
 import tempfile
 
-from bench_support import fail, headless_env, timed
+from bench_support import fail, headless_env, timed, write_lines
 
 # Code page 850 letters that code page 1252 has too (so the conversion's
 # route through it keeps them): ü é ä à å ç ê ë è ï î Ä Å É æ Æ ô ö ò û ù Ö Ü ß.
@@ -30,24 +30,17 @@ WORDS = [b"Morvel", b"schreibt", b"Texte", b"die", b"Zeile", b"und", b"der", b"A
 
 def make_file(path, size):
     rnd = random.Random(850)
-    written = 0
-    with open(path, "wb") as out:
-        out.write(b".IBM\r\n")
-        chunk = []
-        while written < size:
-            words = []
-            for _ in range(rnd.randrange(4, 14)):
-                w = WORDS[rnd.randrange(len(WORDS))]
-                if rnd.randrange(3) == 0:
-                    w = w + bytes([LETTERS[rnd.randrange(len(LETTERS))]])
-                words.append(w)
-            line = b" ".join(words) + b"\r\n"
-            chunk.append(line)
-            written += len(line)
-            if len(chunk) == 10000:
-                out.write(b"".join(chunk))
-                chunk = []
-        out.write(b"".join(chunk))
+
+    def line():
+        words = []
+        for _ in range(rnd.randrange(4, 14)):
+            w = WORDS[rnd.randrange(len(WORDS))]
+            if rnd.randrange(3) == 0:
+                w = w + bytes([LETTERS[rnd.randrange(len(LETTERS))]])
+            words.append(w)
+        return b" ".join(words) + b"\r\n"
+
+    write_lines(path, size, line, head=b".IBM\r\n")
 
 
 def main():

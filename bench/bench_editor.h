@@ -18,6 +18,14 @@
 
 namespace bench {
 
+// Without a platform named, the windows are drawn offscreen: a benchmark
+// needs no display.
+inline void offscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 class BenchEditor : public TWordstarEditor {
 public:
     using TWordstarEditor::TWordstarEditor;

@@ -25,6 +25,19 @@ extern char **environ;
 
 namespace bench {
 
+// `[rounds] [megabytes]` from the command line, each at least 1 (no round
+// leaves no figure to print).
+struct RunSize {
+    int rounds;
+    size_t megabytes;
+};
+
+inline RunSize roundsAndMegabytes(int argc, char **argv, int Rounds = 5, size_t Megabytes = 100)
+{
+    return {argc > 1 ? std::max(1, std::atoi(argv[1])) : Rounds,
+            argc > 2 ? size_t(std::max(1, std::atoi(argv[2]))) : Megabytes};
+}
+
 // Wall clock, in seconds.
 inline double now()
 {

@@ -24,6 +24,23 @@ def timed(args, stdout=subprocess.DEVNULL, env=None, cwd=None):
     return elapsed
 
 
+def write_lines(path, size, next_line, head=b""):
+    """HEAD, then the lines next_line() gives until SIZE bytes of them are
+    written; written in large chunks, so that making the file costs little."""
+    written = 0
+    with open(path, "wb") as out:
+        out.write(head)
+        chunk = []
+        while written < size:
+            line = next_line()
+            chunk.append(line)
+            written += len(line)
+            if len(chunk) == 10000:
+                out.write(b"".join(chunk))
+                chunk = []
+        out.write(b"".join(chunk))
+
+
 def headless_env(folder, unset=(), home=None):
     """The caller's environment without a display, with the settings in
     FOLDER/config and a runtime folder of its own; the names in UNSET are

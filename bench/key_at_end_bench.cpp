@@ -108,13 +108,11 @@ std::vector<double> playRound(BenchEditor &E, int Keys)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     // Nothing may wait for a user: every question gets its default answer.
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     const int keys = 20;
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";

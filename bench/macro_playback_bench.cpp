@@ -40,8 +40,7 @@ std::string allText(BenchEditor &E)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     ScriptedModalDriver modal;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;

@@ -184,15 +184,13 @@ void report(const char *What, const std::vector<double> &Times, const std::vecto
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return childMain(argv[2], argv[3]);
     // Nothing may wait for a user: every question gets its default answer.
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::max(1, std::atoi(argv[2]))) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     std::vector<Kind> kinds = makeFiles(dir.path().toStdString(), megabytes * 1000 * 1000);
