@@ -28,10 +28,9 @@ import hashlib
 import os
 import random
 import statistics
-import sys
 import tempfile
 
-from bench_support import fail, headless_env, timed, write_lines
+from bench_support import batch_options, fail, headless_env, timed, write_lines
 
 SWITCHES = ["/UTF8TEXT", "/OEMTEXT", "/ANSITEXT", "/HTML"]
 TARGET = {"/UTF8TEXT": 2.0, "/OEMTEXT": 2.0, "/ANSITEXT": 2.0, "/HTML": 3.0}
@@ -149,27 +148,14 @@ def output_of(folder, input_name, switch):
 
 
 def main():
-    if len(sys.argv) < 2:
-        fail("usage: batch_convert.py PROGRAM [--runs N] [--megabytes M] [--only plain|ws] [--switches LIST]")
-    program = os.path.abspath(sys.argv[1])
-    runs, megabytes, only, switches, show = 5, 100, None, SWITCHES, False
-    args = sys.argv[2:]
-    while args:
-        if args[0] == "--runs":
-            runs = int(args[1])
-        elif args[0] == "--megabytes":
-            megabytes = int(args[1])
-        elif args[0] == "--only":
-            only = args[1]
-        elif args[0] == "--switches":
-            switches = [s.upper() for s in args[1].split(",")]
-        elif args[0] == "--print-checksums":
-            show = True
-            args = args[1:]
-            continue
-        else:
-            fail("unknown argument " + args[0])
-        args = args[2:]
+    parser = batch_options(__doc__, megabytes=100)
+    parser.add_argument("--only", choices=["plain", "ws"])
+    parser.add_argument("--switches", type=lambda v: [s.upper() for s in v.split(",")], default=SWITCHES)
+    parser.add_argument("--print-checksums", action="store_true")
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+    runs, megabytes, only = options.runs, options.megabytes, options.only
+    switches, show = options.switches, options.print_checksums
 
     with tempfile.TemporaryDirectory() as folder:
         inputs = make_inputs(folder, megabytes * 1_000_000)

@@ -15,10 +15,9 @@ median of each and the ratio of the medians, and the load average.
 import os
 import random
 import statistics
-import sys
 import tempfile
 
-from bench_support import fail, headless_env, timed, write_lines
+from bench_support import batch_options, fail, headless_env, timed, write_lines
 
 # Code page 850 letters that code page 1252 has too (so the conversion's
 # route through it keeps them): ü é ä à å ç ê ë è ï î Ä Å É æ Æ ô ö ò û ù Ö Ü ß.
@@ -44,20 +43,9 @@ def make_file(path, size):
 
 
 def main():
-    if len(sys.argv) < 2:
-        fail("usage: batch_utf8text.py PROGRAM [--runs N] [--megabytes M]")
-    program = os.path.abspath(sys.argv[1])
-    runs = 5
-    megabytes = 50
-    args = sys.argv[2:]
-    while args:
-        if args[0] == "--runs":
-            runs = int(args[1])
-        elif args[0] == "--megabytes":
-            megabytes = int(args[1])
-        else:
-            fail("unknown argument " + args[0])
-        args = args[2:]
+    options = batch_options(__doc__, megabytes=50).parse_args()
+    program = os.path.abspath(options.program)
+    runs, megabytes = options.runs, options.megabytes
 
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "big.txt")

@@ -1,10 +1,21 @@
 """What the Python benchmarks share: failing the run, timing a command that
 must succeed, and the environment of a headless program with settings of its
 own."""
+import argparse
 import os
 import subprocess
 import sys
 import time
+
+
+def batch_options(description, megabytes):
+    """The options of a benchmark of the program's batch conversions:
+    PROGRAM [--runs N] [--megabytes M]; the caller may add its own."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("program", help="the program, e.g. build-release/app/morvel")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--megabytes", type=int, default=megabytes)
+    return parser
 
 
 def fail(message):
