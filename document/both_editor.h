@@ -233,6 +233,10 @@ public:
     std::string CurrentCaption() const;
 
 protected:
+    // MORVEL_BACKUP_AFTER (seconds), when set, shortens the backup delay and
+    // drops the idle wait, for trying the copy out by hand.
+    void ApplyBackupDelayFromEnvironment();
+
     // ---- Dot-command layout and colouring ----------------------------------
     bool TranslationActive_ = false; // master fields: read through the master
     bool WrapOffByDefault_ = false;
