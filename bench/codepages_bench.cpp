@@ -1,6 +1,6 @@
 // Code-page conversions on the paths that run often: whole buffers for the
 // clipboard and files, and single lines for the display.
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <benchmark/benchmark.h>
 

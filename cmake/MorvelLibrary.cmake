@@ -12,21 +12,26 @@ function(morvel_reuse_pch target)
 endfunction()
 
 # morvel_library(NAME DEPS...): a static library of every source in the
-# calling folder. Sources are globbed so that adding a file needs no edit here.
+# calling folder that is not the core library's (cmake/MorvelCore.cmake),
+# linking the core. Sources are globbed so that adding a file needs no edit here.
 function(morvel_library name)
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _sources INCLUDE REGEX "\\.cpp$")
   if(_sources)
+    list(REMOVE_ITEM _sources ${MORVEL_CORE_SOURCES})
+  endif()
+  if(_sources)
     file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(REMOVE_ITEM _headers ${MORVEL_CORE_SOURCES})
     add_library(${name} STATIC ${_sources} ${_headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN} Qt6::Core Qt6::Gui Qt6::Widgets)
+    target_link_libraries(${name} PUBLIC ${ARGN} morvel_core Qt6::Core Qt6::Gui Qt6::Widgets)
     morvel_reuse_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN} Qt6::Core Qt6::Gui Qt6::Widgets)
+    target_link_libraries(${name} INTERFACE ${ARGN} morvel_core Qt6::Core Qt6::Gui Qt6::Widgets)
   endif()
 endfunction()
 
@@ -58,9 +63,14 @@ function(morvel_test name)
   if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  # A few CTest entries per executable, each running a shard of its tests in
-  # one process: sanitizer start-up is paid per shard, not per test, which
-  # keeps a full run short on a small CI machine.
+  morvel_test_shards(${name})
+endfunction()
+
+# morvel_test_shards(NAME): registers test_NAME with CTest. A few entries per
+# executable, each running a shard of its tests in one process: sanitizer
+# start-up is paid per shard, not per test, which keeps a full run short on a
+# small CI machine.
+function(morvel_test_shards name)
   set(_shards 4)
   math(EXPR _last "${_shards} - 1")
   foreach(_index RANGE ${_last})

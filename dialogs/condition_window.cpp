@@ -1,7 +1,7 @@
 #include "dialogs/condition_window.h"
 
 #include "document/partner_commands.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>

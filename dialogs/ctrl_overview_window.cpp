@@ -1,6 +1,6 @@
 #include "dialogs/ctrl_overview_window.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 #include "frame/outline.h"
 #include "wordstar/ctrl_commands.h"

@@ -1,7 +1,7 @@
 #include "dialogs/function_key_window.h"
 
 #include "dialogs/macro_recorder.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/component.h"
 #include "frame/language_texts.h"
 #include "wordstar/macro_files.h"

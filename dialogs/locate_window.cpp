@@ -2,7 +2,7 @@
 
 #include "document/both_editor.h"
 #include "document/partner_commands.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/colors.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/macro_recorder.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/helpers.h"
 #include "frame/language_texts.h"
 #include "frame/led_shape.h"

@@ -1,6 +1,6 @@
 #include "dialogs/stored_width_validator.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <QFile>
 #include <QLineEdit>

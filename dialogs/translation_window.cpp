@@ -3,7 +3,7 @@
 #include "dialogs/translation_entries.h"
 #include "document/both_editor.h"
 #include "document/partner_commands.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/helpers.h"
 #include "frame/message_box.h"
 

@@ -5,6 +5,7 @@
 #include "editor/file_reader.h"
 #include "editor/wait_cursor.h"
 #include "frame/caption_text.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/modal.h"
 

@@ -8,7 +8,7 @@
 #include "editor/code_page_buffers.h"
 #include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"

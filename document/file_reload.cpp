@@ -3,7 +3,7 @@
 #include "document/general_editor.h"
 
 #include "editor/file_reader.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/modal.h"
 

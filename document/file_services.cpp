@@ -2,7 +2,7 @@
 // read-only background.
 #include "document/general_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/modal.h"
 

@@ -3,7 +3,7 @@
 #include "document/general_editor.h"
 
 #include "document/caret_notation.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 namespace {
 

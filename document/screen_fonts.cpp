@@ -3,7 +3,7 @@
 // lacks is replaced by a fixed-pitch face, never by a proportional one.
 #include "document/general_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/fonts.h"
 #include "frame/message_box.h"

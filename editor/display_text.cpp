@@ -2,7 +2,7 @@
 // the document's code page as a QString and give it back the same way.
 #include "editor/editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 QString TEditor::ToDisplayText(std::string_view Text) const
 {

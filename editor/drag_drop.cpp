@@ -6,7 +6,7 @@
 #include "editor/editor.h"
 
 #include "editor/clipping_file.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 

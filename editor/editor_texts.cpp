@@ -1,6 +1,6 @@
 #include "editor/editor_texts.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 
 std::string LineTooLongMessage() { return LanguageTexts[174] + "."; }

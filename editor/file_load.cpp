@@ -9,7 +9,7 @@
 #include "editor/line_ends.h"
 #include "editor/line_numbers.h"
 #include "editor/wait_cursor.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 

@@ -7,7 +7,7 @@
 #include "editor/editor_texts.h"
 #include "editor/safe_file_writer.h"
 #include "editor/wait_cursor.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"

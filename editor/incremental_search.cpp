@@ -1,7 +1,7 @@
 // Incremental search: every typed character extends the search text and
 // searches again from the current match; Backspace goes back one step.
 #include "editor/editor.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/key_codes.h"
 #include "frame/language_texts.h"
 

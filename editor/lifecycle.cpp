@@ -2,7 +2,7 @@
 // before its window closes.
 #include "editor/editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"

@@ -4,7 +4,7 @@
 #include "editor/editor.h"
 
 #include "editor/view_geometry.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <QPainter>
 #include <QPaintEvent>

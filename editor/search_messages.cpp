@@ -1,6 +1,6 @@
 // The messages of the search commands, in the user's language.
 #include "editor/editor.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 
 namespace {

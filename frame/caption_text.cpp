@@ -1,6 +1,6 @@
 #include "frame/caption_text.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/hints.h"
 
 #include <QTextDocument>

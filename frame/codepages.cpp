@@ -279,32 +279,3 @@ char16_t cp850ToUnicode(unsigned char byte) { return cp850Char(byte); }
 char16_t cp1252ToUnicode(unsigned char byte) { return cp1252Char(byte); }
 int unicodeToCp850(char32_t codePoint) { return lookUp(kCp850Reverse, codePoint); }
 int unicodeToCp1252(char32_t codePoint) { return lookUp(kCp1252Reverse, codePoint); }
-
-QString toQString(std::string_view text, bool oem)
-{
-    QString out(qsizetype(text.size()), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (unsigned char c : text)
-        *d++ = QChar(oem ? cp850Char(c) : cp1252Char(c));
-    return out;
-}
-
-std::string fromQString(const QString &text, bool oem, Unmappable unmappable)
-{
-    std::string out;
-    out.reserve(std::size_t(text.size()));
-    const ReverseTable &table = oem ? kCp850Reverse : kCp1252Reverse;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t u = text[i].unicode();
-        // A pair of surrogates is one character and gives one replacement.
-        if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate())
-            u = QChar::surrogateToUcs4(char16_t(u), text[++i].unicode());
-        const int byte = lookUp(table, u);
-        if (byte >= 0)
-            out.push_back(static_cast<char>(byte));
-        else if (unmappable == Unmappable::Question)
-            out.push_back('?');
-    }
-    return out;
-}

@@ -1,5 +1,5 @@
-// The two single-byte code pages the editor keeps its text in, and UTF-8 at
-// the edge to Qt and the clipboard.
+// The two single-byte code pages the editor keeps its text in, and UTF-8 for
+// the clipboard. Plain C++: QString conversions are in frame/codepages_qt.h.
 //
 //   OEM  = DOS code page 850 with the euro sign at 0xD5 (as code page 858)
 //   ANSI = Windows code page 1252
@@ -11,8 +11,6 @@
 // Text buffers are std::string holding CR LF lines followed by one NUL byte;
 // size() is the buffer's length and counts that NUL.
 #pragma once
-
-#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -52,7 +50,7 @@ std::string UTF8ToCP1252ShortByValue(std::string text);
 void Cp1252ToUtf8Buffer(std::string &buffer);
 void Utf8ToCp1252Buffer(std::string &buffer);
 
-// ---- Qt's edge -------------------------------------------------------------
+// ---- Single characters ------------------------------------------------------
 
 // The Unicode character of one byte of either code page.
 char16_t cp850ToUnicode(unsigned char byte);
@@ -60,10 +58,3 @@ char16_t cp1252ToUnicode(unsigned char byte);
 // The byte for one Unicode character, or -1 when the code page cannot hold it.
 int unicodeToCp850(char32_t codePoint);
 int unicodeToCp1252(char32_t codePoint);
-
-enum class Unmappable { Question, Drop };
-
-// 8-bit text in the OEM (oem = true) or the ANSI code page to and from QString.
-// Embedded NUL bytes are text and survive both ways.
-QString toQString(std::string_view text, bool oem);
-std::string fromQString(const QString &text, bool oem, Unmappable unmappable = Unmappable::Question);

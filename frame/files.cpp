@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/message_box.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "frame/fonts.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/helpers.h"
 
 QFont CreateFontByName(const std::string &name, int size)

@@ -1,6 +1,6 @@
 #include "frame/help.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"
 #include "frame/modal.h"

@@ -1,6 +1,6 @@
 #include "frame/language_texts.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <QApplication>
 #include <QEvent>

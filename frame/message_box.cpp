@@ -1,7 +1,7 @@
 #include "frame/message_box.h"
 
 #include "frame/language_texts.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 MessageRequest MessageBoxRequest(const std::string &text, int type, int buttons)
 {

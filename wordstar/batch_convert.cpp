@@ -2,7 +2,7 @@
 
 #include "frame/beep.h"
 #include "frame/clipboard.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/message_box.h"

@@ -4,7 +4,7 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "editor/safe_file_writer.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "wordstar/ctrl_commands.h"

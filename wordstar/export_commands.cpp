@@ -3,7 +3,7 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "editor/file_reader.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/helpers.h"
 #include "frame/language_texts.h"

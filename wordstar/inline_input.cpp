@@ -5,7 +5,7 @@
 // change print controls.
 #include "wordstar/wordstar_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 #include "editor/keystroke_list.h"

@@ -2,7 +2,7 @@
 // document types.
 #include "wordstar/wordstar_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 
 #include <QFileInfo>

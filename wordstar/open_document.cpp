@@ -3,7 +3,7 @@
 // the start, and emptying the document before another one comes in.
 #include "wordstar/wordstar_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/file_dialogs.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"

@@ -2,7 +2,7 @@
 // holds while a replace runs; a Find always searches every line.
 #include "wordstar/wordstar_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/find_dialog.h"
 #include "frame/language_texts.h"
 

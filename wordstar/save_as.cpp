@@ -2,7 +2,7 @@
 // that the new name's file type (reader, code page, wrap) applies at once.
 #include "wordstar/wordstar_editor.h"
 
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/file_dialogs.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"

@@ -6,7 +6,7 @@
 
 #include "document/if_conditions.h"
 #include "editor/wait_cursor.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/sibyl_form.h"

@@ -4,7 +4,7 @@
 #include "wordstar/wordstar_editor.h"
 
 #include "frame/caption_text.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
 #include "wordstar/dot_help.h"
 #include "wordstar/editor_lines.h"

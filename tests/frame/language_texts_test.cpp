@@ -1,5 +1,5 @@
 #include "frame/language_texts.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMORVEL_SANITIZE=ON -DMORVEL_FUZZ=ON -DMORVEL_TESTS=ON >/dev/null
-cmake --build "$out" --target fuzz_edit
+. "$here/fuzz_build.sh"
+morvel_fuzz_build edit
 corpus="$out/corpus-edit"
 mkdir -p "$corpus" "$out/artifacts"
 # Seeds: setup byte, text length (two bytes, little endian), text, keys.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds one fuzz target of this folder with clang's libFuzzer (and
-# AddressSanitizer) and runs it; extra arguments go to libFuzzer.
+# AddressSanitizer) and runs it; extra arguments go to libFuzzer. The readers
+# that are part of the core library link it (see fuzz_build.sh); the macro
+# file reader needs QtCore and is compiled here from its own sources.
 #   tests/fuzz/libfuzzer.sh word_doc -max_total_time=600
 # Seeds come from tests/document/data/*.doc for the Word import; the settings
 # reader (settings_reader) starts from an empty corpus of its own; the macro
@@ -13,20 +15,17 @@ root="$(cd "$here/../.." && pwd)"
 target="${1:?usage: libfuzzer.sh TARGET [libFuzzer options]}"
 shift
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
+sources=()
 flags=()
 mkdir -p "$out/corpus-$target" "$out/artifacts"
 case "$target" in
   word_doc)
-    sources=("$here/word_doc_fuzz.cpp" "$root/document/word_doc_import.cpp"
-             "$root/document/compound_file.cpp" "$root/document/line_end_conversion.cpp")
     cp -n "$root"/tests/document/data/*.doc "$out/corpus-$target/" 2>/dev/null || true
     ;;
   settings_reader)
     # A record is 29,088 bytes: inputs must be allowed to reach that length.
     # A "morvel.dta" of a first run makes a good seed for the corpus folder.
     set -- -max_len=30000 "$@"
-    sources=("$here/settings_reader_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/settings_file.cpp"
-             "$root/wordstar/settings_defaults.cpp" "$root/wordstar/file_type_profiles.cpp")
     ;;
   macro_file)
     sources=("$here/macro_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/function_key_macros.cpp")
@@ -37,22 +36,24 @@ case "$target" in
     printf 'umsch-F12.TXT' > "$out/corpus-$target/seed_name"
     ;;
   word_file)
-    sources=("$here/word_file_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/spell_table.cpp"
-             "$root/document/search_words.cpp" "$root/editor/case_rules.cpp")
     printf 'apple\nzebra\n' > "$out/corpus-$target/seed_words"
     printf 'Haus\r\nH\x84user\r\nhttp://x word9\r\n' > "$out/corpus-$target/seed_dct"
     ;;
   dictionary)
-    sources=("$here/dictionary_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/document/dictionary.cpp")
     printf 'house~ Haus\nhouse boat~ Hausboot\nhou~ x\nab~ ein\n' > "$out/corpus-$target/seed_dictionary"
     ;;
   dot_help)
-    sources=("$here/dot_help_fuzz.cpp" "$here/seeded_mutation.cpp" "$root/wordstar/dot_help.cpp"
-             "$root/wordstar/contents.cpp" "$root/document/if_conditions.cpp" "$root/document/condition_eval.cpp")
     printf '.PL 66 = page length\r\n^PB=bold\n.XX := .PA\n.XX\n' > "$out/corpus-$target/seed_help"
     ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
-clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -I"$root" \
-  "${sources[@]}" "${flags[@]}" -o "$out/fuzz_$target"
-exec "$out/fuzz_$target" -artifact_prefix="$out/artifacts/" "$out/corpus-$target" "$@"
+if ((${#sources[@]})); then
+  binary="$out/fuzz_$target"
+  clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -I"$root" \
+    "${sources[@]}" "${flags[@]}" -o "$binary"
+else
+  . "$here/fuzz_build.sh"
+  morvel_fuzz_build "$target"
+  binary="$out/tests/fuzz_$target"
+fi
+exec "$binary" -artifact_prefix="$out/artifacts/" "$out/corpus-$target" "$@"

@@ -3,17 +3,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs it; extra
 # arguments go to libFuzzer, e.g.
 #   tests/fuzz/wordstar_reader_fuzzer.sh -runs=10000000
-# The reader and writer are plain C++ with no Qt, so they are compiled here directly.
+# It links only the core library, which has no Qt.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="${MORVEL_FUZZ_BUILD:-$root/build-fuzz}"
 corpus="$out/corpus-wordstar_reader"
 mkdir -p "$corpus" "$out/artifacts"
-clang++ -std=c++20 -O1 -g -DMORVEL_LIBFUZZER -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root" "$here/wordstar_reader_fuzzer.cpp" "$root/document/wordstar_reader.cpp" \
-  "$root/document/wordstar_writer.cpp" "$root/document/dot_command_switch.cpp" \
-  -o "$out/fuzz_wordstar_reader"
+. "$here/fuzz_build.sh"
+morvel_fuzz_build wordstar_reader
 # Seeds: small WordStar files with soft returns, escapes and embedded commands.
 printf '\x00ABC\x8D\nDEF\r\n' > "$corpus/seed_soft_return"
 printf '\x01Hy\x1Fphen\x8D\nan\x1Fother\r\n' > "$corpus/seed_hyphens"
@@ -21,4 +19,4 @@ printf '\x00\xC1\x1B\x84\x1C\x1B\x15\x1C x\x14\x32\x14\r\n' > "$corpus/seed_esca
 printf '\x02See\x1D\x10\x00\x04\x00\x00\x00\x00\x00 Note\r\n\x10\x00\x1D here\r\n' > "$corpus/seed_note"
 printf '\x02a\x1D\x0B\x00\x09\x00\x00\x00\x00\x23\x03\x00\x0B\x00\x1Db\r\n' > "$corpus/seed_tab"
 printf '\x00\x1D\x08\x00\x0D\x00\x00\x02\x00\x08\x00\x1D Intro\r\n.RM 40\r\n' > "$corpus/seed_heading"
-exec "$out/fuzz_wordstar_reader" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"
+exec "$out/tests/fuzz_wordstar_reader" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"

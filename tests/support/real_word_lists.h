@@ -7,7 +7,7 @@
 
 #include "document/both_editor.h"
 #include "editor/case_rules.h"
-#include "frame/codepages.h"
+#include "frame/codepages_qt.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 #include "frame/codepages.h"
 
-#include <QString>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,6 +21,23 @@ bool keepsItsValue(int c)
 {
     return c == 0x9F || (c >= 176 && c <= 180) || (c >= 185 && c <= 189) || (c >= 192 && c <= 197)
            || (c >= 200 && c <= 206) || (c >= 217 && c <= 220) || c == 223 || c == 242 || c == 255;
+}
+
+// Every sequence complete: a lead byte followed by as many continuation
+// bytes as it announces.
+bool isWholeUtf8(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
 }
 
 } // namespace
@@ -108,32 +124,6 @@ TEST(CodePageTables, Utf8FormsAndLeadBytes)
     EXPECT_EQ(leads, (std::set<int>{0xC2, 0xC3, 0xC5, 0xC6, 0xCB, 0xE2}));
 }
 
-TEST(CodePageTables, EveryByteOfBothPagesSurvivesQString)
-{
-    std::string all;
-    for (int c = 0; c < 256; ++c)
-        all.push_back(static_cast<char>(c));
-    for (bool oem : {true, false}) {
-        const QString q = toQString(all, oem);
-        EXPECT_EQ(q.size(), 256);
-        EXPECT_EQ(fromQString(q, oem), all) << "oem " << oem;
-    }
-    EXPECT_EQ(toQString(bytes({0xD5, 0x84, 0xC4}), true), QString::fromUtf8("\u20AC\u00E4\u2500"));
-    EXPECT_EQ(toQString(bytes({0x80, 0x84, 0x99}), false), QString::fromUtf8("\u20AC\u201E\u2122"));
-}
-
-TEST(CodePageTables, QStringCharactersOutsideThePageBecomeOneQuestionMarkOrNothing)
-{
-    // An arrow, a character beyond the 16-bit plane and a lone surrogate.
-    QString text = QString::fromUtf8("a\u2192b\U0001F600c");
-    text.append(QChar(0xD800));
-    EXPECT_EQ(fromQString(text, false), "a?b?c?");
-    EXPECT_EQ(fromQString(text, true), "a?b?c?");
-    EXPECT_EQ(fromQString(text, false, Unmappable::Drop), "abc");
-    EXPECT_EQ(fromQString(QString::fromUtf8("\u2500\u20AC"), true), bytes({0xC4, 0xD5}));
-    EXPECT_EQ(fromQString(QString::fromUtf8("\u2500\u20AC"), false), bytes({'?', 0x80}));
-}
-
 TEST(ShortConversions, UndefinedAnsiBytesMakeTheRoundTrip)
 {
     const std::string undefined = bytes({0x81, 0x8D, 0x8F, 0x90, 0x9D});
@@ -154,7 +144,7 @@ TEST(ShortConversions, ToUtf8IsCutBetweenCharacters)
         const std::string out = CP1252ToUTF8Short("ab" + text);
         EXPECT_LE(out.size(), 255u);
         EXPECT_GE(out.size(), 253u);
-        EXPECT_EQ(QString::fromUtf8(out).toUtf8().toStdString(), out) << "valid UTF-8";
+        EXPECT_TRUE(isWholeUtf8(out)) << "valid UTF-8";
     }
     EXPECT_EQ(CP1252ToUTF8Short(bytes({'G', 'r', 0xF6, 0xDF, 'e'})), "Gr\u00F6\u00DFe");
 }
