@@ -1,10 +1,10 @@
 // Names for command codes, so that a key table row reads as the key it is:
 // Ctrl('S'), Shift(VK_F3), Ctrl(Shift(VK_LEFT)), CtrlK('S') for ^K S. A code
-// is the virtual key plus the modifier values of frame/key_codes.h; after a
+// is the virtual key plus the modifier values of frame/key_numbers.h; after a
 // prefix key the next code is or-ed with the prefix state.
 #pragma once
 
-#include "frame/key_codes.h"
+#include "frame/key_numbers.h"
 
 #include <cstdint>
 
