@@ -4,13 +4,17 @@
 // written. The longest of these single steps (the tick, one pass of the
 // event loop) is the time the window could not answer. A second kind of
 // round types a key right after the tick (a user typing on before the copy
-// is taken). The copy must hold the text as it was at the tick: the file is
-// checked byte for byte, without the second key.
+// is taken): that key drops the copy, and its own time is what it holds the
+// window. The next ticks (the keys have paused) take a new copy, written with
+// both keys; the file is checked byte for byte in every round. A third kind
+// types the key when nine tenths of the copy are taken (the most a change
+// drops).
 //
 // Reference, run beside it in every round: `cp` of the document's file (the
 // same size). Printed: the longest hold, the whole time until the copy was
 // written and the cp time, min and median over the rounds, the ratio of
-// hold and of whole time to cp, and the load average.
+// hold and of whole time to cp, the hold of the key that drops a copy and the
+// longest hold of its round, and the load average.
 //
 //   bench_backup_copy_bench [rounds] [megabytes]
 #include "frame/component.h"
@@ -40,6 +44,7 @@ public:
     std::string folder;
     std::string SettingsFolder() const override { return folder; }
     std::vector<std::string> ProgramFolders() const override { return {folder}; }
+    std::size_t CopyTaken() const { return BackupCopy.Taking ? BackupCopy.Bytes : 0; }
 };
 
 double now()
@@ -80,11 +85,16 @@ double minimum(const std::vector<double> &V) { return *std::min_element(V.begin(
 struct Round {
     double hold = 0;  // the longest single step of the window's thread
     double whole = 0; // from the tick until the copy was written
+    double key = 0;   // the key typed right after the start
 };
 
-// One backup: a key, the tick that starts the copy, a key right after, the
-// event loop until the copy is written.
-Round backupRound(BenchEditor &E, const std::string &Expected, const std::string &BackupPath, bool KeyAfter)
+bool exists(const std::string &Path) { return std::ifstream(Path).good(); }
+
+// One backup: a key, the tick that starts the copy, a key right after (it
+// drops the copy; ticks take the next one), the event loop until the copy is
+// written.
+// KeyAt: the part of the text taken when the key comes (negative: no key).
+Round backupRound(BenchEditor &E, std::string Expected, const std::string &BackupPath, double KeyAt)
 {
     std::remove(BackupPath.c_str());
     char c = 'q';
@@ -99,22 +109,51 @@ Round backupRound(BenchEditor &E, const std::string &Expected, const std::string
     double t = now();
     r.hold = t - start;
     double u = t;
+    const bool KeyAfter = KeyAt >= 0;
     if (KeyAfter) {
+        while (E.CopyTaken() > 0 && double(E.CopyTaken()) < KeyAt * double(Expected.size())) {
+            t = now();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            u = now();
+            r.hold = std::max(r.hold, u - t);
+        }
+        if (!E.BackupInProgress()) {
+            std::fprintf(stderr, "the copy did not start at the tick\n");
+            std::exit(1);
+        }
         char d = 'r';
+        Expected += d; // the editor may take the letter out of d
+        t = now();
         E.CharTyped(d, 1);
         u = now();
-        r.hold = std::max(r.hold, u - t);
+        r.key = u - t;
+        r.hold = std::max(r.hold, r.key);
+        if (E.BackupInProgress()) {
+            std::fprintf(stderr, "the key did not drop the copy\n");
+            std::exit(1);
+        }
     }
-    while (E.BackupInProgress()) {
+    // The ticks of the pause start the next copy (the file is renamed into
+    // place once written).
+    for (int ticks = 0; E.BackupInProgress() || !exists(BackupPath);) {
         t = now();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (E.BackupInProgress())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        else if (++ticks > 100) {
+            std::fprintf(stderr, "no backup copy was written\n");
+            std::exit(1);
+        } else
+            E.TimerTick();
         u = now();
         r.hold = std::max(r.hold, u - t);
     }
     r.whole = now() - start;
     const std::string written = readFile(BackupPath);
     if (written != Expected) {
-        std::fprintf(stderr, "the backup copy differs: %zu bytes, expected %zu\n", written.size(), Expected.size());
+        const auto at = std::mismatch(written.begin(), written.end(), Expected.begin(), Expected.end());
+        std::fprintf(stderr, "the backup copy differs at byte %zu (%s): %zu bytes, expected %zu\n",
+                     std::size_t(at.first - written.begin()), KeyAfter ? "a key after the start" : "no key",
+                     written.size(), Expected.size());
         std::exit(1);
     }
     // Back to the text of the file, for the next round.
@@ -177,16 +216,20 @@ int main(int argc, char **argv)
     // Questions of the first start (the language) are not the copy's.
     modal.messages.clear();
 
-    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keyHolds, keyRatios;
+    std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keys, keyHolds, keyRatios, lateKeys, lateHolds;
     for (int i = 0; i < rounds; ++i) {
-        const Round r = backupRound(*e, text, folder + "temp_bk.txt", false);
+        const Round r = backupRound(*e, text, folder + "temp_bk.txt", -1);
         const double cp = copyWithCp(path, dir.filePath("cp_copy.txt"));
-        const Round k = backupRound(*e, text, folder + "temp_bk.txt", true);
+        const Round k = backupRound(*e, text, folder + "temp_bk.txt", 0);
+        const Round l = backupRound(*e, text, folder + "temp_bk.txt", 0.9);
+        lateKeys.push_back(l.key);
+        lateHolds.push_back(l.hold);
         holds.push_back(r.hold);
         wholes.push_back(r.whole);
         cps.push_back(cp);
         holdRatios.push_back(r.hold / cp);
         wholeRatios.push_back(r.whole / cp);
+        keys.push_back(k.key);
         keyHolds.push_back(k.hold);
         keyRatios.push_back(k.hold / cp);
     }
@@ -207,8 +250,12 @@ int main(int argc, char **argv)
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(holdRatios), median(holdRatios));
     std::printf("  written / cp                %8.2f / %8.2f\n", minimum(wholeRatios), median(wholeRatios));
     std::printf("  with a key right after the start:\n");
+    std::printf("  hold of that key            %8.2f / %8.2f ms\n", minimum(keys) * 1e3, median(keys) * 1e3);
     std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(keyHolds) * 1e3, median(keyHolds) * 1e3);
     std::printf("  hold / cp                   %8.2f / %8.2f\n", minimum(keyRatios), median(keyRatios));
+    std::printf("  with a key when nine tenths are taken:\n");
+    std::printf("  hold of that key            %8.2f / %8.2f ms\n", minimum(lateKeys) * 1e3, median(lateKeys) * 1e3);
+    std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(lateHolds) * 1e3, median(lateHolds) * 1e3);
     std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     return 0;
 }

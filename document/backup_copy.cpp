@@ -8,11 +8,12 @@ bool TBackupCountdown::Tick(bool Modified, int32_t IdleTicks, int32_t AfterSecon
 {
     if (Ticks < INT32_MAX)
         ++Ticks;
-    if (!Modified || !ChangedSinceBackup || int64_t(Ticks) <= 4 * int64_t(AfterSeconds)
+    if (!Modified || !ChangedSinceBackup || (!DueAtNextPause && int64_t(Ticks) <= 4 * int64_t(AfterSeconds))
         || int64_t(IdleTicks) <= 4 * int64_t(IdleSeconds))
         return false;
     Ticks = 0;
     ChangedSinceBackup = false;
+    DueAtNextPause = false;
     return true;
 }
 

@@ -11,12 +11,25 @@
 struct TBackupCountdown {
     int32_t Ticks = 0;
     bool ChangedSinceBackup = false;
+    bool DueAtNextPause = false; // a copy was dropped: the period has passed
 
     // One tick; true when a backup is due (the caller writes it when backups
-    // are on). The count and the flag are reset before the caller writes, so
+    // are on). The count and the flags are reset before the caller writes, so
     // a failing write is reported once per period, not once per tick.
     bool Tick(bool Modified, int32_t IdleTicks, int32_t AfterSeconds, int32_t IdleSeconds);
-    void Saved() { Ticks = 0; }
+    void Saved()
+    {
+        Ticks = 0;
+        DueAtNextPause = false;
+    }
+    // A copy under way was dropped by a change of the text: the text still
+    // differs from the last backup, and the next copy is taken at the next
+    // pause of the keys, not a whole period later.
+    void CopyDropped()
+    {
+        ChangedSinceBackup = true;
+        DueAtNextPause = true;
+    }
 };
 
 // A text under 100 bytes is only worth a backup when it holds a letter A..Z.

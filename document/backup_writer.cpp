@@ -18,6 +18,22 @@ void TBackupWriter::Start(std::string Path, std::vector<std::string> Text, std::
     });
 }
 
+TBackupWriter::~TBackupWriter()
+{
+    Wait();
+    if (Freeing.joinable())
+        Freeing.join();
+}
+
+void TBackupWriter::Discard(std::vector<std::string> Text)
+{
+    if (Text.empty())
+        return;
+    if (Freeing.joinable())
+        Freeing.join();
+    Freeing = std::thread([text = std::move(Text)]() mutable { std::vector<std::string>().swap(text); });
+}
+
 bool TBackupWriter::Wait()
 {
     if (Thread.joinable())

@@ -14,7 +14,7 @@ public:
     TBackupWriter(const TBackupWriter &) = delete;
     TBackupWriter &operator=(const TBackupWriter &) = delete;
     // Waits for a write under way: the copy is never left half made.
-    ~TBackupWriter() { Wait(); }
+    ~TBackupWriter();
 
     // Starts writing the pieces of Text, one after another, under Path (as WriteBackupFile does). Written is
     // called on the writing thread once the file is done, whatever the result.
@@ -28,9 +28,13 @@ public:
     // Waits, and answers the result once: afterwards nothing is pending.
     bool Collect();
     const std::string &Path() const { return Target; }
+    // Gives back the memory of a copy that was dropped on a thread of its
+    // own: the pieces of a large text take a while to free.
+    void Discard(std::vector<std::string> Text);
 
 private:
     std::thread Thread;
+    std::thread Freeing;
     std::atomic<bool> Finished{false};
     bool Ok = true;
     bool Started = false;

@@ -1,8 +1,11 @@
 // The timed backup copy, taken without holding the window: the text is
 // copied a few thousand lines per step between events and written to disk on
-// a thread of its own. A change of the text while the copy is taken first
-// takes the rest of it, so the copy holds the text as it was when it began,
-// byte for byte what GetAllText gives.
+// a thread of its own, byte for byte what GetAllText gives when it began. A
+// change of the text while the copy is taken drops the copy (nothing is
+// written, the last backup file stays as it was), so the key that made the
+// change costs no more than without a copy under way; the countdown takes a
+// new copy at the next pause of the keys. A copy finished on request (tests,
+// the window closing) takes the rest at once.
 #include "document/both_editor.h"
 
 #include "frame/files.h"
@@ -41,7 +44,7 @@ void TBothEditor::StartBackup()
     // The open line is stored first, as GetAllText does: from here on any
     // typing opens a line again, which counts as a change.
     FlushWorkLine();
-    BackupCopy = TBackupCopy{};
+    ResetBackupCopy();
     BackupCopy.Taking = true;
     BackupCopy.Path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName, GetDataDirectory());
     BackupCopy.Doc = &d;
@@ -54,10 +57,31 @@ void TBothEditor::ArmBackupWarning(TDocumentState &d)
 {
     // The view may leave the text (to join another's) while the warning stays
     // with it; a closed view is never called.
-    d.BeforeChange = [self = QPointer<TBothEditor>(this)] {
+    d.BeforeChange = [self = QPointer<TBothEditor>(this), doc = &d] {
         if (self)
-            self->TakeBackupRest();
+            self->DropBackupCopy(doc);
     };
+}
+
+void TBothEditor::DropBackupCopy(const TDocumentState *Changed)
+{
+    // Called as the warning of a change: it is off from here on. The copy
+    // is of the text that changed also when the view has left it since: a
+    // copy restarted on the new text no longer answers to this warning.
+    if (!BackupCopy.Taking || BackupCopy.Doc != Changed)
+        return;
+    BackupWriter.Discard(std::move(BackupCopy.Text));
+    ResetBackupCopy();
+    Backup.CopyDropped();
+}
+
+void TBothEditor::ResetBackupCopy()
+{
+    // A step already queued stays the only one: a copy started before it
+    // runs must not get a second chain of steps.
+    const bool queued = BackupCopy.StepQueued;
+    BackupCopy = TBackupCopy{};
+    BackupCopy.StepQueued = queued;
 }
 
 void TBothEditor::QueueBackupStep()
@@ -83,7 +107,7 @@ void TBothEditor::BackupStep()
             d.BeforeChange = nullptr;
         else if (d.BeforeChange) {
             // The view joined a text another view is copying: that copy stands.
-            BackupCopy = TBackupCopy{};
+            ResetBackupCopy();
             return;
         }
         FlushWorkLine();
@@ -107,8 +131,7 @@ void TBothEditor::BackupStep()
     d.Block.End = last ? TLineX{d.LastLine, LineLength(d.LastLine) + 1} : TLineX{LineByNumber(int32_t(to)), 1};
     d.BlockMode = smNonInclusiveBlock;
     // No line is open here (opening one is a change); the reading leaves
-    // the work line's state as it found it, also when it comes as the
-    // warning of a change already under way.
+    // the work line's state as it found it.
     const bool workLineLoaded = d.WorkLineLoaded;
     std::string piece;
     int32_t length = 0;
@@ -135,8 +158,6 @@ void TBothEditor::BackupStep()
 
 void TBothEditor::TakeBackupRest()
 {
-    // Called as the warning of a change: it is off from here on. A warning
-    // of a text this view has left is not this copy's.
     if (BackupCopy.Doc != &Doc())
         return;
     while (BackupCopy.Taking) {
@@ -151,7 +172,7 @@ void TBothEditor::BackupTextTaken()
     std::vector<std::string> text = std::move(BackupCopy.Text);
     std::string path = std::move(BackupCopy.Path);
     const std::size_t bytes = BackupCopy.Bytes;
-    BackupCopy = TBackupCopy{};
+    ResetBackupCopy();
     // Only a short text needs a look at its letters.
     if (bytes < 100) {
         std::string whole;
@@ -200,5 +221,5 @@ void TBothEditor::StopBackupCopy()
         return;
     if (BackupCopy.Doc == &Doc())
         Doc().BeforeChange = nullptr;
-    BackupCopy = TBackupCopy{};
+    ResetBackupCopy();
 }

@@ -43,8 +43,7 @@ void TBothEditor::ToggleDefaultWrap()
 {
     SetDotWrapMode(!DotWrapMode());
     UpdateMenuChecks();
-    UpdateRightMargin(CursorLine);
-    RewrapAll();
+    RewrapAtNewMargin();
 }
 
 void TBothEditor::ReadTabStops(PLine Line)

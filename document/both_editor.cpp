@@ -31,7 +31,11 @@ void TBothEditor::Init()
     BackupAfter = 180;
     BackupIdle = 5;
     BackupFileName = "temp_bk.txt";
-    // A shortened backup delay for trying the copy out by hand.
+    ApplyBackupDelayFromEnvironment();
+}
+
+void TBothEditor::ApplyBackupDelayFromEnvironment()
+{
     if (const int after = qEnvironmentVariableIntValue("MORVEL_BACKUP_AFTER"); after > 0) {
         BackupAfter = after;
         BackupIdle = 0;

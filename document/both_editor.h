@@ -218,8 +218,9 @@ public:
     bool WriteBackup();
     // Starts the backup copy without holding the window: the text is copied
     // BackupStepLines lines at a time between events, then written on a
-    // thread of its own. A change of the text meanwhile first takes the rest
-    // of the copy, so the copy holds the text as it was here.
+    // thread of its own; the copy holds the text as it was here. A change of
+    // the text meanwhile drops the copy (the last backup file stays) and the
+    // next one is taken at the next pause of the keys.
     void StartBackup();
     // A copy was started and its result is not yet reported.
     bool BackupInProgress() const { return BackupCopy.Taking || BackupWriter.Pending(); }
@@ -234,6 +235,10 @@ public:
     std::string CurrentCaption() const;
 
 protected:
+    // MORVEL_BACKUP_AFTER (seconds), when set, shortens the backup delay and
+    // drops the idle wait, for trying the copy out by hand.
+    void ApplyBackupDelayFromEnvironment();
+
     // ---- Dot-command layout and colouring ----------------------------------
     bool TranslationActive_ = false; // master fields: read through the master
     bool WrapOffByDefault_ = false;
@@ -279,6 +284,10 @@ protected:
     void BackupStep();
     void QueueBackupStep();
     void ArmBackupWarning(TDocumentState &d);
+    // The warning of a change of Changed: a copy of it under way is dropped.
+    void DropBackupCopy(const TDocumentState *Changed);
+    void ResetBackupCopy();
+    // Takes the rest of the copy at once (on request, never for a change).
     void TakeBackupRest();
     void BackupTextTaken();
     // Reports the finished write once; false when it failed.

@@ -121,6 +121,9 @@ public:
     void UpdateRightMargin(PLine Line) override;
     virtual void SetWrapAtWindow(bool On);
     bool WrapAtWindow() const;
+    // After a switch that moves the right margin: the margin is taken again at
+    // the cursor line, the scroll bars follow it and the text is rewrapped.
+    void RewrapAtNewMargin();
 
     // Mouse, wheel and the mouse cursor.
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, QPoint MousePos) override;
@@ -389,7 +392,6 @@ protected:
     virtual bool RunWordStarCommand(TCommandCode Code, int32_t &Prefix);
     // Where the pasted text went: cursor and block as the options ask.
     void PlaceCursorAfterPaste();
-    int WheelLineRemainder = 0; // wheel steps (times lines) not yet scrolled
     bool MouseMovingAtPress = false; // this press may not mark a block
 
     // ---- Editor timer and file services ------------------------------------

@@ -5,8 +5,6 @@
 
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 void TGeneralEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     MouseButtonIsDown = true;
@@ -52,20 +50,7 @@ int32_t TGeneralEditor::WheelLines()
 
 bool TGeneralEditor::DoMouseWheel(TShiftState, int WheelDelta, QPoint)
 {
-    // Lines owed by small steps (touchpads) are kept until they make a line.
-    WheelLineRemainder += WheelDelta * WheelLines();
-    const int lines = WheelLineRemainder / 120;
-    WheelLineRemainder -= lines * 120;
-    if (lines == 0)
-        return true;
-    BeginUpdate();
-    for (int i = 0; i < std::abs(lines); ++i) {
-        if (lines > 0)
-            ScrollWindowUp();
-        else
-            ScrollWindowDown();
-    }
-    EndUpdate();
+    ScrollByWheel(WheelDelta, WheelLines());
     return true;
 }
 

@@ -27,6 +27,11 @@ void TGeneralEditor::SetWrapAtWindow(bool On)
     if (master->WrapAtWindowEdge == On)
         return;
     master->WrapAtWindowEdge = On;
+    RewrapAtNewMargin();
+}
+
+void TGeneralEditor::RewrapAtNewMargin()
+{
     UpdateRightMargin(CursorLine);
     UpdateScrollLayout();
     RewrapAll();

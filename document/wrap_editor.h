@@ -246,6 +246,7 @@ private:
         TSelectMode BlockMode = smNonInclusiveBlock;
         bool BlockVisible = true;
         bool Modified = false;
+        bool ReadOnly = false;
     };
     // Whether the stream has a CR LF after Line (its line is complete there).
     bool EndsStreamLine(PLine Line);
@@ -253,4 +254,12 @@ private:
     // The text position of a place in the rewrapped text (line number, column).
     TEditorPos PositionOfStreamPlace(const TStreamPlace &Place);
     void RestoreRewrapPlaces(const TRewrapPlaces &Places);
+    // What both ways of rewrapping do first: the places are remembered, any
+    // block goes as a stream, the lines of the last block move are forgotten,
+    // the update starts and the text is writable until the rewrap puts
+    // Places.ReadOnly back.
+    TRewrapPlaces BeginRewrap();
+    // Before the new lines are made: the old lines' undo, redo and block go,
+    // and the cursor stands at the start.
+    void DropOldLineState();
 };

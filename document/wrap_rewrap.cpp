@@ -72,15 +72,7 @@ void TWrapEditor::RebuildAll()
     int32_t length = 0;
     if (!GetAllText(buffer, length) || length < 1)
         return;
-    const TRewrapPlaces places = RememberRewrapPlaces();
-    // Everything goes as a stream, whatever kind of block is marked.
-    d.BlockMode = smNonInclusiveBlock;
-    // The lines a block move came from are gone with the old lines.
-    ForgetLastMovedBlock();
-
-    BeginUpdate();
-    const bool readOnly = d.ReadOnly;
-    d.ReadOnly = false;
+    const TRewrapPlaces places = BeginRewrap();
     d.BlockVisible = true;
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};
@@ -90,11 +82,7 @@ void TWrapEditor::RebuildAll()
         DeleteRange(d.Block);
     // The old lines are no longer wanted by anyone: free them before the new
     // ones are made, so that a large document is never held twice.
-    UndoList().clear();
-    RedoList().clear();
-    ClearBlockFlags();
-    d.Block = TICB{};
-    SetCursorPos(TEditorPos{1, 1});
+    DropOldLineState();
     BeforeReinsertText(buffer, length);
     TLineX end;
     if (length > 1) {
@@ -102,6 +90,29 @@ void TWrapEditor::RebuildAll()
         InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
     }
     std::string().swap(buffer);
-    d.ReadOnly = readOnly;
+    d.ReadOnly = places.ReadOnly;
     RestoreRewrapPlaces(places);
+}
+
+TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
+{
+    TDocumentState &d = Doc();
+    TRewrapPlaces places = RememberRewrapPlaces();
+    // Everything goes as a stream, whatever kind of block is marked.
+    d.BlockMode = smNonInclusiveBlock;
+    // The lines a block move came from are gone with the old lines.
+    ForgetLastMovedBlock();
+    BeginUpdate();
+    places.ReadOnly = d.ReadOnly;
+    d.ReadOnly = false;
+    return places;
+}
+
+void TWrapEditor::DropOldLineState()
+{
+    UndoList().clear();
+    RedoList().clear();
+    ClearBlockFlags();
+    Doc().Block = TICB{};
+    SetCursorPos(TEditorPos{1, 1});
 }

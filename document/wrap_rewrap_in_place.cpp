@@ -82,20 +82,11 @@ bool TWrapEditor::RewrapInPlace()
         return false;
     const TWholeTextChange wholeText(d);
 
-    const TRewrapPlaces places = RememberRewrapPlaces();
-    d.BlockMode = smNonInclusiveBlock;
-    ForgetLastMovedBlock();
-    BeginUpdate();
-    const bool readOnly = d.ReadOnly;
-    d.ReadOnly = false;
-    UndoList().clear();
-    RedoList().clear();
-    ClearBlockFlags();
-    d.Block = TICB{};
+    const TRewrapPlaces places = BeginRewrap();
     // A search match would stand on other text afterwards.
     for (TEditor *view : ViewList())
         view->SearchMatch = TICB{};
-    SetCursorPos(TEditorPos{1, 1});
+    DropOldLineState();
     // The stream insertion's set-up without text: the margins as an insertion
     // at the document's start takes them, and the layers drop what they keep
     // about inserted text.
@@ -141,7 +132,7 @@ bool TWrapEditor::RewrapInPlace()
     wrapper.Finish(lastEnds);
     lines.DropUnused();
 
-    d.ReadOnly = readOnly;
+    d.ReadOnly = places.ReadOnly;
     d.Touch();
     InvalidateParagraphCache();
     // The other views keep their lines; their numbers are found again.

@@ -685,6 +685,9 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    // Scrolls LinesPerNotch lines a wheel notch inside one update, up for a
+    // positive Delta; lines owed by small steps are kept until they make one.
+    void ScrollByWheel(int Delta, int LinesPerNotch);
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;

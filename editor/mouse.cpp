@@ -174,13 +174,15 @@ void TEditor::MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y
 
 void TEditor::wheelEvent(QWheelEvent *e)
 {
-    WheelRemainder += e->angleDelta().y() * 3;
-    const int lines = WheelRemainder / 120;
-    WheelRemainder -= lines * 120;
-    if (lines == 0) {
-        e->accept();
+    ScrollByWheel(e->angleDelta().y(), 3);
+    e->accept();
+}
+
+void TEditor::ScrollByWheel(int Delta, int LinesPerNotch)
+{
+    const int lines = TakeWholeWheelSteps(WheelRemainder, Delta * LinesPerNotch);
+    if (lines == 0)
         return;
-    }
     BeginUpdate();
     for (int i = 0; i < std::abs(lines); ++i) {
         if (lines > 0)
@@ -189,5 +191,4 @@ void TEditor::wheelEvent(QWheelEvent *e)
             ScrollWindowDown();
     }
     EndUpdate();
-    e->accept();
 }

@@ -115,17 +115,22 @@ bool tSibylControl::DoMouseWheel(TShiftState, int, QPoint)
     return false;
 }
 
+int tSibylControl::TakeWholeWheelSteps(int &Remainder, int Delta)
+{
+    Remainder += Delta;
+    const int steps = Remainder / 120;
+    Remainder -= steps * 120;
+    return steps;
+}
+
 void tSibylControl::wheelEvent(QWheelEvent *e)
 {
-    // Whole notches only, the rest kept for the next event, so that a touchpad's
-    // small steps add up instead of each scrolling nothing.
-    wheelRemainder_ += e->angleDelta().y();
-    const int notches = wheelRemainder_ / 120;
+    // Whole notches only, the rest kept for the next event.
+    const int notches = TakeWholeWheelSteps(wheelRemainder_, e->angleDelta().y());
     if (notches == 0) {
         e->accept();
         return;
     }
-    wheelRemainder_ -= notches * 120;
     const bool handled = DoMouseWheel(shiftStateFrom(e->modifiers(), e->buttons()), notches * 120,
                                       e->position().toPoint());
     e->setAccepted(handled);

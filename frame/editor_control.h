@@ -96,7 +96,6 @@ public:
     QFont CanvasFont() const { return canvasFont_; }
     void SetCanvasFont(const QFont &font);
     QColor BrushColor() const { return brushColor_; }
-    void SetBrushColor(const QColor &color) { brushColor_ = color; }
 
     // Width of "X" in the canvas font.
     int CharWidth() const;
@@ -117,6 +116,10 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     bool focusNextPrevChild(bool next) override;
+    // Adds Delta to Remainder and takes out the whole wheel steps (120 each)
+    // it then holds, signed; the rest waits for the next event, so that a
+    // touchpad's small steps add up.
+    static int TakeWholeWheelSteps(int &Remainder, int Delta);
 
     // Mouse steps the scroll control extends.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

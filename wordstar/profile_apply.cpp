@@ -276,11 +276,7 @@ void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile P)
     BackupIdle = P.BackupIdle();
     if (!P.BackupFileName().empty())
         BackupFileName = P.BackupFileName();
-    // A shortened delay for trying the copy out by hand.
-    if (const int after = qEnvironmentVariableIntValue("MORVEL_BACKUP_AFTER"); after > 0) {
-        BackupAfter = after;
-        BackupIdle = 0;
-    }
+    ApplyBackupDelayFromEnvironment();
 }
 
 void TWordstarEditor::ApplyProfileTranslation(TConstFileTypeProfile P)

@@ -45,6 +45,22 @@ TEST(BackupCountdown, FiresAfterThePeriodAndThePauseOnlyWhenTyped)
     EXPECT_TRUE(c.Tick(true, 10, 1, 0));
 }
 
+TEST(BackupCountdown, ADroppedCopyIsDueAtTheNextPause)
+{
+    TBackupCountdown c;
+    ASSERT_FALSE(c.Tick(true, 100, 60, 1));
+    c.CopyDropped();
+    EXPECT_TRUE(c.ChangedSinceBackup) << "the change is still to be backed up";
+    EXPECT_FALSE(c.Tick(true, 4, 60, 1)) << "the keys have not paused yet";
+    EXPECT_TRUE(c.Tick(true, 5, 60, 1)) << "not a whole period later";
+    // Once taken, the next copy waits for the period again.
+    c.ChangedSinceBackup = true;
+    EXPECT_FALSE(c.Tick(true, 100, 60, 1));
+    c.CopyDropped();
+    c.Saved();
+    EXPECT_FALSE(c.Tick(true, 100, 60, 1)) << "a save starts the period again";
+}
+
 TEST(BackupCopy, SmallTextsWithoutLettersAreSkipped)
 {
     EXPECT_FALSE(BackupWorthWriting("12 34\r\n"));

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -398,7 +399,11 @@ const std::string kLongStory = "first line\r\n\r\n"
                                + "until the paragraph is much longer than one line of the window can show, "
                                + "and yet more words\r\nlast but one\r\nend";
 
-TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
+// A change while the copy is taken drops it: the last backup file stays as
+// it was, and the next pause of the keys (not a whole period) takes a new
+// copy, of the changed text. Without a change the copy holds the text as it
+// was when it began.
+TEST_F(BothBackup, AChangeWhileTheCopyIsTakenDropsItUntilTheNextPause)
 {
     struct Case {
         const char *what;
@@ -419,7 +424,7 @@ TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
          }},
     };
     for (const Case &c : cases) {
-        std::filesystem::remove(folder() + "temp_bk.txt");
+        std::ofstream(folder() + "temp_bk.txt", std::ios::binary) << "the last copy";
         auto e = editorWith(kLongStory);
         e->BackupStepLines = 2;
         e->GotoPosition(TEditorPos{e->LineCount(), e->LineLength(e->LastLine()) + 1});
@@ -428,17 +433,60 @@ TEST_F(BothBackup, ACopyTakenInStepsHoldsTheTextAsItWasWhenItBegan)
         ASSERT_GT(e->LineCount(), 5) << "the text spans several steps";
         startCopy(*e);
         EXPECT_TRUE(e->BackupInProgress()) << c.what;
+        // From here on a new copy waits a whole period unless one was dropped.
+        e->BackupAfter = 1000;
         c.edit(*e);
+        if (c.what == std::string("nothing")) {
+            EXPECT_TRUE(e->FinishBackup());
+            EXPECT_EQ(read(folder() + "temp_bk.txt"), expected);
+            continue;
+        }
+        EXPECT_FALSE(e->BackupInProgress()) << c.what << ": dropped at the change";
+        EXPECT_TRUE(e->FinishBackup()) << c.what;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), "the last copy") << c.what;
+        const std::string changed = allText(*e);
+        ASSERT_NE(changed, expected) << c.what;
+        startCopy(*e);
+        EXPECT_TRUE(e->BackupInProgress()) << c.what << ": taken again at the next pause";
         EXPECT_TRUE(e->FinishBackup()) << c.what;
         EXPECT_FALSE(e->BackupInProgress()) << c.what;
-        EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << c.what;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), changed) << c.what;
     }
     EXPECT_TRUE(modal.messages.empty());
 }
 
+TEST_F(BothBackup, ADroppedCopyIsTakenAgainOnlyAfterThePauseOfTheKeys)
+{
+    std::ofstream(folder() + "temp_bk.txt", std::ios::binary) << "the last copy";
+    auto e = editorWith(kLongStory);
+    e->BackupStepLines = 1;
+    type(*e, "!");
+    startCopy(*e);
+    ASSERT_TRUE(e->BackupInProgress());
+    e->BackupAfter = 1000;
+    e->BackupIdle = 1;
+    press(*e, VK_RETURN);
+    ASSERT_FALSE(e->BackupInProgress());
+    // A pause of one second: four ticks are not yet past it.
+    ticks(*e, 4);
+    EXPECT_FALSE(e->BackupInProgress());
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), "the last copy");
+    ticks(*e, 1);
+    EXPECT_TRUE(e->BackupInProgress());
+    const std::string changed = allText(*e);
+    EXPECT_TRUE(e->FinishBackup());
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), changed);
+    // Written: the next copy waits for a change and the whole period again.
+    type(*e, "?");
+    ticks(*e, 10);
+    EXPECT_FALSE(e->BackupInProgress());
+    EXPECT_EQ(read(folder() + "temp_bk.txt"), changed);
+}
+
 // Edits of the common kinds, moves and steps of the copy in seeded random
-// order (the same every run): whichever change comes first, the copy holds
-// the text as it was when it began.
+// order (the same every run): whatever comes first, the backup file holds a
+// text as it was at the start of a copy (or the last one, of a copy
+// dropped), never a mix; after a pause it holds the text as it is.
 TEST_F(BothBackup, NoEditBetweenTheStepsReachesTheCopy)
 {
     std::vector<int32_t> keys;
@@ -454,13 +502,13 @@ TEST_F(BothBackup, NoEditBetweenTheStepsReachesTheCopy)
     ASSERT_GE(keys.size(), 15u);
     std::mt19937 random(34);
     for (int round = 0; round < 24; ++round) {
-        std::filesystem::remove(folder() + "temp_bk.txt");
+        std::ofstream(folder() + "temp_bk.txt", std::ios::binary) << "the last copy";
         auto e = editorWith(kLongStory);
         e->KeystrokeMap = kmWordStar;
         e->BackupStepLines = 1 + round % 3;
         e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 12)});
         type(*e, "!");
-        const std::string expected = allText(*e);
+        std::set<std::string> started = {"the last copy", allText(*e)};
         startCopy(*e);
         ASSERT_TRUE(e->BackupInProgress()) << round;
         for (int k = 0; k < 10; ++k) {
@@ -478,12 +526,21 @@ TEST_F(BothBackup, NoEditBetweenTheStepsReachesTheCopy)
                 e->GotoPosition(TEditorPos{int32_t(1 + random() % e->LineCount()), int32_t(1 + random() % 40)});
                 break;
             default:
+                // Read while no copy is under way (a tick may start one), or
+                // while one is: then no line is open and reading changes nothing.
+                started.insert(allText(*e));
                 e->TimerTick();
                 break;
             }
         }
         EXPECT_TRUE(e->FinishBackup()) << round;
-        EXPECT_EQ(read(folder() + "temp_bk.txt"), expected) << round;
+        EXPECT_EQ(started.count(read(folder() + "temp_bk.txt")), 1u) << round;
+        // A typed key and a pause: the copy holds the text as it is.
+        type(*e, "z");
+        const std::string last = allText(*e);
+        ticks(*e, 8);
+        EXPECT_TRUE(e->FinishBackup()) << round;
+        EXPECT_EQ(read(folder() + "temp_bk.txt"), last) << round;
     }
     EXPECT_TRUE(modal.messages.empty());
 }

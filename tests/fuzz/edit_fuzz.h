@@ -189,9 +189,11 @@ public:
             // input whose cost grows as a power of two and reaches no new
             // code, so the script ends when the text passes a few thousand
             // lines. Runs of typed blanks at a narrow margin rewrap a
-            // paragraph that grows with every key: the script also ends
-            // after a few thousand typed characters.
-            if (e.LineCount() > MaxScriptLines || Typed > MaxTypedCharacters)
+            // paragraph that grows with every key, and a key in a long
+            // paragraph restores its lines: the script also ends after a
+            // few thousand typed characters, or fewer in a long text.
+            if (e.LineCount() > MaxScriptLines || Typed > MaxTypedCharacters
+                || int64_t(Typed) * e.LineCount() > MaxTypingWork)
                 break;
             Step(e, Data, Size, i);
             if (std::string problems = e.InvariantProblems(); !problems.empty())
@@ -270,6 +272,7 @@ public:
 private:
     static constexpr int32_t MaxScriptLines = 1500;
     static constexpr int32_t MaxTypedCharacters = 2000;
+    static constexpr int64_t MaxTypingWork = 200000; // typed characters times lines
     int32_t Typed = 0;
     QString FileName;
 
