@@ -17,70 +17,29 @@
 // longest hold of its round, and the load average.
 //
 //   bench_backup_copy_bench [rounds] [megabytes]
-#include "frame/component.h"
-#include "frame/sibyl_form.h"
+#include "bench_editor.h"
+#include "bench_support.h"
 #include "tests/support/scripted_modal.h"
-#include "wordstar/wordstar_editor.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-class BenchEditor : public TWordstarEditor {
+using namespace bench;
+
+class BackupEditor : public BenchEditor {
 public:
-    using TWordstarEditor::TWordstarEditor;
-    std::string folder;
-    std::string SettingsFolder() const override { return folder; }
-    std::vector<std::string> ProgramFolders() const override { return {folder}; }
+    using BenchEditor::BenchEditor;
     std::size_t CopyTaken() const { return BackupCopy.Taking ? BackupCopy.Bytes : 0; }
 };
-
-double now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::string documentText(size_t Bytes)
-{
-    static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
-    std::string text;
-    text.reserve(Bytes + 100);
-    for (long i = 0; text.size() < Bytes; ++i) {
-        if (i % 5 != 4)
-            for (int w = 0; w < 8; ++w)
-                text.append(words[(i + w) % 8]).push_back(' ');
-        text += "\r\n";
-    }
-    return text;
-}
-
-std::string readFile(const std::string &Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
-double minimum(const std::vector<double> &V) { return *std::min_element(V.begin(), V.end()); }
 
 struct Round {
     double hold = 0;  // the longest single step of the window's thread
@@ -94,7 +53,7 @@ bool exists(const std::string &Path) { return std::ifstream(Path).good(); }
 // drops the copy; ticks take the next one), the event loop until the copy is
 // written.
 // KeyAt: the part of the text taken when the key comes (negative: no key).
-Round backupRound(BenchEditor &E, std::string Expected, const std::string &BackupPath, double KeyAt)
+Round backupRound(BackupEditor &E, std::string Expected, const std::string &BackupPath, double KeyAt)
 {
     std::remove(BackupPath.c_str());
     char c = 'q';
@@ -102,7 +61,7 @@ Round backupRound(BenchEditor &E, std::string Expected, const std::string &Backu
     // Due at the next tick.
     E.Backup.Ticks = 4 * E.BackupAfter;
     E.Backup.ChangedSinceBackup = true;
-    E.IdleTicks[BenchEditor::icKey] = 4 * E.BackupIdle + 1;
+    E.IdleTicks[BackupEditor::icKey] = 4 * E.BackupIdle + 1;
     Round r;
     const double start = now();
     E.TimerTick();
@@ -163,51 +122,34 @@ Round backupRound(BenchEditor &E, std::string Expected, const std::string &Backu
     return r;
 }
 
-double copyWithCp(const QString &From, const QString &To)
+double copyWithCp(const std::string &From, const std::string &To)
 {
-    const double start = now();
-    QProcess cp;
-    cp.start("cp", {From, To});
-    if (!cp.waitForFinished(-1) || cp.exitCode() != 0) {
+    const auto seconds = timedProgram("cp", {From, To});
+    if (!seconds) {
         std::fprintf(stderr, "cp failed\n");
         std::exit(1);
     }
-    return now() - start;
+    return *seconds;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     const QString path = dir.filePath("big.txt");
-    std::string text = documentText(megabytes * 1000 * 1000);
-    {
-        std::ofstream(path.toStdString(), std::ios::binary) << text;
-    }
+    std::string text = proseLines(megabytes * 1000 * 1000);
+    writeFile(path.toStdString(), text);
     // The key typed at the end of the text (after the last line end).
     text += 'q';
 
-    auto form = std::make_unique<tEditorForm>();
-    auto *e = makeComponent<BenchEditor>(form.get());
-    e->folder = folder;
-    e->LoadSettings();
-    e->ApplyProfile(path, false, false);
-    if (!e->LoadFromFile(path)) {
-        std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
-        return 1;
-    }
-    form->resize(800, 600);
-    form->show();
-    e->setFocus();
-    QApplication::processEvents();
+    auto document = showDocument<BackupEditor>(folder, path);
+    BackupEditor *e = document.e;
     e->BackupActive = true;
     e->BackupFileName = "temp_bk.txt";
     e->BackupAfter = 1;
@@ -219,7 +161,7 @@ int main(int argc, char **argv)
     std::vector<double> holds, wholes, cps, holdRatios, wholeRatios, keys, keyHolds, keyRatios, lateKeys, lateHolds;
     for (int i = 0; i < rounds; ++i) {
         const Round r = backupRound(*e, text, folder + "temp_bk.txt", -1);
-        const double cp = copyWithCp(path, dir.filePath("cp_copy.txt"));
+        const double cp = copyWithCp(path.toStdString(), folder + "cp_copy.txt");
         const Round k = backupRound(*e, text, folder + "temp_bk.txt", 0);
         const Round l = backupRound(*e, text, folder + "temp_bk.txt", 0.9);
         lateKeys.push_back(l.key);
@@ -237,12 +179,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a message came up: %s\n", qPrintable(modal.messages.front().text));
         return 1;
     }
-    double load[3] = {};
-    if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3)
-            load[0] = -1;
-        std::fclose(f);
-    }
     std::printf("backup copy of %zu MB, %d rounds (min / median)\n", megabytes, rounds);
     std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(holds) * 1e3, median(holds) * 1e3);
     std::printf("  copy written after          %8.1f / %8.1f ms\n", minimum(wholes) * 1e3, median(wholes) * 1e3);
@@ -256,6 +192,6 @@ int main(int argc, char **argv)
     std::printf("  with a key when nine tenths are taken:\n");
     std::printf("  hold of that key            %8.2f / %8.2f ms\n", minimum(lateKeys) * 1e3, median(lateKeys) * 1e3);
     std::printf("  longest hold of the window  %8.1f / %8.1f ms\n", minimum(lateHolds) * 1e3, median(lateHolds) * 1e3);
-    std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    printLoadAverage();
     return 0;
 }

@@ -28,10 +28,9 @@ import hashlib
 import os
 import random
 import statistics
-import subprocess
-import sys
 import tempfile
-import time
+
+from bench_support import batch_options, fail, headless_env, timed, write_lines
 
 SWITCHES = ["/UTF8TEXT", "/OEMTEXT", "/ANSITEXT", "/HTML"]
 TARGET = {"/UTF8TEXT": 2.0, "/OEMTEXT": 2.0, "/ANSITEXT": 2.0, "/HTML": 3.0}
@@ -73,28 +72,8 @@ UMLAUT_WORDS = [b"\x1b\x81\x1cber", b"Gr\x1b\x94\x1c\x1b\xe1\x1ce", b"T\x1b\x81\
                 b"Caf\x1b\x82\x1c!"]
 
 
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
 def pool_of_lines(rnd, count, make):
     return [make(rnd) for _ in range(count)]
-
-
-def write_from_pool(path, size, pool, rnd, head=b""):
-    written = 0
-    with open(path, "wb") as out:
-        out.write(head)
-        chunk = []
-        while written < size:
-            piece = pool[rnd.randrange(len(pool))]
-            chunk.append(piece)
-            written += len(piece)
-            if len(chunk) == 20000:
-                out.write(b"".join(chunk))
-                chunk = []
-        out.write(b"".join(chunk))
 
 
 def plain_line(rnd):
@@ -144,18 +123,11 @@ def make_inputs(folder, size):
     plain = os.path.join(folder, "plain.txt")
     ws = os.path.join(folder, "doc.ws")
     rnd = random.Random(34)
-    write_from_pool(plain, size, pool_of_lines(rnd, 5000, plain_line), rnd)
-    write_from_pool(ws, size, pool_of_lines(rnd, 3000, ws_paragraph), rnd)
+    # Each pool is drawn just before its file, from the one generator.
+    for path, count, make in ((plain, 5000, plain_line), (ws, 3000, ws_paragraph)):
+        pool = pool_of_lines(rnd, count, make)
+        write_lines(path, size, lambda: pool[rnd.randrange(len(pool))])
     return {"plain": plain, "ws": ws}
-
-
-def timed(args, stdout=subprocess.DEVNULL, env=None):
-    start = time.perf_counter()
-    done = subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, env=env)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
-    return elapsed
 
 
 def digest(path):
@@ -176,37 +148,18 @@ def output_of(folder, input_name, switch):
 
 
 def main():
-    if len(sys.argv) < 2:
-        fail("usage: batch_convert.py PROGRAM [--runs N] [--megabytes M] [--only plain|ws] [--switches LIST]")
-    program = os.path.abspath(sys.argv[1])
-    runs, megabytes, only, switches, show = 5, 100, None, SWITCHES, False
-    args = sys.argv[2:]
-    while args:
-        if args[0] == "--runs":
-            runs = int(args[1])
-        elif args[0] == "--megabytes":
-            megabytes = int(args[1])
-        elif args[0] == "--only":
-            only = args[1]
-        elif args[0] == "--switches":
-            switches = [s.upper() for s in args[1].split(",")]
-        elif args[0] == "--print-checksums":
-            show = True
-            args = args[1:]
-            continue
-        else:
-            fail("unknown argument " + args[0])
-        args = args[2:]
+    parser = batch_options(__doc__, megabytes=100)
+    parser.add_argument("--only", choices=["plain", "ws"])
+    parser.add_argument("--switches", type=lambda v: [s.upper() for s in v.split(",")], default=SWITCHES)
+    parser.add_argument("--print-checksums", action="store_true")
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+    runs, megabytes, only = options.runs, options.megabytes, options.only
+    switches, show = options.switches, options.print_checksums
 
     with tempfile.TemporaryDirectory() as folder:
         inputs = make_inputs(folder, megabytes * 1_000_000)
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_MODAL_SCRIPT"):
-            env.pop(name, None)
-        env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        env = headless_env(folder, unset=("MORVEL_MODAL_SCRIPT",))
         reference = os.path.join(folder, "iconv.txt")
 
         # The first run writes the settings; it is not timed.

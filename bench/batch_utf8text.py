@@ -15,10 +15,9 @@ median of each and the ratio of the medians, and the load average.
 import os
 import random
 import statistics
-import subprocess
-import sys
 import tempfile
-import time
+
+from bench_support import batch_options, fail, headless_env, timed, write_lines
 
 # Code page 850 letters that code page 1252 has too (so the conversion's
 # route through it keeps them): ü é ä à å ç ê ë è ï î Ä Å É æ Æ ô ö ò û ù Ö Ü ß.
@@ -28,68 +27,30 @@ WORDS = [b"Morvel", b"schreibt", b"Texte", b"die", b"Zeile", b"und", b"der", b"A
          b"wraps", b"paragraphs", b"at", b"the", b"margin"]
 
 
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
 def make_file(path, size):
     rnd = random.Random(850)
-    written = 0
-    with open(path, "wb") as out:
-        out.write(b".IBM\r\n")
-        chunk = []
-        while written < size:
-            words = []
-            for _ in range(rnd.randrange(4, 14)):
-                w = WORDS[rnd.randrange(len(WORDS))]
-                if rnd.randrange(3) == 0:
-                    w = w + bytes([LETTERS[rnd.randrange(len(LETTERS))]])
-                words.append(w)
-            line = b" ".join(words) + b"\r\n"
-            chunk.append(line)
-            written += len(line)
-            if len(chunk) == 10000:
-                out.write(b"".join(chunk))
-                chunk = []
-        out.write(b"".join(chunk))
 
+    def line():
+        words = []
+        for _ in range(rnd.randrange(4, 14)):
+            w = WORDS[rnd.randrange(len(WORDS))]
+            if rnd.randrange(3) == 0:
+                w = w + bytes([LETTERS[rnd.randrange(len(LETTERS))]])
+            words.append(w)
+        return b" ".join(words) + b"\r\n"
 
-def timed(args, stdout=subprocess.DEVNULL, env=None):
-    start = time.perf_counter()
-    done = subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE, env=env)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
-    return elapsed
+    write_lines(path, size, line, head=b".IBM\r\n")
 
 
 def main():
-    if len(sys.argv) < 2:
-        fail("usage: batch_utf8text.py PROGRAM [--runs N] [--megabytes M]")
-    program = os.path.abspath(sys.argv[1])
-    runs = 5
-    megabytes = 50
-    args = sys.argv[2:]
-    while args:
-        if args[0] == "--runs":
-            runs = int(args[1])
-        elif args[0] == "--megabytes":
-            megabytes = int(args[1])
-        else:
-            fail("unknown argument " + args[0])
-        args = args[2:]
+    options = batch_options(__doc__, megabytes=50).parse_args()
+    program = os.path.abspath(options.program)
+    runs, megabytes = options.runs, options.megabytes
 
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "big.txt")
         make_file(source, megabytes * 1_000_000)
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_MODAL_SCRIPT"):
-            env.pop(name, None)
-        env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        env = headless_env(folder, unset=("MORVEL_MODAL_SCRIPT",))
         ours = os.path.join(folder, "ours.txt")
         reference = os.path.join(folder, "iconv.txt")
 

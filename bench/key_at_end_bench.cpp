@@ -14,84 +14,23 @@
 // ratio, min and median over the rounds, and the load average.
 //
 //   bench_key_at_end [rounds] [megabytes]
-#include "frame/component.h"
+#include "bench_editor.h"
+#include "bench_support.h"
 #include "frame/key_codes.h"
-#include "frame/sibyl_form.h"
 #include "tests/support/scripted_modal.h"
-#include "wordstar/wordstar_editor.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class BenchEditor : public TWordstarEditor {
-public:
-    using TWordstarEditor::TWordstarEditor;
-    std::string folder;
-    std::string SettingsFolder() const override { return folder; }
-    std::vector<std::string> ProgramFolders() const override { return {folder}; }
-};
-
-double threadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// Lines of words, hard ends only (pages are counted where nothing ends soft),
-// an empty line between paragraphs, short enough that nothing wraps.
-void writeDocument(const std::string &Path, size_t Bytes)
-{
-    std::ofstream out(Path, std::ios::binary);
-    static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"};
-    size_t written = 0;
-    for (long i = 0; written < Bytes; ++i) {
-        std::string line;
-        if (i % 5 != 4)
-            for (int w = 0; w < 8; ++w)
-                line += std::string(words[(i + w) % 8]) + " ";
-        line += "\r\n";
-        out << line;
-        written += line.size();
-    }
-}
-
-struct Document {
-    std::unique_ptr<tEditorForm> form;
-    BenchEditor *e = nullptr;
-};
-
-Document open(const std::string &Folder, const QString &Path)
-{
-    Document d;
-    d.form = std::make_unique<tEditorForm>();
-    d.e = makeComponent<BenchEditor>(d.form.get());
-    d.e->folder = Folder;
-    d.e->LoadSettings();
-    d.e->ApplyProfile(Path, false, false);
-    if (!d.e->LoadFromFile(Path)) {
-        std::fprintf(stderr, "cannot load %s\n", qPrintable(Path));
-        std::exit(1);
-    }
-    d.form->resize(800, 600);
-    d.form->show();
-    d.e->setFocus();
-    QApplication::processEvents();
-    return d;
-}
+using namespace bench;
 
 enum Key { Typed, Backspace, Up, Down, Enter, KeyKinds };
 const char *KeyNames[] = {"typed", "Backspace", "Up", "Down", "Enter"};
@@ -165,33 +104,26 @@ std::vector<double> playRound(BenchEditor &E, int Keys)
     return sum;
 }
 
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     // Nothing may wait for a user: every question gets its default answer.
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::atoi(argv[2])) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     const int keys = 20;
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
-    double load[3] = {};
     for (const char *kind : {"txt", "ws", "fmt"}) {
         const QString small = dir.filePath(QString("small.") + kind), big = dir.filePath(QString("big.") + kind);
-        writeDocument(small.toStdString(), 10 * 50);
-        writeDocument(big.toStdString(), megabytes * 1000 * 1000);
+        // Lines short enough that nothing wraps, hard ends only (pages are
+        // counted where nothing ends soft).
+        writeFile(small.toStdString(), proseLines(10 * 50));
+        writeFile(big.toStdString(), proseLines(megabytes * 1000 * 1000));
         std::fprintf(stderr, "loading .%s\n", kind);
-        Document s = open(folder, small), b = open(folder, big);
+        ShownDocument<> s = showDocument(folder, small), b = showDocument(folder, big);
         std::fprintf(stderr, "loaded\n");
         std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
         for (int r = 0; r < rounds; ++r) {
@@ -211,7 +143,7 @@ int main(int argc, char **argv)
                 ratios[k].push_back(tb[k] / ts[k]);
             }
         }
-        getloadavg(load, 3);
+        const auto load = loadAverage();
         std::printf(".%s: %d lines, %zu MB; load average %.1f %.1f %.1f\n", kind, b.e->LineCount(), megabytes,
                     load[0], load[1], load[2]);
         for (int k = 0; k < KeyKinds; ++k) {

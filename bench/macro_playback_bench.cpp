@@ -7,13 +7,12 @@
 // after its text, which is checked too.
 //
 //   bench_macro_playback [rounds] [keys...]   (default: 3 rounds; 10000 100000)
+#include "bench_editor.h"
+#include "bench_support.h"
 #include "editor/keystroke_list.h"
-#include "frame/component.h"
 #include "frame/key_codes.h"
-#include "frame/sibyl_form.h"
 #include "tests/support/scripted_modal.h"
 #include "wordstar/function_key_macros.h"
-#include "wordstar/wordstar_editor.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,52 +20,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class BenchEditor : public TWordstarEditor {
-public:
-    using TWordstarEditor::TWordstarEditor;
-    std::string folder;
-    std::string SettingsFolder() const override { return folder; }
-    std::vector<std::string> ProgramFolders() const override { return {folder}; }
-};
-
-double threadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-struct Document {
-    std::unique_ptr<tEditorForm> form;
-    BenchEditor *e = nullptr;
-};
-
-Document open(const std::string &Folder, const QString &Path)
-{
-    Document d;
-    d.form = std::make_unique<tEditorForm>();
-    d.e = makeComponent<BenchEditor>(d.form.get());
-    d.e->folder = Folder;
-    d.e->LoadSettings();
-    d.e->ApplyProfile(Path, false, false);
-    if (!d.e->LoadFromFile(Path)) {
-        std::fprintf(stderr, "cannot load %s\n", qPrintable(Path));
-        std::exit(1);
-    }
-    d.form->resize(800, 600);
-    d.form->show();
-    d.e->setFocus();
-    QApplication::processEvents();
-    return d;
-}
+using namespace bench;
 
 std::string allText(BenchEditor &E)
 {
@@ -76,18 +36,11 @@ std::string allText(BenchEditor &E)
     return buffer.substr(0, size_t(std::max(length - 1, 0)));
 }
 
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     ScriptedModalDriver modal;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
@@ -125,7 +78,7 @@ int main(int argc, char **argv)
         std::vector<double> played, read, ratios;
         // Round -1 warms the caches and the allocator up and is not counted.
         for (int r = -1; r < rounds; ++r) {
-            Document m = open(folder, empty), k = open(folder, empty);
+            ShownDocument<> m = showDocument(folder, empty), k = showDocument(folder, empty);
             double t0 = threadSeconds();
             if (!k.e->InsertFile(block)) {
                 std::fprintf(stderr, "^KR failed\n");
@@ -157,8 +110,7 @@ int main(int argc, char **argv)
                 ratios.push_back(playTime / readTime);
             }
         }
-        double load[3] = {};
-        getloadavg(load, 3);
+        const auto load = loadAverage();
         std::printf("%d keys (%zu bytes, %s): macro %.1f ms, ^KR %.1f ms (medians); ratio min %.1fx median %.1fx; "
                     "load average %.1f %.1f %.1f\n",
                     int(keys.size()), text.size(), lineEnds ? "Enter after 60 characters" : "one paragraph",

@@ -18,27 +18,13 @@ import argparse
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
-import time
+
+from bench_support import fail, headless_env, timed
 
 PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RUN_SH = os.path.join(PROJECT, "run.sh")
 PROGRAM = os.path.join(PROJECT, "build-release", "app", "morvel")
-
-
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def timed(args, env, cwd):
-    start = time.perf_counter()
-    done = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, cwd=cwd)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        fail("%s ended with %d: %s" % (" ".join(args), done.returncode, done.stderr.decode(errors="replace")))
-    return elapsed
 
 
 def main():
@@ -46,14 +32,7 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as work:
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MORVEL_PROGRAM"):
-            env.pop(name, None)
-        env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
-        env["HOME"] = work
-        runtime = os.path.join(work, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        env = headless_env(work, unset=("MORVEL_PROGRAM",), home=work)
         with open(os.path.join(work, "in.txt"), "wb") as f:
             f.write(b"Gr\xfc\xdfe aus K\xf6ln\r\n" * 200)
         # Builds if needed, and seeds the settings.
@@ -63,8 +42,8 @@ def main():
             fail("the first run.sh ended with %d: %s" % (seed.returncode, seed.stderr.decode(errors="replace")))
         direct, through = [], []
         for _ in range(options.runs):
-            direct.append(timed([PROGRAM, "/ANSITEXT", "in.txt", "direct.txt"], env, work))
-            through.append(timed([RUN_SH, "/ANSITEXT", "in.txt", "run.txt"], env, work))
+            direct.append(timed([PROGRAM, "/ANSITEXT", "in.txt", "direct.txt"], env=env, cwd=work))
+            through.append(timed([RUN_SH, "/ANSITEXT", "in.txt", "run.txt"], env=env, cwd=work))
         with open(os.path.join(work, "direct.txt"), "rb") as a, open(os.path.join(work, "run.txt"), "rb") as b:
             if a.read() != b.read():
                 fail("the two starts wrote different outputs")

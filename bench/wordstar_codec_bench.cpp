@@ -2,24 +2,20 @@
 // the same file in the same run. The document is made by the writer from
 // generated paragraphs (soft returns, soft spaces, escaped umlauts, a note
 // now and then); reading it and writing it back must give the file again.
+#include "bench_support.h"
 #include "document/wordstar_reader.h"
 #include "document/wordstar_writer.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <fstream>
-#include <random>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
-
 namespace {
+
+using namespace bench;
 
 constexpr size_t TargetBytes = 20u * 1000u * 1000u;
 
@@ -35,52 +31,13 @@ WsFile &wsFile()
     static WsFile file = [] {
         WsFile f;
         f.path = f.dir.filePath("big.ws").toStdString();
-        std::mt19937 random(4711);
-        static const char *words[] = {"Der", "Text", "wird", "umbrochen", "\x81" "ber", "die", "Zeile", "und",
-                                      "Gr\x94\xE1" "e", "bleiben", "erhalten", "WordStar", "Absatz", "weich",
-                                      "hart", "Ende"};
-        std::string text;
-        while (text.size() < TargetBytes) {
-            const int kind = int(random() % 10);
-            if (kind == 0)
-                text += ".PA\r\n";
-            std::string paragraph = kind == 1 ? "\xB0\xB0\xB0" : "";
-            const size_t length = 80 + random() % 600;
-            while (paragraph.size() < length) {
-                if (!paragraph.empty() && paragraph.back() != '\xB0')
-                    paragraph += ' ';
-                paragraph += words[random() % std::size(words)];
-            }
-            text += paragraph + "\r\n";
-        }
+        std::string text = wordstarParagraphs(TargetBytes);
         f.bytes = WriteWordStar(text, {}).bytes;
         f.text = std::move(text);
-        std::ofstream(f.path, std::ios::binary) << f.bytes;
+        writeFile(f.path, f.bytes);
         return f;
     }();
     return file;
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
-}
-
-// True only when the program started and exited with 0.
-bool runTool(const char *program, std::vector<std::string> args)
-{
-    std::vector<char *> argv{const_cast<char *>(program)};
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void BM_Copy(benchmark::State &state)
@@ -90,7 +47,7 @@ void BM_Copy(benchmark::State &state)
     // A wall-clock reference: its time is the child's, so no throughput is
     // printed for it.
     for (auto _ : state) {
-        if (!runTool("cp", {f.path, copy})) {
+        if (!runProgram("cp", {f.path, copy})) {
             state.SkipWithError("cp failed");
             break;
         }

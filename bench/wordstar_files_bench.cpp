@@ -13,116 +13,28 @@
 // ratios, and the load average.
 //
 //   bench_wordstar_files_bench [rounds] [megabytes]
+#include "bench_editor.h"
+#include "bench_support.h"
 #include "document/wordstar_reader.h"
 #include "document/wordstar_writer.h"
-#include "frame/component.h"
-#include "frame/sibyl_form.h"
 #include "tests/support/scripted_modal.h"
-#include "wordstar/wordstar_editor.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <random>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-class BenchEditor : public TWordstarEditor {
-public:
-    using TWordstarEditor::TWordstarEditor;
-    std::string folder;
-    std::string SettingsFolder() const override { return folder; }
-    std::vector<std::string> ProgramFolders() const override { return {folder}; }
-};
-
-double now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::string readFile(const std::string &Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string &Path, const std::string &Bytes)
-{
-    std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
-// Runs a program with its arguments (no shell); its output goes to Output
-// when given, else to /dev/null. True only when it started and exited with 0.
-bool runProgram(const std::string &Program, std::vector<std::string> Args, std::string *Output = nullptr)
-{
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(Program.c_str()));
-    for (std::string &a : Args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeFds[2] = {-1, -1};
-    if (Output && ::pipe(pipeFds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (Output) {
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = 0;
-    const bool started = posix_spawnp(&pid, Program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (Output) {
-        ::close(pipeFds[1]);
-        Output->clear();
-        char chunk[4096];
-        ssize_t n;
-        while (started && (n = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
-            Output->append(chunk, size_t(n));
-        ::close(pipeFds[0]);
-    }
-    if (!started)
-        return false;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-long statusKilobytes(const char *Field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == Field) {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+using namespace bench;
 
 [[noreturn]] void fail(const std::string &What)
 {
@@ -173,32 +85,6 @@ long hardLines(BenchEditor &E)
     return n;
 }
 
-// Paragraphs of words with umlauts (escaped in a WordStar file), soft-space
-// indents and dot lines now and then, as the editor holds them (CR LF ends).
-std::string paragraphs(size_t Bytes)
-{
-    std::mt19937 random(4711);
-    static const char *words[] = {"Der", "Text", "wird", "umbrochen", "\x81" "ber", "die", "Zeile", "und",
-                                  "Gr\x94\xE1" "e", "bleiben", "erhalten", "WordStar", "Absatz", "weich",
-                                  "hart", "Ende"};
-    std::string text;
-    text.reserve(Bytes + 1024);
-    while (text.size() < Bytes) {
-        const int kind = int(random() % 10);
-        if (kind == 0)
-            text += ".PA\r\n";
-        std::string paragraph = kind == 1 ? "\xB0\xB0\xB0" : "";
-        const size_t length = 80 + random() % 600;
-        while (paragraph.size() < length) {
-            if (!paragraph.empty() && paragraph.back() != '\xB0')
-                paragraph += ' ';
-            paragraph += words[random() % std::size(words)];
-        }
-        text += paragraph + "\r\n";
-    }
-    return text;
-}
-
 long countLineEnds(const std::string &Text)
 {
     long n = 0;
@@ -230,7 +116,7 @@ std::string checkLoaded(BenchEditor &E, const Kind &K)
 // same size as the .ws: the lines as the formatted document shows them.
 std::vector<Kind> makeFiles(const std::string &Dir, size_t Bytes)
 {
-    const std::string text = paragraphs(Bytes * 9 / 10);
+    const std::string text = wordstarParagraphs(Bytes * 9 / 10);
     std::string ws = WriteWordStar(text, {}).bytes;
     WsReadOptions formatted;
     formatted.unwrapped = true;
@@ -261,13 +147,6 @@ std::string savedName(const std::string &Path)
     return Path.substr(0, slash) + "saved-" + Path.substr(slash);
 }
 
-std::string selfPath()
-{
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, size_t(n)) : std::string();
-}
-
 // `--child FOLDER FILE`: opens the file, resets the peak, saves it unchanged
 // beside it and prints the rise of the peak over the resident size
 // before the save (KB) and the hard lines.
@@ -290,12 +169,6 @@ int childMain(const std::string &Folder, const std::string &Path)
     return 0;
 }
 
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
 void report(const char *What, const std::vector<double> &Times, const std::vector<double> &Reference,
             const char *ReferenceName)
 {
@@ -307,26 +180,17 @@ void report(const char *What, const std::vector<double> &Times, const std::vecto
                 *std::min_element(ratios.begin(), ratios.end()), median(ratios));
 }
 
-void loadAverage()
-{
-    double load[3] = {};
-    getloadavg(load, 3);
-    std::printf("  load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return childMain(argv[2], argv[3]);
     // Nothing may wait for a user: every question gets its default answer.
     ScriptedModalDriver modal;
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const size_t megabytes = argc > 2 ? size_t(std::max(1, std::atoi(argv[2]))) : 100;
+    const auto [rounds, megabytes] = roundsAndMegabytes(argc, argv);
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     std::vector<Kind> kinds = makeFiles(dir.path().toStdString(), megabytes * 1000 * 1000);
@@ -340,12 +204,12 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         for (size_t k = 0; k < kinds.size(); ++k) {
             const std::string copy = kinds[k].path + ".cp";
-            double t0 = now();
-            if (!runProgram("cp", {kinds[k].path, copy}))
+            const auto cpTime = timedProgram("cp", {kinds[k].path, copy});
+            if (!cpTime)
                 fail("cp");
-            cp[k].push_back(now() - t0);
+            cp[k].push_back(*cpTime);
             ::unlink(copy.c_str());
-            t0 = now();
+            const double t0 = now();
             auto e = opened(folder, kinds[k].path);
             shown(e);
             open[k].push_back(now() - t0);
@@ -361,7 +225,7 @@ int main(int argc, char **argv)
         if (k > 0)
             report(what.c_str(), open[k], open[0], "open .txt");
     }
-    loadAverage();
+    printLoadAverage();
     std::fflush(stdout);
 
     // ---- Save
@@ -375,12 +239,13 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         for (size_t k = 0; k < kinds.size(); ++k) {
             const std::string copy = kinds[k].path + ".dd", saved = savedName(kinds[k].path);
-            double t0 = now();
-            if (!runProgram("dd", {"if=" + kinds[k].path, "of=" + copy, "bs=4M", "conv=fsync", "status=none"}))
+            const auto ddTime
+                = timedProgram("dd", {"if=" + kinds[k].path, "of=" + copy, "bs=4M", "conv=fsync", "status=none"});
+            if (!ddTime)
                 fail("dd");
-            dd[k].push_back(now() - t0);
+            dd[k].push_back(*ddTime);
             ::unlink(copy.c_str());
-            t0 = now();
+            const double t0 = now();
             if (!editors[k]->SaveToFile(QString::fromStdString(saved)))
                 fail(std::string("the save of .") + kinds[k].name);
             save[k].push_back(now() - t0);
@@ -398,7 +263,7 @@ int main(int argc, char **argv)
     std::printf("save unchanged (%d rounds)\n", rounds);
     for (size_t k = 0; k < kinds.size(); ++k)
         report((std::string("save .") + kinds[k].name).c_str(), save[k], dd[k], "dd conv=fsync");
-    loadAverage();
+    printLoadAverage();
     std::fflush(stdout);
 
     // ---- Peak memory while saving, each in a fresh process
@@ -414,6 +279,6 @@ int main(int argc, char **argv)
         std::printf("  save .%-4s peak rise %8.1f MB = %5.3fx the file\n", k.name, riseKb / 1024.0,
                     riseKb * 1024.0 / double(k.bytes));
     }
-    loadAverage();
+    printLoadAverage();
     return 0;
 }

@@ -18,6 +18,7 @@
 //                   untimed, so every interval types into the same paragraph
 // A reference command that cannot start or fails fails its benchmark; every
 // benchmark checks what it made (lines, bytes, text).
+#include "bench_support.h"
 #include "document/wrap_editor.h"
 #include "frame/component.h"
 
@@ -27,19 +28,16 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
-
 namespace {
+
+using namespace bench;
 
 constexpr long TargetLines = 1'700'000;
 constexpr size_t TargetBytes = 100u * 1000u * 1000u;
@@ -82,61 +80,6 @@ BigFile &bigFile()
     return file;
 }
 
-// Runs a program with its arguments (no shell); its output goes to Output
-// when given, else to /dev/null. True only when it started and exited with 0.
-bool runProgram(const std::string &program, std::vector<std::string> args, std::string *Output = nullptr)
-{
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeFds[2] = {-1, -1};
-    if (Output && ::pipe(pipeFds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (Output) {
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = 0;
-    const bool started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (Output) {
-        ::close(pipeFds[1]);
-        Output->clear();
-        char chunk[4096];
-        ssize_t n;
-        while (started && (n = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
-            Output->append(chunk, size_t(n));
-        ::close(pipeFds[0]);
-    }
-    if (!started)
-        return false;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-long statusKilobytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == field) {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 class PlainTextEditor : public TWrapEditor {
 public:
     int32_t Margin = 250;
@@ -170,13 +113,6 @@ bool sameFileBytes(const std::string &a, const std::string &b)
         if (x.gcount() == 0)
             return true;
     }
-}
-
-std::string selfPath()
-{
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, size_t(n)) : std::string();
 }
 
 // ---- The references --------------------------------------------------------------

@@ -351,17 +351,9 @@ POOL_EXPIRY_SECONDS = 35.0
 
 def idle_cpu(proc, seconds, settle, shown):
     hz = os.sysconf("SC_CLK_TCK")
-    # The window may show before its text is in: wait until the work is done
-    # (a second with at most one clock tick), then for the caret's ten
-    # blinking seconds.
-    last = cpu_ticks(proc.pid)
-    deadline = time.monotonic() + 120
-    while time.monotonic() < deadline:
-        time.sleep(1.0)
-        now = cpu_ticks(proc.pid)
-        if now - last <= 1:
-            break
-        last = now
+    # The window may show before its text is in: wait until the work is done,
+    # then for the caret's ten blinking seconds.
+    wait_quiet(proc)
     time.sleep(max(settle, shown + POOL_EXPIRY_SECONDS - time.monotonic()))
     before = cpu_ticks(proc.pid)
     time.sleep(seconds)

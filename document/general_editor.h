@@ -127,7 +127,7 @@ public:
 
     // Mouse, wheel and the mouse cursor.
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, QPoint MousePos) override;
-    virtual int32_t WheelLines();
+    virtual int32_t WheelLines() const;
     // The hourglass leaves the remembered cursor alone; the arrow (the
     // default) while the hourglass shows brings the remembered one back.
     void SetCursor(Qt::CursorShape Shape);

@@ -43,7 +43,7 @@ void TGeneralEditor::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     SumBlock();
 }
 
-int32_t TGeneralEditor::WheelLines()
+int32_t TGeneralEditor::WheelLines() const
 {
     return 3;
 }

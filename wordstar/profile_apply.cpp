@@ -426,7 +426,7 @@ std::string TWordstarEditor::TranslationFileName() const
     return Profile().BubbleTranslationFile();
 }
 
-int TWordstarEditor::WheelLines() const
+int32_t TWordstarEditor::WheelLines() const
 {
     return SettingsBook.WheelStep();
 }

@@ -111,7 +111,7 @@ public:
     std::string SpellSuffixes() const override;
     std::string DictionaryFileName() const override;
     std::string TranslationFileName() const override;
-    int WheelLines() const;
+    int32_t WheelLines() const override;
     // The document is of a WordStar kind (unformatted or formatted).
     bool IsWordStarKind() const;
     // Plain text: no WordStar kind and no code-page marker line, so dot

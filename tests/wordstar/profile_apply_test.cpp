@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include <ostream>
 
 #include <memory>
@@ -267,4 +270,23 @@ TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingT
     e->ApplyProfile(path, false, true);
     EXPECT_FALSE(e->TranslationOn());
     EXPECT_TRUE(e->hasMouseTracking()) << "the resting-mouse hints still need it";
+}
+
+// The settings' mouse-wheel sensitivity is the number of lines a notch scrolls.
+TEST_F(WordstarTest, AWheelNotchScrollsTheLinesTheSettingsAsk)
+{
+    for (const int step : {1, 4, 7}) {
+        SCOPED_TRACE(step);
+        SettingsBook.SetWheelStep(uint8_t(step));
+        std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+        e->resize(500, 200);
+        for (int i = 1; i <= 100; ++i)
+            e->AddLine("line " + std::to_string(i));
+        e->GotoPosition(MakePosition(50, 1));
+        const int32_t top = e->TopLineNo();
+        QWheelEvent event(QPointF(10, 10), e->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(e.get(), &event);
+        EXPECT_EQ(e->TopLineNo() - top, step);
+    }
 }
