@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<int32_t, 4> kPrefixes = {kPrefixCtrlK, kPrefixCtrlQ, kPrefixCtrlO, kPrefixCtrlP};
+constexpr std::array<int32_t, 4> kPrefixes = {pfCtrlK, pfCtrlQ, pfCtrlO, pfCtrlP};
 
 } // namespace
 

@@ -93,8 +93,10 @@ public:
     // Tab and ^OG: the ordinary Tab in plain text, else to the next stop of
     // the ".TB" line above, putting a field separator and aligning the line.
     void TabToStop();
-    // Tab, ^OG, ^B, ^I, ^QL, ^QM, ^QO, ^OT (both_extra_keys.cpp).
+    // Tab, ^OG, ^B, ^I, ^QL, ^QM, ^QO, ^OT (both_extra_keys.cpp), as a
+    // constant table.
     bool ExtraKeyCommand(TCommandCode &Key) override;
+    static TCommandTable<TBothEditor> ExtraKeyTable();
     // In a document with a code-page marker line the line's soft-space
     // character separates fields.
     unsigned char IndentChar(PLine Line) override;

@@ -4,59 +4,41 @@
 
 #include "document/date_text.h"
 #include "document/tab_stops.h"
-#include "editor/key_maps.h"
-#include "frame/key_codes.h"
+#include "editor/command_table.h"
 #include "frame/language_texts.h"
 
-namespace {
-
-constexpr TCommandCode kTab = VK_TAB;
-constexpr TCommandCode kCtrlB = kcCtrl + 'B';
-constexpr TCommandCode kCtrlI = kcCtrl + 'I';
-constexpr TCommandCode kCtrlQL = pfCtrlQ | 'L';
-constexpr TCommandCode kCtrlQM = pfCtrlQ | 'M';
-constexpr TCommandCode kCtrlQO = pfCtrlQ | 'O';
-constexpr TCommandCode kCtrlOG = pfCtrlO | 'G';
-constexpr TCommandCode kCtrlOT = pfCtrlO | 'T';
-static_assert(kCtrlB == 578 && kCtrlQL == 16972 && kCtrlOT == 33364, "codes stored in macros");
-
-} // namespace
+TCommandTable<TBothEditor> TBothEditor::ExtraKeyTable()
+{
+    using E = TBothEditor;
+    static constexpr TCommandRow<E> rows[] = {
+        {VK_TAB, "TabToStop", [](E &e) { e.TabToStop(); }},
+        {CtrlO('G'), "TabToStop", [](E &e) { e.TabToStop(); }},
+        {Ctrl('B'), "FormatToParagraphEnd", [](E &e) { e.FormatToParagraphEnd(); }},
+        {Ctrl('I'), "TabKey/PutChar(IndentChar)",
+         [](E &e) {
+             if (e.IsPlainTextDocument())
+                 e.TabKey();
+             else
+                 e.PutChar(char(e.IndentChar(e.CursorLine)), true);
+         }},
+        {CtrlQ('L'), "SpellCheckStart/SpellCheckStop",
+         [](E &e) {
+             if (e.SpellCheckOn())
+                 e.SpellCheckStop();
+             else
+                 e.SpellCheckStart();
+             e.UpdateMenuChecks();
+         }},
+        {CtrlQ('M'), "InsertDate", [](E &e) { e.InsertDate(); }},
+        {CtrlQ('O'), "LearnWords(true)", [](E &e) { e.LearnWords(true); }},
+        {CtrlO('T'), "ToggleTranslation", [](E &e) { e.ToggleTranslation(); }},
+    };
+    return rows;
+}
 
 bool TBothEditor::ExtraKeyCommand(TCommandCode &Key)
 {
-    switch (Key) {
-    case kTab:
-    case kCtrlOG:
-        TabToStop();
-        return true;
-    case kCtrlB:
-        FormatToParagraphEnd();
-        return true;
-    case kCtrlI:
-        if (IsPlainTextDocument())
-            TabKey();
-        else
-            PutChar(char(IndentChar(CursorLine)), true);
-        return true;
-    case kCtrlQL:
-        if (SpellCheckOn())
-            SpellCheckStop();
-        else
-            SpellCheckStart();
-        UpdateMenuChecks();
-        return true;
-    case kCtrlQM:
-        InsertDate();
-        return true;
-    case kCtrlQO:
-        LearnWords(true);
-        return true;
-    case kCtrlOT:
-        ToggleTranslation();
-        return true;
-    default:
-        return TNotMEditor::ExtraKeyCommand(Key);
-    }
+    return RunCommand(ExtraKeyTable(), Key, *this) || TNotMEditor::ExtraKeyCommand(Key);
 }
 
 unsigned char TBothEditor::IndentChar(PLine Line)

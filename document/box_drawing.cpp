@@ -89,14 +89,14 @@ void TGeneralEditor::BoxDraw(int Direction, bool DoubleLine)
     int32_t targetLine = lineNo;
     int32_t targetCol = col;
     switch (Direction) {
-    case 37: targetCol = col - 1; break;
-    case 39: targetCol = col + 1; break;
-    case 38:
+    case VK_LEFT: targetCol = col - 1; break;
+    case VK_RIGHT: targetCol = col + 1; break;
+    case VK_UP:
         targetLine = lineNo - 1;
         if (targetLine >= 1 && isDotLine(targetLine))
             --targetLine;
         break;
-    case 40:
+    case VK_DOWN:
         if (lineNo == LineCount())
             AddLine("");
         targetLine = lineNo + 1;
@@ -111,7 +111,7 @@ void TGeneralEditor::BoxDraw(int Direction, bool DoubleLine)
 
     const unsigned char C = charAt(lineNo, col);
     uint8_t M = maskOf(C);
-    const bool horizontalMove = Direction == 37 || Direction == 39;
+    const bool horizontalMove = Direction == VK_LEFT || Direction == VK_RIGHT;
     // Turning away from the middle of a straight line makes a corner.
     if ((C == 179 || C == 186) && horizontalMove) {
         const uint8_t above = maskOf(charAt(lineNo - 1, col));
@@ -138,16 +138,16 @@ void TGeneralEditor::BoxDraw(int Direction, bool DoubleLine)
     };
     if (!DoubleLine) {
         switch (Direction) {
-        case 37: step(Left, DLeft, Right); break;
-        case 38: step(Up, DUp, Down); break;
-        case 39: step(Right, DRight, Left); break;
+        case VK_LEFT: step(Left, DLeft, Right); break;
+        case VK_UP: step(Up, DUp, Down); break;
+        case VK_RIGHT: step(Right, DRight, Left); break;
         default: step(Down, DDown, Up); break;
         }
     } else {
         switch (Direction) {
-        case 37: step(DLeft, Left, DRight); break;
-        case 38: step(DUp, Up, DDown); break;
-        case 39: step(DRight, Right, DLeft); break;
+        case VK_LEFT: step(DLeft, Left, DRight); break;
+        case VK_UP: step(DUp, Up, DDown); break;
+        case VK_RIGHT: step(DRight, Right, DLeft); break;
         default: step(DDown, Down, DUp); break;
         }
     }

@@ -6,6 +6,8 @@
 // through it from the newest entry to the oldest and start over.
 #pragma once
 
+#include "editor/command_codes.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -19,9 +21,9 @@ struct TDeleteEntry {
 class TDeleteBuffer {
 public:
     // Key codes the series step knows.
-    static constexpr int32_t CtrlAloneCode = 529;
-    static constexpr int32_t ShiftAloneCode = 1024;
-    static constexpr int32_t UndeleteCode = 597;
+    static constexpr int32_t CtrlAloneCode = kCtrlAlone;
+    static constexpr int32_t ShiftAloneCode = kShiftAlone;
+    static constexpr int32_t UndeleteCode = Ctrl('U');
 
     // Runs for every key before it is dispatched: a key after one that
     // neither pushed nor read finishes the series, and so does every ^U. The

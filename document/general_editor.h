@@ -29,6 +29,7 @@
 #include "document/search_words.h"
 #include "document/workgroup_lock.h"
 #include "document/wrap_editor.h"
+#include "editor/command_table.h"
 #include "frame/colors.h"
 
 #include <QStringList>
@@ -46,9 +47,6 @@
 
 class QLineEdit;
 class tGeneralTimer;
-
-// The ^P prefix state of this layer (the editor control has ^K, ^Q, ^O, ^U).
-inline constexpr int32_t pfCtrlP = 131584;
 
 class TGeneralEditor : public TWrapEditor {
     Q_OBJECT
@@ -70,6 +68,10 @@ public:
     virtual bool ExecuteCtrlKey(TCommandCode Key, bool DefaultMap);
     // The commands of the layers above, asked before the map below.
     virtual bool ExtraKeyCommand(TCommandCode &Key);
+    // This layer's WordStar commands, and the Ctrl commands the CUA and
+    // default maps share, as constant tables.
+    static TCommandTable<TGeneralEditor> WordStarCommandTable();
+    static TCommandTable<TGeneralEditor> CtrlKeyTable();
     void KeyPressed(TCommandCode &Key, uint8_t RepeatCount) override;
     void CharTyped(char &Ch, uint8_t RepeatCount) override;
     void MenuItemClick(QAction *Sender) override;

@@ -1,18 +1,15 @@
 // The WordStar key map of the general editor: the prefix keys ^K, ^Q, ^O and
 // ^P, the commands this layer adds or redefines, and the hooks by which the
-// CUA and default maps reach some of them. Codes are command codes: the
-// virtual key plus 512 (Ctrl), 1024 (Shift), 2048 (Alt); after a prefix key
-// the next code is or-ed with the prefix state, so ^K then B is 8770.
+// CUA and default maps reach some of them. Codes are named as the keys they
+// are (editor/command_codes.h); the commands are constant tables.
 #include "document/general_editor.h"
 
+#include "editor/command_table.h"
+
+#include <algorithm>
 #include <array>
 
 namespace {
-
-constexpr TCommandCode CtrlAlone = 529;
-constexpr TCommandCode ShiftAlone = 1024;
-constexpr TCommandCode AltAlone = 2066;
-constexpr TCommandCode CtrlQP = pfCtrlQ | 592;
 
 // The prefix keys: their code, the state they start and the letter shown.
 struct PrefixKey {
@@ -21,21 +18,27 @@ struct PrefixKey {
     const char *text;
 };
 constexpr std::array<PrefixKey, 4> PrefixKeys = {{
-    {587, pfCtrlK, "-K..."},
-    {591, pfCtrlO, "-O..."},
-    {592, pfCtrlP, "-P..."},
-    {593, pfCtrlQ, "-Q..."},
+    {Ctrl('K'), pfCtrlK, "-K..."},
+    {Ctrl('O'), pfCtrlO, "-O..."},
+    {Ctrl('P'), pfCtrlP, "-P..."},
+    {Ctrl('Q'), pfCtrlQ, "-Q..."},
 }};
+
+bool IsPrefixKey(TCommandCode Key)
+{
+    return std::any_of(PrefixKeys.begin(), PrefixKeys.end(), [Key](const PrefixKey &p) { return p.code == Key; });
+}
 
 bool KeepsPrefix(TCommandCode Key)
 {
-    return Key == CtrlAlone || Key == ShiftAlone;
+    return Key == kCtrlAlone || Key == kShiftAlone;
 }
 
 // The codes the CUA map hands to the WordStar map; the default map hands the
 // first eight and every ^K and ^O letter.
 constexpr std::array<TCommandCode, 13> CuaToWordStar = {
-    578, 597, 601, 596, 8, 46, 2085, 2087, 8782, 8786, 8791, 8781, 33350,
+    Ctrl('B'),   Ctrl('U'),   Ctrl('Y'),   Ctrl('T'),   VK_BACK,     VK_DELETE, Alt(VK_LEFT),
+    Alt(VK_RIGHT), CtrlK('N'), CtrlK('R'), CtrlK('W'), CtrlK('M'), CtrlO('F'),
 };
 
 bool DefaultToWordStar(TCommandCode Code)
@@ -43,7 +46,7 @@ bool DefaultToWordStar(TCommandCode Code)
     for (std::size_t i = 0; i < 8; ++i)
         if (CuaToWordStar[i] == Code)
             return true;
-    return (Code >= pfCtrlK + 'A' && Code <= pfCtrlK + 'Z') || (Code >= pfCtrlO + 'A' && Code <= pfCtrlO + 'Z');
+    return (Code >= CtrlK('A') && Code <= CtrlK('Z')) || (Code >= CtrlO('A') && Code <= CtrlO('Z'));
 }
 
 bool CuaPassesToWordStar(TCommandCode Code)
@@ -55,6 +58,62 @@ bool CuaPassesToWordStar(TCommandCode Code)
 }
 
 } // namespace
+
+TCommandTable<TGeneralEditor> TGeneralEditor::WordStarCommandTable()
+{
+    using E = TGeneralEditor;
+    static constexpr TCommandRow<E> rows[] = {
+        {VK_BACK, "DeleteKey(true)", [](E &e) { e.DeleteKey(true); }},
+        {VK_DELETE, "DeleteKey(false)", [](E &e) { e.DeleteKey(false); }},
+        {Ctrl('U'), "Undelete", [](E &e) { e.Undelete(); }},
+        {Ctrl('Y'), "DeleteLine", [](E &e) { e.DeleteLine(); }},
+        // Ctrl+Alt+arrow draws a single line, Alt+Shift+arrow a double one.
+        {Ctrl(Alt(VK_LEFT)), "BoxDraw(VK_LEFT, false)", [](E &e) { e.BoxDraw(VK_LEFT, false); }},
+        {Ctrl(Alt(VK_UP)), "BoxDraw(VK_UP, false)", [](E &e) { e.BoxDraw(VK_UP, false); }},
+        {Ctrl(Alt(VK_RIGHT)), "BoxDraw(VK_RIGHT, false)", [](E &e) { e.BoxDraw(VK_RIGHT, false); }},
+        {Ctrl(Alt(VK_DOWN)), "BoxDraw(VK_DOWN, false)", [](E &e) { e.BoxDraw(VK_DOWN, false); }},
+        {Alt(Shift(VK_LEFT)), "BoxDraw(VK_LEFT, true)", [](E &e) { e.BoxDraw(VK_LEFT, true); }},
+        {Alt(Shift(VK_UP)), "BoxDraw(VK_UP, true)", [](E &e) { e.BoxDraw(VK_UP, true); }},
+        {Alt(Shift(VK_RIGHT)), "BoxDraw(VK_RIGHT, true)", [](E &e) { e.BoxDraw(VK_RIGHT, true); }},
+        {Alt(Shift(VK_DOWN)), "BoxDraw(VK_DOWN, true)", [](E &e) { e.BoxDraw(VK_DOWN, true); }},
+        {CtrlK('D'), "SaveAndCloseAll", [](E &e) { e.SaveAndCloseAll(); }},
+        {CtrlK('X'), "SaveAndCloseAll", [](E &e) { e.SaveAndCloseAll(); }},
+        {CtrlK('E'), "MarkBlockEnd", [](E &e) { e.MarkBlockEnd(e.CursorPos()); }},
+        {CtrlK('G'), "SelectAll", [](E &e) { e.SelectAll(); }},
+        {CtrlK('J'), "BlockToUpperCase", [](E &e) { e.BlockToUpperCase(); }},
+        {CtrlK('M'), "ToggleCommentPrefix", [](E &e) { e.ToggleCommentPrefix(); }},
+        {CtrlK('N'), "BlockModeChanged", [](E &e) { e.BlockModeChanged(); }},
+        {CtrlK('Q'), "CloseWindow", [](E &e) { e.CloseWindow(); }},
+        {CtrlK('Z'), "BlockToLowerCase", [](E &e) { e.BlockToLowerCase(); }},
+        {CtrlQ('G'), "IncrementalSearchStep", [](E &e) { e.IncrementalSearchStep(); }},
+        {CtrlQ('J'), "WordToUpperCase", [](E &e) { e.WordToUpperCase(); }},
+        {CtrlQ('P'), "JumpBack", [](E &e) { e.JumpBack(); }},
+        {CtrlQ('T'), "DeleteToSentenceEnd", [](E &e) { e.DeleteToSentenceEnd(); }},
+        {CtrlQ('V'), "GotoLastMovedBlock", [](E &e) { e.GotoLastMovedBlock(); }},
+        {CtrlQ('W'), "OpenAdditionalWindow", [](E &e) { e.OpenAdditionalWindow(); }},
+        {CtrlQ('Z'), "WordToLowerCase", [](E &e) { e.WordToLowerCase(); }},
+        {CtrlO('F'), "ShowLocateDialog", [](E &e) { e.ShowLocateDialog(); }},
+        {CtrlO('Q'), "RewrapOrRedraw", [](E &e) { e.RewrapOrRedraw(); }},
+        {CtrlO('W'), "ToggleHardLineEnd", [](E &e) { e.ToggleHardLineEnd(); }},
+        {CtrlO('X'), "ToggleCursorBinding", [](E &e) { e.ToggleCursorBinding(); }},
+    };
+    return rows;
+}
+
+TCommandTable<TGeneralEditor> TGeneralEditor::CtrlKeyTable()
+{
+    using E = TGeneralEditor;
+    static constexpr TCommandRow<E> rows[] = {
+        {Ctrl('A'), "SelectAll", [](E &e) { e.SelectAll(); }},
+        {Ctrl('C'), "ClipboardCopy", [](E &e) { e.ClipboardCopy(); }},
+        {Ctrl('G'), "SearchAgain", [](E &e) { e.SearchAgain(); }},
+        {Ctrl('S'), "Save", [](E &e) { e.Save(); }},
+        {Ctrl('V'), "ClipboardPaste", [](E &e) { e.ClipboardPaste(); }},
+        {Ctrl('W'), "OpenAdditionalWindow", [](E &e) { e.OpenAdditionalWindow(); }},
+        {Ctrl('X'), "ClipboardCut", [](E &e) { e.ClipboardCut(); }},
+    };
+    return rows;
+}
 
 void TGeneralEditor::SetPrefixText(const std::string &Text)
 {
@@ -74,10 +133,10 @@ bool TGeneralEditor::KeyMapWordStar(TCommandCode &Key, int32_t &Prefix)
     HelpPrefix = 0;
     ContinueDeleteSeries(code);
     switch (code) {
-    case pfCtrlK | 'B': case pfCtrlK | 'E': case pfCtrlK | 'K': case pfCtrlK | 'L':
+    case CtrlK('B'): case CtrlK('E'): case CtrlK('K'): case CtrlK('L'):
         WsBlockMarking = true;
         break;
-    case pfCtrlK | 'Y': case pfCtrlK | 'H':
+    case CtrlK('Y'): case CtrlK('H'):
         WsBlockMarking = false;
         break;
     default:
@@ -109,40 +168,7 @@ bool TGeneralEditor::RunWordStarCommand(TCommandCode Code, int32_t &Prefix)
             return true;
         }
     }
-    switch (Code) {
-    case 8: DeleteKey(true); return true;
-    case 46: DeleteKey(false); return true;
-    case 597: Undelete(); return true;
-    case 601: DeleteLine(); return true;
-    case 2597: BoxDraw(37, false); return true;
-    case 2598: BoxDraw(38, false); return true;
-    case 2599: BoxDraw(39, false); return true;
-    case 2600: BoxDraw(40, false); return true;
-    case 3109: BoxDraw(37, true); return true;
-    case 3110: BoxDraw(38, true); return true;
-    case 3111: BoxDraw(39, true); return true;
-    case 3112: BoxDraw(40, true); return true;
-    case pfCtrlK | 'D': case pfCtrlK | 'X': SaveAndCloseAll(); return true;
-    case pfCtrlK | 'E': MarkBlockEnd(CursorPos()); return true;
-    case pfCtrlK | 'G': SelectAll(); return true;
-    case pfCtrlK | 'J': BlockToUpperCase(); return true;
-    case pfCtrlK | 'M': ToggleCommentPrefix(); return true;
-    case pfCtrlK | 'N': BlockModeChanged(); return true;
-    case pfCtrlK | 'Q': CloseWindow(); return true;
-    case pfCtrlK | 'Z': BlockToLowerCase(); return true;
-    case pfCtrlQ | 'G': IncrementalSearchStep(); return true;
-    case pfCtrlQ | 'J': WordToUpperCase(); return true;
-    case pfCtrlQ | 'P': JumpBack(); return true;
-    case pfCtrlQ | 'T': DeleteToSentenceEnd(); return true;
-    case pfCtrlQ | 'V': GotoLastMovedBlock(); return true;
-    case pfCtrlQ | 'W': OpenAdditionalWindow(); return true;
-    case pfCtrlQ | 'Z': WordToLowerCase(); return true;
-    case pfCtrlO | 'F': ShowLocateDialog(); return true;
-    case pfCtrlO | 'Q': RewrapOrRedraw(); return true;
-    case pfCtrlO | 'W': ToggleHardLineEnd(); return true;
-    case pfCtrlO | 'X': ToggleCursorBinding(); return true;
-    default: return false;
-    }
+    return RunCommand(WordStarCommandTable(), Code, *this);
 }
 
 bool TGeneralEditor::ExtraKeyCommand(TCommandCode &)
@@ -161,16 +187,7 @@ bool TGeneralEditor::ExecuteWithPrefix(TCommandCode &Key, int32_t &Prefix)
 
 bool TGeneralEditor::ExecuteCtrlKey(TCommandCode Key, bool)
 {
-    switch (Key) {
-    case 577: SelectAll(); return true;
-    case 579: ClipboardCopy(); return true;
-    case 583: SearchAgain(); return true;
-    case 595: Save(); return true;
-    case 598: ClipboardPaste(); return true;
-    case 599: OpenAdditionalWindow(); return true;
-    case 600: ClipboardCut(); return true;
-    default: return false;
-    }
+    return RunCommand(CtrlKeyTable(), Key, *this);
 }
 
 // The CUA and default maps reach the commands of this layer and the
@@ -213,19 +230,14 @@ void TGeneralEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     PrefixShown = false;
     SetCursorCross(false);
     // Ctrl+Shift+letter counts as Ctrl+letter here too.
-    const TCommandCode key = ShiftCtrlAsCtrl && Key >= 1601 && Key <= 1626 ? Key - 1024 : Key;
+    const TCommandCode key = ShiftCtrlAsCtrl && Key >= Ctrl(Shift('A')) && Key <= Ctrl(Shift('Z')) ? Key - kcShift : Key;
     // Shift+letter after a prefix: the letter it types completes the command
     // and decides.
-    const bool letterToCome = PendingPrefix != 0 && key >= ShiftAlone + 'A' && key <= ShiftAlone + 'Z';
-    const bool jumpBackKey = (key | PendingPrefix) == CtrlQP || letterToCome;
-    switch (key) {
-    case CtrlAlone: case ShiftAlone: case AltAlone: case 587: case 591: case 592: case 593:
-        break;
-    default:
-        if (!jumpBackKey)
-            JumpBackPos = CursorPos();
-        break;
-    }
+    const bool letterToCome = PendingPrefix != 0 && key >= Shift('A') && key <= Shift('Z');
+    const bool jumpBackKey = (key | PendingPrefix) == CtrlQ('P') || letterToCome;
+    const bool keyAlone = key == kCtrlAlone || key == kShiftAlone || key == kAltAlone;
+    if (!keyAlone && !IsPrefixKey(key) && !jumpBackKey)
+        JumpBackPos = CursorPos();
     TWrapEditor::KeyPressed(Key, RepeatCount);
     SumBlock();
     ResetIdleCounter(icKey);

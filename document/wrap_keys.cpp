@@ -2,6 +2,8 @@
 // cursor kept at the text, and rewrapping when the window width changes.
 #include "document/wrap_editor.h"
 
+#include "editor/command_codes.h"
+
 void TWrapEditor::CharTyped(char &Ch, uint8_t RepeatCount)
 {
     TEditor::CharTyped(Ch, RepeatCount);
@@ -15,7 +17,9 @@ void TWrapEditor::KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount)
     TEditor::KeyPressed(KeyCode, RepeatCount);
     // Bare modifier keys, and the Backspace combinations that undo and redo.
     switch (key) {
-    case 0: case 520: case 529: case 1024: case 1544: case 2056: case 2066: case 3080:
+    case 0:
+    case kCtrlAlone: case kShiftAlone: case kAltAlone:
+    case Ctrl(VK_BACK): case Ctrl(Shift(VK_BACK)): case Alt(VK_BACK): case Alt(Shift(VK_BACK)):
         return;
     default:
         break;

@@ -2,6 +2,7 @@
 // searches again from the current match; Backspace goes back one step.
 #include "editor/editor.h"
 #include "frame/codepages_qt.h"
+#include "editor/command_codes.h"
 #include "frame/key_codes.h"
 #include "frame/language_texts.h"
 
@@ -13,7 +14,7 @@ bool CarriesTypedCharacter(TCommandCode Key)
 {
     const TCommandCode modifiers = Key & ~TCommandCode(511);
     const TCommandCode vk = Key & 511;
-    if (modifiers != 0 && modifiers != 1024)
+    if (modifiers != 0 && modifiers != kcShift)
         return false;
     return vk == VK_SPACE || (vk >= VK_0 && vk <= VK_9) || (vk >= VK_A && vk <= VK_Z)
         || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || (vk >= VK_OEM_1 && vk <= VK_OEM_3)
@@ -26,7 +27,8 @@ bool TEditor::IncrementalSearchKey(TCommandCode &Key)
 {
     if (LastFindAction != faIncSearch)
         return false;
-    if (Key == 1024 || Key == 2578) {
+    // Shift alone, and Ctrl+Alt alone (the AltGr key), leave the search running.
+    if (Key == kShiftAlone || Key == Ctrl(kAltAlone)) {
         Key = 0;
         return true;
     }

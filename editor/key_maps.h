@@ -4,18 +4,12 @@
 // and the command overview read the same tables.
 #pragma once
 
+#include "editor/command_codes.h"
+
 #include <cstdint>
 #include <vector>
 
 class TEditor;
-
-// Prefix states; each carries the Ctrl bit so that the next code joins by "or".
-enum : std::int32_t {
-    pfCtrlK = 8704,
-    pfCtrlQ = 16896,
-    pfCtrlO = 33280,
-    pfCtrlU = 66048,
-};
 
 enum TKeystrokeMap : int { kmWordStar = 0, kmCUA = 1, kmDefault = 2 };
 

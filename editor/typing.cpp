@@ -3,6 +3,7 @@
 // while a keystroke macro is being recorded.
 #include "editor/editor.h"
 
+#include "editor/command_codes.h"
 #include "editor/keystroke_list.h"
 #include "editor/undo_group.h"
 #include "frame/ascii_case.h"
@@ -57,8 +58,8 @@ void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     StepCount = RepeatCount;
     if (IncrementalSearchKey(Key))
         return;
-    if (ShiftCtrlAsCtrl && Key >= 1601 && Key <= 1626)
-        Key -= 1024;
+    if (ShiftCtrlAsCtrl && Key >= Ctrl(Shift('A')) && Key <= Ctrl(Shift('Z')))
+        Key -= kcShift;
     bool handled = false;
     switch (KeystrokeMap) {
     case kmWordStar:
@@ -131,7 +132,7 @@ void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
     StepCount = 1;
     DropSearchMatch();
     if (PendingPrefix != 0) {
-        TCommandCode code = static_cast<unsigned char>(UpCaseAscii(received)) + 512;
+        TCommandCode code = Ctrl(static_cast<unsigned char>(UpCaseAscii(received)));
         KeyPressed(code, RepeatCount);
         Ch = 0;
         return;

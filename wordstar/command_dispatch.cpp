@@ -1,31 +1,20 @@
 // The command table of the WordStar layer: its own ^K, ^Q, ^O and ^P
-// commands, the function keys, Escape and Ctrl+J. Codes are command codes
-// (virtual key plus 512 Ctrl, 1024 Shift, 2048 Alt; a prefix state or-ed in).
+// commands, the function keys, Escape and Ctrl+J. Codes are named as the keys
+// they are (editor/command_codes.h).
 #include "wordstar/wordstar_editor.h"
 
+#include "editor/command_table.h"
 #include "frame/help.h"
-#include "frame/key_codes.h"
 #include "frame/hints.h"
 
 namespace {
-
-constexpr TCommandCode kEnter = VK_RETURN;
-constexpr TCommandCode kShiftEnter = kcShift + VK_RETURN;
-constexpr TCommandCode kEscape = VK_ESCAPE;
-constexpr TCommandCode kF1 = VK_F1;
-constexpr TCommandCode kCtrlJ = kcCtrl + 'J';
-static_assert(kShiftEnter == 1037 && kCtrlJ == 586, "codes stored in macros");
-
-constexpr TCommandCode K(char c) { return pfCtrlK | c; }
-constexpr TCommandCode Q(char c) { return pfCtrlQ | c; }
-constexpr TCommandCode O(char c) { return pfCtrlO | c; }
 
 bool IsFunctionKeyMacroCode(TCommandCode Code)
 {
     const auto in = [Code](TCommandCode from, TCommandCode to) { return Code >= from && Code <= to; };
     // F2..F12 alone; F1..F12 with Ctrl, Shift or Alt, but Alt+F4 (closing the window).
-    return in(kF1 + 1, kF1 + 11) || in(kcCtrl + kF1, kcCtrl + kF1 + 11) || in(kcShift + kF1, kcShift + kF1 + 11) ||
-           (in(kcAlt + kF1, kcAlt + kF1 + 11) && Code != kcAlt + kF1 + 3);
+    return in(VK_F2, VK_F12) || in(Ctrl(VK_F1), Ctrl(VK_F12)) || in(Shift(VK_F1), Shift(VK_F12)) ||
+           (in(Alt(VK_F1), Alt(VK_F12)) && Code != Alt(VK_F4));
 }
 
 } // namespace
@@ -41,67 +30,74 @@ const char *TWordstarEditor::LaunchName(TLaunch What)
     return names[What];
 }
 
+TCommandTable<TWordstarEditor> TWordstarEditor::ExtraKeyTable()
+{
+    using E = TWordstarEditor;
+    static constexpr TCommandRow<E> rows[] = {
+        {VK_ESCAPE, "Launch(lnMacroWindow)",
+         [](E &e) {
+             if (e.LastFindAction != faIncSearch)
+                 e.Launch(lnMacroWindow);
+         }},
+        {VK_F1, "Launch(lnHelpIndex)", [](E &e) { e.Launch(lnHelpIndex); }},
+        {Ctrl('J'), "Launch(lnCtrlOverview)", [](E &e) { e.Launch(lnCtrlOverview); }},
+        {CtrlK('A'), "Launch(lnSaveAs)", [](E &e) { e.Launch(lnSaveAs); }},
+        {CtrlK('F'), "Launch(lnFormatter)", [](E &e) { e.Launch(lnFormatter); }},
+        {CtrlK('O'), "Launch(lnOpenDialog)", [](E &e) { e.Launch(lnOpenDialog); }},
+        {CtrlK('P'), "PageBreakForBlock", [](E &e) { e.PageBreakForBlock(); }},
+        {CtrlK('R'), "BlockFileCommand(false)", [](E &e) { e.BlockFileCommand(false); }},
+        {CtrlK('W'), "BlockFileCommand(true)", [](E &e) { e.BlockFileCommand(true); }},
+        {CtrlQ('A'), "SearchCommand(true)",
+         [](E &e) {
+             e.ReplaceInDotLinesOnly = false;
+             e.SearchCommand(true);
+         }},
+        {CtrlQ('F'), "SearchCommand(false)", [](E &e) { e.SearchCommand(false); }},
+        {CtrlQ('H'), "Launch(lnParagraphDialog)", [](E &e) { e.Launch(lnParagraphDialog); }},
+        {CtrlQ('I'), "Launch(lnPageDialog)", [](E &e) { e.Launch(lnPageDialog); }},
+        {CtrlQ('N'), "ReplaceInDotLinesOnly+SearchCommand(true)",
+         [](E &e) {
+             e.ReplaceInDotLinesOnly = true;
+             e.SearchCommand(true);
+         }},
+        {CtrlO('A'), "Launch(lnWriteCtrlOverview)", [](E &e) { e.Launch(lnWriteCtrlOverview); }},
+        {CtrlO('B'), "ToggleSoftSpaceMark", [](E &e) { e.ToggleSoftSpaceMark(); }},
+        {CtrlO('C'), "Launch(lnContentsWindow)", [](E &e) { e.Launch(lnContentsWindow); }},
+        {CtrlO('D'), "Launch(lnPrinterControls)", [](E &e) { e.Launch(lnPrinterControls); }},
+        {CtrlO('E'), "StepScreenFont(true)", [](E &e) { e.StepScreenFont(true); }},
+        {CtrlO('H'), "ToggleTooltips", [](E &e) { e.ToggleTooltips(); }},
+        {CtrlO('I'), "Launch(lnContentsWindow2)", [](E &e) { e.Launch(lnContentsWindow2); }},
+        {CtrlO('J'), "InsertCharacterMap", [](E &e) { e.InsertCharacterMap(); }},
+        {CtrlO('K'), "Launch(lnConditionChooser)", [](E &e) { e.Launch(lnConditionChooser); }},
+        {CtrlO('L'), "ToggleCodePage437", [](E &e) { e.ToggleCodePage437(); }},
+        {CtrlO('M'), "Launch(lnMenuBar)", [](E &e) { e.Launch(lnMenuBar); }},
+        {CtrlO('N'), "ToggleDarkBackground", [](E &e) { e.ToggleDarkBackground(); }},
+        {CtrlO('O'), "Launch(lnSettingsDialog)", [](E &e) { e.Launch(lnSettingsDialog); }},
+        {CtrlO('P'), "Launch(lnWindowsPopupMenu)", [](E &e) { e.Launch(lnWindowsPopupMenu); }},
+        {CtrlO('R'), "StepScreenFont(false)", [](E &e) { e.StepScreenFont(false); }},
+        {CtrlO('S'), "Launch(lnQuestionableReturn)", [](E &e) { e.Launch(lnQuestionableReturn); }},
+        {CtrlO('U'), "Launch(lnUndoSlider)", [](E &e) { e.Launch(lnUndoSlider); }},
+        {CtrlO('V'), "Launch(lnTranslationDialog)", [](E &e) { e.Launch(lnTranslationDialog); }},
+        {CtrlO('Z'), "Launch(lnCountWords)", [](E &e) { e.Launch(lnCountWords); }},
+    };
+    return rows;
+}
+
 bool TWordstarEditor::ExtraKeyCommand(TCommandCode &Key)
 {
     const TCommandCode code = Key;
-    if (code >= pfCtrlP + 'A' && code <= pfCtrlP + 'Z') {
-        InsertPrinterControl(int(code - pfCtrlP - 'A' + 1));
+    if (code >= CtrlP('A') && code <= CtrlP('Z')) {
+        InsertPrinterControl(int(code - CtrlP('A') + 1));
         return true;
     }
     if (IsFunctionKeyMacroCode(code)) {
         RunFunctionKeyMacro(code);
         return true;
     }
-    switch (code) {
-    case kEnter:
-    case kShiftEnter:
-        // Without an in-line input the Enter key goes on to the maps below.
+    // Without an in-line input the Enter key goes on to the maps below.
+    if (code == VK_RETURN || code == Shift(VK_RETURN))
         return EndInlineInput();
-    case kEscape:
-        if (LastFindAction != faIncSearch)
-            Launch(lnMacroWindow);
-        return true;
-    case kF1: Launch(lnHelpIndex); return true;
-    case kCtrlJ: Launch(lnCtrlOverview); return true;
-    case K('A'): Launch(lnSaveAs); return true;
-    case K('F'): Launch(lnFormatter); return true;
-    case K('O'): Launch(lnOpenDialog); return true;
-    case K('P'): PageBreakForBlock(); return true;
-    case K('R'): BlockFileCommand(false); return true;
-    case K('W'): BlockFileCommand(true); return true;
-    case Q('A'):
-        ReplaceInDotLinesOnly = false;
-        SearchCommand(true);
-        return true;
-    case Q('F'): SearchCommand(false); return true;
-    case Q('H'): Launch(lnParagraphDialog); return true;
-    case Q('I'): Launch(lnPageDialog); return true;
-    case Q('N'):
-        ReplaceInDotLinesOnly = true;
-        SearchCommand(true);
-        return true;
-    case O('A'): Launch(lnWriteCtrlOverview); return true;
-    case O('B'): ToggleSoftSpaceMark(); return true;
-    case O('C'): Launch(lnContentsWindow); return true;
-    case O('D'): Launch(lnPrinterControls); return true;
-    case O('E'): StepScreenFont(true); return true;
-    case O('H'): ToggleTooltips(); return true;
-    case O('I'): Launch(lnContentsWindow2); return true;
-    case O('J'): InsertCharacterMap(); return true;
-    case O('K'): Launch(lnConditionChooser); return true;
-    case O('L'): ToggleCodePage437(); return true;
-    case O('M'): Launch(lnMenuBar); return true;
-    case O('N'): ToggleDarkBackground(); return true;
-    case O('O'): Launch(lnSettingsDialog); return true;
-    case O('P'): Launch(lnWindowsPopupMenu); return true;
-    case O('R'): StepScreenFont(false); return true;
-    case O('S'): Launch(lnQuestionableReturn); return true;
-    case O('U'): Launch(lnUndoSlider); return true;
-    case O('V'): Launch(lnTranslationDialog); return true;
-    case O('Z'): Launch(lnCountWords); return true;
-    default:
-        return TBothEditor::ExtraKeyCommand(Key);
-    }
+    return RunCommand(ExtraKeyTable(), code, *this) || TBothEditor::ExtraKeyCommand(Key);
 }
 
 void TWordstarEditor::Launch(TLaunch What)

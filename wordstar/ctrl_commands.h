@@ -3,6 +3,8 @@
 // by the command overview window (as a tree) and by ^OA (as a file).
 #pragma once
 
+#include "editor/command_codes.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,12 +24,6 @@ struct CtrlCommandRow {
 };
 
 std::span<const CtrlCommandRow> CtrlCommandTable();
-
-// The prefix states of the submenus.
-inline constexpr int32_t kPrefixCtrlK = 8704;
-inline constexpr int32_t kPrefixCtrlQ = 16896;
-inline constexpr int32_t kPrefixCtrlO = 33280;
-inline constexpr int32_t kPrefixCtrlP = 131584;
 
 // A row's line in the language (1 German): "Ctrl-K: ..." ("Strng-K: ...")
 // for a heading, "^KB: ..." for a command; code page 1252.

@@ -1,6 +1,8 @@
 // Reading and writing function-key macro files.
 #include "wordstar/function_key_macros.h"
 
+#include "editor/command_codes.h"
+
 #include <charconv>
 #include <limits>
 
@@ -100,10 +102,8 @@ bool FunctionKeySlotPlays(FunctionKeySlot slot)
 
 std::optional<FunctionKeySlot> FunctionKeySlotOfCode(int32_t code)
 {
-    // F1's key code alone and with Shift, Ctrl and Alt (the code's 1024, 512
-    // and 2048), spelled out so that this file needs no Qt.
-    constexpr int32_t f1 = 112;
-    const int32_t bases[] = {f1, 1024 + f1, 512 + f1, 2048 + f1};
+    // F1's key code alone and with Shift, Ctrl and Alt.
+    const int32_t bases[] = {VK_F1, Shift(VK_F1), Ctrl(VK_F1), Alt(VK_F1)};
     for (int modifier = 1; modifier <= 4; ++modifier) {
         const int64_t offset = int64_t(code) - bases[modifier - 1];
         if (offset >= 0 && offset <= 11) {

@@ -8,6 +8,7 @@
 #include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
+#include "editor/command_codes.h"
 #include "editor/keystroke_list.h"
 #include "wordstar/recorded_search.h"
 
@@ -18,10 +19,6 @@
 #include <filesystem>
 
 namespace {
-
-constexpr TCommandCode kCtrlAlone = 529;
-constexpr TCommandCode kAltF = 2118;
-constexpr TCommandCode kAltD = 2116;
 
 // A message with its "%s" replaced by a name, closed by a full stop.
 std::string NameInText(std::string Text, const std::string &Name)
@@ -37,7 +34,7 @@ std::string NameInText(std::string Text, const std::string &Name)
 void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
 {
     CtrlAlone = false;
-    if ((Key == kAltF || Key == kAltD) && !SettingsBook.ShowMenuBar()) {
+    if ((Key == Alt('F') || Key == Alt('D')) && !SettingsBook.ShowMenuBar()) {
         const QPoint mouse = mapFromGlobal(QCursor::pos());
         PopupPoint = rect().contains(mouse) ? QCursor::pos() : mapToGlobal(QPoint(0, 0));
         UpdateMenuState();

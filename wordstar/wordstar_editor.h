@@ -162,6 +162,8 @@ public:
     // The commands of this layer (command_dispatch.cpp); every other code
     // goes to the layer below.
     bool ExtraKeyCommand(TCommandCode &Key) override;
+    // The commands of this layer with one key each, as a constant table.
+    static TCommandTable<TWordstarEditor> ExtraKeyTable();
     // In-line input and search collection during macro playback come first;
     // then the inherited input, framed by the redraw checks for layout dot
     // lines and print controls (inline_input.cpp).

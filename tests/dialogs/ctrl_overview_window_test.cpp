@@ -73,7 +73,7 @@ TEST_F(CtrlOverview, TheTreeHoldsTheSubmenusThenTheOneLetterCommands)
 
 TEST_F(CtrlOverview, OpeningASubmenuShowsOnlyThatOneSelected)
 {
-    form->OeffneMenu(kPrefixCtrlQ);
+    form->OeffneMenu(pfCtrlQ);
     QTreeWidget *tree = form->Outline1;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(tree->topLevelItem(i)->isExpanded(), i == 1) << i;
@@ -126,11 +126,11 @@ TEST_F(CtrlOverview, AHeadingOrNothingSelectedRunsNothing)
 
 TEST_F(CtrlOverview, EnterRunsTheSelectedEntry)
 {
-    form->OeffneMenu(kPrefixCtrlK);
+    form->OeffneMenu(pfCtrlK);
     QTest::keyClick(form->Outline1, Qt::Key_Down);
     QTest::keyClick(form->Outline1, Qt::Key_Down);
     QTest::keyClick(form->Outline1, Qt::Key_Return);
-    EXPECT_EQ(Delivered(), (std::vector<RecordedMessage>{Run('B', kPrefixCtrlK)}));
+    EXPECT_EQ(Delivered(), (std::vector<RecordedMessage>{Run('B', pfCtrlK)}));
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -161,10 +161,10 @@ TEST_P(CtrlOverviewTyped, RunsTheCommandOfTheOpenSubmenu)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CtrlOverviewTyped,
-    ::testing::Values(TypedCase{"QThenDigit", kPrefixCtrlQ, Qt::Key_0, Qt::NoModifier, {{kCtrlCommand, 48, 16896}}, false},
-                      TypedCase{"QThenLowerB", kPrefixCtrlQ, Qt::Key_B, Qt::NoModifier, {{kCtrlCommand, 66, 16896}}, false},
-                      TypedCase{"QThenCtrlC", kPrefixCtrlQ, Qt::Key_C, Qt::ControlModifier, {{kCtrlCommand, 67, 16896}}, false},
-                      TypedCase{"QThenEsc", kPrefixCtrlQ, Qt::Key_Escape, Qt::NoModifier, {}, false},
+    ::testing::Values(TypedCase{"QThenDigit", pfCtrlQ, Qt::Key_0, Qt::NoModifier, {{kCtrlCommand, 48, 16896}}, false},
+                      TypedCase{"QThenLowerB", pfCtrlQ, Qt::Key_B, Qt::NoModifier, {{kCtrlCommand, 66, 16896}}, false},
+                      TypedCase{"QThenCtrlC", pfCtrlQ, Qt::Key_C, Qt::ControlModifier, {{kCtrlCommand, 67, 16896}}, false},
+                      TypedCase{"QThenEsc", pfCtrlQ, Qt::Key_Escape, Qt::NoModifier, {}, false},
                       TypedCase{"CtrlJThenLetter", 0, Qt::Key_C, Qt::NoModifier, {{kCtrlCommand, 579, 0}}, false},
                       TypedCase{"CtrlJThenDigit", 0, Qt::Key_5, Qt::NoModifier, {}, true}),
     CaseName());

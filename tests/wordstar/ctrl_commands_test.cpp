@@ -13,10 +13,10 @@ namespace {
 int32_t PrefixOfLetter(char letter)
 {
     switch (letter) {
-    case 'K': return kPrefixCtrlK;
-    case 'Q': return kPrefixCtrlQ;
-    case 'O': return kPrefixCtrlO;
-    case 'P': return kPrefixCtrlP;
+    case 'K': return pfCtrlK;
+    case 'Q': return pfCtrlQ;
+    case 'O': return pfCtrlO;
+    case 'P': return pfCtrlP;
     default: return -1;
     }
 }
