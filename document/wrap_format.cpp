@@ -343,6 +343,20 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
             b.Begin = PositionFromOffsetOf(P, beginOffset);
         if (keepEnd)
             b.End = PositionFromOffsetOf(P, endOffset);
+        // An offset inside a line's leading blanks does not grow with the
+        // column, so in a paragraph of blanks the two ends can come back
+        // crossed: the block then closes at its begin.
+        if (keepBegin && keepEnd) {
+            bool endFirst = false;
+            for (PLine l = P; l && l != b.Begin.Line; l = l->Next) {
+                if (l == b.End.Line) {
+                    endFirst = true;
+                    break;
+                }
+            }
+            if (endFirst || (b.Begin.Line == b.End.Line && b.Begin.Col > b.End.Col))
+                b.End = b.Begin;
+        }
         // The ends come back inside the paragraph; a join may have pushed
         // one onto the line after it. Only those lines change flags.
         const TICB moved = GetBlock();
