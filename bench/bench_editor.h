@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -60,6 +61,15 @@ ShownDocument<Editor> showDocument(const std::string &Folder, const QString &Pat
     d.e->setFocus();
     QApplication::processEvents();
     return d;
+}
+
+// The document's whole text, as a save would write it.
+inline std::string allText(TWordstarEditor &E)
+{
+    std::string buffer;
+    int32_t length = 0;
+    E.GetAllText(buffer, length);
+    return buffer.substr(0, size_t(std::max(length - 1, 0)));
 }
 
 } // namespace bench

@@ -58,6 +58,7 @@ std::vector<double> playRound(BenchEditor &E, int Keys)
     std::vector<double> sum(KeyKinds, 0.0);
     const int32_t lines = E.LineCount();
     const std::string last = E.LineText(E.LastLine());
+    const std::string text = allText(E);
     E.GotoPosition(TEditorPos{lines, int32_t(last.size()) + 1});
     tick(E);
     auto timed = [&](Key K, auto &&Press) {
@@ -84,13 +85,15 @@ std::vector<double> playRound(BenchEditor &E, int Keys)
         press(E, VK_BACK);
         tick(E);
     }
-    if (E.LineCount() != lines || std::string(E.LineText(E.LastLine())) != last) {
+    // The paragraph the keys went through may wrap anew at the window's
+    // margin, so the text is compared, not its lines.
+    if (allText(E) != text) {
         std::fprintf(stderr, "the keys did not give the text back (%d lines, was %d)\n", E.LineCount(), lines);
         std::exit(1);
     }
     E.UpdateStatusLine(true);
     const std::string caption = E.CurrentCaption();
-    const std::string where = std::to_string(lines);
+    const std::string where = std::to_string(E.CursorPos().Line);
     if (caption.find(where) == std::string::npos) {
         std::fprintf(stderr, "the caption does not show line %s: %s\n", where.c_str(), caption.c_str());
         std::exit(1);

@@ -28,14 +28,6 @@ namespace {
 
 using namespace bench;
 
-std::string allText(BenchEditor &E)
-{
-    std::string buffer;
-    int32_t length = 0;
-    E.GetAllText(buffer, length);
-    return buffer.substr(0, size_t(std::max(length - 1, 0)));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
