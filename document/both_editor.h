@@ -1,6 +1,14 @@
 // TBothEditor: the document kinds (WordStar, documents with a code-page
 // marker line, plain text): dot-command layout and colouring, WordStar files,
 // the clipboard formats, the status text and the backup copy.
+//
+// One file per concern: both_editor.cpp (set-up), both_dot_layout.cpp,
+// both_wordstar_files.cpp (reading and the streamed WordStar save),
+// both_clipboard.cpp, both_status_backup.cpp (status text, the timer's work),
+// both_backup.cpp (the backup copy taken in steps between events and written
+// by backup_writer.h on a thread of its own), both_extra_keys.cpp (this
+// layer's key table), both_line_colors.cpp, both_partner_commands.cpp,
+// both_spell_check.cpp, both_spell_words.cpp, both_translation.cpp.
 #pragma once
 
 #include "document/backup_copy.h"

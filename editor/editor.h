@@ -33,6 +33,15 @@
 // goes in or out), invariants.cpp (the consistency check after every key),
 // and the hooks that the display, view and file code fill (redraw.cpp,
 // display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
+//
+// Keys: a key press is one command code; command_codes.h names the codes as
+// the keys they are (Ctrl('S'), CtrlK('S') for ^K S), key_maps.cpp holds the
+// three maps as constant rows of named code, command name and action, and the
+// layers above keep tables of the same shape (command_table.h).
+//
+// The line records, their text storage (line.h, line_text.h, line_storage.cpp)
+// and the case rules need no Qt: they belong to the core library
+// (cmake/MorvelCore.cmake) with the readers, writers and other pure code.
 #pragma once
 
 #include "editor/display_types.h"
