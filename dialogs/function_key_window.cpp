@@ -1,5 +1,6 @@
 #include "dialogs/function_key_window.h"
 
+#include "dialogs/key_action_filter.h"
 #include "dialogs/macro_recorder.h"
 #include "frame/codepages_qt.h"
 #include "frame/component.h"
@@ -17,28 +18,6 @@
 namespace {
 
 const char *const kNoMacro = "  -";
-
-// Space in a list opens the recorder, as Enter does.
-class SpaceActs : public QObject {
-public:
-    SpaceActs(QObject *list, std::function<void()> action) : QObject(list), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(e);
-            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> action_;
-};
 
 } // namespace
 
@@ -64,7 +43,9 @@ void TForm5::Init()
         const int modifier = m + 1;
         connect(list, &QListWidget::itemClicked, this, [this, modifier] { Doubleclick(modifier); });
         EnterActs(list, [this, modifier] { Doubleclick(modifier); });
-        list->installEventFilter(new SpaceActs(list, [this, modifier] { Doubleclick(modifier); }));
+        // Space in a list opens the recorder, as Enter does.
+        list->installEventFilter(
+            new KeyActionFilter(list, KeyActionFilter::SpaceKey, [this, modifier] { Doubleclick(modifier); }));
     }
     ListBox1 = ListBoxes[0];
     ListBox2 = ListBoxes[1];

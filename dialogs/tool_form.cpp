@@ -1,5 +1,6 @@
 #include "dialogs/tool_form.h"
 
+#include "dialogs/key_action_filter.h"
 #include "frame/caption_text.h"
 #include "frame/help.h"
 #include "frame/helpers.h"
@@ -10,34 +11,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
-
-namespace {
-
-// Enter and Return in an item view: the view itself would pass the key on to
-// the dialog, which then presses its default button as well.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject *view, std::function<void()> action) : QObject(view), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(e);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-} // namespace
 
 TToolForm::TToolForm(QWidget *owner) : TSibylDialog(owner) {}
 
@@ -105,7 +78,7 @@ QPushButton *TToolForm::HelpButton(const char *name, int context, const char *to
 
 void TToolForm::EnterActs(QAbstractItemView *view, std::function<void()> action)
 {
-    view->installEventFilter(new EnterFilter(view, std::move(action)));
+    view->installEventFilter(new KeyActionFilter(view, KeyActionFilter::EnterKey, std::move(action)));
 }
 
 bool TToolForm::event(QEvent *e)
