@@ -9,8 +9,6 @@
 
 void TGeneralEditor::InitDisplayServices()
 {
-    if (OwnsDocument())
-        SearchWords.fill(std::string());
     if (!QFile::exists(QFile::decodeName(EdiFontsFileName().c_str())))
         WriteFontList();
     ReadFontList();
@@ -18,12 +16,6 @@ void TGeneralEditor::InitDisplayServices()
     ControlCodesAsLetters = false;
     CursorCrossOn = false;
     SetDefaultColors();
-}
-
-TGeneralEditor &TGeneralEditor::Master() const
-{
-    auto *master = dynamic_cast<TGeneralEditor *>(MasterEditor);
-    return master ? *master : *const_cast<TGeneralEditor *>(this);
 }
 
 int32_t TGeneralEditor::ViewNumber() const
@@ -39,7 +31,7 @@ void TGeneralEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t Last
     TWrapEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
     ColorLineBackground(Line, Colors, FirstCol, LastCol);
     MarkLineEnds(Line, Colors, LastCol, FirstCol);
-    if (!Master().SearchWords[1].empty())
+    if (!GeneralDoc().SearchWords[1].empty())
         ColorSearchWords(Line, Colors, LastCol, FirstCol);
     MarkCursorCross(Line, Colors, LastCol, FirstCol);
 }

@@ -16,8 +16,6 @@
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
-    // Asked for every key (the profile, the marker): the usual view is its
-    // own master and needs no cast.
     if (MasterEditor == this)
         return const_cast<TWordstarEditor *>(this);
     auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
@@ -26,22 +24,22 @@ TWordstarEditor *TWordstarEditor::Master() const
 
 uint8_t TWordstarEditor::ProfileIndex() const
 {
-    return Master()->DocumentProfileIndex;
+    return WordstarDoc().ProfileIndex;
 }
 
 void TWordstarEditor::SetProfileIndex(uint8_t Index)
 {
-    Master()->DocumentProfileIndex = Index;
+    WordstarDoc().ProfileIndex = Index;
 }
 
 tPunktFormat TWordstarEditor::CodePageMarker() const
 {
-    return Master()->DocumentMarker;
+    return WordstarDoc().Marker;
 }
 
 void TWordstarEditor::SetCodePageMarker(tPunktFormat Marker)
 {
-    Master()->DocumentMarker = Marker;
+    WordstarDoc().Marker = Marker;
 }
 
 tPunktFormat TWordstarEditor::FileMarker(const QString &Name) const
@@ -103,8 +101,7 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
         wrap->CursorBoundToText = p.CursorFollowsText();
     }
     SetUndoLimit(p.UndoLimit());
-    Master()->TooltipsOn = p.Tooltips();
-    TooltipsOn = p.Tooltips();
+    WordstarDoc().TooltipsOn = p.Tooltips();
     ApplyProfileTimerFields(p);
     ApplyProfileBackup(p);
     ApplyProfileTranslation(p);
@@ -343,7 +340,7 @@ bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
 
 bool TWordstarEditor::IsDocumentFile(const QString &Name) const
 {
-    const QString own = Master()->FileName();
+    const QString own = FileName();
     return !own.isEmpty() && !Name.isEmpty() && AbsoluteFileName(Name) == AbsoluteFileName(own);
 }
 

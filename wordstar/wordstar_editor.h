@@ -1,6 +1,8 @@
 // TWordstarEditor: the WordStar layer: settings and file-type profiles,
 // command dispatch, document file commands, pagination, export and the
-// start-up command line.
+// start-up command line. What the layer keeps per document (the profile,
+// the code-page marker, the tooltips switch) is TWordstarDocument
+// (wordstar_document.h), reached through WordstarDoc().
 #pragma once
 
 #include "document/both_editor.h"
@@ -12,6 +14,7 @@
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
 #include "wordstar/tool_windows.h"
+#include "wordstar/wordstar_document.h"
 
 #include <QAction>
 #include <QMenu>
@@ -156,7 +159,9 @@ public:
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
     bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
-    bool TooltipsOn = false;
+    // The fields this layer keeps per document.
+    TWordstarDocument &WordstarDoc() const { return Doc().Layer<TWordstarDocument>(); }
+    bool TooltipsOn() const { return WordstarDoc().TooltipsOn; }
 
     // ---- Command dispatch, in-line input and macros ------------------------
     // The commands of this layer (command_dispatch.cpp); every other code
@@ -496,8 +501,6 @@ protected:
     // After the document was written under a name of another profile: it is
     // opened again there, so that reader, writer and code page follow the name.
     void ReopenUnderSavedName(const QString &Name);
-    uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
-    tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
 
     // ---- Dot-command help, tooltips and formatter link ---------------------
     void MouseMove(TShiftState Shift, int X, int Y) override;
