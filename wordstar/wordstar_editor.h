@@ -487,7 +487,8 @@ protected:
     bool SaveSettings(bool Cascade, bool TakeWindow);
     // The window takes the profile's geometry where it fits the screen.
     void ApplyProfileGeometry();
-    // The editor that owns the document (this one when it is no WordStar editor).
+    // The view that owns the document, where files are opened and tool windows
+    // bound (this one when it is no WordStar editor).
     TWordstarEditor *Master() const;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;

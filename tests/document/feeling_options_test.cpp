@@ -110,8 +110,8 @@ TEST(FeelingOptions, OverwriteOptionWinsOverTheUsersInsertMode)
     EXPECT_FALSE(e->InsertMode);
 }
 
-// The locate option belongs to the document: a second view carries it to
-// the editor that owns the document.
+// The locate option belongs to the document: set through a second view, the
+// editor that owns the document has it too.
 TEST(FeelingOptions, LocateOptionReachesTheDocumentsOwner)
 {
     tFeeling options{};
