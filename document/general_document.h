@@ -1,6 +1,7 @@
 // TGeneralDocument: what the general layer keeps per document (on the
 // document, see editor/document_layers.h): the file's line ends and origin,
-// the workgroup lock, the margin rule and the highlighted words.
+// the workgroup lock, the margin rule, the highlighted words and the
+// file-type settings every view follows alike.
 #pragma once
 
 #include "document/search_words.h"
@@ -26,4 +27,9 @@ struct TGeneralDocument {
     // Setting new locate words jumps to their first occurrence (a Feeling
     // option).
     bool LocateJumpsToFirst = false;
+    // Of the file-type profile: timer ticks without a key before a delayed
+    // reformat, what ^T deletes (0, 1 or 2) and the line-type column.
+    uint8_t ReformatDelay = 1;
+    uint8_t DeleteWordMode = 2;
+    bool ShowLineType = false;
 };

@@ -23,7 +23,8 @@
 // code_page_marker.cpp.
 //
 // What the layer keeps per document (line ends, the Word origin, the
-// workgroup lock, the margin rule, the highlighted words) is TGeneralDocument
+// workgroup lock, the margin rule, the highlighted words, the profile's
+// reformat delay, ^T mode and line-type column) is TGeneralDocument
 // (general_document.h), reached through GeneralDoc().
 #pragma once
 
@@ -217,7 +218,6 @@ public:
     std::optional<int64_t> FileDate;       // modification time last seen (ns)
     bool RewrapRequested = false;
     int32_t RewrapRequests = 0;            // requests since the last tick
-    uint8_t ReformatDelay = 1;             // ticks without a key before a delayed reformat
     bool MinimizedSeen = false;
     bool FocusSeen = false;
     std::array<int32_t, icCount> IdleTicks{};
@@ -338,7 +338,6 @@ public:
     void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,
                        TAttributeArray &Attrs) override;
 
-    bool ShowLineType = false; // ControlCodesAsLetters is a Feeling option above
     bool CursorCrossOn = false;
     tEditorFontList FontList;
     std::array<TColor, 256> Colors{};
@@ -370,7 +369,6 @@ public:
     TDeleteBuffer DeleteBuffer;
     bool NextEntryIsLine = false;
     bool NextEntryHardEnd = false;
-    uint8_t DeleteWordMode = 2;          // ^T: 0, 1 or 2 (the file-type profile)
     std::array<bool, 256> NumberChars{}; // characters allowed in a summed number
     std::string SumText;                 // the last block sum
     bool SumValid = false;               // SumText belongs to the block marked now

@@ -12,7 +12,6 @@ void TGeneralEditor::InitDisplayServices()
     if (!QFile::exists(QFile::decodeName(EdiFontsFileName().c_str())))
         WriteFontList();
     ReadFontList();
-    ShowLineType = false;
     ControlCodesAsLetters = false;
     CursorCrossOn = false;
     SetDefaultColors();
@@ -50,7 +49,7 @@ void TGeneralEditor::MarkLineEnds(PLine Line, TColorArray &Colors, int32_t LastC
 {
     if (!Line)
         return;
-    if (ShowLineType && LastCol >= 1 && LastCol <= 255) {
+    if (GeneralDoc().ShowLineType && LastCol >= 1 && LastCol <= 255) {
         uint8_t kind = 11;
         if (IsParagraphEnd(Line))
             kind = 10;

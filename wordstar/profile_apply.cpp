@@ -261,9 +261,7 @@ void TWordstarEditor::ApplyProfileGeometry()
 
 void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile P)
 {
-    for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
-            general->ReformatDelay = P.WrapDelay();
+    GeneralDoc().ReformatDelay = P.WrapDelay();
 }
 
 void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile P)
@@ -287,9 +285,7 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 {
     // ^T of every view deletes words as the document's kind asks.
     const uint8_t mode = uint8_t(std::clamp(P.DeleteWordMode(), int32_t(0), int32_t(2)));
-    for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
-            general->DeleteWordMode = mode;
+    GeneralDoc().DeleteWordMode = mode;
 }
 
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
@@ -314,11 +310,12 @@ void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)
 {
     // Every window on the document shows its type's column alike.
     const bool show = P.ShowLineType();
+    bool &shown = GeneralDoc().ShowLineType;
+    if (shown == show)
+        return;
+    shown = show;
     for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view); general && general->ShowLineType != show) {
-            general->ShowLineType = show;
-            general->InvalidateRows(0, 0);
-        }
+        view->InvalidateRows(0, 0);
 }
 
 // ---- Answers of the profile -------------------------------------------------

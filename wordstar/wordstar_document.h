@@ -10,4 +10,5 @@ struct TWordstarDocument {
     uint8_t ProfileIndex = 0;         // the file-type profile of the text
     tPunktFormat Marker = PunktNO;    // the code-page marker line it has
     bool TooltipsOn = false;          // the profile's tooltips, or ^O's switch
+    bool SoftSpaceMarkShown = true;   // soft spaces show their mark
 };

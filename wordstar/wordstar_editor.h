@@ -1,7 +1,7 @@
 // TWordstarEditor: the WordStar layer: settings and file-type profiles,
 // command dispatch, document file commands, pagination, export and the
 // start-up command line. What the layer keeps per document (the profile,
-// the code-page marker, the tooltips switch) is TWordstarDocument
+// the code-page marker, the tooltips and soft-space switches) is TWordstarDocument
 // (wordstar_document.h), reached through WordstarDoc().
 #pragma once
 
@@ -157,7 +157,6 @@ public:
     int32_t CtrlAloneTicks = 0;
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
-    bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
     // The fields this layer keeps per document.
     TWordstarDocument &WordstarDoc() const { return Doc().Layer<TWordstarDocument>(); }

@@ -57,6 +57,8 @@ TEST_F(WordstarTest, DocumentFieldsAreSharedAndOutliveTheFirstView)
          [](TWordstarEditor &e) { return e.CodePageMarker() == PunktWIN; }},
         {"tooltips", [](TWordstarEditor &e) { e.ToggleTooltips(); },
          [=](TWordstarEditor &e) { return e.TooltipsOn() != tooltipsBefore; }},
+        {"soft-space mark", [](TWordstarEditor &e) { e.ToggleSoftSpaceMark(); },
+         [](TWordstarEditor &e) { return !e.WordstarDoc().SoftSpaceMarkShown; }},
     };
     TWordstarEditor *view = owner->OpenAdditionalView();
     ASSERT_NE(view, nullptr);
