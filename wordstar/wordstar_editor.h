@@ -1,8 +1,8 @@
 // TWordstarEditor: the WordStar layer: settings and file-type profiles,
 // command dispatch, document file commands, pagination, export and the
 // start-up command line. What the layer keeps per document (the profile,
-// the code-page marker, the tooltips and soft-space switches) is TWordstarDocument
-// (wordstar_document.h), reached through WordstarDoc().
+// the code-page marker, the tooltips and soft-space switches) is
+// TWordstarDocument (wordstar_document.h), reached through WordstarDoc().
 #pragma once
 
 #include "document/both_editor.h"
