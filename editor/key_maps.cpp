@@ -34,7 +34,7 @@ void SetMarkerAtCursor(TEditor &e)
 }
 
 template <int Marker>
-void GoToMarker(TEditor &e)
+void GotoMarkerNo(TEditor &e)
 {
     e.GotoMarker(Marker);
 }
@@ -123,29 +123,49 @@ constexpr KeyBinding kCommonKeys[] = {
 
 // The marker rows of every map: ^K digit sets, ^Q digit goes to, ^U digit clears.
 constexpr KeyBinding kMarkerKeys[] = {
-    {CtrlK('0'), "SetMarker", SetMarkerAtCursor<0>}, {CtrlQ('0'), "GotoMarker", GoToMarker<0>}, {CtrlU('0'), "ClearMarker", ClearMarkerNo<0>},
-    {CtrlK('1'), "SetMarker", SetMarkerAtCursor<1>}, {CtrlQ('1'), "GotoMarker", GoToMarker<1>}, {CtrlU('1'), "ClearMarker", ClearMarkerNo<1>},
-    {CtrlK('2'), "SetMarker", SetMarkerAtCursor<2>}, {CtrlQ('2'), "GotoMarker", GoToMarker<2>}, {CtrlU('2'), "ClearMarker", ClearMarkerNo<2>},
-    {CtrlK('3'), "SetMarker", SetMarkerAtCursor<3>}, {CtrlQ('3'), "GotoMarker", GoToMarker<3>}, {CtrlU('3'), "ClearMarker", ClearMarkerNo<3>},
-    {CtrlK('4'), "SetMarker", SetMarkerAtCursor<4>}, {CtrlQ('4'), "GotoMarker", GoToMarker<4>}, {CtrlU('4'), "ClearMarker", ClearMarkerNo<4>},
-    {CtrlK('5'), "SetMarker", SetMarkerAtCursor<5>}, {CtrlQ('5'), "GotoMarker", GoToMarker<5>}, {CtrlU('5'), "ClearMarker", ClearMarkerNo<5>},
-    {CtrlK('6'), "SetMarker", SetMarkerAtCursor<6>}, {CtrlQ('6'), "GotoMarker", GoToMarker<6>}, {CtrlU('6'), "ClearMarker", ClearMarkerNo<6>},
-    {CtrlK('7'), "SetMarker", SetMarkerAtCursor<7>}, {CtrlQ('7'), "GotoMarker", GoToMarker<7>}, {CtrlU('7'), "ClearMarker", ClearMarkerNo<7>},
-    {CtrlK('8'), "SetMarker", SetMarkerAtCursor<8>}, {CtrlQ('8'), "GotoMarker", GoToMarker<8>}, {CtrlU('8'), "ClearMarker", ClearMarkerNo<8>},
-    {CtrlK('9'), "SetMarker", SetMarkerAtCursor<9>}, {CtrlQ('9'), "GotoMarker", GoToMarker<9>}, {CtrlU('9'), "ClearMarker", ClearMarkerNo<9>},
+    {CtrlK('0'), "SetMarker", SetMarkerAtCursor<0>},
+    {CtrlK('1'), "SetMarker", SetMarkerAtCursor<1>},
+    {CtrlK('2'), "SetMarker", SetMarkerAtCursor<2>},
+    {CtrlK('3'), "SetMarker", SetMarkerAtCursor<3>},
+    {CtrlK('4'), "SetMarker", SetMarkerAtCursor<4>},
+    {CtrlK('5'), "SetMarker", SetMarkerAtCursor<5>},
+    {CtrlK('6'), "SetMarker", SetMarkerAtCursor<6>},
+    {CtrlK('7'), "SetMarker", SetMarkerAtCursor<7>},
+    {CtrlK('8'), "SetMarker", SetMarkerAtCursor<8>},
+    {CtrlK('9'), "SetMarker", SetMarkerAtCursor<9>},
+    {CtrlQ('0'), "GotoMarker", GotoMarkerNo<0>},
+    {CtrlQ('1'), "GotoMarker", GotoMarkerNo<1>},
+    {CtrlQ('2'), "GotoMarker", GotoMarkerNo<2>},
+    {CtrlQ('3'), "GotoMarker", GotoMarkerNo<3>},
+    {CtrlQ('4'), "GotoMarker", GotoMarkerNo<4>},
+    {CtrlQ('5'), "GotoMarker", GotoMarkerNo<5>},
+    {CtrlQ('6'), "GotoMarker", GotoMarkerNo<6>},
+    {CtrlQ('7'), "GotoMarker", GotoMarkerNo<7>},
+    {CtrlQ('8'), "GotoMarker", GotoMarkerNo<8>},
+    {CtrlQ('9'), "GotoMarker", GotoMarkerNo<9>},
+    {CtrlU('0'), "ClearMarker", ClearMarkerNo<0>},
+    {CtrlU('1'), "ClearMarker", ClearMarkerNo<1>},
+    {CtrlU('2'), "ClearMarker", ClearMarkerNo<2>},
+    {CtrlU('3'), "ClearMarker", ClearMarkerNo<3>},
+    {CtrlU('4'), "ClearMarker", ClearMarkerNo<4>},
+    {CtrlU('5'), "ClearMarker", ClearMarkerNo<5>},
+    {CtrlU('6'), "ClearMarker", ClearMarkerNo<6>},
+    {CtrlU('7'), "ClearMarker", ClearMarkerNo<7>},
+    {CtrlU('8'), "ClearMarker", ClearMarkerNo<8>},
+    {CtrlU('9'), "ClearMarker", ClearMarkerNo<9>},
 };
 
 // Ctrl+1 .. Ctrl+9 go to the markers in the WordStar and default maps; there is no Ctrl+0.
 constexpr KeyBinding kCtrlDigitMarkerKeys[] = {
-    {Ctrl('1'), "GotoMarker", GoToMarker<1>},
-    {Ctrl('2'), "GotoMarker", GoToMarker<2>},
-    {Ctrl('3'), "GotoMarker", GoToMarker<3>},
-    {Ctrl('4'), "GotoMarker", GoToMarker<4>},
-    {Ctrl('5'), "GotoMarker", GoToMarker<5>},
-    {Ctrl('6'), "GotoMarker", GoToMarker<6>},
-    {Ctrl('7'), "GotoMarker", GoToMarker<7>},
-    {Ctrl('8'), "GotoMarker", GoToMarker<8>},
-    {Ctrl('9'), "GotoMarker", GoToMarker<9>},
+    {Ctrl('1'), "GotoMarker", GotoMarkerNo<1>},
+    {Ctrl('2'), "GotoMarker", GotoMarkerNo<2>},
+    {Ctrl('3'), "GotoMarker", GotoMarkerNo<3>},
+    {Ctrl('4'), "GotoMarker", GotoMarkerNo<4>},
+    {Ctrl('5'), "GotoMarker", GotoMarkerNo<5>},
+    {Ctrl('6'), "GotoMarker", GotoMarkerNo<6>},
+    {Ctrl('7'), "GotoMarker", GotoMarkerNo<7>},
+    {Ctrl('8'), "GotoMarker", GotoMarkerNo<8>},
+    {Ctrl('9'), "GotoMarker", GotoMarkerNo<9>},
 };
 
 // The ^K, ^Q and ^O commands that the WordStar and default maps share.
