@@ -34,7 +34,9 @@ constexpr bool EachCodeOnce(TCommandTable<Target> rows)
     return true;
 }
 
-// The row of a code, or nullptr when the table has none.
+// The row of a code, or nullptr when the table has none. Inside the editor's
+// members the name means the Find command (TEditor::FindCommand): call it as
+// ::FindCommand there.
 template <typename Target>
 const TCommandRow<Target> *FindCommand(TCommandTable<Target> rows, TCommandCode code)
 {
