@@ -160,10 +160,10 @@ public:
         // The session checks after every step itself and reports the input,
         // rather than letting the key dispatch stop the process.
         ChecksOff quiet;
-        // A macro of select all, copy and paste doubles the text at every
-        // pass, inside one step: the room for text is kept to two chunks,
-        // so that such an input meets a full store in a split second (and
-        // the refusal is tried) instead of after gigabytes.
+        // The room for text is kept to what the largest history the limits
+        // below allow needs, so that a text that outgrows it meets a full
+        // store in a split second (and the refusal is tried) instead of
+        // after gigabytes.
         const SmallTextRoom room;
         std::unique_ptr<FuzzWrapEditor> owner(makeComponent<FuzzWrapEditor>());
         FuzzWrapEditor &e = *owner;
@@ -203,6 +203,7 @@ public:
                 || int64_t(Typed) * e.LineCount() > MaxTypingWork)
                 break;
             Step(e, Data, Size, i);
+            KeepMacroShort(e);
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + problems);
         }
@@ -283,8 +284,18 @@ private:
     int32_t Typed = 0;
     QString FileName;
 
+    // A recorded macro of select all, copy and paste doubles the text at
+    // each pair of keys it plays, all inside one step, where the limits on
+    // lines cannot see it: the recording keeps its first few keys.
+    static constexpr std::size_t MaxMacroKeys = 12;
+    static void KeepMacroShort(TEditor &e)
+    {
+        if (auto &keys = e.Doc().KeystrokeList; keys && keys->size() > MaxMacroKeys)
+            keys->resize(MaxMacroKeys);
+    }
+
     struct SmallTextRoom {
-        SmallTextRoom() { LimitLineTextChunks(LineStorageBytes() / LineTextHandles::ChunkBytes + 2); }
+        SmallTextRoom() { LimitLineTextChunks(LineStorageBytes() / LineTextHandles::ChunkBytes + 32); }
         ~SmallTextRoom() { LimitLineTextChunks(0); }
         SmallTextRoom(const SmallTextRoom &) = delete;
         SmallTextRoom &operator=(const SmallTextRoom &) = delete;

@@ -236,9 +236,11 @@ TEST(EditFuzz, BlanksAtTheLastColumnLeaveAShortHistory)
 }
 
 // A recorded macro of select all, copy and paste, played again and again,
-// doubled the text until the store for line text ran out: the program
-// stopped. Each paste that has no room is refused now, and the text stays.
-TEST(EditFuzz, AMacroThatDoublesTheTextStopsAtAFullStore)
+// doubled the text inside one step until the store for line text ran out
+// and the program stopped (a paste without room is refused now, see
+// text_room_test.cpp); the harness keeps a recording short, so the input
+// ends in a moment.
+TEST(EditFuzz, AMacroThatDoublesTheTextEndsInAMoment)
 {
     const QByteArray bytes = QByteArray::fromBase64(
         "AgoAYWFTdNk12dnZ2dnZ2dnZ2dnZ2dnZJR5VVR4eHhxVVVVVVVVVVVVVVVVVVVVVVVVV9FVVVVVVVVVVVVVVVVVVVVVVVVVVRExD"
