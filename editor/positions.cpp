@@ -133,6 +133,27 @@ void TPositions::LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t Mi
 {
     TDocumentState &d = Editing.Doc();
     MoveMarkersAndMatches(d, Lower, 1, Upper, Shift, MinCol);
+    // Other views' cursors and jump-back places on Lower go along too, rather
+    // than to whatever line takes Lower's number once it is gone.
+    auto moved = [&](int32_t col) { return std::clamp(std::max(col + Shift, MinCol), 1, MaxLineLength); };
+    for (TEditor *view : d.Views) {
+        if (view == &Editing)
+            continue;
+        if (view->SavedCursorLine == Lower) {
+            view->SavedCursorLine = Upper;
+            view->SavedCol = moved(view->SavedCol);
+            --view->SavedCursorLineNo;
+        }
+        if (view->CursorLine == Lower && view != d.ActiveView) {
+            view->CursorLine = Upper;
+            view->CursorCol = moved(view->CursorCol);
+            --view->CursorLineNo;
+            // Its window keeps its top line; one that began at Lower begins
+            // at Upper once Lower is gone.
+            if (view->TopLine != Lower && view->ScreenRow > 1)
+                --view->ScreenRow;
+        }
+    }
     const TICBPosition p = Editing.PositionInBlock(Lower, 0);
     TICB &block = d.Block;
     const bool stream = d.BlockMode == smNonInclusiveBlock;

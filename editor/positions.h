@@ -32,12 +32,14 @@ public:
     // places in the deleted piece go to its start, none left of MinCol.
     void TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
     // The text of L from Col on went to the new line N after it, Shift
-    // columns further on. A block end at Col itself stays on L (a line break
+    // columns further on; the cursors and jump-back places of the views keep
+    // their line. A block end at Col itself stays on L (a line break
     // typed at the block's begin goes into the block); with CarryCut it
     // goes along, as it does where a cut puts back a deleted line end.
     void LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut);
     // Lower is being joined onto the end of Upper, its text Shift columns
-    // further on (never left of MinCol); Lower leaves the text next.
+    // further on (never left of MinCol); Lower leaves the text next. Its
+    // places go along, other views' cursors and jump-back places too.
     void LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t MinCol);
     // L is about to leave the text: block ends on it go to the start of the
     // next line, or to the end of the line before when L is the last.

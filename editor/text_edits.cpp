@@ -41,10 +41,14 @@ int32_t TEditor::ReplaceInLine(PLine L, int32_t Col, int32_t Count, std::string_
 {
     std::string text = LineText(L);
     text.replace(std::size_t(Col - 1), std::size_t(Count), S);
-    // A stream block keeps covering the same text: its ends right of the
-    // replaced text move with that text. A column block keeps its columns.
-    const int32_t delta = int32_t(S.size()) - Count;
-    Positions().TextChanged(L, Col + Count - 1, delta, Col);
+    // The places behind the replaced text move with that text: a longer text
+    // goes in behind the old one's last character but one, a shorter one
+    // leaves out the old one's tail.
+    const int32_t length = int32_t(S.size());
+    if (length > Count)
+        Positions().TextChanged(L, Col + Count - 1, length - Count, Col);
+    else if (length < Count)
+        Positions().TextChanged(L, Col + length, length - Count, Col);
     return StoreLongLine(L, std::move(text));
 }
 

@@ -103,9 +103,10 @@ TEST_P(PlacesFollowPrimitives, Table)
 }
 
 // Text that goes in at the block's begin goes into it; at its end it stays
-// out. A split or a join carries what stood behind the cut; other views'
-// cursors keep their lines. Inserted lines move nothing; a removed line takes
-// its marker and matches with it, and the block ends go to the next line.
+// out. A split carries what stood behind the cut, but other views' cursors
+// keep their lines; a join carries everything on the lower line. Inserted
+// lines move nothing; a removed line takes its marker and matches with it,
+// its block ends go to the next line, and cursors find the line of its number.
 const PrimitiveCase kPrimitiveCases[] = {
     {"InsertText", {1, 7}, [](TEditor &e) { e.InsertText(7, "new "); },
      {"alpha new beta gamma", "delta epsilon", "zeta eta"},
@@ -137,7 +138,7 @@ const PrimitiveCase kPrimitiveCases[] = {
      },
      {"alpha beta gammadelta epsilon", "zeta eta"},
      {{2, 7}, {2, 1}, {1, 3}, {2, 7}, {2, 3}, {2, 7}, 14},
-     {{2, 7}, {2, 1}, {1, 3}, {1, 23}, {1, 19}, {1, 23}, 30}},
+     {{1, 23}, {1, 17}, {1, 3}, {1, 23}, {1, 19}, {1, 23}, 30}},
     {"InsertLines", {1, 1},
      [](TEditor &e) { e.InsertLineAt(2, "new"); },
      {"alpha beta gamma", "new", "delta epsilon", "zeta eta"},
