@@ -4,16 +4,17 @@
 
 #include "document/date_text.h"
 #include "document/tab_stops.h"
-#include "editor/command_table.h"
 #include "frame/language_texts.h"
+
+#include "editor/command_rows.h"
 
 TCommandTable<TBothEditor> TBothEditor::ExtraKeyTable()
 {
     using E = TBothEditor;
     static constexpr TCommandRow<E> rows[] = {
-        {VK_TAB, "TabToStop", [](E &e) { e.TabToStop(); }},
-        {CtrlO('G'), "TabToStop", [](E &e) { e.TabToStop(); }},
-        {Ctrl('B'), "FormatToParagraphEnd", [](E &e) { e.FormatToParagraphEnd(); }},
+        {VK_TAB, RUN(TabToStop)},
+        {CtrlO('G'), RUN(TabToStop)},
+        {Ctrl('B'), RUN(FormatToParagraphEnd)},
         {Ctrl('I'), "TabKey/PutChar(IndentChar)",
          [](E &e) {
              if (e.IsPlainTextDocument())
@@ -29,10 +30,11 @@ TCommandTable<TBothEditor> TBothEditor::ExtraKeyTable()
                  e.SpellCheckStart();
              e.UpdateMenuChecks();
          }},
-        {CtrlQ('M'), "InsertDate", [](E &e) { e.InsertDate(); }},
+        {CtrlQ('M'), RUN(InsertDate)},
         {CtrlQ('O'), "LearnWords(true)", [](E &e) { e.LearnWords(true); }},
-        {CtrlO('T'), "ToggleTranslation", [](E &e) { e.ToggleTranslation(); }},
+        {CtrlO('T'), RUN(ToggleTranslation)},
     };
+    static_assert(EachCodeOnce<E>(rows));
     return rows;
 }
 
@@ -113,3 +115,6 @@ void TBothEditor::InsertDate()
     PushDeleted(FormatDateText(TodayClock(), GetLanguage() == 1));
     Undelete();
 }
+
+#undef RUN
+#undef PREFIX

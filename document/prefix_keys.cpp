@@ -1,32 +1,30 @@
 // The WordStar key map of the general editor: the prefix keys ^K, ^Q, ^O and
 // ^P, the commands this layer adds or redefines, and the hooks by which the
 // CUA and default maps reach some of them. Codes are named as the keys they
-// are (editor/command_codes.h); the commands are constant tables.
+// are (editor/command_codes.h); the prefix keys and the commands are command
+// tables (editor/command_table.h).
 #include "document/general_editor.h"
 
-#include "editor/command_table.h"
-
-#include <algorithm>
 #include <array>
+
+#include "editor/command_rows.h"
 
 namespace {
 
-// The prefix keys: their code, the state they start and the letter shown.
-struct PrefixKey {
-    TCommandCode code;
-    int32_t state;
-    const char *text;
+// The prefix keys of this layer and the state each starts; while the state
+// waits, the status line shows the key ("Ctrl-K...").
+constexpr TCommandRow<TGeneralEditor> kPrefixKeys[] = {
+    {Ctrl('K'), PREFIX(pfCtrlK)},
+    {Ctrl('O'), PREFIX(pfCtrlO)},
+    {Ctrl('P'), PREFIX(pfCtrlP)},
+    {Ctrl('Q'), PREFIX(pfCtrlQ)},
 };
-constexpr std::array<PrefixKey, 4> PrefixKeys = {{
-    {Ctrl('K'), pfCtrlK, "-K..."},
-    {Ctrl('O'), pfCtrlO, "-O..."},
-    {Ctrl('P'), pfCtrlP, "-P..."},
-    {Ctrl('Q'), pfCtrlQ, "-Q..."},
-}};
+static_assert(EachCodeOnce<TGeneralEditor>(kPrefixKeys));
 
-bool IsPrefixKey(TCommandCode Key)
+// The prefix key row of a code, or nullptr.
+const TCommandRow<TGeneralEditor> *PrefixKey(TCommandCode Key)
 {
-    return std::any_of(PrefixKeys.begin(), PrefixKeys.end(), [Key](const PrefixKey &p) { return p.code == Key; });
+    return FindCommand<TGeneralEditor>(kPrefixKeys, Key);
 }
 
 bool KeepsPrefix(TCommandCode Key)
@@ -65,8 +63,8 @@ TCommandTable<TGeneralEditor> TGeneralEditor::WordStarCommandTable()
     static constexpr TCommandRow<E> rows[] = {
         {VK_BACK, "DeleteKey(true)", [](E &e) { e.DeleteKey(true); }},
         {VK_DELETE, "DeleteKey(false)", [](E &e) { e.DeleteKey(false); }},
-        {Ctrl('U'), "Undelete", [](E &e) { e.Undelete(); }},
-        {Ctrl('Y'), "DeleteLine", [](E &e) { e.DeleteLine(); }},
+        {Ctrl('U'), RUN(Undelete)},
+        {Ctrl('Y'), RUN(DeleteLine)},
         // Ctrl+Alt+arrow draws a single line, Alt+Shift+arrow a double one.
         {Ctrl(Alt(VK_LEFT)), "BoxDraw(VK_LEFT, false)", [](E &e) { e.BoxDraw(VK_LEFT, false); }},
         {Ctrl(Alt(VK_UP)), "BoxDraw(VK_UP, false)", [](E &e) { e.BoxDraw(VK_UP, false); }},
@@ -76,27 +74,28 @@ TCommandTable<TGeneralEditor> TGeneralEditor::WordStarCommandTable()
         {Alt(Shift(VK_UP)), "BoxDraw(VK_UP, true)", [](E &e) { e.BoxDraw(VK_UP, true); }},
         {Alt(Shift(VK_RIGHT)), "BoxDraw(VK_RIGHT, true)", [](E &e) { e.BoxDraw(VK_RIGHT, true); }},
         {Alt(Shift(VK_DOWN)), "BoxDraw(VK_DOWN, true)", [](E &e) { e.BoxDraw(VK_DOWN, true); }},
-        {CtrlK('D'), "SaveAndCloseAll", [](E &e) { e.SaveAndCloseAll(); }},
-        {CtrlK('X'), "SaveAndCloseAll", [](E &e) { e.SaveAndCloseAll(); }},
+        {CtrlK('D'), RUN(SaveAndCloseAll)},
+        {CtrlK('X'), RUN(SaveAndCloseAll)},
         {CtrlK('E'), "MarkBlockEnd", [](E &e) { e.MarkBlockEnd(e.CursorPos()); }},
-        {CtrlK('G'), "SelectAll", [](E &e) { e.SelectAll(); }},
-        {CtrlK('J'), "BlockToUpperCase", [](E &e) { e.BlockToUpperCase(); }},
-        {CtrlK('M'), "ToggleCommentPrefix", [](E &e) { e.ToggleCommentPrefix(); }},
-        {CtrlK('N'), "BlockModeChanged", [](E &e) { e.BlockModeChanged(); }},
-        {CtrlK('Q'), "CloseWindow", [](E &e) { e.CloseWindow(); }},
-        {CtrlK('Z'), "BlockToLowerCase", [](E &e) { e.BlockToLowerCase(); }},
-        {CtrlQ('G'), "IncrementalSearchStep", [](E &e) { e.IncrementalSearchStep(); }},
-        {CtrlQ('J'), "WordToUpperCase", [](E &e) { e.WordToUpperCase(); }},
-        {CtrlQ('P'), "JumpBack", [](E &e) { e.JumpBack(); }},
-        {CtrlQ('T'), "DeleteToSentenceEnd", [](E &e) { e.DeleteToSentenceEnd(); }},
-        {CtrlQ('V'), "GotoLastMovedBlock", [](E &e) { e.GotoLastMovedBlock(); }},
-        {CtrlQ('W'), "OpenAdditionalWindow", [](E &e) { e.OpenAdditionalWindow(); }},
-        {CtrlQ('Z'), "WordToLowerCase", [](E &e) { e.WordToLowerCase(); }},
-        {CtrlO('F'), "ShowLocateDialog", [](E &e) { e.ShowLocateDialog(); }},
-        {CtrlO('Q'), "RewrapOrRedraw", [](E &e) { e.RewrapOrRedraw(); }},
-        {CtrlO('W'), "ToggleHardLineEnd", [](E &e) { e.ToggleHardLineEnd(); }},
-        {CtrlO('X'), "ToggleCursorBinding", [](E &e) { e.ToggleCursorBinding(); }},
+        {CtrlK('G'), RUN(SelectAll)},
+        {CtrlK('J'), RUN(BlockToUpperCase)},
+        {CtrlK('M'), RUN(ToggleCommentPrefix)},
+        {CtrlK('N'), RUN(BlockModeChanged)},
+        {CtrlK('Q'), RUN(CloseWindow)},
+        {CtrlK('Z'), RUN(BlockToLowerCase)},
+        {CtrlQ('G'), RUN(IncrementalSearchStep)},
+        {CtrlQ('J'), RUN(WordToUpperCase)},
+        {CtrlQ('P'), RUN(JumpBack)},
+        {CtrlQ('T'), RUN(DeleteToSentenceEnd)},
+        {CtrlQ('V'), RUN(GotoLastMovedBlock)},
+        {CtrlQ('W'), RUN(OpenAdditionalWindow)},
+        {CtrlQ('Z'), RUN(WordToLowerCase)},
+        {CtrlO('F'), RUN(ShowLocateDialog)},
+        {CtrlO('Q'), RUN(RewrapOrRedraw)},
+        {CtrlO('W'), RUN(ToggleHardLineEnd)},
+        {CtrlO('X'), RUN(ToggleCursorBinding)},
     };
+    static_assert(EachCodeOnce<E>(rows));
     return rows;
 }
 
@@ -104,14 +103,15 @@ TCommandTable<TGeneralEditor> TGeneralEditor::CtrlKeyTable()
 {
     using E = TGeneralEditor;
     static constexpr TCommandRow<E> rows[] = {
-        {Ctrl('A'), "SelectAll", [](E &e) { e.SelectAll(); }},
-        {Ctrl('C'), "ClipboardCopy", [](E &e) { e.ClipboardCopy(); }},
-        {Ctrl('G'), "SearchAgain", [](E &e) { e.SearchAgain(); }},
-        {Ctrl('S'), "Save", [](E &e) { e.Save(); }},
-        {Ctrl('V'), "ClipboardPaste", [](E &e) { e.ClipboardPaste(); }},
-        {Ctrl('W'), "OpenAdditionalWindow", [](E &e) { e.OpenAdditionalWindow(); }},
-        {Ctrl('X'), "ClipboardCut", [](E &e) { e.ClipboardCut(); }},
+        {Ctrl('A'), RUN(SelectAll)},
+        {Ctrl('C'), RUN(ClipboardCopy)},
+        {Ctrl('G'), RUN(SearchAgain)},
+        {Ctrl('S'), RUN(Save)},
+        {Ctrl('V'), RUN(ClipboardPaste)},
+        {Ctrl('W'), RUN(OpenAdditionalWindow)},
+        {Ctrl('X'), RUN(ClipboardCut)},
     };
+    static_assert(EachCodeOnce<E>(rows));
     return rows;
 }
 
@@ -160,13 +160,11 @@ bool TGeneralEditor::KeyMapWordStar(TCommandCode &Key, int32_t &Prefix)
 
 bool TGeneralEditor::RunWordStarCommand(TCommandCode Code, int32_t &Prefix)
 {
-    for (const PrefixKey &p : PrefixKeys) {
-        if (Code == p.code) {
-            Prefix = p.state;
-            SetPrefixText(CtrlKeyName() + p.text);
-            HelpPrefix = p.state;
-            return true;
-        }
+    if (const TCommandRow<TGeneralEditor> *key = PrefixKey(Code)) {
+        Prefix = key->prefix;
+        SetPrefixText(CtrlKeyName() + "-" + char(key->code - kcCtrl) + "...");
+        HelpPrefix = key->prefix;
+        return true;
     }
     return RunCommand(WordStarCommandTable(), Code, *this);
 }
@@ -236,7 +234,7 @@ void TGeneralEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     const bool letterToCome = PendingPrefix != 0 && key >= Shift('A') && key <= Shift('Z');
     const bool jumpBackKey = (key | PendingPrefix) == CtrlQ('P') || letterToCome;
     const bool keyAlone = key == kCtrlAlone || key == kShiftAlone || key == kAltAlone;
-    if (!keyAlone && !IsPrefixKey(key) && !jumpBackKey)
+    if (!keyAlone && !PrefixKey(key) && !jumpBackKey)
         JumpBackPos = CursorPos();
     TWrapEditor::KeyPressed(Key, RepeatCount);
     SumBlock();
@@ -270,3 +268,6 @@ bool TGeneralEditor::CanCloseWindow()
     ClearDeleteBuffer();
     return true;
 }
+
+#undef RUN
+#undef PREFIX

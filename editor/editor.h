@@ -41,9 +41,11 @@
 // display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
 //
 // Keys: a key press is one command code; command_codes.h names the codes as
-// the keys they are (Ctrl('S'), CtrlK('S') for ^K S), key_maps.cpp holds the
-// three maps as constant rows of named code, command name and action, and the
-// layers above keep tables of the same shape (command_table.h).
+// the keys they are (Ctrl('S'), CtrlK('S') for ^K S). The three maps
+// (key_maps.cpp) and the prefix keys and commands of the layers above are all
+// command tables (command_table.h): constant rows of named code, command name
+// and action or prefix state, written alike (command_rows.h) and found by
+// FindCommand.
 //
 // The line records, their text storage (line.h, line_text.h, line_storage.cpp)
 // and the case rules need no Qt: they belong to the core library

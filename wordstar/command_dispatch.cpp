@@ -3,9 +3,10 @@
 // they are (editor/command_codes.h).
 #include "wordstar/wordstar_editor.h"
 
-#include "editor/command_table.h"
 #include "frame/help.h"
 #include "frame/hints.h"
+
+#include "editor/command_rows.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TCommandTable<TWordstarEditor> TWordstarEditor::ExtraKeyTable()
         {CtrlK('A'), "Launch(lnSaveAs)", [](E &e) { e.Launch(lnSaveAs); }},
         {CtrlK('F'), "Launch(lnFormatter)", [](E &e) { e.Launch(lnFormatter); }},
         {CtrlK('O'), "Launch(lnOpenDialog)", [](E &e) { e.Launch(lnOpenDialog); }},
-        {CtrlK('P'), "PageBreakForBlock", [](E &e) { e.PageBreakForBlock(); }},
+        {CtrlK('P'), RUN(PageBreakForBlock)},
         {CtrlK('R'), "BlockFileCommand(false)", [](E &e) { e.BlockFileCommand(false); }},
         {CtrlK('W'), "BlockFileCommand(true)", [](E &e) { e.BlockFileCommand(true); }},
         {CtrlQ('A'), "SearchCommand(true)",
@@ -61,17 +62,17 @@ TCommandTable<TWordstarEditor> TWordstarEditor::ExtraKeyTable()
              e.SearchCommand(true);
          }},
         {CtrlO('A'), "Launch(lnWriteCtrlOverview)", [](E &e) { e.Launch(lnWriteCtrlOverview); }},
-        {CtrlO('B'), "ToggleSoftSpaceMark", [](E &e) { e.ToggleSoftSpaceMark(); }},
+        {CtrlO('B'), RUN(ToggleSoftSpaceMark)},
         {CtrlO('C'), "Launch(lnContentsWindow)", [](E &e) { e.Launch(lnContentsWindow); }},
         {CtrlO('D'), "Launch(lnPrinterControls)", [](E &e) { e.Launch(lnPrinterControls); }},
         {CtrlO('E'), "StepScreenFont(true)", [](E &e) { e.StepScreenFont(true); }},
-        {CtrlO('H'), "ToggleTooltips", [](E &e) { e.ToggleTooltips(); }},
+        {CtrlO('H'), RUN(ToggleTooltips)},
         {CtrlO('I'), "Launch(lnContentsWindow2)", [](E &e) { e.Launch(lnContentsWindow2); }},
-        {CtrlO('J'), "InsertCharacterMap", [](E &e) { e.InsertCharacterMap(); }},
+        {CtrlO('J'), RUN(InsertCharacterMap)},
         {CtrlO('K'), "Launch(lnConditionChooser)", [](E &e) { e.Launch(lnConditionChooser); }},
-        {CtrlO('L'), "ToggleCodePage437", [](E &e) { e.ToggleCodePage437(); }},
+        {CtrlO('L'), RUN(ToggleCodePage437)},
         {CtrlO('M'), "Launch(lnMenuBar)", [](E &e) { e.Launch(lnMenuBar); }},
-        {CtrlO('N'), "ToggleDarkBackground", [](E &e) { e.ToggleDarkBackground(); }},
+        {CtrlO('N'), RUN(ToggleDarkBackground)},
         {CtrlO('O'), "Launch(lnSettingsDialog)", [](E &e) { e.Launch(lnSettingsDialog); }},
         {CtrlO('P'), "Launch(lnWindowsPopupMenu)", [](E &e) { e.Launch(lnWindowsPopupMenu); }},
         {CtrlO('R'), "StepScreenFont(false)", [](E &e) { e.StepScreenFont(false); }},
@@ -80,6 +81,7 @@ TCommandTable<TWordstarEditor> TWordstarEditor::ExtraKeyTable()
         {CtrlO('V'), "Launch(lnTranslationDialog)", [](E &e) { e.Launch(lnTranslationDialog); }},
         {CtrlO('Z'), "Launch(lnCountWords)", [](E &e) { e.Launch(lnCountWords); }},
     };
+    static_assert(EachCodeOnce<E>(rows));
     return rows;
 }
 
@@ -187,3 +189,6 @@ void TWordstarEditor::StepScreenFont(bool Forward)
     if (n >= 0 && n <= 255)
         p.SetFontIndex(cp, uint8_t(n));
 }
+
+#undef RUN
+#undef PREFIX
