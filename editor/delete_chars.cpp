@@ -21,7 +21,7 @@ void TEditor::DeleteChar()
             SaveLinesForUndo(L, L);
             EnsureWorkLineLoaded();
         }
-        DeleteText(c, 1);
+        DeleteTextAt(c, 1);
         FinishEditCommand(ugDeleteChar);
         RedrawCursorLine();
         return;
@@ -75,7 +75,7 @@ bool TEditor::DeleteCharLeft()
             n = c - v;
         }
         const int32_t col = c - n;
-        DeleteText(col, n);
+        DeleteTextAt(col, n);
         CursorCol = col;
         FinishEditCommand(ugBackspaceChar);
         if (n < ScreenCol) {

@@ -12,7 +12,7 @@ void TEditor::DeleteToLineEnd()
     const int32_t c = CursorCol;
     SaveLinesForUndo(L, L);
     SetModified(true);
-    DeleteText(c, MaxLineLength);
+    DeleteTextAt(c, MaxLineLength);
     // The stored line loses its trailing blanks: block ends keep to it.
     FlushWorkLine();
     ClampBlockColumns();
@@ -38,7 +38,7 @@ void TEditor::DeleteLine()
         CursorLineNo = lineNo;
     } else {
         SaveLinesForUndo(L, L);
-        DeleteText(1, MaxLineLength);
+        DeleteTextAt(1, MaxLineLength);
     }
 
     CursorCol = 1;

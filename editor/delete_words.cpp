@@ -38,7 +38,7 @@ void TEditor::DeleteWord()
                 ++k;
             n = k - c;
         }
-        DeleteText(c, n);
+        DeleteTextAt(c, n);
         FinishEditCommand(ugDeleteRightWord);
         RedrawCursorLine();
         return;
@@ -78,7 +78,7 @@ void TEditor::DeleteWordLeft()
     // Block ends keep to their text: those behind the deleted word move left
     // with it, those inside it go to where it began (rather than staying on
     // columns that now hold other text).
-    DeleteText(p, count);
+    DeleteTextAt(p, count);
     const bool scrolled = SetCursorPos(TEditorPos{CursorLineNo, p});
     SetModified(true);
     FinishEditCommand(ugDeleteRightWord);

@@ -363,9 +363,9 @@ public:
     // these and the numbered line operations, never moving a place by hand.
     // Puts S into the cursor line at Col; places right of Col move by what
     // went in. False when not all of S fitted (what fits goes in).
-    bool InsertText(int32_t Col, std::string_view S);
+    bool InsertTextAt(int32_t Col, std::string_view S);
     // Deletes Count characters of the cursor line from Col on.
-    void DeleteText(int32_t Col, int32_t Count);
+    void DeleteTextAt(int32_t Col, int32_t Count);
     // Gives the cursor line the text S, into which Count characters went at
     // Col; a text past 255 characters goes through StoreLongLine.
     void StoreInsertedText(std::string S, int32_t Col, int32_t Count);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-bool TEditor::InsertText(int32_t Col, std::string_view S)
+bool TEditor::InsertTextAt(int32_t Col, std::string_view S)
 {
     EnsureWorkLineLoaded();
     // Blanks that pad a short line out to Col are not text going in.
@@ -18,7 +18,7 @@ bool TEditor::InsertText(int32_t Col, std::string_view S)
     return fits;
 }
 
-void TEditor::DeleteText(int32_t Col, int32_t Count)
+void TEditor::DeleteTextAt(int32_t Col, int32_t Count)
 {
     EnsureWorkLineLoaded();
     Positions().TextChanged(CursorLine, Col, -Count, Col);

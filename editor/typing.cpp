@@ -183,7 +183,7 @@ void TEditor::TypeCharacter(char Ch)
     }
     const std::string text(1, Ch); // one character: no allocation
     if (InsertMode) {
-        if (!InsertText(CursorCol, text))
+        if (!InsertTextAt(CursorCol, text))
             BeepTone(1000, 10);
     } else if (!OverwriteInWorkLine(CursorCol, text)) {
         BeepTone(1000, 10);

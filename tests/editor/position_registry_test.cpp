@@ -108,15 +108,15 @@ TEST_P(PlacesFollowPrimitives, Table)
 // lines move nothing; a removed line takes its marker and matches with it,
 // its block ends go to the next line, and cursors find the line of its number.
 const PrimitiveCase kPrimitiveCases[] = {
-    {"InsertText", {1, 7}, [](TEditor &e) { e.InsertText(7, "new "); },
+    {"InsertTextAt", {1, 7}, [](TEditor &e) { e.InsertTextAt(7, "new "); },
      {"alpha new beta gamma", "delta epsilon", "zeta eta"},
      {{1, 12}, {1, 3}, {1, 7}, {1, 12}, {1, 14}, {1, 12}, 17},
      {{1, 16}, {1, 3}, {1, 7}, {1, 16}, {1, 18}, {1, 16}, 21}},
-    {"InsertTextAtTheBlockEnd", {1, 7}, [](TEditor &e) { e.InsertText(7, "new "); },
+    {"InsertTextAtTheBlockEnd", {1, 7}, [](TEditor &e) { e.InsertTextAt(7, "new "); },
      {"alpha new beta gamma", "delta epsilon", "zeta eta"},
      {{1, 7}, {1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, 11},
      {{1, 7}, {1, 12}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, 15}},
-    {"DeleteText", {1, 7}, [](TEditor &e) { e.DeleteText(7, 5); },
+    {"DeleteTextAt", {1, 7}, [](TEditor &e) { e.DeleteTextAt(7, 5); },
      {"alpha gamma", "delta epsilon", "zeta eta"},
      {{1, 9}, {1, 17}, {1, 3}, {1, 14}, {1, 12}, {1, 12}, 17},
      {{1, 7}, {1, 12}, {1, 3}, {1, 9}, {1, 7}, {1, 7}, 12}},
