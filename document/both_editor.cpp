@@ -19,7 +19,6 @@ void TBothEditor::Init()
     TNotMEditor::Init();
     AppName = "Morvel";
     MarkerLineMode = RawMode = PendingRedraw = false;
-    TranslationActive_ = WrapOffByDefault_ = SpellActive_ = false;
     StatusModified = false;
     Backup = TBackupCountdown{};
     ColouringOn = true;
@@ -51,17 +50,9 @@ void TBothEditor::SetupShow()
         TrackMouseForHints();
 }
 
-
-
-TBothEditor *TBothEditor::BothMaster() const
-{
-    auto *master = dynamic_cast<TBothEditor *>(MasterEditor);
-    return master ? master : const_cast<TBothEditor *>(this);
-}
-
-bool TBothEditor::DotWrapMode() const { return BothMaster()->WrapOffByDefault_; }
-void TBothEditor::SetDotWrapMode(bool Off) { BothMaster()->WrapOffByDefault_ = Off; }
-bool TBothEditor::TranslationOn() const { return BothMaster()->TranslationActive_; }
-void TBothEditor::SetTranslationOn(bool On) { BothMaster()->TranslationActive_ = On; }
-bool TBothEditor::SpellCheckOn() const { return BothMaster()->SpellActive_; }
-void TBothEditor::SetSpellCheckOn(bool On) { BothMaster()->SpellActive_ = On; }
+bool TBothEditor::DotWrapMode() const { return BothDoc().WrapOffByDefault; }
+void TBothEditor::SetDotWrapMode(bool Off) { BothDoc().WrapOffByDefault = Off; }
+bool TBothEditor::TranslationOn() const { return BothDoc().TranslationActive; }
+void TBothEditor::SetTranslationOn(bool On) { BothDoc().TranslationActive = On; }
+bool TBothEditor::SpellCheckOn() const { return BothDoc().SpellActive; }
+void TBothEditor::SetSpellCheckOn(bool On) { BothDoc().SpellActive = On; }

@@ -9,10 +9,13 @@
 // by backup_writer.h on a thread of its own), both_extra_keys.cpp (this
 // layer's key table), both_line_colors.cpp, both_partner_commands.cpp,
 // both_spell_check.cpp, both_spell_words.cpp, both_translation.cpp.
+// The document options of the layer are TBothDocument (both_document.h),
+// reached through BothDoc().
 #pragma once
 
 #include "document/backup_copy.h"
 #include "document/backup_writer.h"
+#include "document/both_document.h"
 #include "document/dictionary.h"
 #include "document/line_colors.h"
 #include "document/notm_editor.h"
@@ -56,7 +59,8 @@ public:
     // characters (beeps).
     virtual bool AlignToTabStops(int32_t LineNo);
 
-    // Document options, held on the master editor and shared by its views.
+    // Document options, shared by every view of the document.
+    TBothDocument &BothDoc() const { return Doc().Layer<TBothDocument>(); }
     bool DotWrapMode() const;
     void SetDotWrapMode(bool Off);
     bool TranslationOn() const;
@@ -248,10 +252,6 @@ protected:
     void ApplyBackupDelayFromEnvironment();
 
     // ---- Dot-command layout and colouring ----------------------------------
-    bool TranslationActive_ = false; // master fields: read through the master
-    bool WrapOffByDefault_ = false;
-    bool SpellActive_ = false;
-    TBothEditor *BothMaster() const;
     TLineColorSettings ColorSettings(PLine Line);
     // The text column of a stop on the cursor line.
     int32_t TabTextColumn(const TTabStop &Stop);

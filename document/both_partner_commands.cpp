@@ -55,11 +55,11 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         break;
     case pcLocateWords: {
         const std::string words = LocateWordsAsText();
-        const bool highlighted = Master().WordsHighlighted;
+        const bool highlighted = GeneralDoc().WordsHighlighted;
         SetSearchWords(words);
         RedrawAllRows();
         if (PostToPartner || PartnerWindow()) {
-            const bool found = LocateString.empty() || highlighted || Master().WordsHighlighted
+            const bool found = LocateString.empty() || highlighted || GeneralDoc().WordsHighlighted
                                || LocateWordsInDocument(words);
             if (PostToPartner)
                 PostToPartner(pcLocateReply, 1, found ? 1 : 2);

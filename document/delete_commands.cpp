@@ -39,7 +39,7 @@ void TGeneralEditor::DeleteWord()
     const std::string s = LineText(CursorLine);
     const int32_t L = int32_t(s.size());
     const int32_t c = CursorCol;
-    const int32_t m = DeleteWordMode;
+    const int32_t m = GeneralDoc().DeleteWordMode;
     const unsigned char indent = IndentChar(CursorLine);
     auto at = [&](int32_t col) { return col >= 1 && col <= L ? s[std::size_t(col - 1)] : ' '; };
     auto blank = [&](int32_t col) {

@@ -115,7 +115,7 @@ void TGeneralEditor::TimerTick()
         RewrapAll();
     }
     // A typed character is a key too: the reformat waits until typing stops.
-    if (ReformatPending && !NoReformat && std::min(IdleTicks[icKey], IdleTicks[icTyped]) > ReformatDelay)
+    if (ReformatPending && !NoReformat && std::min(IdleTicks[icKey], IdleTicks[icTyped]) > GeneralDoc().ReformatDelay)
         FormatParagraph(CursorLineNo);
     RewrapRequests = 0;
 

@@ -111,7 +111,7 @@ void TGeneralLanguageEditor::ApplyFeelingOptions()
         case 8: CopySourceStaysMarked = on; break;
         case 9: OnlyCtrlDelDeletesBlock = on; break;
         case 10: setOption(eoCreateBackups, on); break;
-        case 11: GeneralMaster()->LocateJumpsToFirst = on; break;
+        case 11: GeneralDoc().LocateJumpsToFirst = on; break;
         case 12: FindWordUnderCursor = on; break;
         case 13: setOption(eoJumpWordSpace, on); break;
         case 14: SetInsertMode(!on); break;

@@ -28,29 +28,23 @@ bool sameFile(const QString &a, const QString &b)
 
 } // namespace
 
-TGeneralEditor *TGeneralEditor::GeneralMaster() const
-{
-    auto *master = dynamic_cast<TGeneralEditor *>(MasterEditor);
-    return master ? master : const_cast<TGeneralEditor *>(this);
-}
-
 bool TGeneralEditor::IsWorkgroupMode() { return false; }
 
 void TGeneralEditor::DocumentReset() {}
 
-void TGeneralEditor::SetLineEndFormat(tFileReturnType Format) { GeneralMaster()->FileReturnType = Format; }
+void TGeneralEditor::SetLineEndFormat(tFileReturnType Format) { GeneralDoc().FileReturnType = Format; }
 
-TGeneralEditor::tFileReturnType TGeneralEditor::LineEndFormat() const { return GeneralMaster()->FileReturnType; }
+TGeneralEditor::tFileReturnType TGeneralEditor::LineEndFormat() const { return GeneralDoc().FileReturnType; }
 
-bool TGeneralEditor::IsWordDocument() const { return GeneralMaster()->WordDocument; }
+bool TGeneralEditor::IsWordDocument() const { return GeneralDoc().WordDocument; }
 
-void TGeneralEditor::SetIsWordDocument(bool Value) { GeneralMaster()->WordDocument = Value; }
+void TGeneralEditor::SetIsWordDocument(bool Value) { GeneralDoc().WordDocument = Value; }
 
 bool TGeneralEditor::HasReadOnlyAttr(const QString &Name) { return ::HasReadOnlyAttr(localName(Name)); }
 
 bool TGeneralEditor::SetReadOnlyAttr(const QString &Name, bool On)
 {
-    TWorkgroupLock &lock = GeneralMaster()->WorkgroupLock;
+    TWorkgroupLock &lock = GeneralDoc().WorkgroupLock;
     if (On) {
         if (lock.IsLockOn(localName(Name)))
             return true;
@@ -145,7 +139,7 @@ bool TGeneralEditor::SaveToFile(const QString &FileName)
         MessageBox(IsWordDocument() ? DocReadOnlyText() : WriteProtectedText(), mtError, mbOKOnly);
         return false;
     }
-    TWorkgroupLock &lock = GeneralMaster()->WorkgroupLock;
+    TWorkgroupLock &lock = GeneralDoc().WorkgroupLock;
     if (IsWorkgroupMode() && !ReadOnlyByFile && lock.IsLockOn(localName(FileName))) {
         // The view's own lock: open it for the write and take it again.
         lock.Unlock();

@@ -27,7 +27,6 @@ void TGeneralEditor::Init()
     ControlCodesAsLetters = false;
     RestoreCursor = Qt::IBeamCursor;
     MouseRestTicks = 0;
-    WrapAtWindowEdge = false;
     // In every editor of the program Ctrl+Shift+letter acts as Ctrl+letter.
     ShiftCtrlAsCtrl = true;
     InitDisplayServices();

@@ -21,13 +21,18 @@
 // text on load, pasted line ends, the code-page marker) on the pure
 // word_doc_import.cpp, compound_file.cpp, line_end_conversion.cpp and
 // code_page_marker.cpp.
+//
+// What the layer keeps per document (line ends, the Word origin, the
+// workgroup lock, the margin rule, the highlighted words, the profile's
+// reformat delay, ^T mode and line-type column) is TGeneralDocument
+// (general_document.h), reached through GeneralDoc().
 #pragma once
 
 #include "document/delete_buffer.h"
+#include "document/general_document.h"
 #include "document/paste_check.h"
 #include "document/screen_font_list.h"
 #include "document/search_words.h"
-#include "document/workgroup_lock.h"
 #include "document/wrap_editor.h"
 #include "editor/command_table.h"
 #include "frame/colors.h"
@@ -182,9 +187,6 @@ public:
     bool MouseLeftIsDown = false;
     bool MouseRightIsDown = false;
     bool MouseWentDown = false;   // a button went down since the last mouse move
-    // Document field, read on the master editor: paragraphs wrap at the
-    // window's margin rather than at column 250.
-    bool WrapAtWindowEdge = false;
 
     // ---- Editor timer and file services ------------------------------------
     // Idle counters: timer ticks since the last ...
@@ -197,9 +199,8 @@ public:
         icMouseMove,  // mouse move
         icCount
     };
-    // Line ends of the document's file; documents are always read and
-    // written with CR LF.
-    enum tFileReturnType : int32_t { fr_PC = 0, fr_Mac = 1, fr_Unix = 2 };
+    // Line ends of the document's file (general_document.h).
+    using tFileReturnType = ::tFileReturnType;
 
     bool ReadWordDocuments = false;  // loading looks for Word .DOC files
     bool LoadedFromWord = false;     // the last load extracted a Word document
@@ -217,12 +218,11 @@ public:
     std::optional<int64_t> FileDate;       // modification time last seen (ns)
     bool RewrapRequested = false;
     int32_t RewrapRequests = 0;            // requests since the last tick
-    uint8_t ReformatDelay = 1;             // ticks without a key before a delayed reformat
     bool MinimizedSeen = false;
     bool FocusSeen = false;
     std::array<int32_t, icCount> IdleTicks{};
-    // The document's lock, held by the editor that owns the document.
-    TWorkgroupLock WorkgroupLock;
+    // The fields this layer keeps per document.
+    TGeneralDocument &GeneralDoc() const { return Doc().Layer<TGeneralDocument>(); }
 
     void SetupShow() override;
 
@@ -279,15 +279,13 @@ public:
     virtual std::string ReloadFailedText(const std::string &FileName);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
-    // Setting new locate words jumps to their first occurrence (a Feeling
-    // option; read on the editor that owns the document).
-    bool LocateJumpsToFirst = false;
     // The cursor cross: the cells around the cursor, shown after the user
     // rests or after a jump, hidden by every key.
     virtual void SetCursorCross(bool On);
     void MarkCursorCross(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol);
     // Sets the words (document text, ";" between words) and answers whether
-    // any line holds one; may jump to the next one (LocateJumpsToFirst).
+    // any line holds one; may jump to the next one (LocateJumpsToFirst of
+    // the document).
     virtual bool LocateWordsInDocument(const std::string &Text);
     void SetSearchWords(const std::string &Text);
     bool LineHasSearchWord(PLine Line, tSearchLine &Marks);
@@ -340,14 +338,9 @@ public:
     void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,
                        TAttributeArray &Attrs) override;
 
-    bool ShowLineType = false; // ControlCodesAsLetters is a Feeling option above
     bool CursorCrossOn = false;
     tEditorFontList FontList;
     std::array<TColor, 256> Colors{};
-    // Document fields, held by the owning editor (read them through Master()).
-    tWoerterListe SearchWords{};
-    bool WordsHighlighted = false;
-    TGeneralEditor &Master() const;
 
     // ---- Delete buffer, block sum, box drawing ----------------------------
     // Deletions of words, lines, line ends and sentences are kept in the
@@ -376,7 +369,6 @@ public:
     TDeleteBuffer DeleteBuffer;
     bool NextEntryIsLine = false;
     bool NextEntryHardEnd = false;
-    uint8_t DeleteWordMode = 2;          // ^T: 0, 1 or 2 (the file-type profile)
     std::array<bool, 256> NumberChars{}; // characters allowed in a summed number
     std::string SumText;                 // the last block sum
     bool SumValid = false;               // SumText belongs to the block marked now
@@ -395,11 +387,8 @@ protected:
     bool MouseMovingAtPress = false; // this press may not mark a block
 
     // ---- Editor timer and file services ------------------------------------
-    tFileReturnType FileReturnType = fr_PC; // master: line ends of the file
-    bool WordDocument = false;              // master: the text came from a Word file
     bool ReloadFailureReported = false;     // the poll tells a failed reload once
     bool AskingReload = false;              // the reload question is open; polls wait
-    TGeneralEditor *GeneralMaster() const;
     void PollWorkgroupFile();
     // True when the file may be read again: nothing was changed here, or
     // the user wants the other editor's version (AskReloadText).

@@ -6,14 +6,14 @@
 
 void TGeneralEditor::SetSearchWords(const std::string &Text)
 {
-    TGeneralEditor &master = Master();
-    SplitSearchWords(master.SearchWords, Text, ';');
-    master.WordsHighlighted = false;
+    TGeneralDocument &doc = GeneralDoc();
+    SplitSearchWords(doc.SearchWords, Text, ';');
+    doc.WordsHighlighted = false;
 }
 
 bool TGeneralEditor::LineHasSearchWord(PLine Line, tSearchLine &Marks)
 {
-    return MarkSearchWords(Master().SearchWords, Line ? std::string_view(LineText(Line)) : std::string_view(),
+    return MarkSearchWords(GeneralDoc().SearchWords, Line ? std::string_view(LineText(Line)) : std::string_view(),
                            [this](char c) { return UpCaseChar(c); }, Marks);
 }
 
@@ -25,7 +25,7 @@ void TGeneralEditor::ColorSearchWords(PLine Line, TColorArray &Colors, int32_t L
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, 255); ++c)
         if (marks[std::size_t(c)] != 0)
             Colors[std::size_t(c)].Background = uint8_t(14 + marks[std::size_t(c)] % 3);
-    Master().WordsHighlighted = true;
+    GeneralDoc().WordsHighlighted = true;
 }
 
 bool TGeneralEditor::LocateWordsInDocument(const std::string &Text)
@@ -34,7 +34,7 @@ bool TGeneralEditor::LocateWordsInDocument(const std::string &Text)
     tSearchLine marks;
     for (PLine l = FirstLine(); l; l = l->Next)
         if (LineHasSearchWord(l, marks)) {
-            if (Master().LocateJumpsToFirst) {
+            if (GeneralDoc().LocateJumpsToFirst) {
                 FindMarkedWord(Text, true);
                 RefreshLocateDialog();
             }
@@ -47,7 +47,7 @@ void TGeneralEditor::FindMarkedWord(const std::string &Text, bool Forward)
 {
     SetCursorCross(false);
     SetSearchWords(Text);
-    const bool quiet = Master().LocateJumpsToFirst;
+    const bool quiet = GeneralDoc().LocateJumpsToFirst;
     if (Text.empty()) {
         if (!quiet)
             BeepTone(50, 200);

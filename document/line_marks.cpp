@@ -9,21 +9,12 @@
 
 void TGeneralEditor::InitDisplayServices()
 {
-    if (OwnsDocument())
-        SearchWords.fill(std::string());
     if (!QFile::exists(QFile::decodeName(EdiFontsFileName().c_str())))
         WriteFontList();
     ReadFontList();
-    ShowLineType = false;
     ControlCodesAsLetters = false;
     CursorCrossOn = false;
     SetDefaultColors();
-}
-
-TGeneralEditor &TGeneralEditor::Master() const
-{
-    auto *master = dynamic_cast<TGeneralEditor *>(MasterEditor);
-    return master ? *master : *const_cast<TGeneralEditor *>(this);
 }
 
 int32_t TGeneralEditor::ViewNumber() const
@@ -39,7 +30,7 @@ void TGeneralEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t Last
     TWrapEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
     ColorLineBackground(Line, Colors, FirstCol, LastCol);
     MarkLineEnds(Line, Colors, LastCol, FirstCol);
-    if (!Master().SearchWords[1].empty())
+    if (!GeneralDoc().SearchWords[1].empty())
         ColorSearchWords(Line, Colors, LastCol, FirstCol);
     MarkCursorCross(Line, Colors, LastCol, FirstCol);
 }
@@ -58,7 +49,7 @@ void TGeneralEditor::MarkLineEnds(PLine Line, TColorArray &Colors, int32_t LastC
 {
     if (!Line)
         return;
-    if (ShowLineType && LastCol >= 1 && LastCol <= 255) {
+    if (GeneralDoc().ShowLineType && LastCol >= 1 && LastCol <= 255) {
         uint8_t kind = 11;
         if (IsParagraphEnd(Line))
             kind = 10;

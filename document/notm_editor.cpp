@@ -9,17 +9,14 @@ TNotMEditor::TNotMEditor(QWidget *owner)
 void TNotMEditor::Init()
 {
     TGeneralLanguageEditor::Init();
-    PartnerWindowHandle = nullptr;
 }
 
 QWidget *TNotMEditor::PartnerWindow() const
 {
-    auto *master = dynamic_cast<TNotMEditor *>(MasterEditor);
-    return master ? master->PartnerWindowHandle.data() : nullptr;
+    return Doc().Layer<TNotMDocument>().PartnerWindow.data();
 }
 
 void TNotMEditor::SetPartnerWindow(QWidget *Window)
 {
-    if (auto *master = dynamic_cast<TNotMEditor *>(MasterEditor))
-        master->PartnerWindowHandle = Window;
+    Doc().Layer<TNotMDocument>().PartnerWindow = Window;
 }

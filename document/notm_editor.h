@@ -1,9 +1,11 @@
 // TNotMEditor: the dot-command state of every line and the shading of text
-// that a condition switches off.
+// that a condition switches off. What the layer keeps per document is
+// TNotMDocument (notm_document.h).
 #pragma once
 
 #include "document/dot_state.h"
 #include "document/general_language_editor.h"
+#include "document/notm_document.h"
 
 #include <QPointer>
 
@@ -59,6 +61,5 @@ private:
     };
     TStreamState StreamState;
     bool StreamScan(PLine Line, tSteuerzeichenChars &State);
-    QPointer<QWidget> PartnerWindowHandle;
     bool LoadedStateLine = false; // the open line was a state command when loaded
 };

@@ -10,8 +10,7 @@ constexpr int32_t NoWrapMargin = 250;
 
 bool TGeneralEditor::WrapAtWindow() const
 {
-    const auto *master = dynamic_cast<const TGeneralEditor *>(MasterEditor);
-    return master ? master->WrapAtWindowEdge : WrapAtWindowEdge;
+    return GeneralDoc().WrapAtWindowEdge;
 }
 
 void TGeneralEditor::UpdateRightMargin(PLine)
@@ -21,12 +20,10 @@ void TGeneralEditor::UpdateRightMargin(PLine)
 
 void TGeneralEditor::SetWrapAtWindow(bool On)
 {
-    auto *master = dynamic_cast<TGeneralEditor *>(MasterEditor);
-    if (!master)
-        master = this;
-    if (master->WrapAtWindowEdge == On)
+    bool &atWindow = GeneralDoc().WrapAtWindowEdge;
+    if (atWindow == On)
         return;
-    master->WrapAtWindowEdge = On;
+    atWindow = On;
     RewrapAtNewMargin();
 }
 

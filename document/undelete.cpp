@@ -94,7 +94,7 @@ void TGeneralEditor::Undelete()
         return;
     if (!s.empty() && s.size() < std::size_t(c))
         s += ' ';
-    if (DeleteWordMode == 2 && std::size_t(c) <= s.size() && IsPunctuationMark(s[std::size_t(c - 1)]) &&
+    if (GeneralDoc().DeleteWordMode == 2 && std::size_t(c) <= s.size() && IsPunctuationMark(s[std::size_t(c - 1)]) &&
         text.back() == ' ') {
         text.pop_back();
         if (c > 1 && s[std::size_t(c - 2)] != ' ')

@@ -98,11 +98,7 @@ void TWrapEditor::ForgetDetachedLines()
 
 uint64_t &TWrapEditor::DocumentLineRevision()
 {
-    if (MasterEditor != this) {
-        if (auto *owner = dynamic_cast<TWrapEditor *>(MasterEditor))
-            return owner->LineRevision;
-    }
-    return LineRevision;
+    return Doc().Layer<TWrapDocument>().LineRevision;
 }
 
 void TWrapEditor::InvalidateParagraphCache()

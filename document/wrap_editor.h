@@ -18,8 +18,10 @@
 // wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_rewrap_in_place.cpp,
 // wrap_margins.cpp, wrap_keys.cpp, wrap_editing.cpp (the editing commands
 // that know about line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
+// What the layer keeps per document is TWrapDocument (wrap_document.h).
 #pragma once
 
+#include "document/wrap_document.h"
 #include "editor/editor.h"
 #include "editor/prefix_walk.h"
 
@@ -177,9 +179,7 @@ protected:
     uint64_t ParagraphCacheRevision = 0;
     // Paragraph ends above a line, kept along the text (see TPrefixWalk).
     TPrefixWalk<int32_t> ParagraphEndsWalk;
-    // Counts changes of the line list and of line ends; kept by the view that
-    // owns the document, so that an edit in any view reaches every view's cache.
-    uint64_t LineRevision = 1;
+    // The document's count of line changes (TWrapDocument).
     uint64_t &DocumentLineRevision();
     void InvalidateParagraphCache();
     // The window width another view gave this view's window (-1: none pending).

@@ -6,7 +6,9 @@
 // The first view of a document owns the document state (TDocumentState: the
 // line list, file name, options, block, undo and redo lists, the work line and
 // the list of views); every view reaches it through MasterEditor (Doc() for
-// short) and keeps only its own cursor, window position and colours.
+// short) and keeps only its own cursor, window position and colours. What
+// the layers above keep per document hangs on the document too, one struct
+// per layer (document_layers.h: Doc().Layer<TBothDocument>()).
 //
 // The text is a doubly linked list of TLine records (editor/line.h). Views and
 // the block refer to lines by record pointer and keep the cursor's line number
@@ -53,6 +55,7 @@
 #pragma once
 
 #include "editor/display_types.h"
+#include "editor/document_layers.h"
 #include "editor/key_maps.h"
 #include "editor/line.h"
 #include "editor/positions.h"
@@ -188,6 +191,13 @@ struct TDocumentState {
     mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
     mutable bool SerialTaken = false;        // a walk kept the latest serial
     std::vector<TEditor *> Views; // the owning editor first
+    // The fields a layer above keeps per document, made on first use.
+    template <class T>
+    T &Layer()
+    {
+        return Layers.Get<T>();
+    }
+    TDocumentLayers Layers;
 };
 
 // The view that was made a document's active view last; null once destroyed.

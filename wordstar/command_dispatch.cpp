@@ -171,9 +171,8 @@ void TWordstarEditor::ToggleCodePage437()
 
 void TWordstarEditor::ToggleTooltips()
 {
-    const bool on = !Master()->TooltipsOn;
-    Master()->TooltipsOn = on;
-    TooltipsOn = on;
+    const bool on = !TooltipsOn();
+    WordstarDoc().TooltipsOn = on;
     SetApplicationShowHint(on);
 }
 

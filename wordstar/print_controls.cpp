@@ -116,12 +116,10 @@ void TWordstarEditor::InsertCharacterMap()
 
 void TWordstarEditor::ToggleSoftSpaceMark()
 {
-    SoftSpaceMarkShown = !SoftSpaceMarkShown;
+    bool &shown = WordstarDoc().SoftSpaceMarkShown;
+    shown = !shown;
     for (TEditor *view : ViewList())
-        if (auto *ws = dynamic_cast<TWordstarEditor *>(view)) {
-            ws->SoftSpaceMarkShown = SoftSpaceMarkShown;
-            ws->RedrawAllRows();
-        }
+        view->RedrawAllRows();
 }
 
 void TWordstarEditor::ShowControlChars(std::string &Text)
@@ -130,7 +128,7 @@ void TWordstarEditor::ShowControlChars(std::string &Text)
     // Hidden, the mark is painted as a blank; the byte stays in the text. In
     // a document with a marker line the soft-space character is a typed
     // '~' (or the .SC character), which stays visible.
-    if (SoftSpaceMarkShown || CodePageMarker() != PunktNO)
+    if (WordstarDoc().SoftSpaceMarkShown || CodePageMarker() != PunktNO)
         return;
     const char soft = char(IndentChar(nullptr));
     if (soft == 0)

@@ -16,8 +16,6 @@
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
-    // Asked for every key (the profile, the marker): the usual view is its
-    // own master and needs no cast.
     if (MasterEditor == this)
         return const_cast<TWordstarEditor *>(this);
     auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
@@ -26,22 +24,22 @@ TWordstarEditor *TWordstarEditor::Master() const
 
 uint8_t TWordstarEditor::ProfileIndex() const
 {
-    return Master()->DocumentProfileIndex;
+    return WordstarDoc().ProfileIndex;
 }
 
 void TWordstarEditor::SetProfileIndex(uint8_t Index)
 {
-    Master()->DocumentProfileIndex = Index;
+    WordstarDoc().ProfileIndex = Index;
 }
 
 tPunktFormat TWordstarEditor::CodePageMarker() const
 {
-    return Master()->DocumentMarker;
+    return WordstarDoc().Marker;
 }
 
 void TWordstarEditor::SetCodePageMarker(tPunktFormat Marker)
 {
-    Master()->DocumentMarker = Marker;
+    WordstarDoc().Marker = Marker;
 }
 
 tPunktFormat TWordstarEditor::FileMarker(const QString &Name) const
@@ -103,8 +101,7 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
         wrap->CursorBoundToText = p.CursorFollowsText();
     }
     SetUndoLimit(p.UndoLimit());
-    Master()->TooltipsOn = p.Tooltips();
-    TooltipsOn = p.Tooltips();
+    WordstarDoc().TooltipsOn = p.Tooltips();
     ApplyProfileTimerFields(p);
     ApplyProfileBackup(p);
     ApplyProfileTranslation(p);
@@ -264,9 +261,7 @@ void TWordstarEditor::ApplyProfileGeometry()
 
 void TWordstarEditor::ApplyProfileTimerFields(TConstFileTypeProfile P)
 {
-    for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
-            general->ReformatDelay = P.WrapDelay();
+    GeneralDoc().ReformatDelay = P.WrapDelay();
 }
 
 void TWordstarEditor::ApplyProfileBackup(TConstFileTypeProfile P)
@@ -290,9 +285,7 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 {
     // ^T of every view deletes words as the document's kind asks.
     const uint8_t mode = uint8_t(std::clamp(P.DeleteWordMode(), int32_t(0), int32_t(2)));
-    for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view))
-            general->DeleteWordMode = mode;
+    GeneralDoc().DeleteWordMode = mode;
 }
 
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
@@ -317,11 +310,12 @@ void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)
 {
     // Every window on the document shows its type's column alike.
     const bool show = P.ShowLineType();
+    bool &shown = GeneralDoc().ShowLineType;
+    if (shown == show)
+        return;
+    shown = show;
     for (TEditor *view : ViewList())
-        if (auto *general = dynamic_cast<TGeneralEditor *>(view); general && general->ShowLineType != show) {
-            general->ShowLineType = show;
-            general->InvalidateRows(0, 0);
-        }
+        view->InvalidateRows(0, 0);
 }
 
 // ---- Answers of the profile -------------------------------------------------
@@ -343,7 +337,7 @@ bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
 
 bool TWordstarEditor::IsDocumentFile(const QString &Name) const
 {
-    const QString own = Master()->FileName();
+    const QString own = FileName();
     return !own.isEmpty() && !Name.isEmpty() && AbsoluteFileName(Name) == AbsoluteFileName(own);
 }
 

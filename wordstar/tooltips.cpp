@@ -41,7 +41,7 @@ TEditorPos TWordstarEditor::MouseTextPos(int X, int Y) const
 
 std::string TWordstarEditor::TooltipAt(int32_t Line, int32_t Col)
 {
-    if (IsPlainFileType(FileName()) || !TooltipsOn || TranslationOn() || Col < 1)
+    if (IsPlainFileType(FileName()) || !TooltipsOn() || TranslationOn() || Col < 1)
         return std::string();
     if (Line < 1 || Line > LineCount())
         return std::string();
@@ -58,7 +58,7 @@ void TWordstarEditor::MouseMove(TShiftState Shift, int X, int Y)
         HandOverPending = false;
         PendingLine = nullptr;
     }
-    if (IsPlainFileType(FileName()) || !TooltipsOn || TranslationOn())
+    if (IsPlainFileType(FileName()) || !TooltipsOn() || TranslationOn())
         return;
     const TEditorPos pos = MouseTextPos(X, Y);
     if (pos.Col < 1 || pos == LastTooltipPos)

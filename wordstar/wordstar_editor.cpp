@@ -25,7 +25,7 @@ void TWordstarEditor::Init()
     SetKeystrokeMap(kmWordStar);
     // The .BAK copy on save stays as the editor has it until the Feeling
     // options ("Create BAK files when saving") are applied to the view.
-    SoftSpaceMarkShown = PrinterCharsShown = true;
+    PrinterCharsShown = true;
     ForcedExtension.clear();
     FileDroppedEarly = CtrlAlone = false;
     CtrlAloneTicks = 0;

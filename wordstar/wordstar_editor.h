@@ -1,6 +1,8 @@
 // TWordstarEditor: the WordStar layer: settings and file-type profiles,
 // command dispatch, document file commands, pagination, export and the
-// start-up command line.
+// start-up command line. What the layer keeps per document (the profile,
+// the code-page marker, the tooltips and soft-space switches) is
+// TWordstarDocument (wordstar_document.h), reached through WordstarDoc().
 #pragma once
 
 #include "document/both_editor.h"
@@ -12,6 +14,7 @@
 #include "wordstar/settings_file.h"
 #include "wordstar/startup_command_line.h"
 #include "wordstar/tool_windows.h"
+#include "wordstar/wordstar_document.h"
 
 #include <QAction>
 #include <QMenu>
@@ -154,9 +157,10 @@ public:
     int32_t CtrlAloneTicks = 0;
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
-    bool SoftSpaceMarkShown = true;
     bool PrinterCharsShown = true;
-    bool TooltipsOn = false;
+    // The fields this layer keeps per document.
+    TWordstarDocument &WordstarDoc() const { return Doc().Layer<TWordstarDocument>(); }
+    bool TooltipsOn() const { return WordstarDoc().TooltipsOn; }
 
     // ---- Command dispatch, in-line input and macros ------------------------
     // The commands of this layer (command_dispatch.cpp); every other code
@@ -482,7 +486,8 @@ protected:
     bool SaveSettings(bool Cascade, bool TakeWindow);
     // The window takes the profile's geometry where it fits the screen.
     void ApplyProfileGeometry();
-    // The editor that owns the document (this one when it is no WordStar editor).
+    // The view that owns the document, where files are opened and tool windows
+    // bound (this one when it is no WordStar editor).
     TWordstarEditor *Master() const;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;
@@ -496,8 +501,6 @@ protected:
     // After the document was written under a name of another profile: it is
     // opened again there, so that reader, writer and code page follow the name.
     void ReopenUnderSavedName(const QString &Name);
-    uint8_t DocumentProfileIndex = 0;       // kept on the owning editor
-    tPunktFormat DocumentMarker = PunktNO;  // kept on the owning editor
 
     // ---- Dot-command help, tooltips and formatter link ---------------------
     void MouseMove(TShiftState Shift, int X, int Y) override;

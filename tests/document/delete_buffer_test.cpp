@@ -138,7 +138,7 @@ TEST_P(CtrlT, DeletesAndKeeps)
 {
     const DeleteWordCase &w = GetParam();
     auto e = shownGeneralEditor();
-    e->DeleteWordMode = uint8_t(w.mode);
+    e->GeneralDoc().DeleteWordMode = uint8_t(w.mode);
     setRows(*e, {Hard(w.line), Hard("next")});
     e->SetCursorPos(TEditorPos{1, w.col});
     PressKeys(e.get(), "^T");

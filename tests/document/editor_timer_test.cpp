@@ -54,7 +54,7 @@ TEST(EditorTimer, TickThatComesWhileOneRunsIsDropped)
 TEST(EditorTimer, DeferredReformatRunsAfterTheDelayWithoutKeys)
 {
     auto e = makeGeneralEditor();
-    e->ReformatDelay = 2;
+    e->GeneralDoc().ReformatDelay = 2;
     e->ReformatPending = true;
     e->ResetIdleCounter(TGeneralEditor::icKey);
     e->Ticks(2);
@@ -69,7 +69,7 @@ TEST(EditorTimer, DeferredReformatRunsAfterTheDelayWithoutKeys)
 TEST(EditorTimer, DeferredReformatWaitsWhileKeysCome)
 {
     auto e = makeGeneralEditor();
-    e->ReformatDelay = 1;
+    e->GeneralDoc().ReformatDelay = 1;
     e->ReformatPending = true;
     for (int i = 0; i < 10; ++i) {
         e->ResetIdleCounter(TGeneralEditor::icKey);

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeelingCase{"SelectWhenMouseRests", 7, [](TGeneralLanguageEditor &e) { return e.SelectWhenMouseRests; }, true},
         FeelingCase{"CopySourceStaysMarked", 8, [](TGeneralLanguageEditor &e) { return e.CopySourceStaysMarked; }, true},
         FeelingCase{"OnlyCtrlDelDeletesBlock", 9, [](TGeneralLanguageEditor &e) { return e.OnlyCtrlDelDeletesBlock; }, true},
-        FeelingCase{"LocateJumpsToFirst", 11, [](TGeneralLanguageEditor &e) { return e.LocateJumpsToFirst; }, true},
+        FeelingCase{"LocateJumpsToFirst", 11, [](TGeneralLanguageEditor &e) { return e.GeneralDoc().LocateJumpsToFirst; }, true},
         FeelingCase{"FindWordUnderCursor", 12, [](TGeneralLanguageEditor &e) { return e.FindWordUnderCursor; }, true},
         FeelingCase{"ControlCodesAsLetters", 15, [](TGeneralLanguageEditor &e) { return e.ControlCodesAsLetters; }, true}),
     CaseName());
@@ -110,8 +110,8 @@ TEST(FeelingOptions, OverwriteOptionWinsOverTheUsersInsertMode)
     EXPECT_FALSE(e->InsertMode);
 }
 
-// The locate option belongs to the document: a second view carries it to
-// the editor that owns the document.
+// The locate option belongs to the document: set through a second view, the
+// editor that owns the document has it too.
 TEST(FeelingOptions, LocateOptionReachesTheDocumentsOwner)
 {
     tFeeling options{};
@@ -121,7 +121,7 @@ TEST(FeelingOptions, LocateOptionReachesTheDocumentsOwner)
     view->JoinDocumentOf(owner.get());
     view->FeelingOptions = &options;
     view->ApplyFeelingOptions();
-    EXPECT_TRUE(owner->LocateJumpsToFirst);
+    EXPECT_TRUE(owner->GeneralDoc().LocateJumpsToFirst);
     view->LeaveDocument();
 }
 

@@ -89,7 +89,7 @@ TEST_F(WordsTest, OccurrencesAreColouredByWordNumber)
     EXPECT_EQ(colours[4].Background, 15);
     EXPECT_EQ(colours[6].Background, 16);
     EXPECT_EQ(colours[10].Background, 16);
-    EXPECT_TRUE(editor->WordsHighlighted);
+    EXPECT_TRUE(editor->GeneralDoc().WordsHighlighted);
     EXPECT_FALSE(editor->LocateWordsInDocument("xyz"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(WordsTest, JumpsForwardAndBackward)
     EXPECT_EQ(editor->CursorPos(), (TEditorPos{1, 5}));
     editor->FindMarkedWord("", false);
     EXPECT_EQ(beeps.beeps.size(), 2u);
-    editor->LocateJumpsToFirst = true;
+    editor->GeneralDoc().LocateJumpsToFirst = true;
     editor->FindMarkedWord("nothing", false);
     EXPECT_EQ(beeps.beeps.size(), 2u);
     // With the option, setting the words jumps to the next one.

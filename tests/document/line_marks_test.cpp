@@ -24,7 +24,7 @@ TEST_F(LineMarksTest, LineTypeColumnShowsHowEachLineEnds)
     editor->SetHardLineEnd(editor->LineByNumber(2), false);
     editor->SetHardLineEnd(editor->LineByNumber(3), false);
     editor->SetForcedBreak(editor->LineByNumber(3), true);
-    editor->ShowLineType = true;
+    editor->GeneralDoc().ShowLineType = true;
     const std::size_t last = std::size_t(editor->LastVisibleCol());
     EXPECT_EQ(ColoursOf(1)[last].Background, 10);
     EXPECT_EQ(ColoursOf(2)[last].Background, 11);

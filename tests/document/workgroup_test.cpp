@@ -95,6 +95,30 @@ TEST_F(Workgroup, SecondEditorWaitsAndTakesOverWhenTheFirstCloses)
     EXPECT_TRUE(modal.messages.empty());
 }
 
+// The lock belongs to the document, not to the window that opened it: the
+// file stays locked while any view of it is open, and that view saves
+// through the lock.
+TEST_F(Workgroup, LockStaysWhileAnyViewOfTheDocumentIsOpen)
+{
+    auto a = makeGeneralEditor(true);
+    auto b = makeGeneralEditor(true);
+    ASSERT_TRUE(a->LoadFromFile(path));
+    b->JoinDocumentOf(a.get());
+    ASSERT_TRUE(a->CanCloseDocument());
+    a.reset();
+    EXPECT_EQ(modeOf(path), 0444u);
+
+    b->GotoPosition(TEditorPos{1, 1});
+    b->InsertText("New ", false);
+    ASSERT_TRUE(b->Save());
+    EXPECT_EQ(readFileBytes(path).substr(0, 14), "New First line");
+    EXPECT_EQ(modeOf(path), 0444u);
+    ASSERT_TRUE(b->CanCloseDocument());
+    b.reset();
+    EXPECT_EQ(modeOf(path), 0664u);
+    EXPECT_TRUE(modal.messages.empty());
+}
+
 TEST_F(Workgroup, WaitingViewReloadsWhenTheHolderSavesAChange)
 {
     auto a = makeGeneralEditor(true);
@@ -286,7 +310,7 @@ TEST(WorkgroupLock, LockThatCannotBeTakenIsReportedAndNotClaimed)
 
     auto e = makeGeneralEditor(true);
     EXPECT_FALSE(e->SetReadOnlyAttr(dir.filePath(QStringLiteral("gone.txt")), true));
-    EXPECT_FALSE(e->WorkgroupLock.Held());
+    EXPECT_FALSE(e->GeneralDoc().WorkgroupLock.Held());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(modal.messages[0].text.contains(QStringLiteral("could not be locked")));
     // Clearing a lock this document does not hold changes nothing.

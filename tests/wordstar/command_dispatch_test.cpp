@@ -143,12 +143,12 @@ TEST_F(DispatchTest, CodePage437AndTooltipsToggle)
     e->ExtraKeyCommand(ol);
     EXPECT_NE(e->Profile().CodePage437(), cp437);
     EXPECT_EQ(e->OemCodePage(), cp437 ? 850 : 437);
-    const bool tips = e->TooltipsOn;
+    const bool tips = e->TooltipsOn();
     TCommandCode oh = O('H');
     e->ExtraKeyCommand(oh);
-    EXPECT_NE(e->TooltipsOn, tips);
+    EXPECT_NE(e->TooltipsOn(), tips);
     e->ExtraKeyCommand(oh);
-    EXPECT_EQ(e->TooltipsOn, tips);
+    EXPECT_EQ(e->TooltipsOn(), tips);
 }
 
 } // namespace

@@ -157,16 +157,16 @@ TEST_F(FormatterLinkTest, HintsComeFromTheHelpBesideTheFormatter)
 {
     WriteFile(dir.filePath("fmt/dothelpe.txt").toStdString(), ".PL 66 = page length\r\n^PB=bold\n");
     Open("doc.ws", ".PL 66\r\na\x02" "b\r\n");
-    e->TooltipsOn = true;
+    e->WordstarDoc().TooltipsOn = true;
     EXPECT_EQ(e->TooltipAt(1, 3), ".PL 66  =  page length");
     EXPECT_EQ(e->TooltipAt(2, 2), "^PB = bold");
     EXPECT_EQ(e->TooltipAt(3, 1), "") << "below the last line";
     e->SetTranslationOn(true);
     EXPECT_EQ(e->TooltipAt(1, 3), "");
     e->SetTranslationOn(false);
-    e->TooltipsOn = false;
+    e->WordstarDoc().TooltipsOn = false;
     EXPECT_EQ(e->TooltipAt(1, 3), "");
-    e->TooltipsOn = true;
+    e->WordstarDoc().TooltipsOn = true;
     Open("doc.txt", ".PL 66\r\n");
     EXPECT_EQ(e->TooltipAt(1, 3), "") << "plain files have no dot commands";
 }
@@ -177,7 +177,7 @@ TEST_F(FormatterLinkTest, TheRestingMouseShowsTheHintAsPlainText)
     e->Show(); // reads the settings file, which the document's profile comes from
     ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
     Open("doc.ws", "<b>\x02</b>\r\n");
-    e->TooltipsOn = true;
+    e->WordstarDoc().TooltipsOn = true;
     const QPoint cell(e->WindowColumnX(4) + 2, e->RowTop(1) + 2);
     QTest::mouseMove(e.get(), cell);
     QApplication::processEvents();

@@ -128,7 +128,7 @@ TEST_F(DispatchTest, SoftSpaceMarkChangesOnlyThePainting)
 
     e->Key(591); // ^O
     e->Type("b");
-    EXPECT_FALSE(e->SoftSpaceMarkShown);
+    EXPECT_FALSE(e->WordstarDoc().SoftSpaceMarkShown);
     EXPECT_EQ(e->GetLineTextByNumber(1), stored);
     EXPECT_FALSE(e->Modified() && e->GetLineTextByNumber(1) != stored);
     painted = stored;

@@ -65,7 +65,7 @@ TEST_F(ProfileApplyTest, DocumentKindsGetTheirProfile)
         EXPECT_EQ(e->IsPlainTextDocument(), r.plain);
         EXPECT_EQ(e->IsWordStarKind(), r.wordStar);
         EXPECT_EQ(e->ExpandTabsOnInsert(), r.plain);
-        EXPECT_EQ(e->ShowLineType, r.lineTypeColumn);
+        EXPECT_EQ(e->GeneralDoc().ShowLineType, r.lineTypeColumn);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(ProfileApplyTest, DeleteWordModeReachesCtrlT)
     for (const int mode : {0, 1, 2}) {
         SettingsBook.Profile(1).SetDeleteWordMode(mode);
         e->ApplyProfile(Fixture("a.txt", ""), false, true);
-        EXPECT_EQ(e->DeleteWordMode, mode);
+        EXPECT_EQ(e->GeneralDoc().DeleteWordMode, mode);
     }
 }
 

@@ -1,0 +1,12 @@
+// TWrapDocument: what the wrap layer keeps per document (on the document,
+// see editor/document_layers.h).
+#pragma once
+
+#include <cstdint>
+
+struct TWrapDocument {
+    // Counts changes of the line list and of line ends, so that an edit in
+    // any view reaches every view's paragraph cache. Numbers are never
+    // reused, not even by another document.
+    uint64_t LineRevision = 1;
+};
