@@ -27,8 +27,9 @@
 // The places kept in the text (every view's cursor, search match and jump-back
 // place, the block ends, the markers) are moved by the document's primitives
 // alone: text into or out of a line, a split, a join, lines linked in or taken
-// out (text_edits.cpp, line_join.cpp, text_store.cpp) tell TPositions
-// (positions.h) what they did. Commands change text through them.
+// out (text_edits.cpp, line_join.cpp, text_store.cpp; a stream of text put in,
+// text_insert.cpp) tell TPositions (positions.h) what they did. Commands
+// change text through them.
 //
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.

@@ -8,8 +8,9 @@
 //
 // Nothing but the document's primitives calls these (editor.h, "Primitives":
 // insert text in a line, delete text from it, split a line, join two lines,
-// insert lines, remove lines), so no command moves a place by hand. Inserting
-// lines moves nothing: every place keeps its line record.
+// insert lines, remove lines; a text inserted as a stream is one of the first
+// or a split), so no command moves a place by hand. Inserting lines moves
+// nothing: every place keeps its line record.
 //
 // The stream block keeps its rules: text that goes in at its begin goes into
 // it, text at its end stays out (the end is exclusive). A column block is a
