@@ -317,9 +317,10 @@ public:
     int32_t ReplaceLineAt(int32_t N, std::string S);
     int32_t ReplaceLineText(int32_t N, std::string S) { return ReplaceLineAt(N, std::move(S)); }
     void ReplaceLineRec(PLine L, std::string S);
-    // The same where the places must follow (text_edits.cpp): S is line N's
-    // text with Count characters put in at Col; S, a new line N, is what
-    // line N - 1 held from FromCol on (places there go along to it).
+    // The same where the places must follow (text_edits.cpp). ReplaceLineAt:
+    // S is line N's text with Count characters put in at Col. InsertCutLineAt:
+    // the new line N holds what line N - 1 held from FromCol on, and the
+    // places there go along to it.
     int32_t ReplaceLineAt(int32_t N, std::string S, int32_t Col, int32_t Count);
     int32_t InsertCutLineAt(int32_t N, std::string S, int32_t FromCol);
     // A command's new text for L that may pass 255 characters. The bare
