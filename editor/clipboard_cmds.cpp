@@ -3,7 +3,9 @@
 // buffers are in the document's code page (850 or 1252).
 #include "editor/editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/line_ends.h"
+#include "editor/line_storage.h"
 
 #include "frame/clipboard.h"
 #include "frame/codepages.h"
@@ -125,6 +127,11 @@ bool TEditor::InsertFile(const QString &FileName)
 // at the cursor, replacing the block where the user asked for that.
 void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
 {
+    // Refused before the block goes: a text too large changes nothing.
+    if (!LineTextRoomFor(std::size_t(std::max(Length, 1) - 1))) {
+        ErrorMessage(OutOfMemoryMessage());
+        return;
+    }
     if (OverwriteBlock())
         DeleteMarkedBlock();
     InsertText(std::string_view(Buffer).substr(0, std::size_t(Length - 1)), MarkInsertedBlock());
@@ -132,6 +139,13 @@ void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
 
 void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
 {
+    // Every large insertion comes here (paste, ^KR, block copies, a macro
+    // that doubles the text again and again): a text that cannot fit is
+    // refused whole, while the document and its undo list are still sound.
+    if (!LineTextRoomFor(text.size())) {
+        ErrorMessage(OutOfMemoryMessage());
+        return;
+    }
     if (BlockMode() == smColumnBlock) {
         InsertColumnText(text);
         return;

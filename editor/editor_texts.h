@@ -8,6 +8,9 @@ class QString;
 // "Line would be too long." (code page 1252)
 std::string LineTooLongMessage();
 
+// "Out of memory." (code page 1252): a text the document has no room for.
+std::string OutOfMemoryMessage();
+
 // "3 not replaced: Line would be too long." (code page 1252)
 std::string NotReplacedMessage(int Count);
 

@@ -8,11 +8,13 @@
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
 #include "editor/line_numbers.h"
+#include "editor/line_storage.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -116,6 +118,11 @@ bool TEditor::LoadFromFile(const QString &FileName)
             buffer.resize(size_t(length - 1));
             TextOnlyTarget->swap(buffer);
             TextOnlyLoaded = true;
+        } else if (result && length > 0 && !LineTextRoomFor(std::size_t(length - 1))) {
+            // Refused whole, as a file that cannot be read: the document
+            // keeps its name and text, and nothing is lost half way.
+            LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
+            result = false;
         } else if (result && length > 0) {
             if (HasOption(eoOverwriteBlock))
                 DeleteMarkedBlock();

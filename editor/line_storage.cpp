@@ -190,6 +190,13 @@ public:
 
     std::size_t live() const { return Live; }
     std::size_t bytes() const { return Used * ChunkBytes; }
+    // Never yet carved: the chunks not taken and the end of the last one
+    // (freed blocks are not counted: they are reused by exact size only).
+    std::size_t untouchedBytes() const
+    {
+        const std::size_t chunks = Limit > Used ? Limit - Used : 0;
+        return chunks * ChunkBytes + (Used > 0 && Offset < ChunkBytes ? ChunkBytes - Offset : 0);
+    }
     std::size_t chunkLimit() const { return Limit; }
     void setChunkLimit(std::size_t count)
     {
@@ -370,6 +377,18 @@ void FreeTextBlock(uint32_t Handle, std::size_t Size)
 }
 
 std::size_t LineTextLimitBytes() { return texts().chunkLimit() * ChunkBytes; }
+
+std::size_t LineTextRoomBytes() { return texts().untouchedBytes(); }
+
+bool LineTextRoomFor(std::size_t TextBytes)
+{
+    // A line of one character and its CR LF (3 bytes) takes a block of at
+    // most 8 bytes; longer lines take less per byte. The spare room is for
+    // the lines a wrap around the insertion writes again.
+    const std::size_t worst = (TextBytes / 3 + 1) * 8;
+    const std::size_t room = LineTextRoomBytes();
+    return worst <= room && room - worst >= ChunkBytes / 4;
+}
 
 std::size_t LiveLineRecords() { return records().live(); }
 

@@ -28,6 +28,12 @@ void FreeTextBlock(uint32_t Handle, std::size_t Size);
 // The room for pooled line text (text longer than a line may be is kept
 // apart and does not count).
 std::size_t LineTextLimitBytes();
+// The room never yet taken (freed blocks not counted).
+std::size_t LineTextRoomBytes();
+// Whether TextBytes of text (lines joined by CR LF) surely fit into the room
+// left, with some to spare: asked before a large insertion, so that a text
+// too large is refused whole instead of running out of room half way.
+bool LineTextRoomFor(std::size_t TextBytes);
 
 // For tests and benchmarks: live records and bytes held from the system.
 std::size_t LiveLineRecords();

@@ -16,6 +16,8 @@
 
 #include "document/wrap_editor.h"
 #include "editor/key_maps.h"
+#include "editor/line_storage.h"
+#include "editor/line_text.h"
 #include "frame/clipboard.h"
 #include "frame/component.h"
 #include "frame/modal.h"
@@ -158,6 +160,11 @@ public:
         // The session checks after every step itself and reports the input,
         // rather than letting the key dispatch stop the process.
         ChecksOff quiet;
+        // A macro of select all, copy and paste doubles the text at every
+        // pass, inside one step: the room for text is kept to two chunks,
+        // so that such an input meets a full store in a split second (and
+        // the refusal is tried) instead of after gigabytes.
+        const SmallTextRoom room;
         std::unique_ptr<FuzzWrapEditor> owner(makeComponent<FuzzWrapEditor>());
         FuzzWrapEditor &e = *owner;
         static const int32_t margins[] = {250, 20, 40, 72};
@@ -275,6 +282,13 @@ private:
     static constexpr int64_t MaxTypingWork = 200000; // typed characters times lines
     int32_t Typed = 0;
     QString FileName;
+
+    struct SmallTextRoom {
+        SmallTextRoom() { LimitLineTextChunks(LineStorageBytes() / LineTextHandles::ChunkBytes + 2); }
+        ~SmallTextRoom() { LimitLineTextChunks(0); }
+        SmallTextRoom(const SmallTextRoom &) = delete;
+        SmallTextRoom &operator=(const SmallTextRoom &) = delete;
+    };
 
     struct ChecksOff {
         bool Was = TEditor::InvariantChecksOn;

@@ -235,6 +235,23 @@ TEST(EditFuzz, BlanksAtTheLastColumnLeaveAShortHistory)
     EXPECT_LE(r.undoRecords, 4400u);
 }
 
+// A recorded macro of select all, copy and paste, played again and again,
+// doubled the text until the store for line text ran out: the program
+// stopped. Each paste that has no room is refused now, and the text stays.
+TEST(EditFuzz, AMacroThatDoublesTheTextStopsAtAFullStore)
+{
+    const QByteArray bytes = QByteArray::fromBase64(
+        "AgoAYWFTdNk12dnZ2dnZ2dnZ2dnZ2dnZJR5VVR4eHhxVVVVVVVVVVVVVVVVVVVVVVVVV9FVVVVVVVVVVVVVVVVVVVVVVVVVVRExD"
+        "VVVVJR5VVVVVVVVVVVVVVVVVU2Nyb2xsVXBVVVVVVVVVVVVVVVVV2SY6Ojo6Ojo6Ojo6OjrZ2bW12dnZ2dnZAADZ2SUeJiYm2dkA"
+        "AC8A2dlYDQAAAwcE09PT02dnbGVD09PT09PT09PT09PT09PT09OUlJRlQ9PT09PT09PT09PT09PT09PTlJSU09PT09PT09M909PT"
+        "09PT09PT09PT09PTPw4oAAISXmJiYgoNcmNllCgEANPT2SYm2dnZ2dkmJibZ2dnZ2dn/////////////9///////////d2luZtnZ"
+        "2dnZ2SUeJiYm2dnZ09PT09PTPdnZ2dnZAAAAAAAAAAAmJiYm2dnZ2dk=");
+    const Bytes input(bytes.begin(), bytes.end());
+    ASSERT_EQ(input.size(), 341u);
+    const editfuzz::Outcome r = RunOnce(input);
+    EXPECT_TRUE(r.ok) << r.failure;
+}
+
 TEST(EditFuzz, SeededMutationsKeepTheEditorConsistent)
 {
     int runs = 300;
