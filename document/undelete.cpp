@@ -75,29 +75,16 @@ void TGeneralEditor::Undelete()
             return;
         }
         const bool formerEnd = IsParagraphEnd(line);
-        // The ends of a stream block in the rest of the line go along with
-        // it; taken before the line is shortened clamps them.
-        const TICB block = Block();
-        const bool stream = BlockMode() == smNonInclusiveBlock;
+        // The rest goes to a line of its own first, so that the places in it
+        // (the block's ends too) go along before the line is shortened.
         SetMultiStep(false);
-        ReplaceLineAt(lineNo, head + text);
+        InsertCutLineAt(lineNo + 1, rest, c);
         SetMultiStep(true);
-        InsertLineAt(lineNo + 1, rest);
+        ReplaceLineAt(lineNo, head + text);
         PLine restLine = LineByNumber(lineNo + 1);
         SetHardLineEnd(restLine, formerEnd);
         SetHardLineEnd(line, NextEntryHardEnd);
         SetMultiStep(false);
-        MoveLinePositions(line, c, restLine, -(c - 1), 1);
-        if (stream && (block.Begin.Line == line || block.End.Line == line)) {
-            TICB moved = block;
-            for (TLineX *end : {&moved.Begin, &moved.End}) {
-                if (end->Line == line && end->Col >= c)
-                    *end = TLineX{restLine, end->Col - (c - 1)};
-            }
-            SetBlock(moved);
-            RepairBlockFlags(line, restLine);
-            ClampBlockColumns();
-        }
         SetCursorPos(TEditorPos{lineNo, c});
         Invalidate();
         return;
@@ -119,10 +106,7 @@ void TGeneralEditor::Undelete()
         return;
     }
     s.insert(at, text);
-    ReplaceLineAt(lineNo, s);
-    if (BlockMode() == smNonInclusiveBlock)
-        ShiftBlockEndsOnLine(line, int32_t(at) + 1, int32_t(text.size()), int32_t(at) + 1);
-    ClampBlockColumns();
+    ReplaceLineAt(lineNo, s, int32_t(at) + 1, int32_t(text.size()));
     SetCursorPos(TEditorPos{lineNo, c});
     RedrawCursorLine();
     FormatParagraph(CursorLineNo);

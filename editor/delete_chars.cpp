@@ -21,8 +21,7 @@ void TEditor::DeleteChar()
             SaveLinesForUndo(L, L);
             EnsureWorkLineLoaded();
         }
-        ShiftBlockEndsOnLine(L, c, -1, 1);
-        DeleteInWorkLine(c, 1);
+        DeleteTextAt(c, 1);
         FinishEditCommand(ugDeleteChar);
         RedrawCursorLine();
         return;
@@ -76,9 +75,7 @@ bool TEditor::DeleteCharLeft()
             n = c - v;
         }
         const int32_t col = c - n;
-        ShiftBlockEndsOnLine(L, col, -n, col);
-        EnsureWorkLineLoaded();
-        DeleteInWorkLine(col, n);
+        DeleteTextAt(col, n);
         CursorCol = col;
         FinishEditCommand(ugBackspaceChar);
         if (n < ScreenCol) {

@@ -1,5 +1,7 @@
 // ^QY deletes the rest of the line, ^Y the whole line. The last line of a
-// document is never removed, only emptied.
+// document is never removed, only emptied. The block ends on a removed line
+// go to the next one (DeleteLineRecord), which alone needs its block flag set
+// again, so a block over the whole text is not walked.
 #include "editor/editor.h"
 
 void TEditor::DeleteToLineEnd()
@@ -10,12 +12,10 @@ void TEditor::DeleteToLineEnd()
     const int32_t c = CursorCol;
     SaveLinesForUndo(L, L);
     SetModified(true);
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    if (work.size() > std::size_t(c - 1))
-        work.resize(std::size_t(c - 1));
+    DeleteTextAt(c, MaxLineLength);
+    // The stored line loses its trailing blanks: block ends keep to it.
     FlushWorkLine();
-    ShiftBlockEndsOnLine(L, c, -MaxLineLength, c);
+    ClampBlockColumns();
     FinishEditCommand(ugNoGroup);
     RedrawCursorLine();
 }
@@ -26,24 +26,9 @@ void TEditor::DeleteLine()
         return;
     PLine L = CursorLine;
     PLine N = L->Next;
-    const TICBPosition b = PositionInBlock(L, 0);
-    const bool stream = BlockMode() == smNonInclusiveBlock;
-    TICB &block = Block();
-
     if (N) {
         const int32_t lineNo = CursorLineNo;
         SaveLinesForUndo(L, L);
-        // The block ends leave the line before it goes.
-        if (b & (ipBeforeICBFirst | ipAfterICBFirst)) {
-            block.Begin.Line = N;
-            if (stream)
-                block.Begin.Col = 1;
-        }
-        if (b & (ipBeforeICBLast | ipAfterICBLast)) {
-            block.End.Line = N;
-            if (stream)
-                block.End.Col = 1;
-        }
         if (TopLine == L)
             TopLine = N;
         CursorLine = N;
@@ -53,20 +38,8 @@ void TEditor::DeleteLine()
         CursorLineNo = lineNo;
     } else {
         SaveLinesForUndo(L, L);
-        EnsureWorkLineLoaded();
-        WorkLine().clear();
-        if (stream) {
-            if (b & (ipBeforeICBFirst | ipAfterICBFirst))
-                block.Begin.Col = 1;
-            if (b & (ipBeforeICBLast | ipAfterICBLast))
-                block.End.Col = 1;
-        }
+        DeleteTextAt(1, MaxLineLength);
     }
-    ClampBlockColumns();
-    // A block end on the line moved to the next one; every other line keeps
-    // its flag, so a block over the whole text is not walked.
-    if (N)
-        RepairBlockFlags(N, N);
 
     CursorCol = 1;
     ScreenCol = 1;

@@ -38,8 +38,7 @@ void TEditor::DeleteWord()
                 ++k;
             n = k - c;
         }
-        ShiftBlockEndsOnLine(L, c, -n, c);
-        DeleteInWorkLine(c, n);
+        DeleteTextAt(c, n);
         FinishEditCommand(ugDeleteRightWord);
         RedrawCursorLine();
         return;
@@ -79,8 +78,7 @@ void TEditor::DeleteWordLeft()
     // Block ends keep to their text: those behind the deleted word move left
     // with it, those inside it go to where it began (rather than staying on
     // columns that now hold other text).
-    ShiftBlockEndsOnLine(L, p, -count, p);
-    DeleteInWorkLine(p, count);
+    DeleteTextAt(p, count);
     const bool scrolled = SetCursorPos(TEditorPos{CursorLineNo, p});
     SetModified(true);
     FinishEditCommand(ugDeleteRightWord);

@@ -24,6 +24,13 @@
 // asks every view to drop references to them (ForgetDetachedLines). So no view
 // ever holds a pointer to a line that is gone, whichever view made the change.
 //
+// The places kept in the text (every view's cursor, search match and jump-back
+// place, the block ends, the markers) are moved by the document's primitives
+// alone: text into or out of a line, a split, a join, lines linked in or taken
+// out (text_edits.cpp, line_join.cpp, text_store.cpp; a stream of text put in,
+// text_insert.cpp) tell TPositions (positions.h) what they did. Commands
+// change text through them.
+//
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.
 // Undo swaps whole line records between the text and the records.
@@ -31,8 +38,8 @@
 // The class is spread over one file per concern: text_store.cpp (line list,
 // numbered line operations), line_numbers.cpp, work_line.cpp, text_buffer.cpp, undo.cpp,
 // blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
-// view_pointers.cpp, position_updates.cpp (what moves with a line when text
-// goes in or out), invariants.cpp (the consistency check after every key),
+// view_pointers.cpp, text_edits.cpp (the primitives), positions.cpp (what they
+// move), invariants.cpp (the consistency check after every key),
 // and the hooks that the display, view and file code fill (redraw.cpp,
 // display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
 //
@@ -52,6 +59,7 @@
 #include "editor/document_layers.h"
 #include "editor/key_maps.h"
 #include "editor/line.h"
+#include "editor/positions.h"
 #include "editor/file_reader.h"
 #include "editor/find_replace.h"
 #include "editor/undo_record.h"
@@ -309,6 +317,12 @@ public:
     int32_t ReplaceLineAt(int32_t N, std::string S);
     int32_t ReplaceLineText(int32_t N, std::string S) { return ReplaceLineAt(N, std::move(S)); }
     void ReplaceLineRec(PLine L, std::string S);
+    // The same where the places must follow (text_edits.cpp). ReplaceLineAt:
+    // S is line N's text with Count characters put in at Col. InsertCutLineAt:
+    // the new line N holds what line N - 1 held from FromCol on, and the
+    // places there go along to it.
+    int32_t ReplaceLineAt(int32_t N, std::string S, int32_t Col, int32_t Count);
+    int32_t InsertCutLineAt(int32_t N, std::string S, int32_t FromCol);
     // A command's new text for L that may pass 255 characters. The bare
     // control refuses a longer text (-1, nothing changed: the caller beeps
     // and says "Line would be too long."); the word-wrap editor breaks it into
@@ -354,6 +368,32 @@ public:
     // Gives L the text S through the work line, so that the layers' work-line
     // rules (trailing blanks, line ends) apply. S is cut to 255 characters.
     void StoreLineThroughWorkLine(PLine L, std::string_view S);
+
+    // ---- Primitives (text_edits.cpp, line_join.cpp; text_store.cpp for
+    // lines linked in and taken out): the changes of the text that move the
+    // places the document keeps (positions.h). Commands change text through
+    // these and the numbered line operations, never moving a place by hand.
+    // Puts S into the cursor line at Col; places right of Col move by what
+    // went in. False when not all of S fitted (what fits goes in).
+    bool InsertTextAt(int32_t Col, std::string_view S);
+    // Deletes Count characters of the cursor line from Col on.
+    void DeleteTextAt(int32_t Col, int32_t Count);
+    // Gives the cursor line the text S, into which Count characters went at
+    // Col; a text past 255 characters goes through StoreLongLine.
+    void StoreInsertedText(std::string S, int32_t Col, int32_t Count);
+    // Replaces Count characters of L from Col on by S (a line grown past 255
+    // characters goes through StoreLongLine); answers the lines added.
+    int32_t ReplaceInLine(PLine L, int32_t Col, int32_t Count, std::string_view S);
+    // A split of the cursor line L in two steps: Begin cuts it at Col and
+    // answers the cut-off tail; Complete puts the tail on a new line after L
+    // behind IndentCol - 1 blanks, and answers that line.
+    std::string BeginLineSplit(int32_t Col);
+    PLine CompleteLineSplit(PLine L, int32_t Col, const std::string &Tail, int32_t IndentCol);
+    // A join of Lower onto the cursor line Upper: Begin saves both lines and
+    // carries Lower's places along by Shift (never left of MinCol); Complete
+    // pads the cursor line to JoinCol - 1, appends Rest and removes Lower.
+    void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
+    void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
 
     // ---- Text buffers (text_buffer.cpp) ------------------------------------
     // A text buffer holds lines joined by CR LF and ends with one NUL byte,
@@ -473,8 +513,8 @@ public:
     // the numbers of its cursor and saved lines are found again.
     void RenumberViewLines();
 
-    // ---- Consistency: invariants (invariants.cpp), positions that move with
-    // the text (position_updates.cpp), undo groups (undo_group.cpp)
+    // ---- Consistency: invariants (invariants.cpp), the places kept in the
+    // text (positions.cpp), undo groups (undo_group.cpp)
     // What is wrong with the document and its views (line list and count, the
     // open line, every view's pointers, block ends, markers, search matches);
     // empty when nothing is.
@@ -488,13 +528,8 @@ public:
     // and whether the outermost one has its first record yet.
     int32_t UndoGroupDepth = 0;
     bool UndoGroupHasRecord = false;
-    // Text went into L (Delta > 0) or out of it (Delta < 0) at Col: markers,
-    // search matches and other views' cursor columns right of Col move with
-    // it, never left of MinCol.
-    void MoveTextPositions(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
-    // The text of From from FromCol on went to To, Shift columns further on
-    // (a split, or a join with FromCol 1): positions there go along.
-    void MoveLinePositions(PLine From, int32_t FromCol, PLine To, int32_t Shift, int32_t MinCol);
+    // The places the document keeps (positions.h), moved by the primitives.
+    TPositions Positions() { return TPositions(*this); }
 
     // ---- Key maps and typed input
     // Key codes reach the selected key map; typed characters (code page 1252)
@@ -817,17 +852,9 @@ protected:
     virtual bool TextToWrite(std::string &Buffer, int32_t &Length);
     void FinishEditCommand(TUndoGroup Tag);
     bool ContinuesUndoRun(TUndoGroup Tag) const;
-    void ShiftBlockEndsOnLine(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
-    void MoveBlockEndsToJoinedLine(PLine From, PLine To, int32_t Shift, int32_t MinCol);
-    // A join of Lower onto the cursor line Upper (line_join.cpp): Begin saves
-    // both lines and carries Lower's block ends along by Shift (never left of
-    // MinCol); Complete pads the cursor line to JoinCol - 1, appends Rest and
-    // removes Lower.
     // The line that joins Upper at JoinCol; none on the last line, or (with
     // the message) when the joined line would pass 255 characters.
     PLine NextLineToJoin(PLine Upper, int32_t JoinCol);
-    void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
-    void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
     int32_t TrimmedLineLength(PLine L) const;
     void RedrawFromCursorRow(bool All);
     void BreakLine(bool Enter);

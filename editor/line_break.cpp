@@ -23,15 +23,7 @@ void TEditor::BreakLine(bool Enter)
     const int32_t lineNo = CursorLineNo;
     SaveLinesForUndo(L, L);
 
-    // Cut the line at the cursor; a cursor beyond the end leaves no tail.
-    EnsureWorkLineLoaded();
-    std::string &work = WorkLine();
-    std::string tail;
-    if (int32_t(work.size()) >= c) {
-        tail = work.substr(std::size_t(c - 1));
-        work.resize(std::size_t(c - 1));
-    }
-    FlushWorkLine();
+    const std::string tail = BeginLineSplit(c);
     const bool lineEmpty = LineText(L).empty();
 
     const bool indent = Enter && HasOption(eoAutoIndent);
@@ -47,37 +39,9 @@ void TEditor::BreakLine(bool Enter)
         }
     }
 
-    PLine N = InsertLineAfter(L);
-    StoreLineThroughWorkLine(N, std::string(std::size_t(indentCol - 1), ' ') + tail);
-
     // The block, the markers and the matches follow the text that moved to
     // the new line.
-    MoveLinePositions(L, c, N, (indentCol - 1) - (c - 1), 1);
-    const TICBPosition p = PositionInBlock(L, c);
-    const uint32_t inBlock = L->Flags & lfInBlock;
-    TICB &block = Block();
-    if (BlockMode() == smNonInclusiveBlock) {
-        const int32_t shift = (indentCol - 1) - (c - 1);
-        if (p & ipBeforeICBFirst) {
-            N->Flags |= inBlock;
-            L->Flags &= ~lfInBlock;
-            block.Begin.Line = N;
-            block.Begin.Col += shift;
-        }
-        if (p & ipBeforeICBLast) {
-            N->Flags |= inBlock;
-            block.End.Line = N;
-            block.End.Col += shift;
-        }
-        if (p & (ipAfterICBFirst | ipWithinICB))
-            N->Flags |= inBlock;
-        if (p & ipAfterICBLast)
-            N->Flags &= ~lfInBlock;
-        ClampBlockColumns();
-    } else if ((p & (ipBeforeICBFirst | ipAfterICBFirst | ipWithinICB))
-               && !(p & (ipBeforeICBLast | ipAfterICBLast))) {
-        N->Flags |= inBlock;
-    }
+    PLine N = CompleteLineSplit(L, c, tail, indentCol);
 
     bool redrawAll = blockDeleted;
     if (!Enter) {

@@ -22,7 +22,7 @@ void TEditor::BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t S
 {
     SaveLinesForUndo(Upper, Lower);
     SetUndoRecordLineAfter(LowerNo, UndoList());
-    MoveBlockEndsToJoinedLine(Lower, Upper, Shift, MinCol);
+    Positions().LinesJoined(Lower, Upper, Shift, MinCol);
 }
 
 void TEditor::CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll)

@@ -81,8 +81,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
             }
         }
 
-        std::string text = LineText(line);
-        if (int32_t(text.size()) - findLen + replLen > MaxLineLength && !BreaksLongLines()) {
+        if (LineLength(line) - findLen + replLen > MaxLineLength && !BreaksLongLines()) {
             ++ReplaceSkipped;
             BeepTone(1000, 10);
         } else {
@@ -90,14 +89,9 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
                 SaveLinesForUndo(line, line);
                 SetUndoTag(ugNoGroup);
             }
-            text.replace(size_t(pos.Col - 1), size_t(findLen), replaceText);
-            // A stream block keeps covering the same text: its ends right of
-            // the replaced text move with that text, so a block scope neither
-            // takes in nor loses text as the loop goes on. A column block is
-            // a set of columns and keeps them.
-            if (replLen != findLen)
-                ShiftBlockEndsOnLine(line, pos.Col + findLen - 1, replLen - findLen, pos.Col);
-            const int32_t added = StoreLongLine(line, std::move(text));
+            // The block's ends move with the text behind the replaced one, so
+            // a block scope neither takes in nor loses text as the loop goes on.
+            const int32_t added = ReplaceInLine(line, pos.Col, findLen, replaceText);
             SetModified(true);
             ++ReplaceCount;
             SearchMatch = TICB{{line, pos.Col}, {line, pos.Col + replLen}};

@@ -53,13 +53,7 @@ void TEditor::TabKey()
     }
 
     SaveLinesForUndo(L, L);
-    if (int32_t(text.size()) > MaxLineLength) {
-        StoreLongLine(L, std::move(text));
-    } else {
-        EnsureWorkLineLoaded();
-        WorkLine().swap(text);
-    }
-    ShiftBlockEndsOnLine(L, c, count, 1);
+    StoreInsertedText(std::move(text), c, count);
 
     CursorCol = t;
     ScreenCol += count;

@@ -142,6 +142,15 @@ void TEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
             endLine = line;
     }
     SetHardLineEnd(line, paragraphEnd);
+    // The places on the rest of the cursor line go along with it, to the
+    // end of what went in (on the last line, which holds the rest).
+    if (!tail.empty()) {
+        const int32_t tailCol = int32_t(lines.back().size() - tail.size()) + 1;
+        if (line == start)
+            Positions().TextChanged(start, col, tailCol - col, 1);
+        else
+            Positions().LineSplit(start, col, line, tailCol - col, false);
+    }
     EndPos = TLineX{endLine, std::min(endCol, MaxLineLength)};
     if (Mark)
         Block().End = EndPos;

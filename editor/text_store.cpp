@@ -272,19 +272,7 @@ PLine TEditor::DetachLines(PLine A, PLine B)
     }
     d.LineCount -= count;
     NoteLinesDetached(d, before, after, A, count);
-
-    // A block end inside the removed lines: the callers move the ends first;
-    // when one did not, the block is dropped rather than left dangling.
-    TICB &block = d.Block;
-    bool lost = (block.Begin.Line && (block.Begin.Line->Flags & lfDetached))
-        || (block.End.Line && (block.End.Line->Flags & lfDetached));
-    if (lost) {
-        block.Begin.Line = block.End.Line = nullptr;
-        for (PLine l = d.FirstLine; l; l = l->Next)
-            l->Flags &= ~lfInBlock;
-    }
-    for (TEditor *view : d.Views)
-        view->ForgetDetachedLines();
+    Positions().LinesRemoved();
     return A;
 }
 
@@ -303,8 +291,13 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
     if (!L || Doc().LineCount <= 1 || (L->Flags & lfDetached))
         return nullptr;
     PLine prev = L->Prev;
+    PLine moved = Positions().LineLeaving(L);
     DetachLines(L, L);
     delete L;
+    if (moved) {
+        RepairBlockFlags(moved, moved);
+        ClampBlockColumns();
+    }
     SetModified(true);
     if (Deleted)
         *Deleted = true;
@@ -404,7 +397,6 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     if (N < 1 || N > LineCount())
         return -1;
     AutoSaveTick();
-    TICB &block = Block();
     PLine repairFrom = nullptr;
     PLine repairTo = nullptr;
 
@@ -419,33 +411,13 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     } else {
         PLine line = LineByNumber(N);
         PLine next = line->Next;
-        bool stream = BlockMode() == smNonInclusiveBlock;
         SaveLinesForUndo(line->Prev ? line->Prev : line, line);
         SetUndoRecordLineAfter(N, UndoList());
 
-        // Move the block ends off the line before it goes; only its
-        // neighbours can need other block flags afterwards.
+        // The block ends leave the line as it goes; only its neighbours can
+        // need other block flags afterwards.
         repairFrom = line->Prev ? line->Prev : next;
         repairTo = next ? next : line->Prev;
-        bool beganHere = block.Begin.Line == line;
-        if (beganHere) {
-            block.Begin.Line = next;
-            if (stream)
-                block.Begin.Col = 1;
-        }
-        if (block.End.Line == line) {
-            if (next) {
-                block.End.Line = next;
-                if (stream)
-                    block.End.Col = 1;
-            } else {
-                block.End.Line = line->Prev;
-                if (stream)
-                    block.End.Col = MaxLineLength;
-            }
-        }
-        if (beganHere && !block.Begin.Line)
-            block.End.Line = nullptr;
 
         bool wasCursorLine = N == CursorLineNo;
         DeleteLineRecord(line);

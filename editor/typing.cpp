@@ -183,18 +183,8 @@ void TEditor::TypeCharacter(char Ch)
     }
     const std::string text(1, Ch); // one character: no allocation
     if (InsertMode) {
-        if (!InsertInWorkLine(CursorCol, text))
+        if (!InsertTextAt(CursorCol, text))
             BeepTone(1000, 10);
-        MoveTextPositions(CursorLine, CursorCol, 1, 1);
-        if (BlockMode() == smNonInclusiveBlock) {
-            TICB &block = Block();
-            const TICBPosition where = PositionInBlock(CursorLine, CursorCol);
-            if (where & ipBeforeICBFirst)
-                ++block.Begin.Col;
-            if (where & ipBeforeICBLast)
-                ++block.End.Col;
-            ClampBlockColumns();
-        }
     } else if (!OverwriteInWorkLine(CursorCol, text)) {
         BeepTone(1000, 10);
     }

@@ -182,6 +182,29 @@ TEST(Undelete, WordComesBackBeforeTheComma)
     EXPECT_EQ(e->CursorCol, 4);
 }
 
+// A marker behind the place moves with the word that comes back, whatever the
+// block mode: a column block keeps its columns, but the marker keeps its text.
+TEST(Undelete, MarkerBehindTheWordMovesInEveryBlockMode)
+{
+    for (const TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        SCOPED_TRACE(int(mode));
+        auto e = shownGeneralEditor();
+        setRows(*e, {Hard("abc def, ghi")});
+        e->SetBlockMode(mode);
+        e->SetCursorPos(TEditorPos{1, 5});
+        PressKeys(e.get(), "^T");
+        ASSERT_EQ(rows(*e), (std::vector<Row>{Hard("abc, ghi")}));
+        ASSERT_TRUE(e->SetMarker(1, TEditorPos{1, 6})); // at the g
+        e->SetCursorPos(TEditorPos{1, 4});
+        PressKeys(e.get(), "^U");
+        ASSERT_EQ(rows(*e), (std::vector<Row>{Hard("abc def, ghi")}));
+        TEditorPos marker;
+        ASSERT_TRUE(e->MarkerPosition(1, marker));
+        EXPECT_EQ(marker, (TEditorPos{1, 10}));
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+    }
+}
+
 struct LineCase {
     const char *name;
     int col;

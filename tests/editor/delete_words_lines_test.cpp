@@ -186,6 +186,24 @@ TEST(DeleteLineBlock, EndsOnTheLineMoveToTheNextLine)
     EXPECT_EQ(BlockText(*e), "2,2 .. 3,3");
 }
 
+// The last line is emptied, not removed: the places on it go to its start as
+// they do when ^QY empties a line, so another view paints no match on blanks.
+TEST(DeleteLineLast, PlacesOnTheEmptiedLineGoToItsStart)
+{
+    auto e = MakeEditor({"a", "bcd efg"}, 10, 40);
+    EditorPtr other = MakeView(*e, 10, 40);
+    PLine last = e->LineByNumber(2);
+    other->SearchMatch = TICB{{last, 5}, {last, 8}};
+    ASSERT_TRUE(e->SetMarker(1, {2, 6}));
+    PlaceCursor(*e, 2, 3);
+    e->DeleteLine();
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(Lines(*e), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(other->SearchMatch.Begin.Col, 1);
+    EXPECT_EQ(other->SearchMatch.End.Col, 1);
+    EXPECT_EQ(MarkerAt(*e, 1), (TEditorPos{2, 1}));
+}
+
 TEST(DeleteLineUndo, ARunIsOneStepWithUndoGroups)
 {
     auto e = MakeEditor({"1", "2", "3", "4"});

@@ -51,6 +51,16 @@ const PositionCase kMarkerCases[] = {
      [](TEditor &e) { e.DeleteWord(); }, {"two three"}, {1, 5}},
     {"TypingBeforeTheMarkerMovesIt", {"abc"}, {1, 1}, {1, 3},
      [](TEditor &e) { char c = 'x'; e.CharTyped(c, 1); }, {"xabc"}, {1, 4}},
+    {"PastingBeforeTheMarkerMovesIt", {"abc def"}, {1, 3}, {1, 5},
+     [](TEditor &e) { e.InsertText("XY", false); }, {"abXYc def"}, {1, 7}},
+    {"PastingLinesBeforeTheMarkerTakesItToTheLastOne", {"abc def"}, {1, 3}, {1, 5},
+     [](TEditor &e) { e.InsertText("XY\r\nZ", false); }, {"abXY", "Zc def"}, {2, 4}},
+    {"AShorterReplacementKeepsTheMarkerOnItsText", {"abcXYZdef"}, {1, 1}, {1, 7},
+     [](TEditor &e) { e.Replace("XYZ", "Q", fdForward, foEntireScope, fsGlobal, 0, false, true); },
+     {"abcQdef"}, {1, 5}},
+    {"ALongerReplacementKeepsTheMarkerOnItsText", {"abcXYZdef"}, {1, 1}, {1, 7},
+     [](TEditor &e) { e.Replace("XYZ", "QQQQ", fdForward, foEntireScope, fsGlobal, 0, false, true); },
+     {"abcQQQQdef"}, {1, 8}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, MarkersMoveWithText, ::testing::ValuesIn(kMarkerCases),

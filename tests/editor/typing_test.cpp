@@ -100,6 +100,26 @@ TEST_F(TypingTest, TheFullLineRefusesWithASignalAndLosesNothing)
     EXPECT_EQ(Line(*editor, 1).substr(0, 254), std::string(254, 'a'));
 }
 
+// A character refused by a full line moves nothing right of the cursor: the
+// block and the marker stay on their text.
+TEST_F(TypingTest, ARefusedCharacterLeavesTheBlockAndTheMarkers)
+{
+    SetLines(*editor, {std::string(255, 'a')});
+    PLine line = editor->LineByNumber(1);
+    editor->SetBlockBeginAt(line, 100);
+    editor->SetBlockEndAt(line, 200);
+    ASSERT_TRUE(editor->SetMarker(1, MakePosition(1, 150)));
+    editor->SetCursorPos(MakePosition(1, 10));
+    Type("x");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(Line(*editor, 1), std::string(255, 'a'));
+    EXPECT_EQ(editor->Block().Begin.Col, 100);
+    EXPECT_EQ(editor->Block().End.Col, 200);
+    TEditorPos marker;
+    ASSERT_TRUE(editor->MarkerPosition(1, marker));
+    EXPECT_EQ(marker.Col, 150);
+}
+
 TEST_F(TypingTest, TypingLeftOfTheBlockShiftsItsEndsInInsertModeOnly)
 {
     SetLines(*editor, {"0123456789"});

@@ -1,0 +1,219 @@
+// How each change of the text moves the places a document keeps (positions.h).
+#include "editor/positions.h"
+
+#include "editor/editor.h"
+
+#include <algorithm>
+
+namespace {
+
+// A column on a line where Delta characters went in (Delta > 0) or out
+// (Delta < 0) at Col: columns right of the change move, columns inside a
+// deleted piece go to its start, never left of MinCol.
+int32_t ShiftedColumn(int32_t Pos, int32_t Col, int32_t Delta, int32_t MinCol)
+{
+    if (Delta >= 0)
+        return Pos > Col ? std::min(Pos + Delta, MaxBlockEndCol) : Pos;
+    if (Pos <= Col)
+        return Pos;
+    return std::max({Pos + Delta, Col, MinCol});
+}
+
+// The text of From from FromCol on went to To, Shift columns further on: the
+// marker and the search matches there go along. The block has rules of its
+// own, and the cursors and jump-back places stay on their lines.
+void MoveMarkersAndMatches(TDocumentState &d, PLine From, int32_t FromCol, PLine To, int32_t Shift,
+                           int32_t MinCol)
+{
+    if (!From || !To || From == To)
+        return;
+    auto moved = [&](int32_t col) { return std::clamp(std::max(col + Shift, MinCol), 1, MaxLineLength); };
+    // A line holds one marker: one that would land on a line with its own
+    // stays where it was (and leaves with its line, as markers do).
+    if (const int m = From->Marker(); m >= 1 && m <= 10 && To->Marker() == 0
+                                      && d.MarkerCols[std::size_t(m)] >= FromCol) {
+        From->Flags &= ~uint32_t(lfMarkerMask);
+        To->Flags = (To->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(m);
+        d.MarkerCols[std::size_t(m)] = moved(d.MarkerCols[std::size_t(m)]);
+    }
+    for (TEditor *view : d.Views) {
+        TICB &match = view->SearchMatch;
+        if (match.Begin.Line == From && match.Begin.Col >= FromCol) {
+            const int32_t length = std::max(match.End.Col - match.Begin.Col, 0);
+            match.Begin = TLineX{To, moved(match.Begin.Col)};
+            match.End = TLineX{To, std::min(match.Begin.Col + length, MaxBlockEndCol)};
+        } else if (match.Begin.Line == From && match.End.Col > FromCol) {
+            // The split went through the match: what is left of it stays.
+            match.End.Col = FromCol;
+        }
+    }
+}
+
+} // namespace
+
+void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol)
+{
+    if (!L || Delta == 0)
+        return;
+    TDocumentState &d = Editing.Doc();
+    auto shifted = [&](int32_t pos) { return ShiftedColumn(pos, Col, Delta, MinCol); };
+    if (const int m = L->Marker(); m >= 1 && m <= 10) {
+        int32_t &col = d.MarkerCols[std::size_t(m)];
+        col = std::clamp(shifted(col), 1, MaxLineLength);
+    }
+    for (TEditor *view : d.Views) {
+        TICB &match = view->SearchMatch;
+        if (match.Begin.Line == L) {
+            match.Begin.Col = std::clamp(shifted(match.Begin.Col), 1, MaxLineLength);
+            match.End.Col = std::clamp(shifted(match.End.Col), match.Begin.Col, MaxBlockEndCol);
+        }
+        if (view == &Editing)
+            continue;
+        if (view->SavedCursorLine == L)
+            view->SavedCol = std::clamp(shifted(view->SavedCol), 1, MaxLineLength);
+        if (view->CursorLine == L && view != d.ActiveView)
+            view->CursorCol = std::clamp(shifted(view->CursorCol), 1, MaxLineLength);
+    }
+
+    if (d.BlockMode != smNonInclusiveBlock)
+        return;
+    const TICBPosition p = Editing.PositionInBlock(L, Col);
+    TICB &block = d.Block;
+    if (p & ipBeforeICBFirst)
+        block.Begin.Col = std::max(block.Begin.Col + Delta, MinCol);
+    if (p & ipBeforeICBLast)
+        block.End.Col = std::max(block.End.Col + Delta, MinCol);
+    Editing.ClampBlockColumns();
+}
+
+void TPositions::LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut)
+{
+    TDocumentState &d = Editing.Doc();
+    MoveMarkersAndMatches(d, L, Col, N, Shift, 1);
+    TICB &block = d.Block;
+    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    if (CarryCut) {
+        if (!stream || (block.Begin.Line != L && block.End.Line != L))
+            return;
+        for (TLineX *end : {&block.Begin, &block.End}) {
+            if (end->Line == L && end->Col >= Col)
+                *end = TLineX{N, end->Col + Shift};
+        }
+        Editing.RepairBlockFlags(L, N);
+        Editing.ClampBlockColumns();
+        return;
+    }
+
+    const TICBPosition p = Editing.PositionInBlock(L, Col);
+    const uint32_t inBlock = L->Flags & lfInBlock;
+    if (stream) {
+        if (p & ipBeforeICBFirst) {
+            N->Flags |= inBlock;
+            L->Flags &= ~lfInBlock;
+            block.Begin.Line = N;
+            block.Begin.Col += Shift;
+        }
+        if (p & ipBeforeICBLast) {
+            N->Flags |= inBlock;
+            block.End.Line = N;
+            block.End.Col += Shift;
+        }
+        if (p & (ipAfterICBFirst | ipWithinICB))
+            N->Flags |= inBlock;
+        if (p & ipAfterICBLast)
+            N->Flags &= ~lfInBlock;
+        Editing.ClampBlockColumns();
+    } else if ((p & (ipBeforeICBFirst | ipAfterICBFirst | ipWithinICB))
+               && !(p & (ipBeforeICBLast | ipAfterICBLast))) {
+        N->Flags |= inBlock;
+    }
+}
+
+void TPositions::LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t MinCol)
+{
+    TDocumentState &d = Editing.Doc();
+    MoveMarkersAndMatches(d, Lower, 1, Upper, Shift, MinCol);
+    // Other views' cursors and jump-back places on Lower go along too, rather
+    // than to whatever line takes Lower's number once it is gone.
+    auto moved = [&](int32_t col) { return std::clamp(std::max(col + Shift, MinCol), 1, MaxLineLength); };
+    for (TEditor *view : d.Views) {
+        if (view == &Editing)
+            continue;
+        if (view->SavedCursorLine == Lower) {
+            view->SavedCursorLine = Upper;
+            view->SavedCol = moved(view->SavedCol);
+            --view->SavedCursorLineNo;
+        }
+        if (view->CursorLine == Lower && view != d.ActiveView) {
+            view->CursorLine = Upper;
+            view->CursorCol = moved(view->CursorCol);
+            --view->CursorLineNo;
+            // Its window keeps its top line; one that began at Lower begins
+            // at Upper once Lower is gone.
+            if (view->TopLine != Lower && view->ScreenRow > 1)
+                --view->ScreenRow;
+        }
+    }
+    const TICBPosition p = Editing.PositionInBlock(Lower, 0);
+    TICB &block = d.Block;
+    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    if (p & (ipBeforeICBFirst | ipAfterICBFirst)) {
+        block.Begin.Line = Upper;
+        if (stream)
+            block.Begin.Col = std::max(block.Begin.Col + Shift, MinCol);
+    }
+    if (p & (ipBeforeICBLast | ipAfterICBLast)) {
+        block.End.Line = Upper;
+        if (stream)
+            block.End.Col = std::max(block.End.Col + Shift, MinCol);
+    }
+    if (Lower->Flags & lfInBlock)
+        Upper->Flags |= lfInBlock;
+    // The join clamps the columns once the joined text is in place.
+}
+
+PLine TPositions::LineLeaving(PLine L)
+{
+    TDocumentState &d = Editing.Doc();
+    TICB &block = d.Block;
+    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    PLine next = L->Next;
+    PLine target = nullptr;
+    const bool beganHere = block.Begin.Line == L;
+    if (beganHere) {
+        block.Begin.Line = target = next;
+        if (stream)
+            block.Begin.Col = 1;
+    }
+    if (block.End.Line == L) {
+        if (next) {
+            block.End.Line = target = next;
+            if (stream)
+                block.End.Col = 1;
+        } else {
+            block.End.Line = target = L->Prev;
+            if (stream)
+                block.End.Col = MaxLineLength;
+        }
+    }
+    if (beganHere && !block.Begin.Line)
+        block.End.Line = target = nullptr;
+    return target;
+}
+
+void TPositions::LinesRemoved()
+{
+    TDocumentState &d = Editing.Doc();
+    // A block end inside the removed lines: the primitives move the ends
+    // first; when one did not, the block is dropped rather than left dangling.
+    TICB &block = d.Block;
+    const bool lost = (block.Begin.Line && (block.Begin.Line->Flags & lfDetached))
+        || (block.End.Line && (block.End.Line->Flags & lfDetached));
+    if (lost) {
+        block.Begin.Line = block.End.Line = nullptr;
+        for (PLine l = d.FirstLine; l; l = l->Next)
+            l->Flags &= ~lfInBlock;
+    }
+    for (TEditor *view : d.Views)
+        view->ForgetDetachedLines();
+}

@@ -1,0 +1,56 @@
+// TPositions: every place a document keeps in its text, and how a change of
+// the text moves them.
+//
+// The places: the cursor of every view but the one that edits (its command
+// puts its own cursor), the block's two ends, the markers, every view's search
+// match and every view's jump-back place. Each names a line record and a
+// column, so a change moves only the places on the lines it touched.
+//
+// Nothing but the document's primitives calls these (editor.h, "Primitives":
+// insert text in a line, delete text from it, split a line, join two lines,
+// insert lines, remove lines; a text inserted as a stream is one of the first
+// or a split), so no command moves a place by hand. Inserting lines moves
+// nothing: every place keeps its line record.
+//
+// The stream block keeps its rules: text that goes in at its begin goes into
+// it, text at its end stays out (the end is exclusive). A column block is a
+// set of columns and keeps them; only its lines follow a split or a join.
+#pragma once
+
+#include "editor/line.h"
+
+#include <cstdint>
+
+class TEditor;
+
+class TPositions {
+public:
+    // Editing: the view whose command changes the text.
+    explicit TPositions(TEditor &Editing) : Editing(Editing) {}
+
+    // Delta characters went into L at Col (Delta > 0), or the characters
+    // from Col on went out (Delta < 0): places right of Col move along,
+    // places in the deleted piece go to its start, none left of MinCol.
+    void TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
+    // The text of L from Col on went to the new line N after it, Shift
+    // columns further on; the cursors and jump-back places of the views keep
+    // their line. A block end at Col itself stays on L (a line break
+    // typed at the block's begin goes into the block); with CarryCut it
+    // goes along, as it does where a cut puts back a deleted line end.
+    void LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut);
+    // Lower is being joined onto the end of Upper, its text Shift columns
+    // further on (never left of MinCol); Lower leaves the text next. Its
+    // places go along, other views' cursors and jump-back places too.
+    void LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t MinCol);
+    // L is about to leave the text: block ends on it go to the start of the
+    // next line, or to the end of the line before when L is the last.
+    // Answers the line an end went to (its block flag wants repair once L
+    // is gone), or null.
+    PLine LineLeaving(PLine L);
+    // Lines left the text (flagged lfDetached): a block with an end among
+    // them is dropped, and every view finds its places again.
+    void LinesRemoved();
+
+private:
+    TEditor &Editing;
+};

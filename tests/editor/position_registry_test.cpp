@@ -1,0 +1,156 @@
+// Every place the document keeps follows each primitive that changes the
+// text: a second view's cursor and its jump-back place, both ends of a stream
+// block, a marker and the second view's search match.
+#include "tests/editor/editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+// Places as line number and column; {0, 0} for a place that went away.
+struct Places {
+    TEditorPos cursor;     // of the second view
+    TEditorPos saved;      // the second view's jump-back place
+    TEditorPos blockBegin;
+    TEditorPos blockEnd;
+    TEditorPos marker;     // marker 1
+    TEditorPos matchBegin; // the second view's search match, on one line
+    int32_t matchEndCol;
+};
+
+bool operator==(const Places &a, const Places &b)
+{
+    return a.cursor == b.cursor && a.saved == b.saved && a.blockBegin == b.blockBegin && a.blockEnd == b.blockEnd
+        && a.marker == b.marker && a.matchBegin == b.matchBegin && a.matchEndCol == b.matchEndCol;
+}
+
+std::ostream &operator<<(std::ostream &out, const TEditorPos &p) { return out << p.Line << "," << p.Col; }
+
+std::ostream &operator<<(std::ostream &out, const Places &p)
+{
+    return out << "cursor " << p.cursor << ", jump-back " << p.saved << ", block " << p.blockBegin << " .. "
+               << p.blockEnd << ", marker " << p.marker << ", match " << p.matchBegin << " .. "
+               << p.matchEndCol;
+}
+
+struct PrimitiveCase {
+    const char *name;
+    TEditorPos editCursor; // of the view that edits
+    std::function<void(TEditor &)> apply;
+    std::vector<std::string> after;
+    Places before;
+    Places expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const PrimitiveCase &c) { return out << c.name; }
+
+const std::vector<std::string> kText = {"alpha beta gamma", "delta epsilon", "zeta eta"};
+
+TEditorPos PlaceOf(const TEditor &e, PLine line, int32_t col)
+{
+    return line ? TEditorPos{e.NumberOfLine(line), col} : TEditorPos{0, 0};
+}
+
+Places PlacesOf(const TEditor &e, const TEditor &other)
+{
+    TEditorPos marker;
+    if (!e.MarkerPosition(1, marker))
+        marker = {0, 0};
+    const TICB &b = e.Block();
+    return Places{PlaceOf(e, other.CursorLine, other.CursorCol),
+                  PlaceOf(e, other.SavedCursorLine, other.SavedCol),
+                  PlaceOf(e, b.Begin.Line, b.Begin.Col),
+                  PlaceOf(e, b.End.Line, b.End.Col),
+                  marker,
+                  PlaceOf(e, other.SearchMatch.Begin.Line, other.SearchMatch.Begin.Col),
+                  other.SearchMatch.Begin.Line ? other.SearchMatch.End.Col : 0};
+}
+
+class PlacesFollowPrimitives : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(PlacesFollowPrimitives, Table)
+{
+    const PrimitiveCase &c = GetParam();
+    auto e = MakeEditor(kText, 10, 40);
+    EditorPtr other = MakeView(*e, 10, 40);
+    const Places &p = c.before;
+    other->CursorLine = e->LineByNumber(p.cursor.Line);
+    other->CursorLineNo = p.cursor.Line;
+    other->CursorCol = p.cursor.Col;
+    other->ScreenRow = p.cursor.Line;
+    other->TopLineFromCursor();
+    other->SavedCursorLine = e->LineByNumber(p.saved.Line);
+    other->SavedCursorLineNo = p.saved.Line;
+    other->SavedCol = p.saved.Col;
+    e->SetBlock(TICB{{e->LineByNumber(p.blockBegin.Line), p.blockBegin.Col},
+                     {e->LineByNumber(p.blockEnd.Line), p.blockEnd.Col}});
+    e->SetBlockFlags();
+    ASSERT_TRUE(e->SetMarker(1, p.marker));
+    PLine matchLine = e->LineByNumber(p.matchBegin.Line);
+    other->SearchMatch = TICB{{matchLine, p.matchBegin.Col}, {matchLine, p.matchEndCol}};
+    e->SetCursorPos(c.editCursor);
+    ASSERT_EQ(PlacesOf(*e, *other), c.before);
+    ASSERT_TRUE(CheckEditorInvariants(*e));
+
+    c.apply(*e);
+
+    EXPECT_EQ(Lines(*e), c.after);
+    EXPECT_EQ(PlacesOf(*e, *other), c.expected);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+// Text that goes in at the block's begin goes into it; at its end it stays
+// out. A split carries what stood behind the cut, but other views' cursors
+// keep their lines; a join carries everything on the lower line. Inserted
+// lines move nothing; a removed line takes its marker and matches with it,
+// its block ends go to the next line, and cursors find the line of its number.
+const PrimitiveCase kPrimitiveCases[] = {
+    {"InsertTextAt", {1, 7}, [](TEditor &e) { e.InsertTextAt(7, "new "); },
+     {"alpha new beta gamma", "delta epsilon", "zeta eta"},
+     {{1, 12}, {1, 3}, {1, 7}, {1, 12}, {1, 14}, {1, 12}, 17},
+     {{1, 16}, {1, 3}, {1, 7}, {1, 16}, {1, 18}, {1, 16}, 21}},
+    {"InsertTextAtTheBlockEnd", {1, 7}, [](TEditor &e) { e.InsertTextAt(7, "new "); },
+     {"alpha new beta gamma", "delta epsilon", "zeta eta"},
+     {{1, 7}, {1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, 11},
+     {{1, 7}, {1, 12}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, 15}},
+    {"DeleteTextAt", {1, 7}, [](TEditor &e) { e.DeleteTextAt(7, 5); },
+     {"alpha gamma", "delta epsilon", "zeta eta"},
+     {{1, 9}, {1, 17}, {1, 3}, {1, 14}, {1, 12}, {1, 12}, 17},
+     {{1, 7}, {1, 12}, {1, 3}, {1, 9}, {1, 7}, {1, 7}, 12}},
+    {"SplitLine", {1, 7},
+     [](TEditor &e) {
+         const std::string tail = e.BeginLineSplit(7);
+         e.CompleteLineSplit(e.CursorLine, 7, tail, 3);
+     },
+     {"alpha", "  beta gamma", "delta epsilon", "zeta eta"},
+     {{1, 12}, {1, 9}, {1, 3}, {1, 14}, {1, 12}, {1, 12}, 17},
+     {{1, 12}, {1, 9}, {1, 3}, {2, 10}, {2, 8}, {2, 8}, 13}},
+    {"JoinLines", {1, 17},
+     [](TEditor &e) {
+         PLine upper = e.CursorLine;
+         PLine lower = upper->Next;
+         const std::string rest = e.LineText(lower);
+         e.BeginLineJoin(upper, lower, 2, 16, 17);
+         e.CompleteLineJoin(lower, 17, rest, false);
+     },
+     {"alpha beta gammadelta epsilon", "zeta eta"},
+     {{2, 7}, {2, 1}, {1, 3}, {2, 7}, {2, 3}, {2, 7}, 14},
+     {{1, 23}, {1, 17}, {1, 3}, {1, 23}, {1, 19}, {1, 23}, 30}},
+    {"InsertLines", {1, 1},
+     [](TEditor &e) { e.InsertLineAt(2, "new"); },
+     {"alpha beta gamma", "new", "delta epsilon", "zeta eta"},
+     {{2, 7}, {3, 2}, {1, 3}, {2, 7}, {2, 3}, {3, 1}, 5},
+     {{3, 7}, {4, 2}, {1, 3}, {3, 7}, {3, 3}, {4, 1}, 5}},
+    {"RemoveLines", {1, 1}, [](TEditor &e) { e.DeleteLineRecord(e.LineByNumber(2)); },
+     {"alpha beta gamma", "zeta eta"},
+     {{2, 7}, {2, 2}, {1, 3}, {2, 7}, {2, 3}, {2, 1}, 5},
+     {{2, 7}, {2, 2}, {1, 3}, {2, 1}, {0, 0}, {0, 0}, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Primitives, PlacesFollowPrimitives, ::testing::ValuesIn(kPrimitiveCases),
+                         [](const ::testing::TestParamInfo<PrimitiveCase> &i) { return std::string(i.param.name); });
+
+} // namespace
