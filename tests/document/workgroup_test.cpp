@@ -51,6 +51,15 @@ protected:
         writeFileBytes(path, "First line\r\nSecond line\r\n");
         setMode(path, 0664);
     }
+    // The lock holder saves a change: the lock is opened for the write only.
+    void saveThroughTheLock(TEditor &holder)
+    {
+        holder.GotoPosition(TEditorPos{1, 1});
+        holder.InsertText("New ", false);
+        ASSERT_TRUE(holder.Save());
+        EXPECT_EQ(readFileBytes(path).substr(0, 14), "New First line");
+        EXPECT_EQ(modeOf(path), 0444u);
+    }
     QTemporaryDir dir;
     QString path;
     ScriptedModalDriver modal;
@@ -84,12 +93,8 @@ TEST_F(Workgroup, SecondEditorWaitsAndTakesOverWhenTheFirstCloses)
     EXPECT_EQ(modeOf(path), 0444u); // B holds the lock now
     EXPECT_EQ(documentText(*b), "First line\r\nSecond line\r\n");
 
-    // B saves under its own name: the lock is opened for the write only.
-    b->GotoPosition(TEditorPos{1, 1});
-    b->InsertText("New ", false);
-    ASSERT_TRUE(b->Save());
-    EXPECT_EQ(readFileBytes(path).substr(0, 14), "New First line");
-    EXPECT_EQ(modeOf(path), 0444u);
+    // B saves under its own name.
+    saveThroughTheLock(*b);
     ASSERT_TRUE(b->CanCloseDocument());
     EXPECT_EQ(modeOf(path), 0664u);
     EXPECT_TRUE(modal.messages.empty());
@@ -108,11 +113,7 @@ TEST_F(Workgroup, LockStaysWhileAnyViewOfTheDocumentIsOpen)
     a.reset();
     EXPECT_EQ(modeOf(path), 0444u);
 
-    b->GotoPosition(TEditorPos{1, 1});
-    b->InsertText("New ", false);
-    ASSERT_TRUE(b->Save());
-    EXPECT_EQ(readFileBytes(path).substr(0, 14), "New First line");
-    EXPECT_EQ(modeOf(path), 0444u);
+    saveThroughTheLock(*b);
     ASSERT_TRUE(b->CanCloseDocument());
     b.reset();
     EXPECT_EQ(modeOf(path), 0664u);
