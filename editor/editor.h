@@ -3,12 +3,13 @@
 // How the pieces fit together
 // ---------------------------
 // A document is shown by one or more views. Each view is a TEditor widget.
-// The first view of a document owns the document state (TDocumentState: the
-// line list, file name, options, block, undo and redo lists, the work line and
-// the list of views); every view reaches it through MasterEditor (Doc() for
-// short) and keeps only its own cursor, window position and colours. What
-// the layers above keep per document hangs on the document too, one struct
-// per layer (document_layers.h: Doc().Layer<TBothDocument>()).
+// The first view of a document owns the document state (TDocumentState,
+// document_state.h, with the editing options: the line list, file name,
+// options, block, undo and redo lists, the work line and the list of views);
+// every view reaches it through MasterEditor (Doc() for short) and keeps only
+// its own cursor, window position and colours. What the layers above keep
+// per document hangs on the document too, one struct per layer
+// (document_layers.h: Doc().Layer<TBothDocument>()).
 //
 // The text is a doubly linked list of TLine records (editor/line.h). Views and
 // the block refer to lines by record pointer and keep the cursor's line number
@@ -50,13 +51,17 @@
 // and action or prefix state, written alike (command_rows.h) and found by
 // FindCommand.
 //
+// The class below reads in sections: document access; cursor and view; the
+// text and the primitives that change it; commands by family; the hooks the
+// layers above override; the file side; painting and the window; internals.
+//
 // The line records, their text storage (line.h, line_text.h, line_storage.cpp)
 // and the case rules need no Qt: they belong to the core library
 // (cmake/MorvelCore.cmake) with the readers, writers and other pure code.
 #pragma once
 
 #include "editor/display_types.h"
-#include "editor/document_layers.h"
+#include "editor/document_state.h"
 #include "editor/key_maps.h"
 #include "editor/line.h"
 #include "editor/positions.h"
@@ -75,7 +80,6 @@
 #include <QColor>
 #include <QTimer>
 #include <array>
-#include <deque>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -87,119 +91,6 @@
 class TEditor;
 class TFindDialog;
 class TReplaceDialog;
-
-// Editing options, one bit each.
-using TEditOpt = uint32_t;
-enum : TEditOpt {
-    eoCreateBackups = 1u << 0,
-    eoAppendBAK = 1u << 1,
-    eoAutoIndent = 1u << 2,
-    eoUnindent = 1u << 3,
-    eoUndoGroups = 1u << 4,
-    eoCursorClimb = 1u << 5,
-    eoPersistentBlocks = 1u << 6,
-    eoOverwriteBlock = 1u << 7,
-    eoAutoSave = 1u << 8,
-    eo2ClickLine = 1u << 9,
-    eoSmartTabs = 1u << 10,
-    eoHomeFirstWord = 1u << 11,
-    eoInvertInsOvrCursor = 1u << 12,
-    eoJumpWordSpace = 1u << 13,
-};
-inline constexpr TEditOpt DefaultEditOptions = 0x45D;
-
-// A value never handed out before in this run.
-uint64_t NextDocumentRevision();
-
-// The state of one document, held once by its owning editor.
-struct TDocumentState {
-    TDocumentState() = default;
-    TDocumentState(const TDocumentState &) = delete;
-    TDocumentState &operator=(const TDocumentState &) = delete;
-    ~TDocumentState();
-
-    int32_t LineCount = 0;
-    PLine FirstLine = nullptr;
-    PLine LastLine = nullptr;
-    QString FileName;
-    bool Modified = false;
-    bool ReadOnly = false;
-    TEditOpt EditOptions = DefaultEditOptions;
-    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
-    bool WordWrapOn = false;
-    int32_t RightMargin = 0;
-    bool AnsiFile = true;
-    bool WorkLineLoaded = true;
-    TSelectMode BlockMode = smNonInclusiveBlock;
-    bool BlockVisible = true;
-    int32_t TabSize = 8;
-    TUndoList UndoList;
-    TUndoList RedoList;
-    int32_t UndoLimit = 128;
-    TEditor *ActiveView = nullptr;
-    std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
-    std::string WorkLine;
-    PLine OpenLine = nullptr; // the record whose text is in WorkLine, if any
-    // A line whose number is known (line_numbers.cpp): lookups by number walk
-    // from here when it is nearer than either end of the list, so that edits
-    // in the middle of a long text do not walk half of it. Attaching and
-    // detaching lines keep the pair right or drop it; null when unknown.
-    mutable PLine NumberedLine = nullptr;
-    mutable int32_t NumberedLineNo = 0;
-    // Lines far from the user whose numbers were walked for once (the block's
-    // ends, noted in every undo record): found again without a walk. Kept
-    // right like the numbered line; dropped when a change cannot be placed
-    // above or below them.
-    struct TFarLine {
-        PLine Line = nullptr;
-        int32_t No = 0;
-    };
-    mutable TFarLine FarLines[2];
-    mutable int NextFarLine = 0;
-    TICB Block;
-    uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
-    bool Untitled = true;
-    // Changes whenever a line is stored, linked in or taken out, and never
-    // takes a value twice in a run: what is remembered by line number is
-    // valid only while it is unchanged (see NextDocumentRevision).
-    uint64_t Revision = NextDocumentRevision();
-    void Touch()
-    {
-        NoteBeforeChange();
-        Revision = NextDocumentRevision();
-    }
-    // Called once, just before the next change of the text (a line stored,
-    // linked in or taken out, a line opened for typing), then unset: a copy
-    // of the text taken in steps finishes first with the text as it was.
-    std::function<void()> BeforeChange;
-    void NoteBeforeChange()
-    {
-        if (BeforeChange)
-            std::exchange(BeforeChange, nullptr)();
-    }
-    // Which lines the changes reached (line_numbers.h): walks from the top
-    // keep what they found above the first changed line and go on from there.
-    // Serials are unique in the run, so one document's serial means nothing
-    // to another's.
-    struct TChangeFloor {
-        uint64_t Serial = 0;
-        int32_t FromLine = 0; // the change reached this line and those below
-    };
-    uint64_t ChangeSerial = NextDocumentRevision() << 32;
-    uint64_t ForgottenSerial = ChangeSerial; // older serials: nothing known
-    std::deque<TChangeFloor> ChangeFloors;  // FromLine rises with the serial
-    int WholeTextChanging = 0;               // see TWholeTextChange
-    mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
-    mutable bool SerialTaken = false;        // a walk kept the latest serial
-    std::vector<TEditor *> Views; // the owning editor first
-    // The fields a layer above keeps per document, made on first use.
-    template <class T>
-    T &Layer()
-    {
-        return Layers.Get<T>();
-    }
-    TDocumentLayers Layers;
-};
 
 // The view that was made a document's active view last; null once destroyed.
 extern QPointer<TEditor> ActiveEditor;
@@ -214,6 +105,9 @@ public:
     ~TEditor() override;
 
     void Init() override;
+
+    // ==== Document access ====================================================
+    // The document this view shows and its state, read through the owning view.
 
     // ---- Document and views ------------------------------------------------
     TEditor *MasterEditor = this;
@@ -260,6 +154,9 @@ public:
     void SetActiveView(TEditor *View);
     std::vector<TEditor *> &ViewList() const { return Doc().Views; }
 
+    // ==== Cursor and view ====================================================
+    // What each view keeps of its own: cursor, window, saved places.
+
     // ---- View state --------------------------------------------------------
     int32_t CursorLineNo = 1;
     int32_t CursorCol = 1;
@@ -281,6 +178,44 @@ public:
     // Window size as the cursor code uses it: never below one row or column.
     int32_t Rows() const { return VisibleRows < 1 ? 1 : VisibleRows; }
     int32_t Cols() const { return VisibleCols < 1 ? 1 : VisibleCols; }
+
+    // ---- Cursor primitives (cursor.cpp); each answers "the window scrolled"
+    bool SetCursorPos(const TEditorPos &Pos);
+    bool MoveDown();
+    bool MoveUp();
+    bool MoveRight();
+    bool MoveLeft();
+    bool MoveLineStart();
+    bool MoveLineEnd();
+    bool MovePageDown();
+    bool MovePageUp();
+    bool ScrollWindowUp();
+    bool ScrollWindowDown();
+    bool MoveWordRight();
+    bool MoveWordLeft();
+    bool IsWordChar(unsigned char Ch) const;
+    bool FirstColumnChanged();
+    TEditorPos CursorPos() const { return TEditorPos{CursorLineNo, CursorCol}; }
+    // Line number of L, cheap when L is near the cursor.
+    int32_t NumberOfLineNearCursor(PLine L) const;
+
+    // ---- Pointer upkeep (view_pointers.cpp) --------------------------------
+    // Every view runs this right after lines were detached (flag lfDetached):
+    // any line pointer it holds into them moves to a live line.
+    virtual void ForgetDetachedLines();
+    // Replaces P when it points at a detached record: the line with the number
+    // Hint (limited to the text), or null when Hint is 0 or below.
+    void RepairLinePointer(PLine &P, int32_t Hint) const;
+    // The window follows the cursor line: TopLine stands ScreenRow - 1 lines
+    // above it, or at line 1 when there are fewer lines above.
+    void TopLineFromCursor();
+    // After the lines around a view changed without detaching its records:
+    // the numbers of its cursor and saved lines are found again.
+    void RenumberViewLines();
+
+    // ==== Text and the primitives that change it =============================
+    // The line list, the open line, the changes that move the places kept in
+    // the text, text buffers, undo and the block; commands change text here.
 
     // ---- Line list (text_store.cpp; numbering in line_numbers.cpp) --------
     PLine LineByNumber(int32_t N) const;
@@ -340,21 +275,6 @@ public:
     int32_t SmartTabColumn(PLine L, int32_t C);
     bool IsWholeWord(PLine L, int32_t &Pos, std::string_view S) const;
 
-    // Update counter: nothing is painted while it is above 0.
-    void BeginUpdate();
-    void EndUpdate();
-
-    // Hooks on lines, filled by the word-wrap and document layers.
-    virtual void InheritLineEnd(PLine Line);
-    virtual void SetHardLineEnd(PLine Line, bool Hard);
-    virtual bool IsParagraphEnd(PLine Line);
-    virtual void SetForcedBreak(PLine Line, bool Forced);
-    virtual bool IsForcedBreak(PLine Line);
-    virtual int32_t CutJoinPrefix(PLine Line, std::string &S);
-    virtual int32_t CutWrapIndent(std::string &S, PLine Line);
-    virtual bool LineInSearch(PLine Line);
-    virtual bool IsLineVisible(PLine Line);
-
     // ---- Work line (work_line.cpp) -----------------------------------------
     virtual void LoadWorkLine();
     virtual void StoreWorkLine();
@@ -395,6 +315,11 @@ public:
     void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
     void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
 
+private:
+    // The places the document keeps (positions.h), moved by the primitives.
+    TPositions Positions() { return TPositions(*this); }
+
+public:
     // ---- Text buffers (text_buffer.cpp) ------------------------------------
     // A text buffer holds lines joined by CR LF and ends with one NUL byte,
     // which the std::string holds too: Length == Buffer.size().
@@ -470,49 +395,6 @@ public:
     // EndPos is where the inserted text ends. No undo record of its own.
     virtual void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos);
 
-    // ---- Cursor primitives (cursor.cpp); each answers "the window scrolled"
-    bool SetCursorPos(const TEditorPos &Pos);
-    bool MoveDown();
-    bool MoveUp();
-    bool MoveRight();
-    bool MoveLeft();
-    bool MoveLineStart();
-    bool MoveLineEnd();
-    bool MovePageDown();
-    bool MovePageUp();
-    bool ScrollWindowUp();
-    bool ScrollWindowDown();
-    bool MoveWordRight();
-    bool MoveWordLeft();
-    bool IsWordChar(unsigned char Ch) const;
-    bool FirstColumnChanged();
-    TEditorPos CursorPos() const { return TEditorPos{CursorLineNo, CursorCol}; }
-    // Line number of L, cheap when L is near the cursor.
-    int32_t NumberOfLineNearCursor(PLine L) const;
-
-    // ---- Status hooks (status_hooks.cpp; the file code fills them) ---------
-    virtual bool IsReadOnly();
-    virtual void SetReadOnly(bool Value);
-    virtual void SetModified(bool Value);
-    virtual void StatusChanged();
-    virtual void AutoSaveTick();
-    // Refused input: a short signal.
-    void BeepTone(int Frequency, int Duration);
-
-    // ---- Pointer upkeep (view_pointers.cpp) --------------------------------
-    // Every view runs this right after lines were detached (flag lfDetached):
-    // any line pointer it holds into them moves to a live line.
-    virtual void ForgetDetachedLines();
-    // Replaces P when it points at a detached record: the line with the number
-    // Hint (limited to the text), or null when Hint is 0 or below.
-    void RepairLinePointer(PLine &P, int32_t Hint) const;
-    // The window follows the cursor line: TopLine stands ScreenRow - 1 lines
-    // above it, or at line 1 when there are fewer lines above.
-    void TopLineFromCursor();
-    // After the lines around a view changed without detaching its records:
-    // the numbers of its cursor and saved lines are found again.
-    void RenumberViewLines();
-
     // ---- Consistency: invariants (invariants.cpp), the places kept in the
     // text (positions.cpp), undo groups (undo_group.cpp)
     // What is wrong with the document and its views (line list and count, the
@@ -528,8 +410,10 @@ public:
     // and whether the outermost one has its first record yet.
     int32_t UndoGroupDepth = 0;
     bool UndoGroupHasRecord = false;
-    // The places the document keeps (positions.h), moved by the primitives.
-    TPositions Positions() { return TPositions(*this); }
+
+    // ==== Commands, by family ================================================
+    // Keys and typed input, line editing and the clipboard, cursor moves and
+    // markers, block commands, search and replace, macros.
 
     // ---- Key maps and typed input
     // Key codes reach the selected key map; typed characters (code page 1252)
@@ -564,208 +448,6 @@ private:
     bool KeyTextConsumed = false; // its key code ran a command: drop its text
 
 public:
-
-    // ---- Display, colours, status hooks, messages
-    // Palette: 0 text, 1 background (the control colour), 2 and 3 block text
-    // and background, 4 and 5 search match, 6 margin line.
-    virtual QColor GetPaletteColor(int Index) const;
-    virtual void SetPaletteColor(int Index, const QColor &Color);
-    void SetPenColor(const QColor &Color) override;
-    QColor GetPenColor() const override;
-    QColor ControlColor = Qt::white;
-
-    // Colours and styles of the columns of a painted line.
-    virtual void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol,
-                               int32_t FirstCol, TAttributeArray &Attrs);
-    virtual void GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs);
-    virtual void ShowControlChars(std::string &Text);
-    // False while the view hides the print controls (codes 1 to 31) of its
-    // rows: they stay in the text and keep their columns, but are neither
-    // painted nor given a cell on the screen.
-    virtual bool PaintsControlCodes() const { return true; }
-    // The window column the caret is drawn in (left of the hidden codes).
-    int32_t PaintedCursorColumn() const;
-    // The text column painted in the window's last cell: further right than
-    // LastVisibleCol() by the codes the row hides.
-    int32_t LastPaintedColumn(PLine Line) const;
-
-    // Repainting after changes.
-    virtual bool NeedsRedrawBelow(PLine Line);
-    virtual void LinesReplaced(PLine First, PLine Last);
-    virtual void RedrawLineInView(PLine Line);
-    virtual void RedrawLineEverywhere(int32_t Row);
-    virtual void RedrawRow(int32_t Row, int32_t FirstCol, int32_t LastCol);
-    virtual void PaintLine(int32_t Row);
-    virtual void RedrawCursorLine();
-    virtual void BeforeCursorLineRedraw();
-    virtual void UpdateCaret();
-    void InvalidateRows(int32_t FromRow, int32_t ToRow);
-    void InvalidateCells(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol);
-    void PaintAll(int32_t FromRow, int32_t ToRow);
-    void PaintRequest(const QRect &Rect) override;
-    void Invalidate();
-    void UserMessage0(TLMessage &Msg) override;
-
-    // Text and geometry.
-    void TextOutUTF8(int X, int Y, std::string_view Text);
-    QString DisplayTextToUTF8(std::string_view Text) const;
-    QString ToDisplayText(std::string_view Text) const;
-    std::string FromDisplayText(const QString &Text) const;
-    QRect TextRangeRect(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol) const;
-    int32_t FirstVisibleCol() const;
-    int32_t LastVisibleCol() const;
-    int32_t TopLineNo() const;
-    PLine LineAtRow(int32_t Row) const;
-    int32_t RowOfLine(PLine Line) const; // 0 when not visible
-    int32_t WindowColumnX(int32_t WindowCol) const;
-    int32_t RowTop(int32_t Row) const;
-
-    // Messages and questions; the view takes the focus back afterwards.
-    virtual void ErrorMessage(const std::string &Text);
-    virtual int AskUser(const std::string &Text, int Kind, int Buttons);
-    virtual int ConfirmReplace();
-    QPoint ReplaceQuestionTopLeft(const QSize &Box) const;
-
-    // Caret, drawn by the view.
-    void DrawCaret();
-    void EraseCaret();
-    QRect CaretCellRect() const;
-
-    double CharCellWidth = 0;  // pixels per character cell
-    int32_t LineHeight = 0;
-    int32_t BorderWidth = 0;
-    bool FontStylesOn = false;
-    bool OemScreenFont = false;
-    bool RedrawPending = false;
-    int32_t MarginLineX = -1;
-    bool CaretShown = false;
-    int32_t CaretRow = 0;
-    int32_t CaretScreenCol = 0;
-    int32_t CaretLineNo = 0;
-    int32_t CaretWidth = 1;
-    int32_t CaretHeight = 3;
-
-private:
-    int32_t TextInset() const;
-    QFont StyledFont(TFontStyles Styles) const;
-    void InitPalette();
-    void DropSearchMatch();
-    void CreateCaret();
-    void ShowCaretAgain();
-    std::array<QColor, 7> Palette{};
-    std::unique_ptr<TCaret> Caret;
-
-public:
-
-    // ---- Views, lifecycle, mouse, scrolling, drag and drop
-    void SetupShow() override;
-    bool CanCloseWindow() override;
-    virtual bool CanCloseDocument();
-    virtual void OpenAdditionalWindow() {}
-
-    // Views of one document; only the active view holds the open work line.
-    void ShareDocumentOf(TEditor *NewView);
-    bool RemoveFromViews();
-    void CloseAllViews();
-    int32_t OtherViewCount() const; // -1 while busy
-    void SaveViewState();
-    void RestoreViewState(TEditor *Source);
-    void ValidateViewPointers();
-    void CopyViewLines(const TEditor *Source);
-    void ActivateView();
-    void MouseDownChanged(bool Down) override;
-    void FocusWindow() override;
-
-    // Focus, caret shape and metrics.
-    void SetFocus() override;
-    void FocusLost() override;
-    void UpdateCaretShape(TCursorShape Shape);
-    virtual void SetInsertMode(bool Value);
-    virtual void ApplyFont(const QFont &Font);
-    virtual void ApplyFontToViews(const QFont &Font);
-    virtual void Resize();
-    void RecalcMetrics();
-    TEditorPos PixelToTextPos(const QPoint &Point) const; // window row (Line) and column
-    QPoint TextPosToPixel(int32_t Row, int32_t Col) const; // lower edge of the cell
-    static QFont DefaultScreenFont();
-
-    // Mouse.
-    virtual bool MouseMarksBlock();
-    void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-
-    // Scroll bars.
-    virtual void UpdateScrollBars();
-    void UpdateAllScrollBars();
-    void SetScrollBarPositions();
-    void ScrollBarMoved(TScrollBar *Sender, TScrollCode Code, int &Pos) override;
-
-    // Drag and drop of the block, and files dropped from outside.
-    bool DoStartDrag();
-    bool DragOver(QObject *Source, int X, int Y);
-    void DragDrop(QObject *Source, int X, int Y);
-    void DoEndDrag(QObject *Target, int X, int Y);
-
-    // Saved cursor and window of a view that is not the active one.
-    PLine SavedCursorLine = nullptr;
-    int32_t SavedCursorLineNo = 0;
-    int32_t SavedCol = 0;
-    int32_t SavedScreenRow = 0;
-    PLine SavedTopLine = nullptr;
-    int32_t SavedTopLineNo = 0;
-
-    bool Busy = false;
-    bool Initialising = false;
-    int32_t FocusState = 0; // 0 no focus, 1 focused, 2 the left button tracks the cursor
-    bool CaretSuspended = false;
-    bool RightButtonDown = false;
-    TShiftState RightButtonShift = 0;
-    bool DraggedOver = false;
-    TShiftState LastMouseShift = 0;
-    QSize LastClientSize{-1, -1};
-    int32_t MarginLeft = 3;
-    int32_t MarginTop = 3;
-    int32_t MarginRight = 3;
-    int32_t MarginBottom = 3;
-    TCursorShape CursorShape = csUnderline;
-    std::string ClippingFile;
-    QString DroppedFileName;
-    QRect DropMark;
-
-protected:
-    // The keyboard's shift state now (a file drop reads it).
-    virtual TShiftState CurrentKeyboardShift() const;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void wheelEvent(QWheelEvent *e) override;
-    // Scrolls LinesPerNotch lines a wheel notch inside one update, up for a
-    // positive Delta; lines owed by small steps are kept until they make one.
-    void ScrollByWheel(int Delta, int LinesPerNotch);
-    void dragEnterEvent(QDragEnterEvent *e) override;
-    void dragMoveEvent(QDragMoveEvent *e) override;
-    void dropEvent(QDropEvent *e) override;
-
-private:
-    void InitView();
-    void TrackMouse(int X, int Y);
-    void AutoScrollStep();
-    void StartBlockDrag();
-    void RemoveClippingFile();
-    TEditorPos DropTextPos(int X, int Y, bool LimitToLine) const;
-    QTimer AutoScrollTimer;
-    bool FocusedByClick = false;
-    bool Dragging = false;
-    bool DragCopies = false;
-    QPoint DragStartPoint;
-    QPoint LastDropPoint;
-    std::string DragText;
-    int WheelRemainder = 0;
-
-public:
-
     // ---- Line editing and clipboard
     // Commands on the cursor line and its neighbours. Each runs in the
     // editing frame: read-only check, edit count, undo record before the
@@ -947,6 +629,32 @@ public:
     virtual void ToggleMacroRecording();
     virtual void PlayMacro();
 
+    // ==== Hooks the layers above override ====================================
+    // Line ends, paragraphs and visibility; status and read-only state.
+
+    // Hooks on lines, filled by the word-wrap and document layers.
+    virtual void InheritLineEnd(PLine Line);
+    virtual void SetHardLineEnd(PLine Line, bool Hard);
+    virtual bool IsParagraphEnd(PLine Line);
+    virtual void SetForcedBreak(PLine Line, bool Forced);
+    virtual bool IsForcedBreak(PLine Line);
+    virtual int32_t CutJoinPrefix(PLine Line, std::string &S);
+    virtual int32_t CutWrapIndent(std::string &S, PLine Line);
+    virtual bool LineInSearch(PLine Line);
+    virtual bool IsLineVisible(PLine Line);
+
+    // ---- Status hooks (status_hooks.cpp; the file code fills them) ---------
+    virtual bool IsReadOnly();
+    virtual void SetReadOnly(bool Value);
+    virtual void SetModified(bool Value);
+    virtual void StatusChanged();
+    virtual void AutoSaveTick();
+    // Refused input: a short signal.
+    void BeepTone(int Frequency, int Duration);
+
+    // ==== File side ==========================================================
+    // Loading, saving, streaming the text out, auto-save.
+
     // ---- File loading and saving (file_load.cpp, file_save.cpp, file_state.cpp)
     // Buffers are text buffers as above: a closing NUL, Length == size().
     virtual bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length);
@@ -1046,7 +754,216 @@ public:
     bool LastFileReadTabs = false;
     QString PendingBackupName; // the backup the save in progress makes
 
+    // ==== Painting and the window ============================================
+    // Update counter, colours, repainting, caret, messages; focus, mouse,
+    // scroll bars, drag and drop.
+
+    // Update counter: nothing is painted while it is above 0.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // ---- Display, colours, status hooks, messages
+    // Palette: 0 text, 1 background (the control colour), 2 and 3 block text
+    // and background, 4 and 5 search match, 6 margin line.
+    virtual QColor GetPaletteColor(int Index) const;
+    virtual void SetPaletteColor(int Index, const QColor &Color);
+    void SetPenColor(const QColor &Color) override;
+    QColor GetPenColor() const override;
+    QColor ControlColor = Qt::white;
+
+    // Colours and styles of the columns of a painted line.
+    virtual void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol,
+                               int32_t FirstCol, TAttributeArray &Attrs);
+    virtual void GetDisplayAttributes(PLine Line, TColorArray &Colors, TAttributeArray &Attrs);
+    virtual void ShowControlChars(std::string &Text);
+    // False while the view hides the print controls (codes 1 to 31) of its
+    // rows: they stay in the text and keep their columns, but are neither
+    // painted nor given a cell on the screen.
+    virtual bool PaintsControlCodes() const { return true; }
+    // The window column the caret is drawn in (left of the hidden codes).
+    int32_t PaintedCursorColumn() const;
+    // The text column painted in the window's last cell: further right than
+    // LastVisibleCol() by the codes the row hides.
+    int32_t LastPaintedColumn(PLine Line) const;
+
+    // Repainting after changes.
+    virtual bool NeedsRedrawBelow(PLine Line);
+    virtual void LinesReplaced(PLine First, PLine Last);
+    virtual void RedrawLineInView(PLine Line);
+    virtual void RedrawLineEverywhere(int32_t Row);
+    virtual void RedrawRow(int32_t Row, int32_t FirstCol, int32_t LastCol);
+    virtual void PaintLine(int32_t Row);
+    virtual void RedrawCursorLine();
+    virtual void BeforeCursorLineRedraw();
+    virtual void UpdateCaret();
+    void InvalidateRows(int32_t FromRow, int32_t ToRow);
+    void InvalidateCells(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol);
+    void PaintAll(int32_t FromRow, int32_t ToRow);
+    void PaintRequest(const QRect &Rect) override;
+    void Invalidate();
+    void UserMessage0(TLMessage &Msg) override;
+
+    // Text and geometry.
+    void TextOutUTF8(int X, int Y, std::string_view Text);
+    QString DisplayTextToUTF8(std::string_view Text) const;
+    QString ToDisplayText(std::string_view Text) const;
+    std::string FromDisplayText(const QString &Text) const;
+    QRect TextRangeRect(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol) const;
+    int32_t FirstVisibleCol() const;
+    int32_t LastVisibleCol() const;
+    int32_t TopLineNo() const;
+    PLine LineAtRow(int32_t Row) const;
+    int32_t RowOfLine(PLine Line) const; // 0 when not visible
+    int32_t WindowColumnX(int32_t WindowCol) const;
+    int32_t RowTop(int32_t Row) const;
+
+    // Messages and questions; the view takes the focus back afterwards.
+    virtual void ErrorMessage(const std::string &Text);
+    virtual int AskUser(const std::string &Text, int Kind, int Buttons);
+    virtual int ConfirmReplace();
+    QPoint ReplaceQuestionTopLeft(const QSize &Box) const;
+
+    // Caret, drawn by the view.
+    void DrawCaret();
+    void EraseCaret();
+    QRect CaretCellRect() const;
+
+    double CharCellWidth = 0;  // pixels per character cell
+    int32_t LineHeight = 0;
+    int32_t BorderWidth = 0;
+    bool FontStylesOn = false;
+    bool OemScreenFont = false;
+    bool RedrawPending = false;
+    int32_t MarginLineX = -1;
+    bool CaretShown = false;
+    int32_t CaretRow = 0;
+    int32_t CaretScreenCol = 0;
+    int32_t CaretLineNo = 0;
+    int32_t CaretWidth = 1;
+    int32_t CaretHeight = 3;
+
 private:
+    int32_t TextInset() const;
+    QFont StyledFont(TFontStyles Styles) const;
+    void InitPalette();
+    void DropSearchMatch();
+    void CreateCaret();
+    void ShowCaretAgain();
+    std::array<QColor, 7> Palette{};
+    std::unique_ptr<TCaret> Caret;
+
+public:
+    // ---- Views, lifecycle, mouse, scrolling, drag and drop
+    void SetupShow() override;
+    bool CanCloseWindow() override;
+    virtual bool CanCloseDocument();
+    virtual void OpenAdditionalWindow() {}
+
+    // Views of one document; only the active view holds the open work line.
+    void ShareDocumentOf(TEditor *NewView);
+    bool RemoveFromViews();
+    void CloseAllViews();
+    int32_t OtherViewCount() const; // -1 while busy
+    void SaveViewState();
+    void RestoreViewState(TEditor *Source);
+    void ValidateViewPointers();
+    void CopyViewLines(const TEditor *Source);
+    void ActivateView();
+    void MouseDownChanged(bool Down) override;
+    void FocusWindow() override;
+
+    // Focus, caret shape and metrics.
+    void SetFocus() override;
+    void FocusLost() override;
+    void UpdateCaretShape(TCursorShape Shape);
+    virtual void SetInsertMode(bool Value);
+    virtual void ApplyFont(const QFont &Font);
+    virtual void ApplyFontToViews(const QFont &Font);
+    virtual void Resize();
+    void RecalcMetrics();
+    TEditorPos PixelToTextPos(const QPoint &Point) const; // window row (Line) and column
+    QPoint TextPosToPixel(int32_t Row, int32_t Col) const; // lower edge of the cell
+    static QFont DefaultScreenFont();
+
+    // Mouse.
+    virtual bool MouseMarksBlock();
+    void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    // Scroll bars.
+    virtual void UpdateScrollBars();
+    void UpdateAllScrollBars();
+    void SetScrollBarPositions();
+    void ScrollBarMoved(TScrollBar *Sender, TScrollCode Code, int &Pos) override;
+
+    // Drag and drop of the block, and files dropped from outside.
+    bool DoStartDrag();
+    bool DragOver(QObject *Source, int X, int Y);
+    void DragDrop(QObject *Source, int X, int Y);
+    void DoEndDrag(QObject *Target, int X, int Y);
+
+    // Saved cursor and window of a view that is not the active one.
+    PLine SavedCursorLine = nullptr;
+    int32_t SavedCursorLineNo = 0;
+    int32_t SavedCol = 0;
+    int32_t SavedScreenRow = 0;
+    PLine SavedTopLine = nullptr;
+    int32_t SavedTopLineNo = 0;
+
+    bool Busy = false;
+    bool Initialising = false;
+    int32_t FocusState = 0; // 0 no focus, 1 focused, 2 the left button tracks the cursor
+    bool CaretSuspended = false;
+    bool RightButtonDown = false;
+    TShiftState RightButtonShift = 0;
+    bool DraggedOver = false;
+    TShiftState LastMouseShift = 0;
+    QSize LastClientSize{-1, -1};
+    int32_t MarginLeft = 3;
+    int32_t MarginTop = 3;
+    int32_t MarginRight = 3;
+    int32_t MarginBottom = 3;
+    TCursorShape CursorShape = csUnderline;
+    std::string ClippingFile;
+    QString DroppedFileName;
+    QRect DropMark;
+
+protected:
+    // The keyboard's shift state now (a file drop reads it).
+    virtual TShiftState CurrentKeyboardShift() const;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    // Scrolls LinesPerNotch lines a wheel notch inside one update, up for a
+    // positive Delta; lines owed by small steps are kept until they make one.
+    void ScrollByWheel(int Delta, int LinesPerNotch);
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+
+private:
+    void InitView();
+    void TrackMouse(int X, int Y);
+    void AutoScrollStep();
+    void StartBlockDrag();
+    void RemoveClippingFile();
+    TEditorPos DropTextPos(int X, int Y, bool LimitToLine) const;
+    QTimer AutoScrollTimer;
+    bool FocusedByClick = false;
+    bool Dragging = false;
+    bool DragCopies = false;
+    QPoint DragStartPoint;
+    QPoint LastDropPoint;
+    std::string DragText;
+    int WheelRemainder = 0;
+
+private:
+    // ==== Internals ==========================================================
+    // Block, search, undo and document steps the commands above share.
+
     // Block and search internals (block_*.cpp, case_cmds.cpp, search*.cpp, replace.cpp).
     struct TSearchStart {
         PLine Line;
