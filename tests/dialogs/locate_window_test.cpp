@@ -1,6 +1,7 @@
 // The locate window: the words it hands over, its messages, and the colour
 // of its field by the editor's answers.
 #include "dialogs/locate_window.h"
+#include "document/both_editor.h"
 #include "tests/support/recording_sink.h"
 
 #include <QApplication>
