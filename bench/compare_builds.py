@@ -6,7 +6,7 @@ load falls on both alike. Prints each benchmark's time in both builds and the
 ratio AFTER/BEFORE (min and median of the rounds); exits 1 when a benchmark
 fails in either build (each checks what it made).
 
-  bench/compare_builds.py build-before build-after [--rounds 5] [--limit 1.05]
+  bench/compare_builds.py build-before build-after [--rounds 21] [--limit 1.05]
 
 With --limit, a median ratio above it ends the run with exit status 2."""
 import argparse
@@ -45,7 +45,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("before")
     parser.add_argument("after")
-    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=21)
     parser.add_argument("--limit", type=float, default=None)
     args = parser.parse_args()
 
