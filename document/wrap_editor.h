@@ -16,6 +16,7 @@
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
 // wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_rewrap_in_place.cpp,
+// wrap_rewrap_places.cpp, wrap_relayout.h (the lines as a stream for TRelayoutPlaces),
 // wrap_margins.cpp, wrap_keys.cpp, wrap_editing.cpp (the editing commands
 // that know about line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
 // What the layer keeps per document is TWrapDocument (wrap_document.h).
@@ -24,8 +25,10 @@
 #include "document/wrap_document.h"
 #include "editor/editor.h"
 #include "editor/prefix_walk.h"
+#include "editor/relayout.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -229,20 +232,17 @@ private:
     std::vector<const TLine *> *LongLinesBroken = nullptr;
     // Fills again, from its first line, each paragraph that holds one of Lines.
     void FormatParagraphsOf(const std::vector<const TLine *> &Lines);
-    // What a rewrap keeps (cursor, block, markers) as places in the text
-    // stream that GetBlockText gives out, which rewrapping leaves as it is:
-    // the number of line ends (CR LF) before the place and the character
-    // after the last of them. Also the state it puts back afterwards.
-    struct TStreamPlace {
-        bool Set = false;
-        int32_t LineEnds = 0;
-        int64_t Offset = 0;
-    };
+    // How lines read as one character stream when they are laid out again
+    // and the places on them are carried across (wrap_relayout.h): a
+    // paragraph filled again, the whole text rewrapped.
+    class TParagraphStream;
+    class TRewrapStream;
+    // What a rewrap keeps: the places in the text (every view's cursor,
+    // match and jump-back place, the block ends, the markers), counted in the
+    // text stream that GetBlockText gives out, which rewrapping leaves as it
+    // is; and the state it puts back afterwards.
     struct TRewrapPlaces {
-        TStreamPlace Cursor;
-        TStreamPlace BlockBegin;
-        TStreamPlace BlockEnd;
-        std::array<TStreamPlace, 10> Markers;
+        std::optional<TRelayoutPlaces> Places;
         TSelectMode BlockMode = smNonInclusiveBlock;
         bool BlockVisible = true;
         bool Modified = false;
@@ -251,9 +251,7 @@ private:
     // Whether the stream has a CR LF after Line (its line is complete there).
     bool EndsStreamLine(PLine Line);
     TRewrapPlaces RememberRewrapPlaces();
-    // The text position of a place in the rewrapped text (line number, column).
-    TEditorPos PositionOfStreamPlace(const TStreamPlace &Place);
-    void RestoreRewrapPlaces(const TRewrapPlaces &Places);
+    void RestoreRewrapPlaces(TRewrapPlaces &Places);
     // What both ways of rewrapping do first: the places are remembered, any
     // block goes as a stream, the lines of the last block move are forgotten,
     // the update starts and the text is writable until the rewrap puts

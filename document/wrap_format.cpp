@@ -1,6 +1,7 @@
 // Paragraph reformatting: after an edit the lines of a paragraph are filled
 // again up to the right margin, as one undo step that keeps the modified flag.
 #include "document/wrap_editor.h"
+#include "document/wrap_relayout.h"
 #include "editor/undo_group.h"
 
 #include <algorithm>
@@ -153,23 +154,18 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     // Blanks at the end of a soft-ended line stay: they are text the user
     // typed (two after a full stop), and the line-end blank is one of them.
 
-    // Block ends inside the paragraph are kept as offsets into it.
-    PLine paragraphLast = nullptr;
-    auto inParagraph = [&](PLine x) {
-        if (!paragraphLast)
-            paragraphLast = ParagraphEnd(P);
-        for (PLine l = P; l; l = l->Next) {
-            if (l == x)
-                return true;
-            if (l == paragraphLast)
-                break;
-        }
-        return false;
-    };
-    const bool keepBegin = block.Begin.Line && inParagraph(block.Begin.Line);
-    const bool keepEnd = block.End.Line && inParagraph(block.End.Line);
-    const int32_t beginOffset = keepBegin ? OffsetInParagraphOf(block.Begin.Line, block.Begin.Col) : 0;
-    const int32_t endOffset = keepEnd ? OffsetInParagraphOf(block.End.Line, block.End.Col) : 0;
+    // The places in the paragraph (other views' cursors, every view's match
+    // and jump-back place, block ends, markers) are counted in its text from
+    // its first line on, or from L where the lines before stay as they are,
+    // and put back on their characters afterwards. The cursor of this view
+    // follows the typing: it keeps its line unless that line joins the one
+    // above or is cut before the cursor.
+    PLine first = P ? P : L;
+    int32_t firstNo = LineNo;
+    for (PLine l = L; l != first; l = l->Prev)
+        --firstNo;
+    TParagraphStream stream(*this);
+    TRelayoutPlaces places(*this, stream, first, ParagraphEnd(first), false);
 
     UpdateRightMargin(L);
     UpdateScrollLayout();
@@ -337,35 +333,17 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     if (!IsParagraphEnd(LastLine()))
         SetHardLineEnd(LastLine(), true);
 
-    if (keepBegin || keepEnd) {
-        TICB b = GetBlock();
-        if (keepBegin)
-            b.Begin = PositionFromOffsetOf(P, beginOffset);
-        if (keepEnd)
-            b.End = PositionFromOffsetOf(P, endOffset);
-        // An offset inside a line's leading blanks does not grow with the
-        // column, so in a paragraph of blanks the two ends can come back
-        // crossed: the block then closes at its begin.
-        if (keepBegin && keepEnd) {
-            bool endFirst = false;
-            for (PLine l = P; l && l != b.Begin.Line; l = l->Next) {
-                if (l == b.End.Line) {
-                    endFirst = true;
-                    break;
-                }
-            }
-            if (endFirst || (b.Begin.Line == b.End.Line && b.Begin.Col > b.End.Col))
-                b.End = b.Begin;
-        }
-        // The ends come back inside the paragraph; a join may have pushed
-        // one onto the line after it. Only those lines change flags.
-        const TICB moved = GetBlock();
-        PLine last = ParagraphEnd(P);
-        if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
-            last = last->Next;
-        SetBlock(b);
+    // The ends come back inside the paragraph; a join may have pushed one
+    // onto the line after it. Only those lines change flags.
+    PLine last = ParagraphEnd(first);
+    const TICB moved = GetBlock();
+    PLine flagsLast = last;
+    if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
+        flagsLast = last->Next;
+    places.Restore(stream, first, last, firstNo);
+    if (places.HasBlockEnd()) {
         ClampBlockColumns();
-        RepairBlockFlags(P, last);
+        RepairBlockFlags(first, flagsLast);
     }
 
     if (updating)

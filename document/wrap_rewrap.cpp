@@ -72,7 +72,7 @@ void TWrapEditor::RebuildAll()
     int32_t length = 0;
     if (!GetAllText(buffer, length) || length < 1)
         return;
-    const TRewrapPlaces places = BeginRewrap();
+    TRewrapPlaces places = BeginRewrap();
     d.BlockVisible = true;
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};

@@ -82,10 +82,7 @@ bool TWrapEditor::RewrapInPlace()
         return false;
     const TWholeTextChange wholeText(d);
 
-    const TRewrapPlaces places = BeginRewrap();
-    // A search match would stand on other text afterwards.
-    for (TEditor *view : ViewList())
-        view->SearchMatch = TICB{};
+    TRewrapPlaces places = BeginRewrap();
     DropOldLineState();
     // The stream insertion's set-up without text: the margins as an insertion
     // at the document's start takes them, and the layers drop what they keep

@@ -1,0 +1,91 @@
+// TRelayoutPlaces: lines laid out again with their characters in order (a
+// paragraph filled again after an edit, the whole text wrapped at a new
+// margin), and every place the document keeps in them carried across.
+//
+// The places: every view's cursor, search match and jump-back place, the
+// block's two ends and the markers (as TPositions moves them for the other
+// primitives, positions.h). Before the lines change, each place on them is
+// counted in the lines' character stream: the number of stream line ends
+// before it and the character after the last of them. Afterwards the same
+// count is looked up in the new lines, so a place stays on its character
+// however the lines broke, and whichever line records went or came.
+//
+// How a line reads as part of the stream is the layer's business (a wrap
+// indent is layout, not text; a soft line end may stand for a blank): it says
+// so through TRelayoutStream, so this file knows nothing of paragraphs.
+#pragma once
+
+#include "editor/line.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TEditor;
+
+class TRelayoutStream {
+public:
+    // Leading columns of Line that are layout, not text (a wrap indent).
+    virtual int32_t LayoutColumns(PLine Line) = 0;
+    // Whether the stream has a line end after Line.
+    virtual bool EndsStreamLine(PLine Line) = 0;
+    // What the stream holds between Line and the line after it, as the lines
+    // stand before the relayout: by default a CR LF where a stream line ends
+    // and nothing elsewhere (the lines' texts run on).
+    virtual void AppendBetween(PLine Line, std::string &Out);
+    // Whether a CR LF inside a line's text ends a stream line too (the
+    // relayout makes it a line end).
+    virtual bool TextLineEnds() { return false; }
+
+protected:
+    ~TRelayoutStream() = default;
+};
+
+class TRelayoutPlaces {
+public:
+    // Counts every place on the lines First..Last (the range holds whole
+    // stream lines). The cursors of the other views are places; the cursor
+    // of the editing view is one only with CarryEditingCursor (a command
+    // that lays lines out as the user types puts its cursor itself), and it
+    // then jumps to its character (SetCursorPos).
+    TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
+                    bool CarryEditingCursor);
+
+    // The lines were laid out again; the range is now First..Last, First
+    // being line number FirstNo. Every counted place is put back on its
+    // character. The block's flags are the caller's.
+    // Stream reads the new lines as the constructor's read the old ones.
+    void Restore(TRelayoutStream &Stream, PLine First, PLine Last, int32_t FirstNo);
+
+    bool HasBlockEnd() const { return BlockEnds > 0; }
+
+private:
+    // A place counted in the stream: line ends before it, and the character
+    // after the last of them (from 1; past a line's text it runs on).
+    struct TCount {
+        int32_t LineEnds = 0;
+        int64_t Offset = 0;
+    };
+    enum class TKind { EditingCursor, Cursor, JumpBack, MatchBegin, MatchLast, BlockBegin, BlockEnd, Marker };
+    struct TPlace {
+        TKind Kind;
+        TEditor *View; // the view it belongs to (cursor, jump-back place, match)
+        int Marker;    // 1..10 for a marker
+        TCount At;
+        // Where it came out: the line, its number and the column.
+        PLine Line = nullptr;
+        int32_t LineNo = 0;
+        int32_t Col = 0;
+    };
+
+    void Find(TRelayoutStream &Stream, TPlace &Place, PLine First, int32_t FirstNo);
+
+    TEditor &Editing;
+    std::vector<TPlace> Places;
+    int BlockEnds = 0;
+    // Restore's walk: the line it stands on and what lies before it.
+    PLine WalkLine = nullptr;
+    int32_t WalkLineNo = 0;
+    int32_t WalkEnds = 0;
+    int64_t WalkBase = 0;
+};
