@@ -1,0 +1,135 @@
+// Lines laid out again (a paragraph filled again, the whole text rewrapped at
+// a new margin) keep every place the document holds on its character: a
+// second view's cursor and jump-back place, both views' jump-back places, a
+// marker, the second view's search match and the block's ends.
+#include "tests/document/wrap_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct RelayoutCase {
+    const char *name;
+    int32_t margin;
+    std::vector<Row> before;
+    TEditorPos place; // where every place stands before: on the word `word`
+    const char *word;
+    std::function<void(FixedMarginEditor &)> apply;
+    std::vector<Row> after;
+    TEditorPos placeAfter;
+};
+
+std::ostream &operator<<(std::ostream &out, const RelayoutCase &c) { return out << c.name; }
+
+// A place as "line,column", readable in a failure.
+std::string Shown(const TEditorPos &p)
+{
+    return p.Line > 0 ? std::to_string(p.Line) + "," + std::to_string(p.Col) : "none";
+}
+
+std::string At(const TEditor &e, PLine line, int32_t col)
+{
+    return line ? Shown(TEditorPos{e.NumberOfLine(line), col}) : "none";
+}
+
+std::string WordAt(TEditor &e, const TEditorPos &p, size_t length)
+{
+    if (p.Line < 1 || p.Line > e.LineCount())
+        return "(no place)";
+    const std::string text(e.LineText(e.LineByNumber(p.Line)));
+    return p.Col >= 1 && size_t(p.Col) <= text.size() ? text.substr(size_t(p.Col - 1), length) : "(past the text)";
+}
+
+class PlacesFollowRelayout : public ::testing::TestWithParam<RelayoutCase> {};
+
+TEST_P(PlacesFollowRelayout, Table)
+{
+    const RelayoutCase &c = GetParam();
+    auto e = makeWrapEditor(c.margin);
+    std::unique_ptr<FixedMarginEditor> other(makeComponent<FixedMarginEditor>());
+    other->FixedMargin = c.margin;
+    other->JoinDocumentOf(e.get());
+    e->SetActiveView(e.get());
+    setRows(*e, c.before);
+    const TEditorPos p = c.place;
+    const size_t length = std::string(c.word).size();
+    ASSERT_EQ(WordAt(*e, p, length), c.word);
+
+    PLine line = e->LineByNumber(p.Line);
+    other->CursorLine = other->TopLine = line;
+    other->CursorLineNo = p.Line;
+    other->CursorCol = p.Col;
+    other->ScreenRow = 1;
+    other->TopLineFromCursor();
+    for (TEditor *view : {static_cast<TEditor *>(e.get()), static_cast<TEditor *>(other.get())}) {
+        view->SavedCursorLine = line;
+        view->SavedCursorLineNo = p.Line;
+        view->SavedCol = p.Col;
+    }
+    ASSERT_TRUE(e->SetMarker(1, p));
+    other->SearchMatch = TICB{{line, p.Col}, {line, p.Col + int32_t(length)}};
+    e->SetBlock(TICB{{line, p.Col}, {line, p.Col + int32_t(length)}});
+    e->SetBlockFlags();
+    e->SetCursorPos(TEditorPos{1, 1});
+    ASSERT_TRUE(CheckEditorInvariants(*e));
+
+    c.apply(*e);
+
+    EXPECT_EQ(rows(*e), c.after);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    const TEditorPos want = c.placeAfter;
+    EXPECT_EQ(At(*e, other->CursorLine, other->CursorCol), Shown(want)) << "the second view's cursor";
+    EXPECT_EQ(other->CursorLineNo, want.Line);
+    EXPECT_EQ(At(*e, other->SavedCursorLine, other->SavedCol), Shown(want)) << "the second view's jump-back place";
+    EXPECT_EQ(other->SavedCursorLineNo, want.Line);
+    EXPECT_EQ(At(*e, e->SavedCursorLine, e->SavedCol), Shown(want)) << "the editing view's jump-back place";
+    TEditorPos marker{0, 0};
+    e->MarkerPosition(1, marker);
+    EXPECT_EQ(Shown(marker), Shown(want)) << "the marker";
+    const std::string wantEnd = Shown(TEditorPos{want.Line, want.Col + int32_t(length)});
+    EXPECT_EQ(At(*e, other->SearchMatch.Begin.Line, other->SearchMatch.Begin.Col), Shown(want)) << "the match";
+    EXPECT_EQ(At(*e, other->SearchMatch.End.Line, other->SearchMatch.End.Col), wantEnd) << "the match's end";
+    const TICB &block = e->Block();
+    EXPECT_EQ(At(*e, block.Begin.Line, block.Begin.Col), Shown(want)) << "the block's begin";
+    EXPECT_EQ(At(*e, block.End.Line, block.End.Col), wantEnd) << "the block's end";
+    EXPECT_EQ(WordAt(*e, want, length), c.word);
+
+    // Undo gives back the lines; the places stay places of the text.
+    e->Undo();
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+void Reformat(FixedMarginEditor &e) { e.FormatParagraph(1); }
+
+std::function<void(FixedMarginEditor &)> RewrapAt(int32_t margin)
+{
+    return [margin](FixedMarginEditor &e) {
+        e.FixedMargin = margin;
+        e.RewrapAll();
+    };
+}
+
+// Filling a paragraph again joins lines, moves words up and cuts long lines;
+// a rewrap does all of that to every paragraph. The places go with their
+// word, wherever its line went.
+const RelayoutCase kRelayoutCases[] = {
+    {"ReformatJoinsTheLineAway", 20, {Soft("alpha "), Hard("beta gamma")}, {2, 6}, "gamma", Reformat,
+     {Hard("alpha beta gamma")}, {1, 12}},
+    {"ReformatMovesWordsUp", 20, {Soft("alpha beta "), Hard("gamma delta epsilon")}, {2, 7}, "delta", Reformat,
+     {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 1}},
+    {"ReformatCutsTheLine", 20, {Hard("alpha beta gamma delta epsilon")}, {1, 24}, "epsilon", Reformat,
+     {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}},
+    {"RewrapNarrower", 40, {Hard("alpha beta gamma delta epsilon")}, {1, 24}, "epsilon", RewrapAt(20),
+     {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}},
+    {"RewrapWider", 20, {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}, "epsilon", RewrapAt(40),
+     {Hard("alpha beta gamma delta epsilon")}, {1, 24}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRelayoutCases),
+                         [](const ::testing::TestParamInfo<RelayoutCase> &i) { return std::string(i.param.name); });
+
+} // namespace
