@@ -2,8 +2,22 @@
 // at a word, as typing would break it, so the command completes and no
 // character is lost. The paragraph is filled again by the command's reformat.
 #include "document/wrap_editor.h"
+#include "editor/relayout.h"
 
 #include <algorithm>
+
+namespace {
+
+// The long text is one run of characters over the lines it is broken into:
+// no indent, nothing between them, the run ends with the last of them.
+class TLongLineStream final : public TRelayoutStream {
+public:
+    PLine Last = nullptr;
+    int32_t LayoutColumns(PLine) override { return 0; }
+    bool EndsStreamLine(PLine Line) override { return Line == Last; }
+};
+
+} // namespace
 
 int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
 {
@@ -12,6 +26,10 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
     const uint32_t ends = LineEndFlagsOf(L);
     const int32_t lineNo = NumberOfLineNearCursor(L);
     const size_t margin = size_t(UnwrappedMode ? 250 : std::clamp(WrapMargin, 1, 250));
+    // The places on L stand in S already (TPositions::TextChanged with the
+    // long text's columns); the break carries them onto the new lines.
+    TLongLineStream stream;
+    TRelayoutPlaces places(*this, stream, L, L, false);
     int32_t added = 0;
     PLine current = L;
     while (S.size() > size_t(MaxLineLength)) {
@@ -32,8 +50,12 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
     }
     StoreLineThroughWorkLine(current, std::move(S));
     SetLineEndFlags(current, ends);
+    stream.Last = current;
+    places.Restore(stream, L, current, lineNo);
+    if (places.HasBlockEnd())
+        ClampBlockColumns();
     // The new lines lie in the block exactly when the line they came from
-    // continues it; the callers move the block ends themselves.
+    // continues it, or when an end came onto them.
     if (added > 0)
         RepairBlockFlags(L, current);
     if (LongLinesBroken)

@@ -10,10 +10,10 @@ namespace {
 // A column on a line where Delta characters went in (Delta > 0) or out
 // (Delta < 0) at Col: columns right of the change move, columns inside a
 // deleted piece go to its start, never left of MinCol.
-int32_t ShiftedColumn(int32_t Pos, int32_t Col, int32_t Delta, int32_t MinCol)
+int32_t ShiftedColumn(int32_t Pos, int32_t Col, int32_t Delta, int32_t MinCol, int32_t LastCol)
 {
     if (Delta >= 0)
-        return Pos > Col ? std::min(Pos + Delta, MaxBlockEndCol) : Pos;
+        return Pos > Col ? std::min(Pos + Delta, LastCol + 1) : Pos;
     if (Pos <= Col)
         return Pos;
     return std::max({Pos + Delta, Col, MinCol});
@@ -51,28 +51,28 @@ void MoveMarkersAndMatches(TDocumentState &d, PLine From, int32_t FromCol, PLine
 
 } // namespace
 
-void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol)
+void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol, int32_t LastCol)
 {
     if (!L || Delta == 0)
         return;
     TDocumentState &d = Editing.Doc();
-    auto shifted = [&](int32_t pos) { return ShiftedColumn(pos, Col, Delta, MinCol); };
+    auto shifted = [&](int32_t pos) { return ShiftedColumn(pos, Col, Delta, MinCol, LastCol); };
     if (const int m = L->Marker(); m >= 1 && m <= 10) {
         int32_t &col = d.MarkerCols[std::size_t(m)];
-        col = std::clamp(shifted(col), 1, MaxLineLength);
+        col = std::clamp(shifted(col), 1, LastCol);
     }
     for (TEditor *view : d.Views) {
         TICB &match = view->SearchMatch;
         if (match.Begin.Line == L) {
-            match.Begin.Col = std::clamp(shifted(match.Begin.Col), 1, MaxLineLength);
-            match.End.Col = std::clamp(shifted(match.End.Col), match.Begin.Col, MaxBlockEndCol);
+            match.Begin.Col = std::clamp(shifted(match.Begin.Col), 1, LastCol);
+            match.End.Col = std::clamp(shifted(match.End.Col), match.Begin.Col, LastCol + 1);
         }
         if (view == &Editing)
             continue;
         if (view->SavedCursorLine == L)
-            view->SavedCol = std::clamp(shifted(view->SavedCol), 1, MaxLineLength);
+            view->SavedCol = std::clamp(shifted(view->SavedCol), 1, LastCol);
         if (view->CursorLine == L && view != d.ActiveView)
-            view->CursorCol = std::clamp(shifted(view->CursorCol), 1, MaxLineLength);
+            view->CursorCol = std::clamp(shifted(view->CursorCol), 1, LastCol);
     }
 
     if (d.BlockMode != smNonInclusiveBlock)
@@ -83,7 +83,8 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
         block.Begin.Col = std::max(block.Begin.Col + Delta, MinCol);
     if (p & ipBeforeICBLast)
         block.End.Col = std::max(block.End.Col + Delta, MinCol);
-    Editing.ClampBlockColumns();
+    if (LastCol <= MaxLineLength)
+        Editing.ClampBlockColumns();
 }
 
 void TPositions::LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut)

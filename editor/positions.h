@@ -31,7 +31,10 @@ public:
     // Delta characters went into L at Col (Delta > 0), or the characters
     // from Col on went out (Delta < 0): places right of Col move along,
     // places in the deleted piece go to its start, none left of MinCol.
-    void TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol);
+    // Places go no further right than LastCol: a line is about to be broken
+    // at words (StoreLongLine) when it holds more than a line may, and its
+    // places are then carried onto the lines it is broken into.
+    void TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol, int32_t LastCol = MaxLineLength);
     // The text of L from Col on went to the new line N after it, Shift
     // columns further on; the cursors and jump-back places of the views keep
     // their line. A block end at Col itself stays on L (a line break

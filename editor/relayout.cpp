@@ -61,7 +61,6 @@ TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLin
                                  bool CarryEditingCursor)
     : Editing(Editing)
 {
-    Editing.FlushWorkLine();
     TDocumentState &d = Editing.Doc();
 
     // The places that may lie in the range, each with its line and column.
@@ -175,7 +174,6 @@ void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, 
 {
     if (!First)
         return;
-    Editing.FlushWorkLine();
     TDocumentState &d = Editing.Doc();
     std::stable_sort(Places.begin(), Places.end(), [](const TPlace &a, const TPlace &b) {
         return a.At.LineEnds != b.At.LineEnds ? a.At.LineEnds < b.At.LineEnds : a.At.Offset < b.At.Offset;

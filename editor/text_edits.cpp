@@ -28,7 +28,15 @@ void TEditor::DeleteTextAt(int32_t Col, int32_t Count)
 void TEditor::StoreInsertedText(std::string S, int32_t Col, int32_t Count)
 {
     PLine L = CursorLine;
-    if (int32_t(S.size()) > MaxLineLength) {
+    const int32_t length = int32_t(S.size());
+    if (length > MaxLineLength && BreaksLongLines()) {
+        // The places move along the long text first; the break carries them
+        // onto the lines it makes.
+        Positions().TextChanged(L, Col, Count, 1, length);
+        StoreLongLine(L, std::move(S));
+        return;
+    }
+    if (length > MaxLineLength) {
         StoreLongLine(L, std::move(S));
     } else {
         EnsureWorkLineLoaded();
@@ -43,13 +51,22 @@ int32_t TEditor::ReplaceInLine(PLine L, int32_t Col, int32_t Count, std::string_
     text.replace(std::size_t(Col - 1), std::size_t(Count), S);
     // The places behind the replaced text move with that text: a longer text
     // goes in behind the old one's last character but one, a shorter one
-    // leaves out the old one's tail.
+    // leaves out the old one's tail. They move once the line holds its new
+    // text, so that an end at the line's end is kept to the new length; a
+    // text past a line's limit is broken into lines after they moved along
+    // it, and the break carries them onto its lines.
     const int32_t length = int32_t(S.size());
+    const int32_t newLength = int32_t(text.size());
+    const int32_t lastCol = BreaksLongLines() ? std::max(newLength, MaxLineLength) : MaxLineLength;
+    const bool fits = newLength <= MaxLineLength;
+    int32_t added = fits ? StoreLongLine(L, std::move(text)) : 0;
     if (length > Count)
-        Positions().TextChanged(L, Col + Count - 1, length - Count, Col);
+        Positions().TextChanged(L, Col + Count - 1, length - Count, Col, lastCol);
     else if (length < Count)
-        Positions().TextChanged(L, Col + length, length - Count, Col);
-    return StoreLongLine(L, std::move(text));
+        Positions().TextChanged(L, Col + length, length - Count, Col, lastCol);
+    if (!fits)
+        added = StoreLongLine(L, std::move(text));
+    return added;
 }
 
 std::string TEditor::BeginLineSplit(int32_t Col)

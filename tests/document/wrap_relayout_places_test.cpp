@@ -3,6 +3,7 @@
 // second view's cursor and jump-back place, both views' jump-back places, a
 // marker, the second view's search match and the block's ends.
 #include "tests/document/wrap_fixture.h"
+#include "tests/support/scripted_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ struct RelayoutCase {
     std::function<void(FixedMarginEditor &)> apply;
     std::vector<Row> after;
     TEditorPos placeAfter;
+    // Whether the editing view's own jump-back place is one of the places:
+    // an edit by that view's command (a replacement) leaves it to the command.
+    bool editingJumpBack = true;
 };
 
 std::ostream &operator<<(std::ostream &out, const RelayoutCase &c) { return out << c.name; }
@@ -86,7 +90,9 @@ TEST_P(PlacesFollowRelayout, Table)
     EXPECT_EQ(other->CursorLineNo, want.Line);
     EXPECT_EQ(At(*e, other->SavedCursorLine, other->SavedCol), Shown(want)) << "the second view's jump-back place";
     EXPECT_EQ(other->SavedCursorLineNo, want.Line);
-    EXPECT_EQ(At(*e, e->SavedCursorLine, e->SavedCol), Shown(want)) << "the editing view's jump-back place";
+    if (c.editingJumpBack) {
+        EXPECT_EQ(At(*e, e->SavedCursorLine, e->SavedCol), Shown(want)) << "the editing view's jump-back place";
+    }
     TEditorPos marker{0, 0};
     e->MarkerPosition(1, marker);
     EXPECT_EQ(Shown(marker), Shown(want)) << "the marker";
@@ -113,6 +119,22 @@ std::function<void(FixedMarginEditor &)> RewrapAt(int32_t margin)
     };
 }
 
+void ReplaceXByXyz(FixedMarginEditor &e)
+{
+    ScriptedModalDriver modal;
+    e.Replace("x", "xyz", fdForward, foEntireScope, fsGlobal, 0, false, true);
+}
+
+std::string Repeated(const std::string &piece, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+const std::string kWords = Repeated("abcdefgh ", 25); // 225 characters
+
 // Filling a paragraph again joins lines, moves words up and cuts long lines;
 // a rewrap does all of that to every paragraph. The places go with their
 // word, wherever its line went.
@@ -127,6 +149,10 @@ const RelayoutCase kRelayoutCases[] = {
      {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}},
     {"RewrapWider", 20, {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}, "epsilon", RewrapAt(40),
      {Hard("alpha beta gamma delta epsilon")}, {1, 24}},
+    // A replacement that takes the line past 255 characters breaks it at a
+    // word: the places behind it go onto the line they are broken onto.
+    {"ReplaceBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
+     ReplaceXByXyz, {Soft(Repeated("xyz ", 10) + kWords.substr(0, 207)), Hard("abcdefgh abcdefgh omega")}, {2, 19}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRelayoutCases),

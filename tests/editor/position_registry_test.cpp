@@ -128,6 +128,12 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha", "  beta gamma", "delta epsilon", "zeta eta"},
      {{1, 12}, {1, 9}, {1, 3}, {1, 14}, {1, 12}, {1, 12}, 17},
      {{1, 12}, {1, 9}, {1, 3}, {2, 10}, {2, 8}, {2, 8}, 13}},
+    // A longer replacement: the block's end at the line's end stays at the
+    // end of the longer line.
+    {"ReplaceInLineLonger", {1, 1}, [](TEditor &e) { e.ReplaceInLine(e.FirstLine(), 7, 4, "BETA-X"); },
+     {"alpha BETA-X gamma", "delta epsilon", "zeta eta"},
+     {{1, 12}, {1, 12}, {1, 12}, {1, 17}, {1, 12}, {1, 12}, 17},
+     {{1, 14}, {1, 14}, {1, 14}, {1, 19}, {1, 14}, {1, 14}, 19}},
     {"JoinLines", {1, 17},
      [](TEditor &e) {
          PLine upper = e.CursorLine;
