@@ -186,7 +186,9 @@ void TEditor::MoveStreamBlock()
             newCursorNo = cNo - count;
     }
     // A seam line that grows too long is broken into lines where the
-    // layers above allow it (refused above otherwise).
+    // layers above allow it (refused above otherwise); the block's ends,
+    // counted in the seam's whole text, go onto the lines it is broken into.
+    b = after;
     int32_t added = 0;
     if (kind == CursorElsewhere)
         added += StoreLongLine(C, std::move(newC));
@@ -194,7 +196,6 @@ void TEditor::MoveStreamBlock()
     if (Bl != El)
         added += StoreLongLine(El, std::move(newEl));
 
-    b = after;
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);
@@ -207,7 +208,7 @@ void TEditor::MoveStreamBlock()
     ClearRedoList();
     CursorLine = C;
     CursorLineNo = added > 0 ? NumberOfLine(C) : newCursorNo;
-    const int32_t beginNo = after.Begin.Line == C ? CursorLineNo : NumberOfLineNearCursor(b.Begin.Line);
+    const int32_t beginNo = b.Begin.Line == C ? CursorLineNo : NumberOfLineNearCursor(b.Begin.Line);
     SetCursorPos(TEditorPos{beginNo, b.Begin.Col});
     SetUndoTag(ugNoGroup);
     UpdateAllScrollBars();

@@ -159,3 +159,31 @@ INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRe
                          [](const ::testing::TestParamInfo<RelayoutCase> &i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+// A block moved to the end of a nearly full line makes that line pass 255
+// characters; it is broken at a word, and the block stays on the text moved.
+TEST(PlacesFollowRelayout, ABlockMovedOntoALongLineStaysOnItsText)
+{
+    auto e = makeWrapEditor(250);
+    const std::string full = Repeated("abcdefgh ", 28); // 252 characters
+    setRows(*e, {Hard(full), Hard("omega psi")});
+    e->SetBlock(TICB{{e->LineByNumber(2), 1}, {e->LineByNumber(2), 6}});
+    e->SetBlockFlags();
+    e->SetCursorPos(TEditorPos{1, 253});
+    e->MoveBlock();
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    std::string text;
+    int32_t length = 0;
+    ASSERT_TRUE(e->GetBlockText(text, length));
+    EXPECT_EQ(text, std::string("omega\0", 6));
+    const TICB &block = e->Block();
+    EXPECT_EQ(At(*e, block.Begin.Line, block.Begin.Col), At(*e, e->CursorLine, e->CursorCol))
+        << "the cursor goes to the block's begin";
+    e->Undo();
+    EXPECT_EQ(rows(*e), (std::vector<Row>{Hard(full), Hard("omega psi")}));
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+} // namespace
