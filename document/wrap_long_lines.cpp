@@ -1,6 +1,8 @@
 // A command whose result passes 255 characters in a line: the line is broken
 // at a word, as typing would break it, so the command completes and no
 // character is lost. The paragraph is filled again by the command's reformat.
+// The places on the line (moved along the long text by the primitive that
+// made it) go onto the lines it is broken into.
 #include "document/wrap_editor.h"
 #include "editor/relayout.h"
 

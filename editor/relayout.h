@@ -1,6 +1,7 @@
 // TRelayoutPlaces: lines laid out again with their characters in order (a
 // paragraph filled again after an edit, the whole text wrapped at a new
-// margin), and every place the document keeps in them carried across.
+// margin, a line broken at words past 255 characters), and every place the
+// document keeps in them carried across.
 //
 // The places: every view's cursor, search match and jump-back place, the
 // block's two ends and the markers (as TPositions moves them for the other
@@ -44,19 +45,21 @@ protected:
 class TRelayoutPlaces {
 public:
     // Counts every place on the lines First..Last (the range holds whole
-    // stream lines). The cursors of the other views are places; the cursor
-    // of the editing view is one only with CarryEditingCursor (a command
-    // that lays lines out as the user types puts its cursor itself), and it
-    // then jumps to its character (SetCursorPos).
+    // stream lines). The cursors of the other views are places (but the
+    // active view's, as for TPositions); the cursor of the editing view is
+    // one only with CarryEditingCursor (a command that lays lines out as the
+    // user types puts its cursor itself), and it then jumps to its
+    // character (SetCursorPos).
     TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
                     bool CarryEditingCursor);
 
     // The lines were laid out again; the range is now First..Last, First
-    // being line number FirstNo. Every counted place is put back on its
-    // character. The block's flags are the caller's.
-    // Stream reads the new lines as the constructor's read the old ones.
+    // being line number FirstNo, and Stream reads them as the constructor's
+    // read the old ones. Every counted place is put back on its character;
+    // the block's columns and flags are the caller's to repair.
     void Restore(TRelayoutStream &Stream, PLine First, PLine Last, int32_t FirstNo);
 
+    // Whether a block end was among the places.
     bool HasBlockEnd() const { return BlockEnds > 0; }
 
 private:
