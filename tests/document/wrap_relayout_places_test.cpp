@@ -149,10 +149,15 @@ const RelayoutCase kRelayoutCases[] = {
      {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}},
     {"RewrapWider", 20, {Soft("alpha beta gamma "), Hard("delta epsilon")}, {2, 7}, "epsilon", RewrapAt(40),
      {Hard("alpha beta gamma delta epsilon")}, {1, 24}},
-    // A replacement that takes the line past 255 characters breaks it at a
-    // word: the places behind it go onto the line they are broken onto.
+    // A replacement or a tab that takes the line past 255 characters breaks
+    // it at a word: the places behind it go onto the line they are broken
+    // onto.
     {"ReplaceBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
      ReplaceXByXyz, {Soft(Repeated("xyz ", 10) + kWords.substr(0, 207)), Hard("abcdefgh abcdefgh omega")}, {2, 19}, false},
+    {"TabBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
+     [](FixedMarginEditor &e) { e.TabKey(); },
+     {Soft(std::string(8, ' ') + Repeated("x ", 10) + kWords.substr(0, 216)), Hard("abcdefgh omega")}, {2, 10},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRelayoutCases),
