@@ -11,7 +11,8 @@
 // The layers above decide the margin (UpdateRightMargin), the indent
 // character (IndentChar) and when reformatting happens; this class wraps text
 // as it comes in (InsertStreamText), reformats a paragraph (FormatParagraph)
-// and rewraps everything (RewrapAll).
+// and rewraps everything (RewrapAll). Where a line wraps is decided in one
+// place, TStreamWrapper (stream_wrapper.h), for the insertion and the rewrap.
 //
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
