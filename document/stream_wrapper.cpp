@@ -17,20 +17,29 @@ constexpr size_t UnwrappedWidth = 250;
 
 // How many of the N characters at P come before the first A, B or C: the
 // run that can go into the line at once. One pass for all three, sixteen
-// characters a step, since a large file is nearly all such runs.
+// characters a step, since a large file is nearly all such runs; the last
+// step overlaps the one before instead of going on byte by byte (what it
+// sees again held none of the three).
 size_t plainRun(const char *P, size_t N, char A, char B, char C)
 {
-    size_t i = 0;
 #ifdef __SSE2__
-    const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
-    for (; i + 16 <= N; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + i));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)), _mm_cmpeq_epi8(x, c));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return i + size_t(__builtin_ctz(unsigned(mask)));
+    if (N >= 16) {
+        const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
+        auto hits = [&](size_t at) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + at));
+            return unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)), _mm_cmpeq_epi8(x, c))));
+        };
+        for (size_t i = 0; i + 16 <= N; i += 16)
+            if (const unsigned mask = hits(i))
+                return i + size_t(__builtin_ctz(mask));
+        if (N % 16 != 0)
+            if (const unsigned mask = hits(N - 16))
+                return N - 16 + size_t(__builtin_ctz(mask));
+        return N;
     }
 #endif
-    for (; i < N; ++i)
+    for (size_t i = 0; i < N; ++i)
         if (P[i] == A || P[i] == B || P[i] == C)
             return i;
     return N;
