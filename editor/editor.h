@@ -98,7 +98,7 @@ extern QPointer<TEditor> ActiveEditor;
 // What the last search of a view was.
 enum TFindAction : int { faNothing = 0, faFind = 1, faReplace = 2, faIncSearch = 3 };
 
-class TEditor : public tEditorControl {
+class TEditor : public tEditorControl, public TDocumentWatcher {
     Q_OBJECT
 public:
     explicit TEditor(QWidget *owner = nullptr);
@@ -153,6 +153,14 @@ public:
     // Makes View the one that edits; its cursor line number is found again.
     void SetActiveView(TEditor *View);
     std::vector<TEditor *> &ViewList() const { return Doc().Views; }
+    // Tells the document's other views what happened (document_watcher.h);
+    // none while this one is busy.
+    template <class... P, class... A>
+    void TellOtherViews(void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        if (!Busy)
+            Doc().TellViewsBut(this, Hook, Args...);
+    }
 
     // ==== Cursor and view ====================================================
     // What each view keeps of its own: cursor, window, saved places.
@@ -202,7 +210,7 @@ public:
     // ---- Pointer upkeep (view_pointers.cpp) --------------------------------
     // Every view runs this right after lines were detached (flag lfDetached):
     // any line pointer it holds into them moves to a live line.
-    virtual void ForgetDetachedLines();
+    void ForgetDetachedLines() override;
     // Replaces P when it points at a detached record: the line with the number
     // Hint (limited to the text), or null when Hint is 0 or below.
     void RepairLinePointer(PLine &P, int32_t Hint) const;
@@ -630,7 +638,19 @@ public:
     virtual void PlayMacro();
 
     // ==== Hooks the layers above override ====================================
-    // Line ends, paragraphs and visibility; status and read-only state.
+    // What the document tells its views; line ends, paragraphs and
+    // visibility; status and read-only state.
+
+    // What the document tells every view (document_watcher.h; here what any
+    // view does, in watcher_hooks.cpp).
+    void RowsChanged(int32_t FromRow, int32_t ToRow) override;
+    void LineChanged(PLine Line) override;
+    void ExtentChanged() override;
+    void TextReloaded() override;
+    void SettingChanged(TDocumentSetting What) override;
+    void FontChosen(const QFont &Font) override;
+    void FontEntryChosen(int32_t Entry) override;
+    void OtherWindowResized(const QWidget &Window) override;
 
     // Hooks on lines, filled by the word-wrap and document layers.
     virtual void InheritLineEnd(PLine Line);

@@ -91,15 +91,9 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileColors();
 
     // Settings every view of the document shares.
-    for (TEditor *view : ViewList()) {
-        auto *wrap = dynamic_cast<TWrapEditor *>(view);
-        if (!wrap)
-            continue;
-        wrap->UnwrappedMode = unwrapped;
-        wrap->IndentCharacter = markerLine ? '~' : 176;
-        wrap->SetWrapMode(p.WrapMode());
-        wrap->CursorBoundToText = p.CursorFollowsText();
-    }
+    Doc().Layer<TWrapDocument>().ViewWrap = {unwrapped, static_cast<unsigned char>(markerLine ? '~' : 176),
+                                             p.WrapMode(), p.CursorFollowsText()};
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::WrapProfile);
     SetUndoLimit(p.UndoLimit());
     WordstarDoc().TooltipsOn = p.Tooltips();
     ApplyProfileTimerFields(p);
@@ -291,19 +285,9 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
                                             const std::string &SpecialChars)
 {
-    for (TEditor *view : ViewList()) {
-        auto *both = dynamic_cast<TBothEditor *>(view);
-        if (!both)
-            continue;
-        both->MarkerLineMode = MarkerLine;
-        both->ColouringOn = P.SyntaxHighlighting();
-        both->HighlightSetA = P.HighlightSetA();
-        both->HighlightSetB = P.HighlightSetB();
-        both->PrinterControlChars = PrinterChars;
-        both->SpecialChars = SpecialChars;
-        both->StartState = DocumentStartState(char(P.KeywordChar()));
-        both->ResetDotStateCache();
-    }
+    BothDoc().ViewDotLayout = {MarkerLine,     P.SyntaxHighlighting(), P.HighlightSetA(), P.HighlightSetB(),
+                               PrinterChars,   SpecialChars,           DocumentStartState(char(P.KeywordChar()))};
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::DotLayout);
 }
 
 void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)

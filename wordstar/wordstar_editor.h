@@ -247,6 +247,10 @@ public:
     void UpdateMenuState() override;
     // The check marks of every view of the document.
     void UpdateMenuChecks() override;
+    void CheckMenuItems(); // this view's
+    // The document tells every view (editor/document_watcher.h): each checks
+    // its menu items, or builds its menus again.
+    void SettingChanged(TDocumentSetting What) override;
     void SetBlockMode(TSelectMode Mode) override;
     void AddFontMenuItem(int32_t N, int Menu) override;
     void ToggleMenuBar();      // ^OM
