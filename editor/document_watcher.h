@@ -19,13 +19,15 @@ class QWidget;
 // A setting that every view of a document shows alike. The value is the
 // document's (or the program's); each view brings its own state in step.
 enum class TDocumentSetting {
-    ReadOnly,    // the background colour
-    Translation, // hints for the word under the mouse
-    WrapProfile, // how the profile wraps, indents and binds the cursor
-    DotLayout,   // how the profile colours dot commands and printer controls
-    MenuChecks,  // menu items that show a switch
-    Menus,       // the menus themselves (language, menu bar, popup)
-    LayoutWidth, // a window's width changed: the owner lays the text out again
+    ReadOnly,         // the background colour
+    Translation,      // hints for the word under the mouse
+    WrapProfile,      // how the profile wraps, indents and binds the cursor
+    DotLayout,        // how the profile colours dot commands and printer controls
+    MenuChecks,       // menu items that show a switch
+    Menus,            // the menus themselves (language, menu bar, popup)
+    Profiles,         // the profiles: each view takes its own again
+    ProfilesAndMenus, // the same, and the menus that show them are built anew
+    LayoutWidth,      // a window's width changed: the owner lays the text out again
 };
 
 class TDocumentWatcher {
@@ -41,6 +43,7 @@ public:
     // The whole text was read or laid out anew: places a view kept in the
     // old text mean nothing.
     virtual void TextReloaded() = 0;
+    // A setting every view shows alike changed.
     virtual void SettingChanged(TDocumentSetting What) = 0;
     // The views of the document take one screen font: a font, or an entry
     // of the font list (and the menus that show it).
@@ -48,6 +51,9 @@ public:
     virtual void FontEntryChosen(int32_t Entry) = 0;
     // Another view's window was resized to the width Window has now.
     virtual void OtherWindowResized(const QWidget &Window) = 0;
+    // The view that owned the document closed: the first of the others
+    // owns it now.
+    virtual void OwnerChanged() = 0;
 
 protected:
     ~TDocumentWatcher() = default;

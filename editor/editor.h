@@ -25,6 +25,11 @@
 // asks every view to drop references to them (ForgetDetachedLines). So no view
 // ever holds a pointer to a line that is gone, whichever view made the change.
 //
+// Every view watches its document (document_watcher.h): the document tells
+// its views what happened (rows to repaint, lines gone, a reload, a setting
+// all views show alike) through hooks that TEditor answers and the layers
+// above override (watcher_hooks.cpp), never by asking a view for its class.
+//
 // The places kept in the text (every view's cursor, search match and jump-back
 // place, the block ends, the markers) are moved by the document's primitives
 // alone: text into or out of a line, a split, a join, lines linked in or taken
@@ -42,7 +47,8 @@
 // view_pointers.cpp, text_edits.cpp (the primitives), positions.cpp (what they
 // move), invariants.cpp (the consistency check after every key),
 // and the hooks that the display, view and file code fill (redraw.cpp,
-// display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
+// display_attributes.cpp, status_hooks.cpp, line_hooks.cpp, and
+// watcher_hooks.cpp for what the document tells its views).
 //
 // Keys: a key press is one command code; command_codes.h names the codes as
 // the keys they are (Ctrl('S'), CtrlK('S') for ^K S). The three maps
@@ -651,6 +657,7 @@ public:
     void FontChosen(const QFont &Font) override;
     void FontEntryChosen(int32_t Entry) override;
     void OtherWindowResized(const QWidget &Window) override;
+    void OwnerChanged() override;
 
     // Hooks on lines, filled by the word-wrap and document layers.
     virtual void InheritLineEnd(PLine Line);

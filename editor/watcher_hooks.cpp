@@ -30,3 +30,5 @@ void TEditor::FontChosen(const QFont &Font)
 void TEditor::FontEntryChosen(int32_t) {}
 
 void TEditor::OtherWindowResized(const QWidget &) {}
+
+void TEditor::OwnerChanged() {}

@@ -237,6 +237,8 @@ void TWordstarEditor::SettingChanged(TDocumentSetting What)
         CheckMenuItems();
     else if (What == TDocumentSetting::Menus && MenusBuilt)
         RebuildMenus();
+    else if (What == TDocumentSetting::Profiles || What == TDocumentSetting::ProfilesAndMenus)
+        TakeProfileAgain(What);
 }
 
 void TWordstarEditor::FontApplied(int Index)

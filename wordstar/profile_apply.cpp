@@ -16,10 +16,15 @@
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
-    if (MasterEditor == this)
-        return const_cast<TWordstarEditor *>(this);
-    auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
-    return master ? master : const_cast<TWordstarEditor *>(this);
+    TWordstarEditor *owner = WordstarDoc().Owner;
+    return owner ? owner : const_cast<TWordstarEditor *>(this);
+}
+
+void TWordstarEditor::OwnerChanged()
+{
+    TBothEditor::OwnerChanged();
+    if (OwnsDocument())
+        WordstarDoc().Owner = this;
 }
 
 uint8_t TWordstarEditor::ProfileIndex() const

@@ -90,3 +90,29 @@ TEST_F(WordstarTest, ChangesOfOneViewReachTheOtherViewsOwnState)
     setApplicationMainForm(nullptr);
     delete form;
 }
+
+TEST_F(WordstarTest, WhenTheOwningWindowClosesTheNextViewIsWhereFilesOpen)
+{
+    MarkEnglish();
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *owner = MakeEditor(form);
+    owner->LoadSettings();
+    owner->ApplyProfile("a.txt", false, true);
+    auto *secondForm = new tEditorForm(form);
+    auto *thirdForm = new tEditorForm(form);
+    TestWordstarEditor *second = MakeEditor(secondForm);
+    TestWordstarEditor *third = MakeEditor(thirdForm);
+    owner->ShareDocumentOf(second);
+    owner->ShareDocumentOf(third);
+    for (TestWordstarEditor *view : {owner, second, third})
+        EXPECT_EQ(view->Master(), owner);
+    delete owner;
+    ASSERT_TRUE(second->OwnsDocument());
+    EXPECT_EQ(second->Master(), second);
+    EXPECT_EQ(third->Master(), second);
+    delete thirdForm;
+    delete secondForm;
+    setApplicationMainForm(nullptr);
+    delete form;
+}
