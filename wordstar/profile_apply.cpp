@@ -96,8 +96,12 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileColors();
 
     // Settings every view of the document shares.
-    Doc().Layer<TWrapDocument>().ViewWrap = {unwrapped, static_cast<unsigned char>(markerLine ? '~' : 176),
-                                             p.WrapMode(), p.CursorFollowsText()};
+    Doc().Layer<TWrapDocument>().ViewWrap = {
+        .Unwrapped = unwrapped,
+        .IndentCharacter = static_cast<unsigned char>(markerLine ? '~' : 176),
+        .WrapMode = p.WrapMode(),
+        .CursorBoundToText = p.CursorFollowsText(),
+    };
     Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::WrapProfile);
     SetUndoLimit(p.UndoLimit());
     WordstarDoc().TooltipsOn = p.Tooltips();
@@ -290,8 +294,15 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
                                             const std::string &SpecialChars)
 {
-    BothDoc().ViewDotLayout = {MarkerLine,     P.SyntaxHighlighting(), P.HighlightSetA(), P.HighlightSetB(),
-                               PrinterChars,   SpecialChars,           DocumentStartState(char(P.KeywordChar()))};
+    BothDoc().ViewDotLayout = {
+        .MarkerLineMode = MarkerLine,
+        .ColouringOn = P.SyntaxHighlighting(),
+        .HighlightSetA = P.HighlightSetA(),
+        .HighlightSetB = P.HighlightSetB(),
+        .PrinterControlChars = PrinterChars,
+        .SpecialChars = SpecialChars,
+        .StartState = DocumentStartState(char(P.KeywordChar())),
+    };
     Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::DotLayout);
 }
 
