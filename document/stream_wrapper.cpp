@@ -1,16 +1,49 @@
-// The rules are those of TWrapEditor::InsertStreamText: a text inserted at the
-// start of an empty document and the same text passed through here give the
-// same lines with the same ends (the rewrap tests hold the two side by side).
+// A text inserted at the start of an empty document and the same text fed to
+// a wrapper with no head and no tail give the same lines with the same ends:
+// the rewrap in place relies on it (the rewrap tests hold the two side by
+// side).
 #include "document/stream_wrapper.h"
 
 #include "editor/line.h"
 
 #include <algorithm>
-#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr size_t UnwrappedWidth = 250;
+
+// How many of the N characters at P come before the first A, B or C: the
+// run that can go into the line at once. One pass for all three, sixteen
+// characters a step, since a large file is nearly all such runs; the last
+// step overlaps the one before instead of going on byte by byte (what it
+// sees again held none of the three).
+size_t plainRun(const char *P, size_t N, char A, char B, char C)
+{
+#ifdef __SSE2__
+    if (N >= 16) {
+        const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
+        auto hits = [&](size_t at) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(P + at));
+            return unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)), _mm_cmpeq_epi8(x, c))));
+        };
+        for (size_t i = 0; i + 16 <= N; i += 16)
+            if (const unsigned mask = hits(i))
+                return i + size_t(__builtin_ctz(mask));
+        if (N % 16 != 0)
+            if (const unsigned mask = hits(N - 16))
+                return N - 16 + size_t(__builtin_ctz(mask));
+        return N;
+    }
+#endif
+    for (size_t i = 0; i < N; ++i)
+        if (P[i] == A || P[i] == B || P[i] == C)
+            return i;
+    return N;
+}
 
 } // namespace
 
@@ -20,8 +53,11 @@ TStreamWrapper::TStreamWrapper(TClient &Client, const TSettings &Settings)
     , Unwrapped(Settings.Unwrapped)
     , ExpandTabs(Settings.ExpandTabs)
     , Indent(Settings.ExpandTabs ? 0 : Settings.Indent)
+    , Head(Settings.Head)
 {
     Pending.reserve(size_t(MaxLineLength) + 16);
+    TextBegin.Open = true;
+    TextBegin.Offset = Head.size();
 }
 
 void TStreamWrapper::Feed(std::string_view Text)
@@ -34,6 +70,7 @@ void TStreamWrapper::Feed(std::string_view Text)
         if (Text[0] == '\n') {
             EndLine();
             k = 1;
+            Client.ReadUpTo(Text.data() + 1);
         } else {
             Character('\r');
         }
@@ -44,15 +81,8 @@ void TStreamWrapper::Feed(std::string_view Text)
         // passes the margin take the steps one by one.
         const size_t wrapAt = Unwrapped ? UnwrappedWidth : size_t(Margin > 0 ? Margin : 1);
         if (Pending.size() < wrapAt) {
-            size_t run = std::min(wrapAt - Pending.size(), Text.size() - k);
-            auto stopAt = [&](char special) {
-                if (const void *hit = std::memchr(Text.data() + k, special, run))
-                    run = size_t(static_cast<const char *>(hit) - (Text.data() + k));
-            };
-            stopAt('\r');
-            stopAt('\t');
-            if (!ExpandTabs)
-                stopAt(char(Indent));
+            const size_t run = plainRun(Text.data() + k, std::min(wrapAt - Pending.size(), Text.size() - k), '\r',
+                                        '\t', ExpandTabs ? '\r' : char(Indent));
             if (run > 0) {
                 Pending.append(Text.substr(k, run));
                 Previous = static_cast<unsigned char>(Text[k + run - 1]);
@@ -69,6 +99,7 @@ void TStreamWrapper::Feed(std::string_view Text)
             if (Text[k + 1] == '\n') {
                 EndLine();
                 ++k;
+                Client.ReadUpTo(Text.data() + k + 1);
                 continue;
             }
         }
@@ -76,12 +107,15 @@ void TStreamWrapper::Feed(std::string_view Text)
     }
 }
 
-void TStreamWrapper::Finish(uint32_t Ends)
+void TStreamWrapper::Finish(uint32_t Ends, std::string_view Tail)
 {
     if (CarriageReturnWaits) {
         CarriageReturnWaits = false;
         Character('\r');
     }
+    TextEnd.Open = true;
+    TextEnd.Offset = Head.size() + Pending.size();
+    Pending.append(Tail);
     Emit(Pending, Ends);
     Pending.clear();
 }
@@ -121,16 +155,16 @@ void TStreamWrapper::Character(unsigned char C)
     if (!Unwrapped && Pending.size() > margin) {
         const size_t blank = Pending.rfind(' ');
         if (blank != std::string::npos) {
-            std::string rest = Pending.substr(blank + 1);
+            Rest.assign(Pending, blank + 1);
             Pending.resize(blank + 1);
             Emit(Pending, lfSoftEnd);
             Pending.assign(IndentWidth, char(Indent));
-            Pending += rest;
+            Pending += Rest;
         } else {
-            std::string rest = Pending.substr(margin);
+            Rest.assign(Pending, margin);
             Pending.resize(margin);
             Emit(Pending, lfSoftEnd | lfForcedBreak);
-            Pending = rest;
+            Pending.assign(Rest);
         }
         First = false;
     } else if (Unwrapped && Pending.size() > UnwrappedWidth) {
@@ -143,6 +177,13 @@ void TStreamWrapper::Character(unsigned char C)
 
 void TStreamWrapper::Emit(std::string_view Text, uint32_t Ends)
 {
+    // The head was measured against no margin: the line it joins may come
+    // out longer than a line can be, and is cut like any other.
+    if (!Head.empty()) {
+        Composed.assign(Head).append(Text);
+        Head.clear();
+        Text = Composed;
+    }
     while (Text.size() > size_t(MaxLineLength)) {
         size_t cut = Unwrapped ? UnwrappedWidth + 1 : size_t(MaxLineLength);
         bool forced = true;
@@ -156,7 +197,23 @@ void TStreamWrapper::Emit(std::string_view Text, uint32_t Ends)
             CutLong = true;
         }
         Client.TakeLine(Text.substr(0, cut), lfSoftEnd | (forced ? uint32_t(lfForcedBreak) : 0u));
+        Place(TextBegin, true, cut, false);
+        Place(TextEnd, false, cut, false);
         Text.remove_prefix(cut);
     }
     Client.TakeLine(Text, Ends & (lfSoftEnd | lfForcedBreak));
+    Place(TextBegin, true, Text.size(), true);
+    Place(TextEnd, false, Text.size(), true);
+}
+
+void TStreamWrapper::Place(TEdge &Edge, bool Begin, size_t Cut, bool Last)
+{
+    if (!Edge.Open)
+        return;
+    if (Last || Edge.Offset < Cut) {
+        Edge.Open = false;
+        Client.EdgeAt(Begin, int32_t(Edge.Offset) + 1);
+    } else {
+        Edge.Offset -= Cut;
+    }
 }

@@ -1,14 +1,21 @@
-// Cutting a stream of text (lines joined by CR LF) into wrapped lines, byte
-// for byte as the stream insertion of the word-wrap editor wraps inserted
-// text: at the last blank before the right margin (the blank stays at the end
-// of the line, and the rest takes the line's indent), hard at the margin where
-// there is no blank, every 251 characters in unwrapped mode, and never into a
-// line longer than 255 characters.
+// The word-wrap algorithm, the one copy of it: cutting a stream of text
+// (lines joined by CR LF) into wrapped lines. A line wraps at the last blank
+// before the right margin (the blank stays at the end of the line, and the
+// rest takes the line's indent), hard at the margin where there is no blank,
+// every 251 characters in unwrapped mode, and never into a line longer than
+// 255 characters.
 //
 // The stream may come in pieces of any size (a CR at the end of one piece and
 // an LF at the start of the next are one line end). Finished lines go to the
 // client as they are made, so a whole document passes through without ever
-// being held at once. No Qt here: the editor adapts it (wrap_rewrap_in_place.cpp).
+// being held at once. Text inserted into a line has that line's text before
+// it (the head) and after it (the tail): they join the first and the last
+// line made, do not count towards the margin, and the client is told where
+// the inserted text begins and ends among the lines.
+//
+// No Qt here. Its clients: the stream insertion of the word-wrap editor
+// (wrap_insert.cpp: loading, pasting, rebuilding) and the rewrap in place
+// (wrap_rewrap_in_place.cpp).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +38,11 @@ public:
         // A finished line (at most 255 bytes) and its end bits (lfSoftEnd,
         // lfForcedBreak of editor/line.h).
         virtual void TakeLine(std::string_view Text, uint32_t Ends) = 0;
+        // After a line end: the fed text before Next will not be read again.
+        virtual void ReadUpTo(const char *) {}
+        // The fed text begins (Begin) or ends (!Begin) at the 1-based column
+        // Col of the line just taken.
+        virtual void EdgeAt(bool, int32_t) {}
     };
 
     struct TSettings {
@@ -38,31 +50,45 @@ public:
         bool Unwrapped = false;     // lines keep their ends; only over-long ones are cut
         bool ExpandTabs = true;     // a TAB becomes blanks up to the next multiple of 8
         unsigned char Indent = 0;   // the indent character of the first line (unused while ExpandTabs)
+        std::string_view Head;      // the text before the stream in its first line
     };
 
     TStreamWrapper(TClient &Client, const TSettings &Settings);
 
     void Feed(std::string_view Text);
-    // The pending text becomes the last line, with the end bits Ends.
-    void Finish(uint32_t Ends);
+    // The pending text and then Tail become the last line, with the end bits Ends.
+    void Finish(uint32_t Ends, std::string_view Tail = {});
     // A line longer than 250 characters was cut in unwrapped mode.
     bool CutLongLine() const { return CutLong; }
 
 private:
+    // A place in the text that the client is told about once the line that
+    // holds it is taken.
+    struct TEdge {
+        bool Open = false;
+        size_t Offset = 0; // characters before the place in the text being handed over
+    };
+
     void Character(unsigned char C);
     void EndLine();
-    // Hands a line over, in pieces of at most 255 characters.
+    // Hands a line over (after the head, while that waits), in pieces of at
+    // most 255 characters.
     void Emit(std::string_view Text, uint32_t Ends);
+    void Place(TEdge &Edge, bool Begin, size_t Cut, bool Last);
 
     TClient &Client;
     int32_t Margin;
     const bool Unwrapped;
     const bool ExpandTabs;
     unsigned char Indent;
+    std::string Head;         // joins the first line handed over
     std::string Pending;      // the text of the line being made
+    std::string Composed;     // the head and a line joined; reused
+    std::string Rest;         // what a wrap carries to the next line; reused
     size_t IndentWidth = 0;   // indent characters that continue the line after a wrap
     unsigned char Previous = 0;
     bool First = true;
     bool CarriageReturnWaits = false; // a piece ended with CR: the next byte tells
     bool CutLong = false;
+    TEdge TextBegin, TextEnd;
 };

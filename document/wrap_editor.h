@@ -11,7 +11,8 @@
 // The layers above decide the margin (UpdateRightMargin), the indent
 // character (IndentChar) and when reformatting happens; this class wraps text
 // as it comes in (InsertStreamText), reformats a paragraph (FormatParagraph)
-// and rewraps everything (RewrapAll).
+// and rewraps everything (RewrapAll). Where a line wraps is decided in one
+// place, TStreamWrapper (stream_wrapper.h), for the insertion and the rewrap.
 //
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
@@ -147,6 +148,12 @@ public:
     PLine InsertLineAfter(PLine L) override;
     PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr) override;
     void ForgetDetachedLines() override;
+    // What the document tells its views (editor/document_watcher.h): a
+    // reload forgets the block move, the profile's wrap reaches every view,
+    // a resized window hands its width over and the owner rewraps.
+    void TextReloaded() override;
+    void SettingChanged(TDocumentSetting What) override;
+    void OtherWindowResized(const QWidget &Window) override;
 
     // ---- Editing commands that know about line ends -------------------------
     void EnterKey() override;

@@ -1,6 +1,6 @@
 // Rewrapping in place: the document's lines are read front to back as the
-// text stream that GetBlockText would give out, the stream is wrapped as the
-// stream insertion wraps it (TStreamWrapper), and each new line goes into a
+// text stream that GetBlockText would give out, the stream is wrapped by the
+// wrapper the stream insertion uses (TStreamWrapper), and each new line goes into a
 // line record that has already been read. A paragraph that comes out as it
 // was keeps its records untouched; one that grows gets records inserted, one
 // that shrinks gives the rest back. So neither a copy of the whole text nor a

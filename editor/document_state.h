@@ -9,6 +9,7 @@
 #pragma once
 
 #include "editor/document_layers.h"
+#include "editor/document_watcher.h"
 #include "editor/line.h"
 #include "editor/undo_record.h"
 
@@ -127,7 +128,21 @@ struct TDocumentState {
     int WholeTextChanging = 0;               // see TWholeTextChange
     mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
     mutable bool SerialTaken = false;        // a walk kept the latest serial
-    std::vector<TEditor *> Views; // the owning editor first
+    std::vector<TEditor *> Views; // the owning editor first; each watches the document
+    // Tells every view what happened (document_watcher.h), the owner first;
+    // TellViewsBut leaves one out.
+    template <class... P, class... A>
+    void TellViews(void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        TellViewsBut(nullptr, Hook, Args...);
+    }
+    template <class... P, class... A>
+    void TellViewsBut(const TEditor *Except, void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        for (std::size_t i = 0; i < Views.size(); ++i)
+            if (Views[i] != Except)
+                (Views[i]->*Hook)(Args...);
+    }
     // The fields a layer above keeps per document, made on first use.
     template <class T>
     T &Layer()

@@ -215,6 +215,5 @@ void TPositions::LinesRemoved()
         for (PLine l = d.FirstLine; l; l = l->Next)
             l->Flags &= ~lfInBlock;
     }
-    for (TEditor *view : d.Views)
-        view->ForgetDetachedLines();
+    d.TellViews(&TDocumentWatcher::ForgetDetachedLines);
 }

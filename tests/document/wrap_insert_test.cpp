@@ -16,6 +16,23 @@ struct InsertCase {
     size_t beeps;
 };
 
+// Inserts the case's text into its document and checks what every case
+// shares: the lines, the beeps, and the editor's invariants.
+std::unique_ptr<FixedMarginEditor> insertCase(const InsertCase &c, bool mark, TLineX &end)
+{
+    auto e = makeWrapEditor(c.margin);
+    e->IndentCharacter = c.indent;
+    e->UnwrappedMode = c.unwrapped;
+    setRows(*e, c.before);
+    e->SetCursorPos(c.cursor);
+    BeepCounter beeps;
+    e->InsertStreamText(c.text, mark, end);
+    EXPECT_EQ(rows(*e), c.after);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    EXPECT_EQ(beeps.beeps.size(), c.beeps);
+    return e;
+}
+
 } // namespace
 
 TEST(WrapInsert, StreamTextIsWrappedAsItComesIn)
@@ -41,20 +58,22 @@ TEST(WrapInsert, StreamTextIsWrappedAsItComesIn)
          {Hard("abcXY"), Hard("Zdef")}, 0},
         {"cursor beyond the end pads", {Hard("ab")}, {1, 5}, "Z", 20, 0, false, {Hard("ab  Z")}, 0},
         {"empty lines", {Hard("")}, {1, 1}, "\r\n\r\n", 20, 0, false, {Hard(""), Hard(""), Hard("")}, 0},
+        {"tab ending at the margin", {Hard("")}, {1, 1}, "abcdefg\tx", 8, 0, false, {Soft("abcdefg "), Hard("x")}, 0},
+        {"tab past the margin stays whole", {Hard("")}, {1, 1}, "abcdefghi\tx", 10, 0, false,
+         {Soft("abcdefghi       "), Hard("x")}, 0},
+        {"blanks past the margin stay on the line", {Hard("")}, {1, 1}, "aaaa  bbbb", 5, 0, false,
+         {Soft("aaaa  "), Hard("bbbb")}, 0},
+        {"the text before the cursor counts for no margin", {Hard("ab cd")}, {1, 6}, "efghijklmnop", 10, 0, false,
+         {Forced("ab cdefghijklmn"), Hard("op")}, 0},
+        {"a line of 255 characters breaks at its last blank", {Hard(std::string(250, 'y') + "yyyyy")}, {1, 251},
+         "ab cd", 250, 0, false, {Soft(std::string(250, 'y') + "ab "), Hard("cdyyyyy")}, 0},
+        {"a line of 255 characters in unwrapped mode", {Hard(std::string(250, 'y') + "yyyyy")}, {1, 251}, "ab cd",
+         250, 0, true, {Forced(std::string(250, 'y') + "a"), Hard("b cdyyyyy")}, 1},
     };
     for (const InsertCase &c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = makeWrapEditor(c.margin);
-        e->IndentCharacter = c.indent;
-        e->UnwrappedMode = c.unwrapped;
-        setRows(*e, c.before);
-        e->SetCursorPos(c.cursor);
-        BeepCounter beeps;
         TLineX end;
-        e->InsertStreamText(c.text, false, end);
-        EXPECT_EQ(rows(*e), c.after);
-        EXPECT_TRUE(CheckEditorInvariants(*e));
-        EXPECT_EQ(beeps.beeps.size(), c.beeps);
+        auto e = insertCase(c, false, end);
         EXPECT_EQ(e->CursorLineNo, c.cursor.Line);
         EXPECT_EQ(e->CursorCol, c.cursor.Col);
     }
@@ -73,6 +92,44 @@ TEST(WrapInsert, EndPositionAndMarkedBlockCoverTheInsertedText)
     int32_t length = 0;
     ASSERT_TRUE(e->GetBlockText(block, length));
     EXPECT_EQ(block, std::string("XY\r\nZ\0", 6));
+}
+
+// The inserted text is found again however the lines around it were cut:
+// the block covers it, and the end position is just after it.
+TEST(WrapInsert, TheInsertedTextIsFoundThroughTheCuts)
+{
+    struct Case {
+        InsertCase insert;
+        TEditorPos begin, end;
+    };
+    const std::string y240(240, 'y'), y9(9, 'y');
+    const Case cases[] = {
+        {{"one line", {Hard("abcdef")}, {1, 4}, "XY", 20, 0, false, {Hard("abcXYdef")}, 0}, {1, 4}, {1, 6}},
+        {{"wrapped within the text", {Hard("ab")}, {1, 3}, " cdef ghij klmn", 10, 0, false,
+          {Soft("ab cdef ghij "), Hard("klmn")}, 0},
+         {1, 3}, {2, 5}},
+        {{"the line before the text cut at its blank", {Hard(y240 + " " + y9)}, {1, 251}, "abcdefgh", 250, 0, false,
+          {Soft(y240 + " "), Hard(y9 + "abcdefgh")}, 0},
+         {2, 10}, {2, 18}},
+        {{"the end of the text on a forced cut", {Hard(std::string(255, 'y'))}, {1, 255}, "x", 250, 0, false,
+          {Forced(std::string(254, 'y') + "x"), Hard("y")}, 0},
+         {1, 255}, {2, 1}},
+        {{"the end followed by a tail that is cut off", {Hard("ab " + std::string(250, 'z'))}, {1, 3}, "cde", 250, 0,
+          false, {Soft("abcde "), Hard(std::string(250, 'z'))}, 0},
+         {1, 3}, {1, 6}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.insert.name);
+        TLineX end;
+        auto e = insertCase(c.insert, true, end);
+        EXPECT_EQ(e->NumberOfLine(end.Line), c.end.Line);
+        EXPECT_EQ(end.Col, c.end.Col);
+        const TICB block = e->GetBlock();
+        EXPECT_EQ(e->NumberOfLine(block.Begin.Line), c.begin.Line);
+        EXPECT_EQ(block.Begin.Col, c.begin.Col);
+        EXPECT_EQ(e->NumberOfLine(block.End.Line), c.end.Line);
+        EXPECT_EQ(block.End.Col, c.end.Col);
+    }
 }
 
 // Text pasted into a line that cannot hold it goes on in further lines; not

@@ -376,12 +376,16 @@ public:
     {
         lines.push_back(Row{std::string(Text), (Ends & lfSoftEnd) != 0, (Ends & lfForcedBreak) != 0});
     }
+    // Where the fed text begins and ends: line index and column.
+    std::vector<std::pair<size_t, int32_t>> edges;
+    void EdgeAt(bool, int32_t Col) override { edges.emplace_back(lines.size() - 1, Col); }
 };
 
 } // namespace
 
 // A stream comes in pieces as the lines are read: wherever it is cut, also
-// between the CR and the LF of a line end, the lines are the same.
+// between the CR and the LF of a line end, the lines are the same, with the
+// text of the line around it (head and tail) or without.
 TEST(WrapRewrapInPlace, StreamCutIntoAnyPiecesWrapsAlike)
 {
     std::mt19937 rng(7);
@@ -397,11 +401,15 @@ TEST(WrapRewrapInPlace, StreamCutIntoAnyPiecesWrapsAlike)
         settings.Unwrapped = rng() % 4 == 0;
         settings.ExpandTabs = rng() % 2 == 0;
         settings.Indent = Indent;
+        std::mt19937 sides{uint32_t(round)};
+        const std::string head = sides() % 2 ? std::string() : std::string(sides() % 256, 'h').replace(0, 1, " ");
+        const std::string tail = sides() % 2 ? std::string() : std::string(sides() % 256, 't').replace(0, 1, " ");
+        settings.Head = head;
 
         CollectedLines whole;
         TStreamWrapper all(whole, settings);
         all.Feed(text);
-        all.Finish(lfSoftEnd);
+        all.Finish(lfSoftEnd, tail);
 
         CollectedLines pieces;
         TStreamWrapper cut(pieces, settings);
@@ -410,8 +418,10 @@ TEST(WrapRewrapInPlace, StreamCutIntoAnyPiecesWrapsAlike)
             cut.Feed(std::string_view(text).substr(at, size));
             at += size;
         }
-        cut.Finish(lfSoftEnd);
+        cut.Finish(lfSoftEnd, tail);
         EXPECT_EQ(pieces.lines, whole.lines);
+        EXPECT_EQ(pieces.edges, whole.edges);
+        ASSERT_EQ(whole.edges.size(), 2u);
         EXPECT_EQ(cut.CutLongLine(), all.CutLongLine());
     }
 }
