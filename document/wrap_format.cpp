@@ -333,17 +333,19 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     if (!IsParagraphEnd(LastLine()))
         SetHardLineEnd(LastLine(), true);
 
-    // The ends come back inside the paragraph; a join may have pushed one
-    // onto the line after it. Only those lines change flags.
-    PLine last = ParagraphEnd(first);
-    const TICB moved = GetBlock();
-    PLine flagsLast = last;
-    if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
-        flagsLast = last->Next;
-    places.Restore(stream, first, last, firstNo);
-    if (places.HasBlockEnd()) {
-        ClampBlockColumns();
-        RepairBlockFlags(first, flagsLast);
+    if (!places.Empty()) {
+        // The ends come back inside the paragraph; a join may have pushed
+        // one onto the line after it. Only those lines change flags.
+        PLine last = ParagraphEnd(first);
+        const TICB moved = GetBlock();
+        PLine flagsLast = last;
+        if (last && last->Next && (moved.Begin.Line == last->Next || moved.End.Line == last->Next))
+            flagsLast = last->Next;
+        places.Restore(stream, first, last, firstNo);
+        if (places.HasBlockEnd()) {
+            ClampBlockColumns();
+            RepairBlockFlags(first, flagsLast);
+        }
     }
 
     if (updating)

@@ -90,14 +90,21 @@ TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLin
     want(d.Block.Begin.Line, d.Block.Begin.Col, TKind::BlockBegin, nullptr, 0);
     want(d.Block.End.Line, d.Block.End.Col, TKind::BlockEnd, nullptr, 0);
 
-    // One walk over the range, without making its stream.
+    // A marker belongs to a character of the text as much as the cursor does.
+    for (PLine l = First; l; l = l->Next) {
+        if (const int m = l->Marker(); m >= 1 && m <= 10)
+            want(l, d.MarkerCols[size_t(m)], TKind::Marker, nullptr, m);
+        if (l == Last)
+            break;
+    }
+
+    // One walk over the range, without making its stream, as far as the
+    // last place on it.
     const bool lineEndsInText = Stream.TextLineEnds();
     TStreamCount count;
     std::string between;
-    for (PLine l = First; l; l = l->Next) {
-        // A marker belongs to a character of the text as much as the cursor does.
-        if (const int m = l->Marker(); m >= 1 && m <= 10)
-            want(l, d.MarkerCols[size_t(m)], TKind::Marker, nullptr, m);
+    size_t found = 0;
+    for (PLine l = First; l && found < wanted.size(); l = l->Next) {
         const std::string_view line = Editing.LineText(l);
         const int32_t cut = std::min(Stream.LayoutColumns(l), int32_t(line.size()));
         const std::string_view text = line.substr(size_t(std::max(cut, 0)));
@@ -113,6 +120,7 @@ TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLin
             if (place.Kind == TKind::BlockBegin || place.Kind == TKind::BlockEnd)
                 ++BlockEnds;
             Places.push_back(place);
+            ++found;
         }
         count.Pass(text, lineEndsInText);
         if (l == Last)
@@ -172,7 +180,7 @@ void TRelayoutPlaces::Find(TRelayoutStream &Stream, TPlace &Place, PLine First, 
 
 void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, int32_t FirstNo)
 {
-    if (!First)
+    if (!First || Places.empty())
         return;
     TDocumentState &d = Editing.Doc();
     std::stable_sort(Places.begin(), Places.end(), [](const TPlace &a, const TPlace &b) {

@@ -59,7 +59,8 @@ public:
     // the block's columns and flags are the caller's to repair.
     void Restore(TRelayoutStream &Stream, PLine First, PLine Last, int32_t FirstNo);
 
-    // Whether a block end was among the places.
+    // Whether no place was on the lines; whether a block end was.
+    bool Empty() const { return Places.empty(); }
     bool HasBlockEnd() const { return BlockEnds > 0; }
 
 private:
