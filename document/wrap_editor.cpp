@@ -96,9 +96,11 @@ void TWrapEditor::ForgetDetachedLines()
     InvalidateParagraphCache();
 }
 
-uint64_t &TWrapEditor::DocumentLineRevision()
+void TWrapEditor::FindWrapDocument()
 {
-    return Doc().Layer<TWrapDocument>().LineRevision;
+    TDocumentState &d = Doc();
+    WrapDocument = &d.Layer<TWrapDocument>();
+    WrapDocumentSerial = d.Serial;
 }
 
 void TWrapEditor::InvalidateParagraphCache()

@@ -100,6 +100,9 @@ struct TDocumentState {
     // takes a value twice in a run: what is remembered by line number is
     // valid only while it is unchanged (see NextDocumentRevision).
     uint64_t Revision = NextDocumentRevision();
+    // Tells this document from every other of the run, also from one made
+    // later at the same address.
+    const uint64_t Serial = NextDocumentRevision();
     void Touch()
     {
         NoteBeforeChange();
