@@ -3,11 +3,14 @@
 // How the pieces fit together
 // ---------------------------
 // A document is shown by one or more views. Each view is a TEditor widget.
-// The first view of a document owns the document state (TDocumentState,
-// document_state.h, with the editing options: the line list, file name,
-// options, block, undo and redo lists, the work line and the list of views);
-// every view reaches it through MasterEditor (Doc() for short) and keeps only
-// its own cursor, window position and colours. What the layers above keep
+// The first view of a document owns the document (TDocumentState,
+// document_state.h, with the editing options: the line list and its
+// operations, file name, options, block, undo and redo lists, the work line
+// and the list of views); every view reaches it through MasterEditor (Doc()
+// for short) and keeps only its own cursor, window position and colours. The
+// document's own operations (document_lines.cpp, document_numbers.cpp) need no
+// view; the control's operations of the same names call them and tell the
+// views. What the layers above keep
 // per document hangs on the document too, one struct per layer
 // (document_layers.h: Doc().Layer<TBothDocument>()).
 //
@@ -36,8 +39,8 @@
 // replaced lines, the cursor, the block and the Modified flag as they were.
 // Undo swaps whole line records between the text and the records.
 //
-// The class is spread over one file per concern: text_store.cpp (line list,
-// numbered line operations), line_numbers.cpp, work_line.cpp, text_buffer.cpp, undo.cpp,
+// The class is spread over one file per concern: text_store.cpp (line list
+// with the views told, numbered line operations), work_line.cpp, text_buffer.cpp, undo.cpp,
 // blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
 // view_pointers.cpp, text_edits.cpp (the primitives), positions.cpp (what they
 // move), invariants.cpp (the consistency check after every key),
@@ -120,9 +123,9 @@ public:
     bool LeaveDocument();
 
     // Accessors of the document state.
-    int32_t LineCount() const { return Doc().LineCount; }
-    PLine FirstLine() const { return Doc().FirstLine; }
-    PLine LastLine() const { return Doc().LastLine; }
+    int32_t LineCount() const { return Doc().LineCount(); }
+    PLine FirstLine() const { return Doc().FirstLine(); }
+    PLine LastLine() const { return Doc().LastLine(); }
     const QString &FileName() const { return Doc().FileName; }
     bool Modified() const { return Doc().Modified; }
     TEditOpt GetEditOptions() const { return Doc().EditOptions; }
@@ -146,9 +149,9 @@ public:
     void SetTabSize(int32_t Size);
     TUndoList &UndoList() const { return Doc().UndoList; }
     TUndoList &RedoList() const { return Doc().RedoList; }
-    bool WorkLineLoaded() const { return Doc().WorkLineLoaded; }
-    void SetWorkLineLoaded(bool Value) { Doc().WorkLineLoaded = Value; }
-    std::string &WorkLine() const { return Doc().WorkLine; }
+    bool WorkLineLoaded() const { return Doc().WorkLineLoaded(); }
+    void SetWorkLineLoaded(bool Value) { Doc().SetWorkLineLoaded(Value); }
+    std::string &WorkLine() const { return Doc().WorkLine(); }
     TEditor *ActiveView() const { return Doc().ActiveView; }
     // Makes View the one that edits; its cursor line number is found again.
     void SetActiveView(TEditor *View);
@@ -217,9 +220,10 @@ public:
     // The line list, the open line, the changes that move the places kept in
     // the text, text buffers, undo and the block; commands change text here.
 
-    // ---- Line list (text_store.cpp; numbering in line_numbers.cpp) --------
-    PLine LineByNumber(int32_t N) const;
-    int32_t NumberOfLine(PLine L) const;
+    // ---- Line list (text_store.cpp; the document's document_lines.cpp and
+    // document_numbers.cpp do the work, these tell the views) -------------
+    PLine LineByNumber(int32_t N) const { return Doc().LineByNumber(N); }
+    int32_t NumberOfLine(PLine L) const { return Doc().NumberOfLine(L); }
     // The text of a line: a view that reads like a const std::string and
     // converts to one where a copy is wanted. Valid until the line changes.
     virtual TTextRef LineText(PLine L) const;
