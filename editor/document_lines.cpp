@@ -124,6 +124,33 @@ void TDocumentState::StoreLineText(PLine L, std::string_view S)
     L->Text.assign(S.substr(0, MaxLineLength));
 }
 
+// ---- Walks over the list ---------------------------------------------------------
+
+PLine TDocumentState::FindMarkerLine(int M) const
+{
+    for (PLine l = FirstRecord; l; l = l->Next) {
+        if (int(l->Flags & lfMarkerMask) == M)
+            return l;
+    }
+    return nullptr;
+}
+
+PLine TDocumentState::PrevVisibleLine(PLine L) const
+{
+    PLine l = L ? L->Prev : nullptr;
+    while (l && (l->Flags & lfHidden))
+        l = l->Prev;
+    return l;
+}
+
+PLine TDocumentState::NextVisibleLine(PLine L) const
+{
+    PLine l = L ? L->Next : nullptr;
+    while (l && (l->Flags & lfHidden))
+        l = l->Next;
+    return l;
+}
+
 // ---- The work line ---------------------------------------------------------------
 
 void TDocumentState::OpenWorkLine(PLine L)

@@ -4,7 +4,8 @@
 // TEditor::Doc() (editor.h). The document keeps its line list itself, with
 // the operations that need no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
-//                         line's text stored, the open work line
+//                         line's text stored, walks over the list, the
+//                         open work line
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
 //                         lines), the change floors and the revision
 // TEditor's operations of the same names call these and tell the views
@@ -89,6 +90,11 @@ public:
     void LinkLines(PLine A, PLine B);
     // Stores S (cut to a line's length) as L's text; L must not be open.
     void StoreLineText(PLine L, std::string_view S);
+    // The first line that carries marker M (its lfMarkerMask bits), or null.
+    PLine FindMarkerLine(int M) const;
+    // The nearest line before or after L that is not hidden, null past the ends.
+    PLine PrevVisibleLine(PLine L) const;
+    PLine NextVisibleLine(PLine L) const;
 
     // ---- The work line (document_lines.cpp) ---------------------------------
     // At most one line is open: its text lives in the work line while it is

@@ -229,15 +229,15 @@ public:
     virtual TTextRef LineText(PLine L) const;
     int32_t LineLength(PLine L) const { return int32_t(LineText(L).size()); }
     std::string GetLineTextByNumber(int32_t N) const;
-    PLine FindMarkerLine(int M) const;
+    PLine FindMarkerLine(int M) const { return Doc().FindMarkerLine(M); }
     virtual PLine InsertLineAfter(PLine L);
     // Frees L; refuses (null, Deleted false) on a null line or the only line.
     // Answers L's former predecessor.
     virtual PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr);
     void LinkLines(PLine A, PLine B);
     void SetLineText(PLine L, std::string_view S);
-    PLine PrevVisibleLine(PLine L) const;
-    PLine NextVisibleLine(PLine L) const;
+    PLine PrevVisibleLine(PLine L) const { return Doc().PrevVisibleLine(L); }
+    PLine NextVisibleLine(PLine L) const { return Doc().NextVisibleLine(L); }
 
     // Takes A..B (A at or before B) out of the list and answers A: the chain
     // stays linked through Next, with A->Prev and B->Next null. Every view

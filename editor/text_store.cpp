@@ -157,31 +157,6 @@ TTextRef TEditor::LineText(PLine L) const { return Doc().LineText(L); }
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
 
-PLine TEditor::FindMarkerLine(int M) const
-{
-    for (PLine l = FirstLine(); l; l = l->Next) {
-        if (int(l->Flags & lfMarkerMask) == M)
-            return l;
-    }
-    return nullptr;
-}
-
-PLine TEditor::PrevVisibleLine(PLine L) const
-{
-    PLine l = L ? L->Prev : nullptr;
-    while (l && (l->Flags & lfHidden))
-        l = l->Prev;
-    return l;
-}
-
-PLine TEditor::NextVisibleLine(PLine L) const
-{
-    PLine l = L ? L->Next : nullptr;
-    while (l && (l->Flags & lfHidden))
-        l = l->Next;
-    return l;
-}
-
 // ---- Records in and out of the list -------------------------------------------
 
 void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
