@@ -5,9 +5,9 @@
 // the operations that need no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
 //                         line's text stored, walks over the list, the
-//                         open work line
+//                         open work line, the revision counter
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
-//                         lines), the change floors and the revision
+//                         lines) and the change floors
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
 // reads and sets: file name and flags, editing options, block, undo and redo
@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -23,9 +23,10 @@
 // FlushWorkLine puts the text back; everything that reads or changes other
 // lines flushes first.
 //
-// Line records leave the list in exactly one place, DetachLines. It marks the
-// records, and before anything frees them or hands them to an undo record it
-// asks every view to drop references to them (ForgetDetachedLines). So no view
+// Line records leave the list in exactly one place, DetachLines: the
+// document's takes them out and marks them, and the control's, before anything
+// frees them or hands them to an undo record, asks every view to drop
+// references to them (ForgetDetachedLines). So no view
 // ever holds a pointer to a line that is gone, whichever view made the change.
 //
 // The places kept in the text (every view's cursor, search match and jump-back
