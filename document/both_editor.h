@@ -266,6 +266,9 @@ protected:
     void TrackMouseForHints();
     bool TrackingForHints = false;   // tracking switched on for the hints
     bool TrackedBeforeHints = false; // and whether it was on before
+    // The document tells every view (editor/document_watcher.h): each
+    // follows the mouse for hints, and takes the profile's dot layout.
+    void SettingChanged(TDocumentSetting What) override;
 
     // ---- WordStar files ----------------------------------------------------
     // Shows the notices a WordStar read asks for.

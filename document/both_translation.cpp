@@ -1,5 +1,6 @@
 // Translation hints: with ^OT on, the word under the mouse shows its
-// translation from the dictionary file as the window's hint.
+// translation from the dictionary file as the window's hint. Also what every
+// view of the document takes when told: the hint switch, the dot layout.
 #include "document/both_editor.h"
 
 #include "document/partner_commands.h"
@@ -12,22 +13,35 @@
 
 void TBothEditor::TrackMouseForHints()
 {
-    for (TEditor *view : ViewList()) {
-        auto *both = dynamic_cast<TBothEditor *>(view);
-        if (!both)
-            continue;
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::Translation);
+}
+
+void TBothEditor::SettingChanged(TDocumentSetting What)
+{
+    TNotMEditor::SettingChanged(What);
+    if (What == TDocumentSetting::Translation) {
         // Hints need the moves of a mouse with no button held; off again, a
         // view tracks the mouse as it did before (other hints may want it).
-        if (TranslationOn() && !both->TrackingForHints) {
-            both->TrackingForHints = true;
-            both->TrackedBeforeHints = both->hasMouseTracking();
-            both->setMouseTracking(true);
+        if (TranslationOn() && !TrackingForHints) {
+            TrackingForHints = true;
+            TrackedBeforeHints = hasMouseTracking();
+            setMouseTracking(true);
         } else if (!TranslationOn()) {
-            if (both->TrackingForHints)
-                both->setMouseTracking(both->TrackedBeforeHints);
-            both->TrackingForHints = false;
-            both->setToolTip(QString());
+            if (TrackingForHints)
+                setMouseTracking(TrackedBeforeHints);
+            TrackingForHints = false;
+            setToolTip(QString());
         }
+    } else if (What == TDocumentSetting::DotLayout) {
+        const TBothDocument::TViewDotLayout &layout = BothDoc().ViewDotLayout;
+        MarkerLineMode = layout.MarkerLineMode;
+        ColouringOn = layout.ColouringOn;
+        HighlightSetA = layout.HighlightSetA;
+        HighlightSetB = layout.HighlightSetB;
+        PrinterControlChars = layout.PrinterControlChars;
+        SpecialChars = layout.SpecialChars;
+        StartState = layout.StartState;
+        ResetDotStateCache();
     }
 }
 

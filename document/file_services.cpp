@@ -84,13 +84,16 @@ void TGeneralEditor::SetReadOnly(bool Value)
 {
     TWrapEditor::SetReadOnly(Value);
     // Every view of the document shows that it cannot be changed.
-    for (TEditor *view : ViewList()) {
-        auto *general = dynamic_cast<TGeneralEditor *>(view);
-        if (general)
-            general->SetPaletteColor(1, Value ? general->ReadOnlyBackground : general->NormalBackground);
-    }
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::ReadOnly);
     if (ViewList().empty())
         SetPaletteColor(1, Value ? ReadOnlyBackground : NormalBackground);
+}
+
+void TGeneralEditor::SettingChanged(TDocumentSetting What)
+{
+    TWrapEditor::SettingChanged(What);
+    if (What == TDocumentSetting::ReadOnly)
+        SetPaletteColor(1, Doc().ReadOnly ? ReadOnlyBackground : NormalBackground);
 }
 
 bool TGeneralEditor::LoadFromFile(const QString &FileName)

@@ -259,6 +259,10 @@ public:
     bool SaveToFile(const QString &FileName) override;
     bool CanCloseDocument() override;
     void SetReadOnly(bool Value) override;
+    // The document tells every view (editor/document_watcher.h): each shows
+    // the read-only background, and takes a font list entry.
+    void SettingChanged(TDocumentSetting What) override;
+    void FontEntryChosen(int32_t Entry) override;
 
     // The workgroup lock of the document's file: On takes the write bits, off
     // gives back those the lock took (only a lock this document holds).

@@ -123,17 +123,18 @@ void TGeneralEditor::ApplyFont(int32_t Index)
 void TGeneralEditor::ApplyFontToViews(int32_t Index)
 {
     // Each view sets its font; the document, shared by all, is rewrapped once.
-    const int32_t others = OtherViewCount();
-    std::vector<TGeneralEditor *> views{this};
-    for (int32_t i = 0; i <= others; ++i)
-        if (auto *view = dynamic_cast<TGeneralEditor *>(ViewList()[std::size_t(i)]); view && view != this)
-            views.push_back(view);
-    for (TGeneralEditor *view : views)
-        view->ApplyFont(view->UseFontEntry(Index));
+    ApplyFont(UseFontEntry(Index));
+    TellOtherViews(&TDocumentWatcher::FontEntryChosen, Index);
     if (!UnwrappedMode)
         RewrapAll();
-    for (TGeneralEditor *view : views)
-        view->FontApplied(Index);
+    FontApplied(Index);
+}
+
+void TGeneralEditor::FontEntryChosen(int32_t Entry)
+{
+    TWrapEditor::FontEntryChosen(Entry);
+    ApplyFont(UseFontEntry(Entry));
+    FontApplied(Entry);
 }
 
 void TGeneralEditor::SelectFont(int32_t &N, int32_t Index)

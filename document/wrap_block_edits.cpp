@@ -83,10 +83,13 @@ bool TWrapEditor::LastMovedBlockPosition(TEditorPos &Pos) const
 
 void TWrapEditor::ForgetLastMovedBlock()
 {
-    for (TEditor *view : ViewList()) {
-        if (auto *wrap = dynamic_cast<TWrapEditor *>(view))
-            wrap->LastMovedBlockPos = TEditorPos{};
-    }
+    Doc().TellViews(&TDocumentWatcher::TextReloaded);
+}
+
+void TWrapEditor::TextReloaded()
+{
+    TEditor::TextReloaded();
+    LastMovedBlockPos = TEditorPos{};
 }
 
 bool TWrapEditor::LoadFromFile(const QString &FileName)

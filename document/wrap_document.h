@@ -9,4 +9,12 @@ struct TWrapDocument {
     // any view reaches every view's paragraph cache. Numbers are never
     // reused, not even by another document.
     uint64_t LineRevision = 1;
+    // What the document's kind says of wrapping, taken by every view when
+    // the document tells them (TDocumentSetting::WrapProfile).
+    struct TViewWrap {
+        bool Unwrapped = false;
+        unsigned char IndentCharacter = 0;
+        int WrapMode = 0;
+        bool CursorBoundToText = true;
+    } ViewWrap;
 };

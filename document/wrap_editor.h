@@ -144,6 +144,12 @@ public:
     PLine InsertLineAfter(PLine L) override;
     PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr) override;
     void ForgetDetachedLines() override;
+    // What the document tells its views (editor/document_watcher.h): a
+    // reload forgets the block move, the profile's wrap reaches every view,
+    // a resized window hands its width over and the owner rewraps.
+    void TextReloaded() override;
+    void SettingChanged(TDocumentSetting What) override;
+    void OtherWindowResized(const QWidget &Window) override;
 
     // ---- Editing commands that know about line ends -------------------------
     void EnterKey() override;

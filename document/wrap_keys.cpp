@@ -1,5 +1,6 @@
 // Keys and typing: the wrap check after every key that changed text, the
-// cursor kept at the text, and rewrapping when the window width changes.
+// cursor kept at the text, and rewrapping when the window width changes;
+// what the views of the document take from it (the profile's wrap, a width).
 #include "document/wrap_editor.h"
 
 #include "editor/command_codes.h"
@@ -53,21 +54,36 @@ void TWrapEditor::Resize()
         return;
     if (!handedOver) {
         spreading = true;
-        QWidget *own = window();
-        for (TEditor *view : ViewList()) {
-            QWidget *other = view->window();
-            auto *wrapView = dynamic_cast<TWrapEditor *>(view);
-            if (view == this || other == own || !wrapView || other->width() == own->width())
-                continue;
-            wrapView->HandedOverWidth = own->width();
-            other->resize(own->width(), other->height());
-        }
+        Doc().TellViewsBut(this, &TDocumentWatcher::OtherWindowResized, *window());
         spreading = false;
     }
-    // The owner rewraps at its own width, which now is this one's where the
-    // window system resized at once; otherwise its own resize comes later.
-    if (auto *master = dynamic_cast<TWrapEditor *>(MasterEditor))
-        master->RewrapAll();
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::LayoutWidth);
+}
+
+void TWrapEditor::OtherWindowResized(const QWidget &Window)
+{
+    QWidget *own = window();
+    if (own == &Window || own->width() == Window.width())
+        return;
+    HandedOverWidth = Window.width();
+    own->resize(Window.width(), own->height());
+}
+
+void TWrapEditor::SettingChanged(TDocumentSetting What)
+{
+    TEditor::SettingChanged(What);
+    if (What == TDocumentSetting::WrapProfile) {
+        const TWrapDocument::TViewWrap &wrap = Doc().Layer<TWrapDocument>().ViewWrap;
+        UnwrappedMode = wrap.Unwrapped;
+        IndentCharacter = wrap.IndentCharacter;
+        SetWrapMode(wrap.WrapMode);
+        CursorBoundToText = wrap.CursorBoundToText;
+    } else if (What == TDocumentSetting::LayoutWidth && OwnsDocument()) {
+        // The owner rewraps at its own width, which now is this one's where
+        // the window system resized at once; otherwise its own resize comes
+        // later.
+        RewrapAll();
+    }
 }
 
 void TWrapEditor::InsertText(std::string_view Text, bool MarkAsBlock)

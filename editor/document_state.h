@@ -11,11 +11,12 @@
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
 // reads and sets: file name and flags, editing options, block, undo and redo
-// lists, the list of views, and what the layers above keep per document
-// (document_layers.h).
+// lists, the list of views, which watch the document (document_watcher.h),
+// and what the layers above keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"
+#include "editor/document_watcher.h"
 #include "editor/line.h"
 #include "editor/undo_record.h"
 
@@ -206,7 +207,21 @@ public:
     TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
-    std::vector<TEditor *> Views; // the owning editor first
+    std::vector<TEditor *> Views; // the owning editor first; each watches the document
+    // Tells every view what happened (document_watcher.h), the owner first;
+    // TellViewsBut leaves one out.
+    template <class... P, class... A>
+    void TellViews(void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        TellViewsBut(nullptr, Hook, Args...);
+    }
+    template <class... P, class... A>
+    void TellViewsBut(const TEditor *Except, void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        for (std::size_t i = 0; i < Views.size(); ++i)
+            if (Views[i] != Except)
+                (Views[i]->*Hook)(Args...);
+    }
     // The fields a layer above keeps per document, made on first use.
     template <class T>
     T &Layer()

@@ -29,6 +29,11 @@
 // references to them (ForgetDetachedLines). So no view
 // ever holds a pointer to a line that is gone, whichever view made the change.
 //
+// Every view watches its document (document_watcher.h): the document tells
+// its views what happened (rows to repaint, lines gone, a reload, a setting
+// all views show alike) through hooks that TEditor answers and the layers
+// above override (watcher_hooks.cpp), never by asking a view for its class.
+//
 // The places kept in the text (every view's cursor, search match and jump-back
 // place, the block ends, the markers) are moved by the document's primitives
 // alone: text into or out of a line, a split, a join, lines linked in or taken
@@ -46,7 +51,8 @@
 // view_pointers.cpp, text_edits.cpp (the primitives), positions.cpp (what they
 // move), invariants.cpp (the consistency check after every key),
 // and the hooks that the display, view and file code fill (redraw.cpp,
-// display_attributes.cpp, status_hooks.cpp, line_hooks.cpp).
+// display_attributes.cpp, status_hooks.cpp, line_hooks.cpp, and
+// watcher_hooks.cpp for what the document tells its views).
 //
 // Keys: a key press is one command code; command_codes.h names the codes as
 // the keys they are (Ctrl('S'), CtrlK('S') for ^K S). The three maps
@@ -102,7 +108,7 @@ extern QPointer<TEditor> ActiveEditor;
 // What the last search of a view was.
 enum TFindAction : int { faNothing = 0, faFind = 1, faReplace = 2, faIncSearch = 3 };
 
-class TEditor : public tEditorControl {
+class TEditor : public tEditorControl, public TDocumentWatcher {
     Q_OBJECT
 public:
     explicit TEditor(QWidget *owner = nullptr);
@@ -157,6 +163,14 @@ public:
     // Makes View the one that edits; its cursor line number is found again.
     void SetActiveView(TEditor *View);
     std::vector<TEditor *> &ViewList() const { return Doc().Views; }
+    // Tells the document's other views what happened (document_watcher.h);
+    // none while this one is busy.
+    template <class... P, class... A>
+    void TellOtherViews(void (TDocumentWatcher::*Hook)(P...), const A &...Args) const
+    {
+        if (!Busy)
+            Doc().TellViewsBut(this, Hook, Args...);
+    }
 
     // ==== Cursor and view ====================================================
     // What each view keeps of its own: cursor, window, saved places.
@@ -206,7 +220,7 @@ public:
     // ---- Pointer upkeep (view_pointers.cpp) --------------------------------
     // Every view runs this right after lines were detached (flag lfDetached):
     // any line pointer it holds into them moves to a live line.
-    virtual void ForgetDetachedLines();
+    void ForgetDetachedLines() override;
     // Replaces P when it points at a detached record: the line with the number
     // Hint (limited to the text), or null when Hint is 0 or below.
     void RepairLinePointer(PLine &P, int32_t Hint) const;
@@ -635,7 +649,20 @@ public:
     virtual void PlayMacro();
 
     // ==== Hooks the layers above override ====================================
-    // Line ends, paragraphs and visibility; status and read-only state.
+    // What the document tells its views; line ends, paragraphs and
+    // visibility; status and read-only state.
+
+    // What the document tells every view (document_watcher.h; here what any
+    // view does, in watcher_hooks.cpp).
+    void RowsChanged(int32_t FromRow, int32_t ToRow) override;
+    void LineChanged(PLine Line) override;
+    void ExtentChanged() override;
+    void TextReloaded() override;
+    void SettingChanged(TDocumentSetting What) override;
+    void FontChosen(const QFont &Font) override;
+    void FontEntryChosen(int32_t Entry) override;
+    void OtherWindowResized(const QWidget &Window) override;
+    void OwnerChanged() override;
 
     // Hooks on lines, filled by the word-wrap and document layers.
     virtual void InheritLineEnd(PLine Line);

@@ -27,14 +27,8 @@ void TEditor::ApplyFont(const QFont &Font)
 void TEditor::ApplyFontToViews(const QFont &Font)
 {
     ApplyFont(Font);
-    if (!WordWrapOn())
-        return;
-    const int32_t others = OtherViewCount();
-    for (int32_t i = 0; i <= others; ++i) {
-        TEditor *view = ViewList()[std::size_t(i)];
-        if (view != this)
-            view->ApplyFont(Font);
-    }
+    if (WordWrapOn())
+        TellOtherViews(&TDocumentWatcher::FontChosen, Font);
 }
 
 void TEditor::resizeEvent(QResizeEvent *e)

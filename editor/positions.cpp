@@ -214,6 +214,5 @@ void TPositions::LinesRemoved()
         for (PLine l = d.FirstLine(); l; l = l->Next)
             l->Flags &= ~lfInBlock;
     }
-    for (TEditor *view : d.Views)
-        view->ForgetDetachedLines();
+    d.TellViews(&TDocumentWatcher::ForgetDetachedLines);
 }

@@ -6,12 +6,7 @@
 void TEditor::InvalidateRows(int32_t FromRow, int32_t ToRow)
 {
     InvalidateCells(FromRow, ToRow, 0, 0);
-    const int32_t others = OtherViewCount();
-    for (int32_t i = 0; i <= others; ++i) {
-        TEditor *view = ViewList()[std::size_t(i)];
-        if (view != this)
-            view->InvalidateCells(FromRow, ToRow, 0, 0);
-    }
+    TellOtherViews(&TDocumentWatcher::RowsChanged, FromRow, ToRow);
 }
 
 void TEditor::InvalidateCells(int32_t FromRow, int32_t ToRow, int32_t FirstCol, int32_t LastCol)
@@ -57,13 +52,7 @@ void TEditor::RedrawLineInView(PLine Line)
 void TEditor::RedrawLineEverywhere(int32_t Row)
 {
     RedrawRow(Row, 0, 0);
-    const PLine line = LineAtRow(Row);
-    const int32_t others = OtherViewCount();
-    for (int32_t i = 0; i <= others; ++i) {
-        TEditor *view = ViewList()[std::size_t(i)];
-        if (view != this && view->RowOfLine(line) > 0)
-            view->RedrawLineInView(line);
-    }
+    TellOtherViews(&TDocumentWatcher::LineChanged, LineAtRow(Row));
 }
 
 bool TEditor::NeedsRedrawBelow(PLine)

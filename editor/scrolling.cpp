@@ -27,12 +27,7 @@ void TEditor::SetScrollBarPositions()
 void TEditor::UpdateAllScrollBars()
 {
     UpdateScrollBars();
-    const int32_t others = OtherViewCount();
-    for (int32_t i = 0; i <= others; ++i) {
-        TEditor *view = ViewList()[std::size_t(i)];
-        if (view != this)
-            view->UpdateScrollBars();
-    }
+    TellOtherViews(&TDocumentWatcher::ExtentChanged);
     SetScrollBarPositions();
 }
 

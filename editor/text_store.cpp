@@ -30,6 +30,7 @@ TEditor::~TEditor()
         heir->OwnDocument = std::move(OwnDocument);
         for (TEditor *v : heir->OwnDocument->Views)
             v->MasterEditor = heir;
+        heir->OwnDocument->TellViews(&TDocumentWatcher::OwnerChanged);
     }
 }
 

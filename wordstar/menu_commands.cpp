@@ -206,26 +206,39 @@ void TWordstarEditor::UpdateMenuState()
 
 void TWordstarEditor::UpdateMenuChecks()
 {
-    std::vector<TWordstarEditor *> views{this};
-    for (TEditor *view : ViewList())
-        if (auto *w = dynamic_cast<TWordstarEditor *>(view); w && w != this)
-            views.push_back(w);
+    CheckMenuItems();
+    Doc().TellViewsBut(this, &TDocumentWatcher::SettingChanged, TDocumentSetting::MenuChecks);
+}
+
+void TWordstarEditor::CheckMenuItems()
+{
+    // The switches are the document's or the program's: every view's
+    // menus show the same.
     const bool dark = Profile().DarkBackground() != 0;
-    for (TWordstarEditor *view : views) {
-        for (const TMenuKind menu : {mkBar, mkPopup}) {
-            const auto check = [&](TMenuCommand command, bool on) {
-                if (QAction *item = view->MenuItem(command, menu))
-                    item->setChecked(on);
-            };
-            check(mcMenuBar, SettingsBook.ShowMenuBar());
-            check(mcWindowsPopup, SettingsBook.WindowsPopupMenu());
-            check(mcDarkBackground, dark);
-            check(mcColumnBlock, BlockMode() == smColumnBlock);
-            check(mcBubbleTranslation, TranslationOn());
-            check(mcWordWrap, !DotWrapMode());
-            check(mcSpellEnabled, SpellCheckOn());
-        }
+    for (const TMenuKind menu : {mkBar, mkPopup}) {
+        const auto check = [&](TMenuCommand command, bool on) {
+            if (QAction *item = MenuItem(command, menu))
+                item->setChecked(on);
+        };
+        check(mcMenuBar, SettingsBook.ShowMenuBar());
+        check(mcWindowsPopup, SettingsBook.WindowsPopupMenu());
+        check(mcDarkBackground, dark);
+        check(mcColumnBlock, BlockMode() == smColumnBlock);
+        check(mcBubbleTranslation, TranslationOn());
+        check(mcWordWrap, !DotWrapMode());
+        check(mcSpellEnabled, SpellCheckOn());
     }
+}
+
+void TWordstarEditor::SettingChanged(TDocumentSetting What)
+{
+    TBothEditor::SettingChanged(What);
+    if (What == TDocumentSetting::MenuChecks)
+        CheckMenuItems();
+    else if (What == TDocumentSetting::Menus && MenusBuilt)
+        RebuildMenus();
+    else if (What == TDocumentSetting::Profiles || What == TDocumentSetting::ProfilesAndMenus)
+        TakeProfileAgain(What);
 }
 
 void TWordstarEditor::FontApplied(int Index)
@@ -254,9 +267,7 @@ void TWordstarEditor::RebuildMenusOfViews()
     // other window of the document keeps menus of the old ones.
     if (MenusBuilt)
         RebuildMenus();
-    for (TEditor *view : ViewList())
-        if (auto *w = dynamic_cast<TWordstarEditor *>(view); w && w != this && w->MenusBuilt)
-            w->RebuildMenus();
+    Doc().TellViewsBut(this, &TDocumentWatcher::SettingChanged, TDocumentSetting::Menus);
 }
 
 void TWordstarEditor::ToggleMenuBar()

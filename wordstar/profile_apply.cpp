@@ -16,10 +16,15 @@
 
 TWordstarEditor *TWordstarEditor::Master() const
 {
-    if (MasterEditor == this)
-        return const_cast<TWordstarEditor *>(this);
-    auto *master = dynamic_cast<TWordstarEditor *>(MasterEditor);
-    return master ? master : const_cast<TWordstarEditor *>(this);
+    TWordstarEditor *owner = WordstarDoc().Owner;
+    return owner ? owner : const_cast<TWordstarEditor *>(this);
+}
+
+void TWordstarEditor::OwnerChanged()
+{
+    TBothEditor::OwnerChanged();
+    if (OwnsDocument())
+        WordstarDoc().Owner = this;
 }
 
 uint8_t TWordstarEditor::ProfileIndex() const
@@ -91,15 +96,13 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
     ApplyProfileColors();
 
     // Settings every view of the document shares.
-    for (TEditor *view : ViewList()) {
-        auto *wrap = dynamic_cast<TWrapEditor *>(view);
-        if (!wrap)
-            continue;
-        wrap->UnwrappedMode = unwrapped;
-        wrap->IndentCharacter = markerLine ? '~' : 176;
-        wrap->SetWrapMode(p.WrapMode());
-        wrap->CursorBoundToText = p.CursorFollowsText();
-    }
+    Doc().Layer<TWrapDocument>().ViewWrap = {
+        .Unwrapped = unwrapped,
+        .IndentCharacter = static_cast<unsigned char>(markerLine ? '~' : 176),
+        .WrapMode = p.WrapMode(),
+        .CursorBoundToText = p.CursorFollowsText(),
+    };
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::WrapProfile);
     SetUndoLimit(p.UndoLimit());
     WordstarDoc().TooltipsOn = p.Tooltips();
     ApplyProfileTimerFields(p);
@@ -291,19 +294,16 @@ void TWordstarEditor::ApplyProfileDeleteWordMode(TConstFileTypeProfile P)
 void TWordstarEditor::ApplyProfileDotLayout(TConstFileTypeProfile P, bool MarkerLine, const std::string &PrinterChars,
                                             const std::string &SpecialChars)
 {
-    for (TEditor *view : ViewList()) {
-        auto *both = dynamic_cast<TBothEditor *>(view);
-        if (!both)
-            continue;
-        both->MarkerLineMode = MarkerLine;
-        both->ColouringOn = P.SyntaxHighlighting();
-        both->HighlightSetA = P.HighlightSetA();
-        both->HighlightSetB = P.HighlightSetB();
-        both->PrinterControlChars = PrinterChars;
-        both->SpecialChars = SpecialChars;
-        both->StartState = DocumentStartState(char(P.KeywordChar()));
-        both->ResetDotStateCache();
-    }
+    BothDoc().ViewDotLayout = {
+        .MarkerLineMode = MarkerLine,
+        .ColouringOn = P.SyntaxHighlighting(),
+        .HighlightSetA = P.HighlightSetA(),
+        .HighlightSetB = P.HighlightSetB(),
+        .PrinterControlChars = PrinterChars,
+        .SpecialChars = SpecialChars,
+        .StartState = DocumentStartState(char(P.KeywordChar())),
+    };
+    Doc().TellViews(&TDocumentWatcher::SettingChanged, TDocumentSetting::DotLayout);
 }
 
 void TWordstarEditor::ApplyProfileLineTypeColumn(TConstFileTypeProfile P)

@@ -162,18 +162,19 @@ void TWordstarEditor::ShowSettingsDialog()
     // The dialog may have changed any profile: every view takes its own again
     // and, when anything changed, builds its menus anew (menu options,
     // descriptions, extensions and the formatter's path show in the menus).
-    const bool changed = !SettingsBookEqual(before, SettingsBook);
-    std::vector<TWordstarEditor *> views{this};
-    for (TEditor *view : ViewList())
-        if (auto *other = qobject_cast<TWordstarEditor *>(view); other && other != this)
-            views.push_back(other);
-    for (TWordstarEditor *view : views) {
-        view->ReapplyProfile();
-        view->UpdateScrollLayout();
-        view->RedrawAllRows();
-        if (changed)
-            view->RebuildMenus();
-    }
+    const TDocumentSetting what = SettingsBookEqual(before, SettingsBook) ? TDocumentSetting::Profiles
+                                                                          : TDocumentSetting::ProfilesAndMenus;
+    TakeProfileAgain(what);
+    Doc().TellViewsBut(this, &TDocumentWatcher::SettingChanged, what);
+}
+
+void TWordstarEditor::TakeProfileAgain(TDocumentSetting What)
+{
+    ReapplyProfile();
+    UpdateScrollLayout();
+    RedrawAllRows();
+    if (What == TDocumentSetting::ProfilesAndMenus)
+        RebuildMenus();
 }
 
 void TWordstarEditor::ShowUndoDialog()

@@ -8,6 +8,13 @@
 TWordstarEditor::TWordstarEditor(QWidget *owner)
     : TBothEditor(owner)
 {
+    WordstarDoc().Owner = this;
+}
+
+TWordstarEditor::~TWordstarEditor()
+{
+    if (WordstarDoc().Owner == this)
+        WordstarDoc().Owner = nullptr;
 }
 
 void TWordstarEditor::Init()

@@ -67,6 +67,7 @@ class TWordstarEditor : public TBothEditor {
     Q_OBJECT
 public:
     explicit TWordstarEditor(QWidget *owner = nullptr);
+    ~TWordstarEditor() override;
 
     void Init() override;
 
@@ -247,6 +248,11 @@ public:
     void UpdateMenuState() override;
     // The check marks of every view of the document.
     void UpdateMenuChecks() override;
+    void CheckMenuItems(); // this view's
+    // The document tells every view (editor/document_watcher.h): each checks
+    // its menu items, builds its menus again, or takes its profile again.
+    void SettingChanged(TDocumentSetting What) override;
+    void TakeProfileAgain(TDocumentSetting What);
     void SetBlockMode(TSelectMode Mode) override;
     void AddFontMenuItem(int32_t N, int Menu) override;
     void ToggleMenuBar();      // ^OM
@@ -489,6 +495,8 @@ protected:
     // The view that owns the document, where files are opened and tool windows
     // bound (this one when it is no WordStar editor).
     TWordstarEditor *Master() const;
+    // The first window of the document closed and this one owns it now.
+    void OwnerChanged() override;
     // The profile a file name would get, leaving the document alone.
     int ProfileOfName(const QString &Name) const;
     ProfileChoice ChoiceOfName(const QString &Name) const;

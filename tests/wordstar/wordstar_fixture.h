@@ -32,6 +32,7 @@ public:
     int32_t prefixTicks = -1;
 
     using TWordstarEditor::ApplyProfileGeometry;
+    using TWordstarEditor::Master;
     using TWordstarEditor::SaveSettings;
     using TWordstarEditor::ScanStartupSwitches;
 
