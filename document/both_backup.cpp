@@ -48,7 +48,7 @@ void TBothEditor::StartBackup()
     BackupCopy.Taking = true;
     BackupCopy.Path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName, GetDataDirectory());
     BackupCopy.Doc = &d;
-    BackupCopy.Revision = d.Revision;
+    BackupCopy.Revision = d.Revision();
     ArmBackupWarning(d);
     BackupStep();
 }
@@ -102,7 +102,7 @@ void TBothEditor::BackupStep()
     // The text was replaced or changed where no warning came (a document of
     // another view taken over): the copy starts again from the top, so it
     // never mixes two texts.
-    if (&d != BackupCopy.Doc || d.Revision != BackupCopy.Revision) {
+    if (&d != BackupCopy.Doc || d.Revision() != BackupCopy.Revision) {
         if (BackupCopy.Doc == &d)
             d.BeforeChange = nullptr;
         else if (d.BeforeChange) {
@@ -115,7 +115,7 @@ void TBothEditor::BackupStep()
         BackupCopy.Bytes = 0;
         BackupCopy.NextLine = 1;
         BackupCopy.Doc = &d;
-        BackupCopy.Revision = d.Revision;
+        BackupCopy.Revision = d.Revision();
         ArmBackupWarning(d);
     }
     // Reading the lines changes nothing; the warning stays off while they are read.
@@ -128,16 +128,16 @@ void TBothEditor::BackupStep()
     const TSelectMode savedMode = d.BlockMode;
     d.Block.Begin = TLineX{LineByNumber(from), 1};
     // Up to the start of the next step's first line: joined, the pieces are the whole text.
-    d.Block.End = last ? TLineX{d.LastLine, LineLength(d.LastLine) + 1} : TLineX{LineByNumber(int32_t(to)), 1};
+    d.Block.End = last ? TLineX{d.LastLine(), LineLength(d.LastLine()) + 1} : TLineX{LineByNumber(int32_t(to)), 1};
     d.BlockMode = smNonInclusiveBlock;
     // No line is open here (opening one is a change); the reading leaves
     // the work line's state as it found it.
-    const bool workLineLoaded = d.WorkLineLoaded;
+    const bool workLineLoaded = d.WorkLineLoaded();
     std::string piece;
     int32_t length = 0;
     const bool got = GetBlockText(piece, length);
-    if (!d.OpenLine)
-        d.WorkLineLoaded = workLineLoaded;
+    if (!d.OpenLine())
+        d.SetWorkLineLoaded(workLineLoaded);
     if (got && length > 0) {
         piece.resize(std::min(piece.size(), std::size_t(length - 1)));
         BackupCopy.Bytes += piece.size();
@@ -145,7 +145,7 @@ void TBothEditor::BackupStep()
     }
     d.Block = savedBlock;
     d.BlockMode = savedMode;
-    BackupCopy.Revision = d.Revision;
+    BackupCopy.Revision = d.Revision();
     if (!last) {
         BackupCopy.NextLine = int32_t(to);
         d.BeforeChange = std::move(warning);

@@ -117,7 +117,7 @@ void TNotMEditor::LoadWorkLine()
 
 void TNotMEditor::StoreWorkLine()
 {
-    PLine stored = Doc().OpenLine;
+    PLine stored = Doc().OpenLine();
     const bool wasCommand = LoadedStateLine;
     TGeneralLanguageEditor::StoreWorkLine();
     LoadedStateLine = false;

@@ -2,7 +2,6 @@
 // hands its end kind to the new line, Delete at a soft end moves on instead
 // of joining what belongs together anyway, and the cursor keeps to the text.
 #include "document/wrap_editor.h"
-#include "editor/line_numbers.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ void TWrapEditor::SetLineEndFlags(PLine Line, uint32_t Ends)
         return;
     Doc().NoteBeforeChange();
     Line->Flags = (Line->Flags & ~LineEndFlags) | (Ends & LineEndFlags);
-    NoteLineChanged(Doc(), Line);
+    Doc().NoteLineChanged(Line);
     InvalidateParagraphCache();
 }
 

@@ -44,13 +44,10 @@ void TWrapEditor::UpdateRightMargin(PLine) {}
 void TWrapEditor::StoreWorkLine()
 {
     TDocumentState &d = Doc();
-    d.WorkLineLoaded = false;
-    PLine line = d.OpenLine;
+    PLine line = d.CloseOpenLine();
     if (!line)
         return;
-    line->Open = false;
-    d.OpenLine = nullptr;
-    SetLineText(line, d.WorkLine);
+    SetLineText(line, d.WorkLine());
 }
 
 void TWrapEditor::SetModified(bool Value)
@@ -96,9 +93,11 @@ void TWrapEditor::ForgetDetachedLines()
     InvalidateParagraphCache();
 }
 
-uint64_t &TWrapEditor::DocumentLineRevision()
+void TWrapEditor::FindWrapDocument()
 {
-    return Doc().Layer<TWrapDocument>().LineRevision;
+    TDocumentState &d = Doc();
+    WrapDocument = &d.Layer<TWrapDocument>();
+    WrapDocumentSerial = d.Serial;
 }
 
 void TWrapEditor::InvalidateParagraphCache()

@@ -189,8 +189,18 @@ protected:
     uint64_t ParagraphCacheRevision = 0;
     // Paragraph ends above a line, kept along the text (see TPrefixWalk).
     TPrefixWalk<int32_t> ParagraphEndsWalk;
-    // The document's count of line changes (TWrapDocument).
-    uint64_t &DocumentLineRevision();
+    // The document's count of line changes (TWrapDocument). Asked several
+    // times for every line a load stores, so the view keeps where it is for
+    // the document it was found on (documents are told apart by Serial).
+    uint64_t &DocumentLineRevision()
+    {
+        if (WrapDocumentSerial != Doc().Serial) [[unlikely]]
+            FindWrapDocument();
+        return WrapDocument->LineRevision;
+    }
+    void FindWrapDocument();
+    TWrapDocument *WrapDocument = nullptr;
+    uint64_t WrapDocumentSerial = 0;
     void InvalidateParagraphCache();
     // The window width another view gave this view's window (-1: none pending).
     int HandedOverWidth = -1;

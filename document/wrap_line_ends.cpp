@@ -1,6 +1,5 @@
 // Soft and hard line ends and forced breaks, as flag bits of the lines.
 #include "document/wrap_editor.h"
-#include "editor/line_numbers.h"
 
 void TWrapEditor::SetHardLineEnd(PLine Line, bool Hard)
 {
@@ -11,7 +10,7 @@ void TWrapEditor::SetHardLineEnd(PLine Line, bool Hard)
         Line->Flags &= ~uint32_t(lfSoftEnd);
     else
         Line->Flags |= lfSoftEnd;
-    NoteLineChanged(Doc(), Line);
+    Doc().NoteLineChanged(Line);
     InvalidateParagraphCache();
 }
 
@@ -24,7 +23,7 @@ void TWrapEditor::SetForcedBreak(PLine Line, bool Forced)
         Line->Flags |= lfForcedBreak;
     else
         Line->Flags &= ~uint32_t(lfForcedBreak);
-    NoteLineChanged(Doc(), Line);
+    Doc().NoteLineChanged(Line);
 }
 
 bool TWrapEditor::IsParagraphEnd(PLine Line)
@@ -46,7 +45,7 @@ void TWrapEditor::InheritLineEnd(PLine Line)
     // next one was cut must still rejoin without a blank.
     const uint32_t ends = lfSoftEnd | lfForcedBreak;
     Line->Flags = (Line->Flags & ~ends) | (Line->Next->Flags & ends);
-    NoteLineChanged(Doc(), Line);
+    Doc().NoteLineChanged(Line);
     InvalidateParagraphCache();
 }
 

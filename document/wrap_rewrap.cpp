@@ -12,7 +12,7 @@ TWrapEditor::TLoadedWrap TWrapEditor::CurrentWrapMargins()
     const int32_t wrapMargin = WrapMargin;
     CalcWindowMargin();
     UpdateRightMargin(FirstLine());
-    const TLoadedWrap now{Doc().Revision, WindowMargin, WrapMargin};
+    const TLoadedWrap now{Doc().Revision(), WindowMargin, WrapMargin};
     WindowMargin = windowMargin;
     WrapMargin = wrapMargin;
     return now;

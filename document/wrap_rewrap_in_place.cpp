@@ -6,7 +6,6 @@
 // that shrinks gives the rest back. So neither a copy of the whole text nor a
 // second set of records is ever made.
 #include "document/wrap_editor.h"
-#include "editor/line_numbers.h"
 
 #include "document/stream_wrapper.h"
 

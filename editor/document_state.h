@@ -1,11 +1,18 @@
-// TDocumentState: what one document is, apart from the views that show it.
+// TDocumentState: one document, apart from the views that show it.
 //
 // The first view of a document owns it; every view reaches it through
-// TEditor::Doc() (editor.h). It holds the line list and its count, the file
-// name and flags, the editing options, the block, the undo and redo lists,
-// the open work line, what line numbers are known, the change counters that
-// tell a remembered line number from a stale one, the list of views, and
-// what the layers above keep per document (document_layers.h).
+// TEditor::Doc() (editor.h). The document keeps its line list itself, with
+// the operations that need no view:
+//   document_lines.cpp    the list: records linked in and taken out, a
+//                         line's text stored, walks over the list, the
+//                         open work line, the revision counter
+//   document_numbers.cpp  line numbers (the remembered numbered line and far
+//                         lines) and the change floors
+// TEditor's operations of the same names call these and tell the views
+// (the places kept in the text, repaints). The rest is state the editor
+// reads and sets: file name and flags, editing options, block, undo and redo
+// lists, the list of views, which watch the document (document_watcher.h),
+// and what the layers above keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"
@@ -20,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,41 +56,78 @@ inline constexpr TEditOpt DefaultEditOptions = 0x45D;
 // A value never handed out before in this run.
 uint64_t NextDocumentRevision();
 
-// The state of one document, held once by its owning editor.
-struct TDocumentState {
-    TDocumentState() = default;
+// One document, held once by its owning editor. It starts as one empty
+// line, open for typing.
+class TDocumentState {
+public:
+    TDocumentState();
     TDocumentState(const TDocumentState &) = delete;
     TDocumentState &operator=(const TDocumentState &) = delete;
     ~TDocumentState();
 
-    int32_t LineCount = 0;
-    PLine FirstLine = nullptr;
-    PLine LastLine = nullptr;
-    QString FileName;
-    bool Modified = false;
-    bool ReadOnly = false;
-    TEditOpt EditOptions = DefaultEditOptions;
-    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
-    bool WordWrapOn = false;
-    int32_t RightMargin = 0;
-    bool AnsiFile = true;
-    bool WorkLineLoaded = true;
-    TSelectMode BlockMode = smNonInclusiveBlock;
-    bool BlockVisible = true;
-    int32_t TabSize = 8;
-    TUndoList UndoList;
-    TUndoList RedoList;
-    int32_t UndoLimit = 128;
-    TEditor *ActiveView = nullptr;
-    std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
-    std::string WorkLine;
-    PLine OpenLine = nullptr; // the record whose text is in WorkLine, if any
-    // A line whose number is known (line_numbers.cpp): lookups by number walk
-    // from here when it is nearer than either end of the list, so that edits
-    // in the middle of a long text do not walk half of it. Attaching and
-    // detaching lines keep the pair right or drop it; null when unknown.
-    mutable PLine NumberedLine = nullptr;
-    mutable int32_t NumberedLineNo = 0;
+    // ---- The line list (document_lines.cpp) ---------------------------------
+    int32_t LineCount() const { return RecordCount; }
+    PLine FirstLine() const { return FirstRecord; }
+    PLine LastLine() const { return LastRecord; }
+    // The text of L: the work line while L is open.
+    TTextRef LineText(PLine L) const
+    {
+        if (!L)
+            return TTextRef();
+        return L->Open ? TTextRef(WorkText) : L->Text.view();
+    }
+    // Links the chain First..Last (Count records) in after After, at the
+    // start when After is null.
+    void AttachLines(PLine After, PLine First, PLine Last, int32_t Count);
+    // A new empty record linked in after L (at the start when null).
+    PLine InsertLineAfter(PLine L);
+    // Takes A..B (A at or before B) out of the list and answers A: the chain
+    // stays linked through Next, with A->Prev and B->Next null, every record
+    // flagged lfDetached; the open line leaves with its text. The views are
+    // not told: the caller makes them forget the records.
+    PLine DetachLines(PLine A, PLine B);
+    // Joins A to B directly (either may be null: B starts or A ends the
+    // list); what lay between is no longer in the list. Line numbers are
+    // found afresh afterwards.
+    void LinkLines(PLine A, PLine B);
+    // Stores S (cut to a line's length) as L's text; L must not be open.
+    void StoreLineText(PLine L, std::string_view S);
+    // The first line that carries marker M (its lfMarkerMask bits), or null.
+    PLine FindMarkerLine(int M) const;
+    // The nearest line before or after L that is not hidden, null past the ends.
+    PLine PrevVisibleLine(PLine L) const;
+    PLine NextVisibleLine(PLine L) const;
+
+    // ---- The work line (document_lines.cpp) ---------------------------------
+    // At most one line is open: its text lives in the work line while it is
+    // typed into, and the record is marked Open.
+    PLine OpenLine() const { return OpenRecord; }
+    std::string &WorkLine() { return WorkText; }
+    const std::string &WorkLine() const { return WorkText; }
+    bool WorkLineLoaded() const { return WorkLoaded; }
+    void SetWorkLineLoaded(bool Value) { WorkLoaded = Value; }
+    // Opens L for typing (its text moves into the work line) unless it is
+    // open already; another open line must have been closed first.
+    void OpenWorkLine(PLine L);
+    // Closes the open line and answers it, null when none was open. Its text
+    // stays in the work line for the caller to store.
+    PLine CloseOpenLine();
+
+    // ---- Line numbers (document_numbers.cpp) --------------------------------
+    // The list has no index: a number is found by walking from the nearest of
+    // the ends, the remembered numbered line and the far lines.
+    PLine LineByNumber(int32_t N) const;
+    int32_t NumberOfLine(PLine L) const; // 0 for null or a detached record
+    // L's number when the ends or a remembered line give it without a walk, else 0.
+    int32_t KnownLineNumber(PLine L) const;
+    // The list was relinked in a way that says nothing about numbers.
+    void ForgetLineNumbers();
+    // A line whose number is known: lookups by number walk from here when it
+    // is nearer than either end of the list, so that edits in the middle of a
+    // long text do not walk half of it. Attaching and detaching lines keep it
+    // right or drop it; null when unknown.
+    PLine NumberedLine() const { return Numbered.Line; }
+    int32_t NumberedLineNo() const { return Numbered.No; }
     // Lines far from the user whose numbers were walked for once (the block's
     // ends, noted in every undo record): found again without a walk. Kept
     // right like the numbered line; dropped when a change cannot be placed
@@ -91,19 +136,20 @@ struct TDocumentState {
         PLine Line = nullptr;
         int32_t No = 0;
     };
-    mutable TFarLine FarLines[2];
-    mutable int NextFarLine = 0;
-    TICB Block;
-    uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
-    bool Untitled = true;
+    const std::array<TFarLine, 2> &FarLines() const { return Far; }
+
+    // ---- Revision and change floors (document_numbers.cpp) ------------------
     // Changes whenever a line is stored, linked in or taken out, and never
     // takes a value twice in a run: what is remembered by line number is
     // valid only while it is unchanged (see NextDocumentRevision).
-    uint64_t Revision = NextDocumentRevision();
+    uint64_t Revision() const { return RevisionNo; }
+    // Tells this document from every other of the run, also from one made
+    // later at the same address.
+    const uint64_t Serial = NextDocumentRevision();
     void Touch()
     {
         NoteBeforeChange();
-        Revision = NextDocumentRevision();
+        RevisionNo = NextDocumentRevision();
     }
     // Called once, just before the next change of the text (a line stored,
     // linked in or taken out, a line opened for typing), then unset: a copy
@@ -114,20 +160,56 @@ struct TDocumentState {
         if (BeforeChange)
             std::exchange(BeforeChange, nullptr)();
     }
-    // Which lines the changes reached (line_numbers.h): walks from the top
-    // keep what they found above the first changed line and go on from there.
-    // Serials are unique in the run, so one document's serial means nothing
-    // to another's.
-    struct TChangeFloor {
-        uint64_t Serial = 0;
-        int32_t FromLine = 0; // the change reached this line and those below
-    };
-    uint64_t ChangeSerial = NextDocumentRevision() << 32;
-    uint64_t ForgottenSerial = ChangeSerial; // older serials: nothing known
-    std::deque<TChangeFloor> ChangeFloors;  // FromLine rises with the serial
-    int WholeTextChanging = 0;               // see TWholeTextChange
-    mutable int32_t NumberMisses = 0;        // changes whose line was not found since a walk
-    mutable bool SerialTaken = false;        // a walk kept the latest serial
+    // Which lines the changes reached: walks from the top keep what they
+    // found above the first changed line and go on from there. Serials are
+    // unique in the run, so one document's serial means nothing to another's.
+    // A change reached line FromLine and the lines below (inserting after
+    // line n reaches n + 1; 1 says nothing is known).
+    void NoteChangeFrom(int32_t FromLine);
+    // A change to L (its text, its end or its removal); a number that cannot
+    // be found in a few steps counts as line 1. Below says the change begins
+    // that many lines below L (1: lines come in after L).
+    void NoteLineChanged(PLine L, int32_t Below = 0);
+    // The serial of the latest change, for ChangedAbove later: taking it
+    // makes the next change note a floor of its own.
+    uint64_t TakeChangeSerial() const
+    {
+        SerialTaken = true;
+        return ChangeSerial;
+    }
+    // Whether a change after Serial reached one of the lines 1..Count.
+    bool ChangedAbove(uint64_t Serial, int32_t Count) const;
+    // Serials before this one say nothing (their floors were forgotten).
+    uint64_t ForgottenSerial() const { return OldestSerial; }
+    uint64_t LatestChangeSerial() const { return ChangeSerial; }
+    // A walk from the top ends a run of changes: the next change looks for
+    // its line again, and the walk keeps the latest serial.
+    void NoteWalkFromTop() const
+    {
+        NumberMisses = 0;
+        SerialTaken = true;
+    }
+
+    // ---- What the editor reads and sets -------------------------------------
+    QString FileName;
+    bool Modified = false;
+    bool ReadOnly = false;
+    TEditOpt EditOptions = DefaultEditOptions;
+    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
+    bool WordWrapOn = false;
+    int32_t RightMargin = 0;
+    bool AnsiFile = true;
+    TSelectMode BlockMode = smNonInclusiveBlock;
+    bool BlockVisible = true;
+    int32_t TabSize = 8;
+    TUndoList UndoList;
+    TUndoList RedoList;
+    int32_t UndoLimit = 128;
+    TEditor *ActiveView = nullptr;
+    std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
+    TICB Block;
+    uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
+    bool Untitled = true;
     std::vector<TEditor *> Views; // the owning editor first; each watches the document
     // Tells every view what happened (document_watcher.h), the owner first;
     // TellViewsBut leaves one out.
@@ -150,4 +232,49 @@ struct TDocumentState {
         return Layers.Get<T>();
     }
     TDocumentLayers Layers;
+
+private:
+    friend class TWholeTextChange;
+    // Keeping the numbered line and the far lines right right after the list
+    // was relinked; neither walks more than a short way. Count lines were
+    // linked in between Before and After (either may be null), or the chain
+    // First.. was taken out from between them.
+    void NoteLinesAttached(PLine Before, PLine After, int32_t Count);
+    void NoteLinesDetached(PLine Before, PLine After, PLine First, int32_t Count);
+    void ShiftFarLines(PLine Before, PLine After, int32_t BeforeNo, int32_t Delta);
+    void RememberFar(PLine L, int32_t N) const;
+
+    int32_t RecordCount = 0;
+    PLine FirstRecord = nullptr;
+    PLine LastRecord = nullptr;
+    PLine OpenRecord = nullptr; // the record whose text is in WorkText, if any
+    std::string WorkText;
+    bool WorkLoaded = true;
+    mutable TFarLine Numbered;
+    mutable std::array<TFarLine, 2> Far;
+    mutable int NextFar = 0;
+    uint64_t RevisionNo = NextDocumentRevision();
+    struct TChangeFloor {
+        uint64_t Serial = 0;
+        int32_t FromLine = 0; // the change reached this line and those below
+    };
+    uint64_t ChangeSerial = NextDocumentRevision() << 32;
+    uint64_t OldestSerial = ChangeSerial; // older serials: nothing known
+    std::deque<TChangeFloor> ChangeFloors; // FromLine rises with the serial
+    int WholeTextChanging = 0;              // see TWholeTextChange
+    mutable int32_t NumberMisses = 0;       // changes whose line was not found since a walk
+    mutable bool SerialTaken = false;       // a walk kept the latest serial
+};
+
+// While one lives, the changes are not noted one by one: the whole text
+// counts as changed once it starts and again once it ends.
+class TWholeTextChange {
+public:
+    explicit TWholeTextChange(TDocumentState &d);
+    ~TWholeTextChange();
+    TWholeTextChange(const TWholeTextChange &) = delete;
+    TWholeTextChange &operator=(const TWholeTextChange &) = delete;
+
+private:
+    TDocumentState &doc;
 };

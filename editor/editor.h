@@ -3,11 +3,14 @@
 // How the pieces fit together
 // ---------------------------
 // A document is shown by one or more views. Each view is a TEditor widget.
-// The first view of a document owns the document state (TDocumentState,
-// document_state.h, with the editing options: the line list, file name,
-// options, block, undo and redo lists, the work line and the list of views);
-// every view reaches it through MasterEditor (Doc() for short) and keeps only
-// its own cursor, window position and colours. What the layers above keep
+// The first view of a document owns the document (TDocumentState,
+// document_state.h, with the editing options: the line list and its
+// operations, file name, options, block, undo and redo lists, the work line
+// and the list of views); every view reaches it through MasterEditor (Doc()
+// for short) and keeps only its own cursor, window position and colours. The
+// document's own operations (document_lines.cpp, document_numbers.cpp) need no
+// view; the control's operations of the same names call them and tell the
+// views. What the layers above keep
 // per document hangs on the document too, one struct per layer
 // (document_layers.h: Doc().Layer<TBothDocument>()).
 //
@@ -20,9 +23,10 @@
 // FlushWorkLine puts the text back; everything that reads or changes other
 // lines flushes first.
 //
-// Line records leave the list in exactly one place, DetachLines. It marks the
-// records, and before anything frees them or hands them to an undo record it
-// asks every view to drop references to them (ForgetDetachedLines). So no view
+// Line records leave the list in exactly one place, DetachLines: the
+// document's takes them out and marks them, and the control's, before anything
+// frees them or hands them to an undo record, asks every view to drop
+// references to them (ForgetDetachedLines). So no view
 // ever holds a pointer to a line that is gone, whichever view made the change.
 //
 // Every view watches its document (document_watcher.h): the document tells
@@ -41,8 +45,8 @@
 // replaced lines, the cursor, the block and the Modified flag as they were.
 // Undo swaps whole line records between the text and the records.
 //
-// The class is spread over one file per concern: text_store.cpp (line list,
-// numbered line operations), line_numbers.cpp, work_line.cpp, text_buffer.cpp, undo.cpp,
+// The class is spread over one file per concern: text_store.cpp (line list
+// with the views told, numbered line operations), work_line.cpp, text_buffer.cpp, undo.cpp,
 // blocks.cpp, block_delete.cpp, text_insert.cpp, cursor.cpp, case_rules.cpp,
 // view_pointers.cpp, text_edits.cpp (the primitives), positions.cpp (what they
 // move), invariants.cpp (the consistency check after every key),
@@ -126,9 +130,9 @@ public:
     bool LeaveDocument();
 
     // Accessors of the document state.
-    int32_t LineCount() const { return Doc().LineCount; }
-    PLine FirstLine() const { return Doc().FirstLine; }
-    PLine LastLine() const { return Doc().LastLine; }
+    int32_t LineCount() const { return Doc().LineCount(); }
+    PLine FirstLine() const { return Doc().FirstLine(); }
+    PLine LastLine() const { return Doc().LastLine(); }
     const QString &FileName() const { return Doc().FileName; }
     bool Modified() const { return Doc().Modified; }
     TEditOpt GetEditOptions() const { return Doc().EditOptions; }
@@ -152,9 +156,9 @@ public:
     void SetTabSize(int32_t Size);
     TUndoList &UndoList() const { return Doc().UndoList; }
     TUndoList &RedoList() const { return Doc().RedoList; }
-    bool WorkLineLoaded() const { return Doc().WorkLineLoaded; }
-    void SetWorkLineLoaded(bool Value) { Doc().WorkLineLoaded = Value; }
-    std::string &WorkLine() const { return Doc().WorkLine; }
+    bool WorkLineLoaded() const { return Doc().WorkLineLoaded(); }
+    void SetWorkLineLoaded(bool Value) { Doc().SetWorkLineLoaded(Value); }
+    std::string &WorkLine() const { return Doc().WorkLine(); }
     TEditor *ActiveView() const { return Doc().ActiveView; }
     // Makes View the one that edits; its cursor line number is found again.
     void SetActiveView(TEditor *View);
@@ -231,23 +235,24 @@ public:
     // The line list, the open line, the changes that move the places kept in
     // the text, text buffers, undo and the block; commands change text here.
 
-    // ---- Line list (text_store.cpp; numbering in line_numbers.cpp) --------
-    PLine LineByNumber(int32_t N) const;
-    int32_t NumberOfLine(PLine L) const;
+    // ---- Line list (text_store.cpp; the document's document_lines.cpp and
+    // document_numbers.cpp do the work, these tell the views) -------------
+    PLine LineByNumber(int32_t N) const { return Doc().LineByNumber(N); }
+    int32_t NumberOfLine(PLine L) const { return Doc().NumberOfLine(L); }
     // The text of a line: a view that reads like a const std::string and
     // converts to one where a copy is wanted. Valid until the line changes.
     virtual TTextRef LineText(PLine L) const;
     int32_t LineLength(PLine L) const { return int32_t(LineText(L).size()); }
     std::string GetLineTextByNumber(int32_t N) const;
-    PLine FindMarkerLine(int M) const;
+    PLine FindMarkerLine(int M) const { return Doc().FindMarkerLine(M); }
     virtual PLine InsertLineAfter(PLine L);
     // Frees L; refuses (null, Deleted false) on a null line or the only line.
     // Answers L's former predecessor.
     virtual PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr);
     void LinkLines(PLine A, PLine B);
     void SetLineText(PLine L, std::string_view S);
-    PLine PrevVisibleLine(PLine L) const;
-    PLine NextVisibleLine(PLine L) const;
+    PLine PrevVisibleLine(PLine L) const { return Doc().PrevVisibleLine(L); }
+    PLine NextVisibleLine(PLine L) const { return Doc().NextVisibleLine(L); }
 
     // Takes A..B (A at or before B) out of the list and answers A: the chain
     // stays linked through Next, with A->Prev and B->Next null. Every view

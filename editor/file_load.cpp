@@ -7,7 +7,6 @@
 #include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
-#include "editor/line_numbers.h"
 #include "editor/line_storage.h"
 #include "editor/wait_cursor.h"
 #include "frame/codepages_qt.h"

@@ -74,19 +74,19 @@ std::string TEditor::InvariantProblems() const
 {
     const TDocumentState &d = Doc();
     std::ostringstream err;
-    if (!d.FirstLine || !d.LastLine)
+    if (!d.FirstLine() || !d.LastLine())
         return "no first or last line";
-    if (d.FirstLine->Prev)
+    if (d.FirstLine()->Prev)
         err << "first line has a predecessor; ";
-    if (d.LastLine->Next)
+    if (d.LastLine()->Next)
         err << "last line has a successor; ";
 
     // The line list: links both ways, the count, the one open line.
     LineIndex lines;
-    lines.Want(d.NumberedLine);
-    for (const TDocumentState::TFarLine &far : d.FarLines)
+    lines.Want(d.NumberedLine());
+    for (const TDocumentState::TFarLine &far : d.FarLines())
         lines.Want(far.Line);
-    lines.Want(d.OpenLine);
+    lines.Want(d.OpenLine());
     lines.Want(d.Block.Begin.Line);
     lines.Want(d.Block.End.Line);
     for (const TEditor *v : d.Views) {
@@ -99,7 +99,7 @@ std::string TEditor::InvariantProblems() const
     int openLines = 0;
     int markerCount[11] = {};
     const TLine *prev = nullptr;
-    for (const TLine *l = d.FirstLine; l; l = l->Next) {
+    for (const TLine *l = d.FirstLine(); l; l = l->Next) {
         ++count;
         if (l->Prev != prev)
             err << "line " << count << ": Prev link broken; ";
@@ -107,14 +107,14 @@ std::string TEditor::InvariantProblems() const
             err << "line " << count << ": marked detached but in the list; ";
         if (l->Open) {
             ++openLines;
-            if (l != d.OpenLine)
+            if (l != d.OpenLine())
                 err << "line " << count << ": open but not the document's open line; ";
             if (!l->Text.empty())
                 err << "line " << count << ": open line keeps text of its own; ";
         }
-        if (l == d.NumberedLine && count != d.NumberedLineNo)
-            err << "line " << count << " is remembered as number " << d.NumberedLineNo << "; ";
-        for (const TDocumentState::TFarLine &far : d.FarLines) {
+        if (l == d.NumberedLine() && count != d.NumberedLineNo())
+            err << "line " << count << " is remembered as number " << d.NumberedLineNo() << "; ";
+        for (const TDocumentState::TFarLine &far : d.FarLines()) {
             if (l == far.Line && count != far.No)
                 err << "line " << count << " is remembered far as number " << far.No << "; ";
         }
@@ -126,30 +126,30 @@ std::string TEditor::InvariantProblems() const
             err << "line " << count << ": marker bits " << m << "; ";
         lines.Met(l, count);
         prev = l;
-        if (count > d.LineCount + 1)
+        if (count > d.LineCount() + 1)
             break;
     }
-    if (prev != d.LastLine)
+    if (prev != d.LastLine())
         err << "walking Next does not end at LastLine; ";
-    if (count != d.LineCount)
-        err << "LineCount " << d.LineCount << " but " << count << " lines; ";
-    if (d.LineCount < 1)
+    if (count != d.LineCount())
+        err << "LineCount " << d.LineCount() << " but " << count << " lines; ";
+    if (d.LineCount() < 1)
         err << "no line; ";
     if (openLines > 1)
         err << openLines << " open lines; ";
-    if (d.NumberedLine && !lines.count(d.NumberedLine))
+    if (d.NumberedLine() && !lines.count(d.NumberedLine()))
         err << "the remembered numbered line is not in the text; ";
-    for (const TDocumentState::TFarLine &far : d.FarLines) {
+    for (const TDocumentState::TFarLine &far : d.FarLines()) {
         if (far.Line && !lines.count(far.Line))
             err << "a remembered far line is not in the text; ";
     }
-    if (d.OpenLine && !lines.count(d.OpenLine))
+    if (d.OpenLine() && !lines.count(d.OpenLine()))
         err << "the open line is not in the text; ";
-    if (d.OpenLine && !d.OpenLine->Open)
+    if (d.OpenLine() && !d.OpenLine()->Open)
         err << "the open line is not marked open; ";
-    if (d.OpenLine && !d.WorkLineLoaded)
+    if (d.OpenLine() && !d.WorkLineLoaded())
         err << "a line is open but the work line is not loaded; ";
-    if (d.WorkLine.size() > std::size_t(MaxLineLength))
+    if (d.WorkLine().size() > std::size_t(MaxLineLength))
         err << "work line too long; ";
 
     // Markers: each on one line at most, its column a column (0: none kept;
@@ -177,7 +177,7 @@ std::string TEditor::InvariantProblems() const
     {
         bool inside = false;
         int32_t number = 0;
-        for (const TLine *l = d.FirstLine; l; l = l->Next) {
+        for (const TLine *l = d.FirstLine(); l; l = l->Next) {
             ++number;
             if (both && l == b.Begin.Line)
                 inside = true;
@@ -230,7 +230,7 @@ std::string TEditor::InvariantProblems() const
                 top = top->Prev;
             if (top != v->TopLine)
                 err << "top line is not " << v->ScreenRow - 1 << " lines above the cursor; ";
-            if (d.OpenLine && d.OpenLine != v->CursorLine)
+            if (d.OpenLine() && d.OpenLine() != v->CursorLine)
                 err << "the open line is not the editing view's cursor line; ";
         }
     }

@@ -212,7 +212,7 @@ void TPositions::LinesRemoved()
         || (block.End.Line && (block.End.Line->Flags & lfDetached));
     if (lost) {
         block.Begin.Line = block.End.Line = nullptr;
-        for (PLine l = d.FirstLine; l; l = l->Next)
+        for (PLine l = d.FirstLine(); l; l = l->Next)
             l->Flags &= ~lfInBlock;
     }
     d.TellViews(&TDocumentWatcher::ForgetDetachedLines);

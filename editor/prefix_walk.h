@@ -5,7 +5,6 @@
 #pragma once
 
 #include "editor/editor.h"
-#include "editor/line_numbers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,9 +24,8 @@ public:
     {
         const TDocumentState &d = Editor.Doc();
         // A walk ends a run of changes: the next change looks for its line.
-        d.NumberMisses = 0;
-        d.SerialTaken = true;
-        const int32_t target = std::clamp(LineNo - 1, 0, d.LineCount);
+        d.NoteWalkFromTop();
+        const int32_t target = std::clamp(LineNo - 1, 0, d.LineCount());
         // The nearest mark on the spacing at or above the goal that is still
         // true, or the last goal when it is nearer.
         auto it = std::upper_bound(marks.begin(), marks.end(), target,
@@ -42,7 +40,7 @@ public:
                 goal.reset();
         }
         State state = Start;
-        PLine line = d.FirstLine;
+        PLine line = d.FirstLine();
         int32_t count = 0;
         if (from) {
             state = from->S;
@@ -53,16 +51,16 @@ public:
         bool keep = true;
         PLine last = from ? from->Last : nullptr;
         for (; line && count < target; line = line->Next) {
-            if (line == d.OpenLine)
+            if (line == d.OpenLine())
                 keep = false;
             TakeLine(state, line);
             ++count;
             last = line;
             if (keep && count % spacing == 0)
-                it = marks.insert(it, Mark{line, count, d.ChangeSerial, state}) + 1;
+                it = marks.insert(it, Mark{line, count, d.LatestChangeSerial(), state}) + 1;
         }
         if (keep && last)
-            goal = Mark{last, count, d.ChangeSerial, state};
+            goal = Mark{last, count, d.LatestChangeSerial(), state};
         return state;
     }
 
@@ -83,9 +81,9 @@ private:
     // made as of now, so that it stays true while the changes go on below.
     static bool stillTrue(const TDocumentState &d, Mark &M)
     {
-        if (ChangedAbove(d, M.Serial, M.Count) || (M.Last->Flags & lfDetached))
+        if (d.ChangedAbove(M.Serial, M.Count) || (M.Last->Flags & lfDetached))
             return false;
-        M.Serial = d.ChangeSerial;
+        M.Serial = d.LatestChangeSerial();
         return true;
     }
 

@@ -88,8 +88,8 @@ bool TEditor::GetAllText(std::string &Buffer, int32_t &Length)
     TDocumentState &d = Doc();
     const TICB savedBlock = d.Block;
     const TSelectMode savedMode = d.BlockMode;
-    d.Block.Begin = TLineX{d.FirstLine, 1};
-    d.Block.End = TLineX{d.LastLine, LineLength(d.LastLine) + 1};
+    d.Block.Begin = TLineX{d.FirstLine(), 1};
+    d.Block.End = TLineX{d.LastLine(), LineLength(d.LastLine()) + 1};
     d.BlockMode = smNonInclusiveBlock;
     bool ok = GetBlockText(Buffer, Length);
     d.Block = savedBlock;

@@ -1,7 +1,8 @@
 // The primitives that change text inside lines, each telling the document's
 // places (positions.h) what it did: text into and out of the cursor line, a
 // line's text replaced in part, and a line split in two. The join is in
-// line_join.cpp; lines linked in and taken out are in text_store.cpp.
+// line_join.cpp; lines linked in and taken out are in text_store.cpp
+// (document_lines.cpp relinks them).
 #include "editor/editor.h"
 
 #include <algorithm>

@@ -1,26 +1,13 @@
-// The document's line list: numbering, inserting and removing records, and the
-// numbered line operations that the layers above use to change lines.
+// The editor's side of the line list: the document's operations (records in
+// and out, a line's text) with the views told, and the numbered line
+// operations that the layers above use to change lines.
 #include "editor/editor.h"
 
 #include "editor/case_rules.h"
-#include "editor/line_numbers.h"
 
 #include <algorithm>
 
 QPointer<TEditor> ActiveEditor;
-
-uint64_t NextDocumentRevision()
-{
-    static uint64_t last = 0;
-    return ++last;
-}
-
-TDocumentState::~TDocumentState()
-{
-    // Undo records free their own lines; the text is freed here.
-    FreeLineChain(FirstLine);
-    FirstLine = LastLine = nullptr;
-}
 
 TEditor::TEditor(QWidget *owner)
     : tEditorControl(owner)
@@ -31,7 +18,7 @@ TEditor::TEditor(QWidget *owner)
 TEditor::~TEditor()
 {
     TDocumentState &d = Doc();
-    if (d.OpenLine && (d.ActiveView == this || d.Views.size() == 1))
+    if (d.OpenLine() && (d.ActiveView == this || d.Views.size() == 1))
         FlushWorkLine();
     if (d.ActiveView == this)
         d.ActiveView = nullptr;
@@ -53,15 +40,7 @@ void TEditor::InitDocument()
     MasterEditor = this;
     TDocumentState &d = *OwnDocument;
     d.Views.push_back(this);
-    auto *line = new TLine;
-    d.FirstLine = d.LastLine = line;
-    d.LineCount = 1;
-    // The first line starts open, with an empty work line.
-    line->Open = true;
-    d.OpenLine = line;
-    d.WorkLineLoaded = true;
-    d.WorkLine.reserve(MaxLineLength);
-    CursorLine = TopLine = line;
+    CursorLine = TopLine = d.FirstLine();
     CursorLineNo = CursorCol = ScreenRow = ScreenCol = 1;
     FillWordChars();
 }
@@ -118,7 +97,7 @@ void TEditor::SetActiveView(TEditor *View)
     if (View && d.ActiveView != View) {
         // While another view edited, this one's line numbers may have drifted:
         // the records it holds are valid, their numbers are found again.
-        if (d.OpenLine && d.OpenLine != View->CursorLine)
+        if (d.OpenLine() && d.OpenLine() != View->CursorLine)
             FlushWorkLine();
         if (const int32_t n = View->NumberOfLine(View->CursorLine); n > 0)
             View->CursorLineNo = n;
@@ -156,7 +135,7 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     const TDocumentState &d = Doc();
     // The ends and the remembered lines are known without a walk (every
     // undo record notes the block's ends, which may lie anywhere).
-    if (const int32_t known = KnownLineNumber(d, L))
+    if (const int32_t known = d.KnownLineNumber(L))
         return known;
     // The cursor's number is exact only for the view that edits.
     if (L && CursorLine && (d.ActiveView == this || d.Views.size() == 1)
@@ -175,112 +154,27 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     return NumberOfLine(L);
 }
 
-TTextRef TEditor::LineText(PLine L) const
-{
-    if (!L)
-        return TTextRef();
-    return L->Open ? TTextRef(Doc().WorkLine) : L->Text.view();
-}
+TTextRef TEditor::LineText(PLine L) const { return Doc().LineText(L); }
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
-
-PLine TEditor::FindMarkerLine(int M) const
-{
-    for (PLine l = Doc().FirstLine; l; l = l->Next) {
-        if (int(l->Flags & lfMarkerMask) == M)
-            return l;
-    }
-    return nullptr;
-}
-
-PLine TEditor::PrevVisibleLine(PLine L) const
-{
-    PLine l = L ? L->Prev : nullptr;
-    while (l && (l->Flags & lfHidden))
-        l = l->Prev;
-    return l;
-}
-
-PLine TEditor::NextVisibleLine(PLine L) const
-{
-    PLine l = L ? L->Next : nullptr;
-    while (l && (l->Flags & lfHidden))
-        l = l->Next;
-    return l;
-}
 
 // ---- Records in and out of the list -------------------------------------------
 
 void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
 {
-    if (!First)
-        return;
-    TDocumentState &d = Doc();
-    d.Touch();
-    if (After)
-        NoteLineChanged(d, After, 1);
-    else
-        NoteChangeFrom(d, 1);
-    for (PLine l = First;; l = l->Next) {
-        l->Flags &= ~lfDetached;
-        if (l == Last)
-            break;
-    }
-    PLine before = After;
-    PLine after = After ? After->Next : d.FirstLine;
-    First->Prev = before;
-    Last->Next = after;
-    if (before)
-        before->Next = First;
-    else
-        d.FirstLine = First;
-    if (after)
-        after->Prev = Last;
-    else
-        d.LastLine = Last;
-    d.LineCount += Count;
-    NoteLinesAttached(d, before, after, Count);
+    Doc().AttachLines(After, First, Last, Count);
 }
 
 PLine TEditor::DetachLines(PLine A, PLine B)
 {
-    TDocumentState &d = Doc();
-    d.Touch();
-    NoteLineChanged(d, A);
-    PLine before = A->Prev;
-    PLine after = B->Next;
-    if (before)
-        before->Next = after;
-    else
-        d.FirstLine = after;
-    if (after)
-        after->Prev = before;
-    else
-        d.LastLine = before;
-    A->Prev = nullptr;
-    B->Next = nullptr;
-    int32_t count = 0;
-    for (PLine l = A; l; l = l->Next) {
-        l->Flags |= lfDetached;
-        ++count;
-        if (l == d.OpenLine) {
-            // The open line leaves with its text.
-            l->Text.assign(d.WorkLine);
-            l->Open = false;
-            d.OpenLine = nullptr;
-            d.WorkLineLoaded = false;
-        }
-    }
-    d.LineCount -= count;
-    NoteLinesDetached(d, before, after, A, count);
+    Doc().DetachLines(A, B);
     Positions().LinesRemoved();
     return A;
 }
 
 PLine TEditor::InsertLineAfter(PLine L)
 {
-    auto *line = new TLine;
-    AttachLines(L, line, line, 1);
+    PLine line = Doc().InsertLineAfter(L);
     SetModified(true);
     return line;
 }
@@ -289,7 +183,7 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
 {
     if (Deleted)
         *Deleted = false;
-    if (!L || Doc().LineCount <= 1 || (L->Flags & lfDetached))
+    if (!L || LineCount() <= 1 || (L->Flags & lfDetached))
         return nullptr;
     PLine prev = L->Prev;
     PLine moved = Positions().LineLeaving(L);
@@ -305,30 +199,13 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
     return prev;
 }
 
-void TEditor::LinkLines(PLine A, PLine B)
-{
-    TDocumentState &d = Doc();
-    d.Touch();
-    // Nothing here says how many lines came or went: numbers are found afresh.
-    NoteChangeFrom(d, 1);
-    ForgetLineNumbers(d);
-    if (A)
-        A->Next = B;
-    else
-        d.FirstLine = B;
-    if (B)
-        B->Prev = A;
-    else
-        d.LastLine = A;
-}
+void TEditor::LinkLines(PLine A, PLine B) { Doc().LinkLines(A, B); }
 
 void TEditor::SetLineText(PLine L, std::string_view S)
 {
     if (!L)
         return;
-    Doc().Touch();
-    NoteLineChanged(Doc(), L);
-    L->Text.assign(S.substr(0, MaxLineLength));
+    Doc().StoreLineText(L, S);
     if (IsLineVisible(L))
         L->Flags &= ~lfHidden;
     else

@@ -310,7 +310,7 @@ void TEditor::BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewL
     } else if (flagsBefore) {
         // An end left with the old lines: where the flags began or ended is
         // gone, so all of them go.
-        for (PLine l = Doc().FirstLine; l; l = l->Next)
+        for (PLine l = Doc().FirstLine(); l; l = l->Next)
             l->Flags &= ~lfInBlock;
     }
     SetBlockFlags();
@@ -331,8 +331,8 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
         redo->LinesSaved = true;
         redo->LineBefore = r->LineBefore;
 
-        PLine before = r->LineBefore >= 1 ? LineByNumber(std::min(r->LineBefore, d.LineCount)) : nullptr;
-        PLine after = (r->LineAfter >= 1 && r->LineAfter <= d.LineCount) ? LineByNumber(r->LineAfter) : nullptr;
+        PLine before = r->LineBefore >= 1 ? LineByNumber(std::min(r->LineBefore, d.LineCount())) : nullptr;
+        PLine after = (r->LineAfter >= 1 && r->LineAfter <= d.LineCount()) ? LineByNumber(r->LineAfter) : nullptr;
         if (r->LineAfter <= r->LineBefore)
             after = nullptr; // a record that no longer fits: the range runs to the end
 
@@ -348,11 +348,11 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
         if (newFirst)
             AttachLines(before, newFirst, newLast, newCount);
 
-        PLine oldFirst = newLast ? newLast->Next : (before ? before->Next : d.FirstLine);
-        PLine oldLast = after ? after->Prev : d.LastLine;
+        PLine oldFirst = newLast ? newLast->Next : (before ? before->Next : d.FirstLine());
+        PLine oldLast = after ? after->Prev : d.LastLine();
         bool haveOld = oldFirst && oldFirst != after;
         int32_t freshCount = newCount;
-        if (haveOld && !newFirst && oldFirst == d.FirstLine && oldLast == d.LastLine) {
+        if (haveOld && !newFirst && oldFirst == d.FirstLine() && oldLast == d.LastLine()) {
             // Never leave the text without a line.
             auto *blank = new TLine;
             AttachLines(before, blank, blank, 1);
@@ -387,10 +387,10 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
     BlockFlagsAfterSwap(blockBefore, attachedFirst, attachedLast);
     SetModified(r->Modified);
     TEditorPos pos = r->Cursor;
-    pos.Line = std::clamp(pos.Line, 1, d.LineCount);
+    pos.Line = std::clamp(pos.Line, 1, d.LineCount());
     pos.Col = std::clamp(pos.Col, 1, MaxLineLength);
     // The cursor line may have moved: find it again by number.
-    CursorLineNo = std::clamp(CursorLineNo, 1, d.LineCount);
+    CursorLineNo = std::clamp(CursorLineNo, 1, d.LineCount());
     CursorLine = LineByNumber(CursorLineNo);
     SetCursorPos(pos);
     return true;

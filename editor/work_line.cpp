@@ -1,6 +1,5 @@
 // The work line: the one open line, edited in place while the cursor is on it.
 #include "editor/editor.h"
-#include "editor/line_numbers.h"
 
 #include <functional>
 
@@ -21,18 +20,9 @@ bool viewsInto(std::string_view Text, std::string_view Owner)
 void TEditor::LoadWorkLine()
 {
     TDocumentState &d = Doc();
-    if (d.OpenLine && d.OpenLine != CursorLine)
+    if (d.OpenLine() && d.OpenLine() != CursorLine)
         FlushWorkLine();
-    d.WorkLineLoaded = true;
-    if (!CursorLine || CursorLine->Open)
-        return; // already open: the work line keeps what it holds
-    d.NoteBeforeChange();
-    // Typing changes the open line unseen: walks take it as changed now.
-    NoteLineChanged(d, CursorLine);
-    d.WorkLine.assign(CursorLine->Text.view());
-    CursorLine->Text.clear();
-    CursorLine->Open = true;
-    d.OpenLine = CursorLine;
+    d.OpenWorkLine(CursorLine);
 }
 
 void TEditor::StoreWorkLine() { CloseWorkLine(true); }
@@ -40,30 +30,27 @@ void TEditor::StoreWorkLine() { CloseWorkLine(true); }
 void TEditor::CloseWorkLine(bool TrimTrailingBlanks)
 {
     TDocumentState &d = Doc();
-    d.WorkLineLoaded = false;
-    PLine line = d.OpenLine;
+    PLine line = d.CloseOpenLine();
     if (!line)
         return;
-    std::string &w = d.WorkLine;
+    std::string &w = d.WorkLine();
     size_t end = w.size();
     while (TrimTrailingBlanks && end > 0 && w[end - 1] == ' ')
         --end;
     w.resize(end);
-    line->Open = false;
-    d.OpenLine = nullptr;
     SetLineText(line, w);
 }
 
 void TEditor::FlushWorkLine()
 {
     TDocumentState &d = Doc();
-    if (!d.OpenLine) {
-        d.WorkLineLoaded = false;
+    if (!d.OpenLine()) {
+        d.SetWorkLineLoaded(false);
         return;
     }
     // The open line may belong to another view's cursor: store it as itself.
     PLine saved = CursorLine;
-    CursorLine = d.OpenLine;
+    CursorLine = d.OpenLine();
     StoreWorkLine();
     CursorLine = saved;
 }
@@ -71,7 +58,7 @@ void TEditor::FlushWorkLine()
 void TEditor::EnsureWorkLineLoaded()
 {
     TDocumentState &d = Doc();
-    if (!d.WorkLineLoaded || d.OpenLine != CursorLine)
+    if (!d.WorkLineLoaded() || d.OpenLine() != CursorLine)
         LoadWorkLine();
 }
 
@@ -83,7 +70,7 @@ void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
     // (a whole file being read, say) goes in without a copy of its own.
     std::string copy;
     if (viewsInto(S, L && !L->Open ? std::string_view(L->Text) : std::string_view())
-        || viewsInto(S, Doc().WorkLine)) {
+        || viewsInto(S, Doc().WorkLine())) {
         copy.assign(S);
         S = copy;
     }

@@ -48,7 +48,7 @@ void TWordstarEditor::Paginate(PLine StopLine, int32_t TargetPage)
     const EditorPageLines lines(*this);
     const int32_t stop = StopLine ? NumberOfLine(StopLine) : 0;
     const PaginateResult result =
-        ::Paginate(lines, stop, TargetPage, TopLineNo(), Doc().Revision, PageCache, DefaultsOfPages());
+        ::Paginate(lines, stop, TargetPage, TopLineNo(), Doc().Revision(), PageCache, DefaultsOfPages());
     PageState = result.State;
     PageStartLine = result.PageStartLine;
 }

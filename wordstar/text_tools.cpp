@@ -188,7 +188,7 @@ void TWordstarEditor::CountCharsAndWords()
 std::string TWordstarEditor::UnusedSpecialChars()
 {
     std::array<bool, 256> used{};
-    for (PLine line = Doc().FirstLine; line; line = line->Next) {
+    for (PLine line = Doc().FirstLine(); line; line = line->Next) {
         const std::string_view text = LineText(line);
         if (text.size() >= 2 && text[0] == '.' && text[1] == '.')
             continue;

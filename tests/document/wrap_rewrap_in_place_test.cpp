@@ -503,11 +503,11 @@ TEST(WrapRewrapInPlace, ALoadedDocumentIsWhatARewrapAtItsMarginsGives)
         auto loaded = load(window);
         auto rewrapped = load(window);
         ASSERT_TRUE(rewrapped->RewrapInPlace());
-        const uint64_t revision = loaded->Doc().Revision;
+        const uint64_t revision = loaded->Doc().Revision();
         loaded->RewrapAll();
         // Where reading expanded TABs, the lines are wrapped again.
         const bool tabs = bytes.find('\t') != std::string::npos;
-        EXPECT_EQ(loaded->Doc().Revision == revision, !tabs);
+        EXPECT_EQ(loaded->Doc().Revision() == revision, !tabs);
         kept += !tabs;
         ASSERT_EQ(linesOf(*loaded), linesOf(*rewrapped));
         EXPECT_EQ(loaded->CursorPos(), rewrapped->CursorPos());

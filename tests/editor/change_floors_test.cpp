@@ -2,7 +2,6 @@
 // change reached: a brute-force record of every change must agree, also once
 // old floors are forgotten.
 #include "editor/editor.h"
-#include "editor/line_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +18,15 @@ TEST(ChangeFloors, AgreeWithEveryChangeRecorded)
         int32_t from;
     };
     std::vector<Change> all;
-    std::vector<uint64_t> asked = {ChangeSerialOf(d)};
+    std::vector<uint64_t> asked = {d.TakeChangeSerial()};
     std::mt19937 random(7);
     for (int i = 0; i < 6000; ++i) {
         // Mostly near the end, as typing is, now and then anywhere.
         const int32_t from = random() % 8 == 0 ? int32_t(1 + random() % 1000) : int32_t(900 + random() % 100);
-        NoteChangeFrom(d, from);
-        all.push_back({d.ChangeSerial, from});
+        d.NoteChangeFrom(from);
+        all.push_back({d.LatestChangeSerial(), from});
         if (random() % 50 == 0)
-            asked.push_back(ChangeSerialOf(d));
+            asked.push_back(d.TakeChangeSerial());
     }
     for (const uint64_t serial : asked) {
         int32_t lowest = INT32_MAX;
@@ -37,15 +36,15 @@ TEST(ChangeFloors, AgreeWithEveryChangeRecorded)
         for (const int32_t count : {1, 500, 899, 950, 999, 1000, 5000}) {
             // Forgetting may only ever say "changed".
             if (lowest <= count) {
-                EXPECT_TRUE(ChangedAbove(d, serial, count)) << serial << " " << count;
-            } else if (serial >= d.ForgottenSerial) {
-                EXPECT_FALSE(ChangedAbove(d, serial, count)) << serial << " " << count;
+                EXPECT_TRUE(d.ChangedAbove(serial, count)) << serial << " " << count;
+            } else if (serial >= d.ForgottenSerial()) {
+                EXPECT_FALSE(d.ChangedAbove(serial, count)) << serial << " " << count;
             }
         }
     }
-    EXPECT_FALSE(ChangedAbove(d, ChangeSerialOf(d), 1)) << "nothing changed since the latest serial";
+    EXPECT_FALSE(d.ChangedAbove(d.TakeChangeSerial(), 1)) << "nothing changed since the latest serial";
     TDocumentState other;
-    EXPECT_TRUE(ChangedAbove(other, ChangeSerialOf(d), 1)) << "a serial of another document says nothing";
+    EXPECT_TRUE(other.ChangedAbove(d.TakeChangeSerial(), 1)) << "a serial of another document says nothing";
 }
 
 } // namespace

@@ -29,9 +29,9 @@ std::vector<PLine> Counted(const TEditor &e)
     if (int32_t(lines.size()) != e.LineCount())
         return ::testing::AssertionFailure() << "LineCount " << e.LineCount() << " for " << lines.size();
     const TDocumentState &d = e.Doc();
-    if (d.NumberedLine) {
-        const int32_t n = d.NumberedLineNo;
-        if (n < 1 || n > e.LineCount() || lines[size_t(n - 1)] != d.NumberedLine)
+    if (d.NumberedLine()) {
+        const int32_t n = d.NumberedLineNo();
+        if (n < 1 || n > e.LineCount() || lines[size_t(n - 1)] != d.NumberedLine())
             return ::testing::AssertionFailure() << "remembered line " << n << " is not that line";
     }
     std::vector<int32_t> order(lines.size());
@@ -212,8 +212,8 @@ TEST(LineNumbers, StayRightThroughRandomEditsFromTwoViews)
         } else {
             // Only the cheap check, so most changes meet a stale-prone state.
             const TDocumentState &d = e.Doc();
-            if (d.NumberedLine) {
-                ASSERT_EQ(Counted(e).at(size_t(d.NumberedLineNo - 1)), d.NumberedLine) << "step " << step;
+            if (d.NumberedLine()) {
+                ASSERT_EQ(Counted(e).at(size_t(d.NumberedLineNo() - 1)), d.NumberedLine()) << "step " << step;
             }
         }
     }
@@ -285,9 +285,9 @@ TEST(LineNumbers, FarBlockEndsStayRightThroughEditsAnywhere)
             e->SetCursorPos({e->LineCount() / 2, 4});
         const std::vector<PLine> lines = Counted(*e);
         const TDocumentState &d = e->Doc();
-        stepsWithFarLines += d.FarLines[0].Line || d.FarLines[1].Line;
+        stepsWithFarLines += d.FarLines()[0].Line || d.FarLines()[1].Line;
         stepsWithBlock += e->Block().Begin.Line && e->Block().End.Line;
-        for (const TDocumentState::TFarLine &far : d.FarLines) {
+        for (const TDocumentState::TFarLine &far : d.FarLines()) {
             if (far.Line) {
                 ASSERT_TRUE(far.No >= 1 && far.No <= e->LineCount() && lines[size_t(far.No - 1)] == far.Line)
                     << "step " << step << ": far line " << far.No;

@@ -83,7 +83,7 @@ TEST(WorkLine, OpeningAnotherLineClosesTheFirst)
     e->MoveDown();
     e->InsertInWorkLine(1, ">");
     EXPECT_EQ(Lines(*e), (std::vector<std::string>{"one!", ">two"}));
-    EXPECT_EQ(e->Doc().OpenLine, e->LastLine());
+    EXPECT_EQ(e->Doc().OpenLine(), e->LastLine());
     EXPECT_EDITOR_OK(e);
 }
 

@@ -3,9 +3,7 @@
 // the document's remembered numbered line, which follows the last lookup.
 // Edits happen where the user is, so the remembered line is nearly always a
 // few steps away and a lookup costs the same in a long text as in a short one.
-#include "editor/line_numbers.h"
-
-#include "editor/editor.h"
+#include "editor/document_state.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,12 +12,6 @@ namespace {
 
 // How far the upkeep looks for the remembered line before it gives it up.
 constexpr int32_t UpkeepReach = 64;
-
-void forget(TDocumentState &d)
-{
-    d.NumberedLine = nullptr;
-    d.NumberedLineNo = 0;
-}
 
 enum class Side { Above, Below, Unknown };
 
@@ -43,13 +35,15 @@ Side sideOf(PLine Known, PLine Before, PLine After, int32_t *Steps = nullptr)
     return Side::Unknown;
 }
 
+} // namespace
+
 // The far lines move by Delta when they stand below the change, whose line
 // above has the number BeforeNo (-1 when that number is not known: then only
 // a far line next to the change can be placed). A far line that left the
 // text, or that cannot be placed, is dropped.
-void shiftFarLines(TDocumentState &d, PLine Before, PLine After, int32_t BeforeNo, int32_t Delta)
+void TDocumentState::ShiftFarLines(PLine Before, PLine After, int32_t BeforeNo, int32_t Delta)
 {
-    for (TDocumentState::TFarLine &far : d.FarLines) {
+    for (TFarLine &far : Far) {
         if (!far.Line)
             continue;
         bool below = false;
@@ -72,68 +66,66 @@ void shiftFarLines(TDocumentState &d, PLine Before, PLine After, int32_t BeforeN
     }
 }
 
-void rememberFar(const TDocumentState &d, PLine L, int32_t N)
+void TDocumentState::RememberFar(PLine L, int32_t N) const
 {
-    for (TDocumentState::TFarLine &far : d.FarLines) {
+    for (TFarLine &far : Far) {
         if (far.Line == L) {
             far.No = N;
             return;
         }
     }
-    d.FarLines[d.NextFarLine] = {L, N};
-    d.NextFarLine = (d.NextFarLine + 1) % int(std::size(d.FarLines));
+    Far[NextFar] = {L, N};
+    NextFar = (NextFar + 1) % int(Far.size());
 }
 
-} // namespace
-
-int32_t KnownLineNumber(const TDocumentState &d, PLine L)
+int32_t TDocumentState::KnownLineNumber(PLine L) const
 {
     if (!L)
         return 0;
-    if (L == d.FirstLine)
+    if (L == FirstRecord)
         return 1;
-    if (L == d.LastLine)
-        return d.LineCount;
-    if (L == d.NumberedLine)
-        return d.NumberedLineNo;
-    for (const TDocumentState::TFarLine &far : d.FarLines) {
+    if (L == LastRecord)
+        return RecordCount;
+    if (L == Numbered.Line)
+        return Numbered.No;
+    for (const TFarLine &far : Far) {
         if (far.Line == L)
             return far.No;
     }
     return 0;
 }
 
-void ForgetLineNumbers(TDocumentState &d)
+void TDocumentState::ForgetLineNumbers()
 {
-    forget(d);
-    for (TDocumentState::TFarLine &far : d.FarLines)
+    Numbered = {};
+    for (TFarLine &far : Far)
         far = {};
 }
 
-void NoteLinesAttached(TDocumentState &d, PLine Before, PLine After, int32_t Count)
+void TDocumentState::NoteLinesAttached(PLine Before, PLine After, int32_t Count)
 {
     // The number of Before, found from the remembered line when it is near.
     int32_t beforeNo = Before ? -1 : 0;
-    if (PLine known = d.NumberedLine) {
+    if (PLine known = Numbered.Line) {
         int32_t steps = 0;
         const Side side = Before ? sideOf(known, Before, After, &steps) : Side::Below;
         if (side == Side::Below) {
             if (Before)
-                beforeNo = d.NumberedLineNo - steps - 1;
-            d.NumberedLineNo += Count; // the new lines came in above it
+                beforeNo = Numbered.No - steps - 1;
+            Numbered.No += Count; // the new lines came in above it
         } else if (side == Side::Above) {
-            beforeNo = d.NumberedLineNo + steps;
+            beforeNo = Numbered.No + steps;
         } else {
-            forget(d);
+            Numbered = {};
         }
     }
-    shiftFarLines(d, Before, After, beforeNo, Count);
+    ShiftFarLines(Before, After, beforeNo, Count);
 }
 
-void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First, int32_t Count)
+void TDocumentState::NoteLinesDetached(PLine Before, PLine After, PLine First, int32_t Count)
 {
     int32_t beforeNo = Before ? -1 : 0;
-    PLine known = d.NumberedLine;
+    PLine known = Numbered.Line;
     if (known && (known->Flags & lfDetached)) {
         // It left with the chain: its neighbour above takes over.
         int32_t index = 0;
@@ -142,83 +134,81 @@ void NoteLinesDetached(TDocumentState &d, PLine Before, PLine After, PLine First
             l = l->Next;
             ++index;
         }
-        const int32_t firstNo = d.NumberedLineNo - index;
+        const int32_t firstNo = Numbered.No - index;
         if (!l || firstNo < 1) {
-            forget(d);
+            Numbered = {};
         } else if (Before) {
-            d.NumberedLine = Before;
-            d.NumberedLineNo = firstNo - 1;
+            Numbered.Line = Before;
+            Numbered.No = firstNo - 1;
             beforeNo = firstNo - 1;
         } else if (After) {
-            d.NumberedLine = After;
-            d.NumberedLineNo = firstNo;
+            Numbered.Line = After;
+            Numbered.No = firstNo;
         } else {
-            forget(d);
+            Numbered = {};
         }
     } else if (known) {
         int32_t steps = 0;
         const Side side = Before ? sideOf(known, Before, After, &steps) : Side::Below;
         if (side == Side::Below) {
             if (Before)
-                beforeNo = d.NumberedLineNo - steps - Count - 1;
-            d.NumberedLineNo -= Count;
+                beforeNo = Numbered.No - steps - Count - 1;
+            Numbered.No -= Count;
         } else if (side == Side::Above) {
-            beforeNo = d.NumberedLineNo + steps;
+            beforeNo = Numbered.No + steps;
         } else {
-            forget(d);
+            Numbered = {};
         }
     }
-    shiftFarLines(d, Before, After, beforeNo, -Count);
+    ShiftFarLines(Before, After, beforeNo, -Count);
 }
 
-PLine TEditor::LineByNumber(int32_t N) const
+PLine TDocumentState::LineByNumber(int32_t N) const
 {
-    const TDocumentState &d = Doc();
-    if (N < 1 || N > d.LineCount)
+    if (N < 1 || N > RecordCount)
         return nullptr;
     // The ends cost nothing to find; they do not take the remembered line
     // away from where the user is (a block over the whole text is looked up
     // by its ends for every undo step).
     if (N == 1)
-        return d.FirstLine;
-    if (N == d.LineCount)
-        return d.LastLine;
-    for (const TDocumentState::TFarLine &far : d.FarLines) {
+        return FirstRecord;
+    if (N == RecordCount)
+        return LastRecord;
+    for (const TFarLine &far : Far) {
         if (far.Line && far.No == N)
             return far.Line;
     }
-    PLine from = d.FirstLine;
+    PLine from = FirstRecord;
     int32_t fromNo = 1;
-    if (d.LineCount - N < N - fromNo) {
-        from = d.LastLine;
-        fromNo = d.LineCount;
+    if (RecordCount - N < N - fromNo) {
+        from = LastRecord;
+        fromNo = RecordCount;
     }
-    if (d.NumberedLine && std::abs(N - d.NumberedLineNo) < std::abs(N - fromNo)) {
-        from = d.NumberedLine;
-        fromNo = d.NumberedLineNo;
+    if (Numbered.Line && std::abs(N - Numbered.No) < std::abs(N - fromNo)) {
+        from = Numbered.Line;
+        fromNo = Numbered.No;
     }
     PLine l = from;
     for (; fromNo < N; ++fromNo)
         l = l->Next;
     for (; fromNo > N; --fromNo)
         l = l->Prev;
-    d.NumberedLine = l;
-    d.NumberedLineNo = N;
+    Numbered.Line = l;
+    Numbered.No = N;
     return l;
 }
 
-int32_t TEditor::NumberOfLine(PLine L) const
+int32_t TDocumentState::NumberOfLine(PLine L) const
 {
-    const TDocumentState &d = Doc();
     if (!L || (L->Flags & lfDetached))
         return 0;
-    if (const int32_t known = KnownLineNumber(d, L))
+    if (const int32_t known = KnownLineNumber(L))
         return known;
     // Walk from both ends and from both sides of the remembered line at once:
     // the first walker to meet L has taken the shortest way.
-    PLine fromFirst = d.FirstLine, fromLast = d.LastLine;
-    PLine up = d.NumberedLine, down = d.NumberedLine;
-    const int32_t known = d.NumberedLineNo;
+    PLine fromFirst = FirstRecord, fromLast = LastRecord;
+    PLine up = Numbered.Line, down = Numbered.Line;
+    const int32_t known = Numbered.No;
     for (int32_t i = 1; fromFirst || fromLast || up || down; ++i) {
         fromFirst = fromFirst ? fromFirst->Next : nullptr;
         fromLast = fromLast ? fromLast->Prev : nullptr;
@@ -228,7 +218,7 @@ int32_t TEditor::NumberOfLine(PLine L) const
         if (fromFirst == L)
             n = 1 + i;
         else if (fromLast == L)
-            n = d.LineCount - i;
+            n = RecordCount - i;
         else if (up == L)
             n = known - i;
         else if (down == L)
@@ -236,16 +226,16 @@ int32_t TEditor::NumberOfLine(PLine L) const
         if (n > 0) {
             // Found from an end, far from the remembered line: that one stays
             // where the user works, and this one is kept as a far line.
-            if (d.NumberedLine && (L == fromFirst || L == fromLast) && i > UpkeepReach) {
-                rememberFar(d, L, n);
+            if (Numbered.Line && (L == fromFirst || L == fromLast) && i > UpkeepReach) {
+                RememberFar(L, n);
             } else {
-                d.NumberedLine = L;
-                d.NumberedLineNo = n;
+                Numbered.Line = L;
+                Numbered.No = n;
             }
             return n;
         }
         // Between them the walkers from the ends have seen every line.
-        if (i > d.LineCount)
+        if (i > RecordCount)
             break;
     }
     return 0;
@@ -263,56 +253,56 @@ constexpr std::size_t MaxChangeFloors = 4096;
 
 } // namespace
 
-void NoteChangeFrom(TDocumentState &d, int32_t FromLine)
+void TDocumentState::NoteChangeFrom(int32_t FromLine)
 {
     FromLine = std::max(FromLine, 1);
     // Nobody kept a serial since the last change, which reached as high:
     // this one tells nobody anything more.
-    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine <= FromLine &&
-        d.ChangeFloors.back().Serial == d.ChangeSerial)
+    if (!SerialTaken && !ChangeFloors.empty() && ChangeFloors.back().FromLine <= FromLine &&
+        ChangeFloors.back().Serial == ChangeSerial)
         return;
-    d.SerialTaken = false;
-    ++d.ChangeSerial;
-    while (!d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine >= FromLine)
-        d.ChangeFloors.pop_back();
-    d.ChangeFloors.push_back({d.ChangeSerial, FromLine});
-    if (d.ChangeFloors.size() > MaxChangeFloors) {
-        d.ForgottenSerial = d.ChangeFloors.front().Serial;
-        d.ChangeFloors.pop_front();
+    SerialTaken = false;
+    ++ChangeSerial;
+    while (!ChangeFloors.empty() && ChangeFloors.back().FromLine >= FromLine)
+        ChangeFloors.pop_back();
+    ChangeFloors.push_back({ChangeSerial, FromLine});
+    if (ChangeFloors.size() > MaxChangeFloors) {
+        OldestSerial = ChangeFloors.front().Serial;
+        ChangeFloors.pop_front();
     }
 }
 
-void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below)
+void TDocumentState::NoteLineChanged(PLine L, int32_t Below)
 {
-    if (d.WholeTextChanging)
+    if (WholeTextChanging)
         return;
     // Records outside the list (undo copies, lines being built) change
     // nothing any walk has seen.
     if (!L || (L->Flags & lfDetached))
         return;
-    if (!d.SerialTaken && !d.ChangeFloors.empty() && d.ChangeFloors.back().FromLine == 1 &&
-        d.ChangeFloors.back().Serial == d.ChangeSerial)
+    if (!SerialTaken && !ChangeFloors.empty() && ChangeFloors.back().FromLine == 1 &&
+        ChangeFloors.back().Serial == ChangeSerial)
         return; // as in NoteChangeFrom, whatever line L is
     // Lines built one after another far from any known number (a load, a
     // rewrap) would each look in vain: after a miss, most changes count as
     // line 1 at once, and only every so often one looks again.
-    if (d.NumberMisses % UpkeepReach != 0) {
-        ++d.NumberMisses;
-        NoteChangeFrom(d, 1);
+    if (NumberMisses % UpkeepReach != 0) {
+        ++NumberMisses;
+        NoteChangeFrom(1);
         return;
     }
     // Up and down in step: a line just above the last one (Enter at the end
     // of the text) finds its number below it at once.
     PLine up = L, down = L->Next;
     for (int32_t steps = 0; (up || down) && steps <= UpkeepReach; ++steps) {
-        if (const int32_t known = KnownLineNumber(d, up)) {
-            d.NumberMisses = 0;
-            NoteChangeFrom(d, known + steps + Below);
+        if (const int32_t known = KnownLineNumber(up)) {
+            NumberMisses = 0;
+            NoteChangeFrom(known + steps + Below);
             return;
         }
-        if (const int32_t known = KnownLineNumber(d, down)) {
-            d.NumberMisses = 0;
-            NoteChangeFrom(d, known - steps - 1 + Below);
+        if (const int32_t known = KnownLineNumber(down)) {
+            NumberMisses = 0;
+            NoteChangeFrom(known - steps - 1 + Below);
             return;
         }
         if (up && !up->Prev)
@@ -320,34 +310,28 @@ void NoteLineChanged(TDocumentState &d, PLine L, int32_t Below)
         up = up ? up->Prev : nullptr;
         down = down ? down->Next : nullptr;
     }
-    ++d.NumberMisses;
-    NoteChangeFrom(d, 1);
+    ++NumberMisses;
+    NoteChangeFrom(1);
 }
 
-uint64_t ChangeSerialOf(const TDocumentState &d)
+bool TDocumentState::ChangedAbove(uint64_t Serial, int32_t Count) const
 {
-    d.SerialTaken = true;
-    return d.ChangeSerial;
-}
-
-bool ChangedAbove(const TDocumentState &d, uint64_t Serial, int32_t Count)
-{
-    if (Serial > d.ChangeSerial || Serial < d.ForgottenSerial)
+    if (Serial > ChangeSerial || Serial < OldestSerial)
         return true;
-    const auto later = std::upper_bound(d.ChangeFloors.begin(), d.ChangeFloors.end(), Serial,
-                                        [](uint64_t S, const TDocumentState::TChangeFloor &F) { return S < F.Serial; });
-    return later != d.ChangeFloors.end() && later->FromLine <= Count;
+    const auto later = std::upper_bound(ChangeFloors.begin(), ChangeFloors.end(), Serial,
+                                        [](uint64_t S, const TChangeFloor &F) { return S < F.Serial; });
+    return later != ChangeFloors.end() && later->FromLine <= Count;
 }
 
 TWholeTextChange::TWholeTextChange(TDocumentState &d)
     : doc(d)
 {
-    NoteChangeFrom(doc, 1);
+    doc.NoteChangeFrom(1);
     ++doc.WholeTextChanging;
 }
 
 TWholeTextChange::~TWholeTextChange()
 {
     --doc.WholeTextChanging;
-    NoteChangeFrom(doc, 1);
+    doc.NoteChangeFrom(1);
 }
