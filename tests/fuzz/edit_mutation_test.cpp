@@ -316,3 +316,21 @@ TEST(EditFuzz, LongPastedLinesKeepTheBlockFlags)
     }
     ClearClipboard();
 }
+
+// Replace all with a longer text at column 254 takes the line past 255
+// characters and breaks it at words: the search match on the replaced text
+// stayed at columns 254..257 of the shortened line instead of going with
+// its text onto the next one.
+TEST(EditFuzz, AReplacementThatBreaksItsLineTakesTheMatchAlong)
+{
+    const QByteArray bytes = QByteArray::fromBase64(
+        "WHEACgIKDUNo//////////+f/////////////////////////////////////////6IlFgDEAADEf3d+xHdTY3JvbGxdcLFYQHd+"
+        "xHcA/8RnLGVsZXRlTGluZXd+xHfE///////////ExMQed37EdwBldGVMaW5ld37Ed8T//////////8TExB4eHmj///b/VFRUVFRD"
+        "dXJzb3JMaW5lU3RhcnRoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGgCCgBiaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGho"
+        "aGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhUVFTExMTEnx5oaMTEd8TExMTEaMTE"
+        "dy5vcmMADQSUCGUoAKlyY0BiYhgNlCgEQAAAYXNlBIqKioqKiooNioqKAIqKigIOKAQN");
+    const Bytes input(bytes.begin(), bytes.end());
+    ASSERT_EQ(input.size(), 351u);
+    const editfuzz::Outcome r = RunOnce(input);
+    EXPECT_TRUE(r.ok) << r.failure;
+}
