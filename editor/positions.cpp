@@ -67,11 +67,11 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
             match.Begin.Col = std::clamp(shifted(match.Begin.Col), 1, LastCol);
             match.End.Col = std::clamp(shifted(match.End.Col), match.Begin.Col, LastCol + 1);
         }
-        if (view == &Editing)
-            continue;
+        // The editing view's own jump-back place is a place like any other:
+        // its command puts only its cursor.
         if (view->SavedCursorLine == L)
             view->SavedCol = std::clamp(shifted(view->SavedCol), 1, LastCol);
-        if (view->CursorLine == L && view != d.ActiveView)
+        if (view->CursorLine == L && view != &Editing && view != d.ActiveView)
             view->CursorCol = std::clamp(shifted(view->CursorCol), 1, LastCol);
     }
 

@@ -22,9 +22,6 @@ struct RelayoutCase {
     std::function<void(FixedMarginEditor &)> apply;
     std::vector<Row> after;
     TEditorPos placeAfter;
-    // Whether the editing view's own jump-back place is one of the places:
-    // an edit by that view's command (a replacement) leaves it to the command.
-    bool editingJumpBack = true;
 };
 
 std::ostream &operator<<(std::ostream &out, const RelayoutCase &c) { return out << c.name; }
@@ -90,9 +87,7 @@ TEST_P(PlacesFollowRelayout, Table)
     EXPECT_EQ(other->CursorLineNo, want.Line);
     EXPECT_EQ(At(*e, other->SavedCursorLine, other->SavedCol), Shown(want)) << "the second view's jump-back place";
     EXPECT_EQ(other->SavedCursorLineNo, want.Line);
-    if (c.editingJumpBack) {
-        EXPECT_EQ(At(*e, e->SavedCursorLine, e->SavedCol), Shown(want)) << "the editing view's jump-back place";
-    }
+    EXPECT_EQ(At(*e, e->SavedCursorLine, e->SavedCol), Shown(want)) << "the editing view's jump-back place";
     TEditorPos marker{0, 0};
     e->MarkerPosition(1, marker);
     EXPECT_EQ(Shown(marker), Shown(want)) << "the marker";
@@ -153,11 +148,10 @@ const RelayoutCase kRelayoutCases[] = {
     // it at a word: the places behind it go onto the line they are broken
     // onto.
     {"ReplaceBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
-     ReplaceXByXyz, {Soft(Repeated("xyz ", 10) + kWords.substr(0, 207)), Hard("abcdefgh abcdefgh omega")}, {2, 19}, false},
+     ReplaceXByXyz, {Soft(Repeated("xyz ", 10) + kWords.substr(0, 207)), Hard("abcdefgh abcdefgh omega")}, {2, 19}},
     {"TabBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
      [](FixedMarginEditor &e) { e.TabKey(); },
-     {Soft(std::string(8, ' ') + Repeated("x ", 10) + kWords.substr(0, 216)), Hard("abcdefgh omega")}, {2, 10},
-     false},
+     {Soft(std::string(8, ' ') + Repeated("x ", 10) + kWords.substr(0, 216)), Hard("abcdefgh omega")}, {2, 10}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRelayoutCases),

@@ -160,3 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PlacesFollowPrimitives, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<PrimitiveCase> &i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+// The view that edits keeps a jump-back place too (what a new window opens
+// at): text typed before it moves it along like anyone else's.
+TEST(PlacesFollowPrimitives, TheEditingViewsJumpBackPlaceMovesWithItsText)
+{
+    auto e = MakeEditor(kText, 10, 40);
+    e->SavedCursorLine = e->FirstLine();
+    e->SavedCursorLineNo = 1;
+    e->SavedCol = 12; // on "gamma"
+    e->SetCursorPos({1, 7});
+    e->InsertTextAt(7, "new ");
+    EXPECT_EQ(e->SavedCol, 16);
+    e->DeleteTextAt(1, 6);
+    EXPECT_EQ(e->SavedCol, 10);
+    EXPECT_EQ(e->SavedCursorLine, e->FirstLine());
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+} // namespace
