@@ -3,7 +3,8 @@
 // cursor line, and only the three lines at the seams get new texts. A move
 // that would push any line past 255 characters is refused with the signal
 // and the message, and changes nothing, unless the layers above break such
-// lines (StoreLongLine).
+// lines (StoreLongLine). Every place on the seams goes with the piece of
+// text it stands on; those on the relinked lines keep them.
 #include "editor/editor.h"
 #include "editor/undo_group.h"
 
@@ -112,53 +113,94 @@ void TEditor::MoveStreamBlock()
 
     const std::string blText = LineText(Bl);
     const std::string elText = LineText(El);
-    // New texts of the lines at the seams, decided before anything changes.
+    // New texts of the lines at the seams, decided before anything changes,
+    // and where the pieces of text that move go.
     std::string newC, newBl, newEl;
     TICB after;
+    std::vector<TMovedText> pieces;
+    constexpr int32_t rest = TMovedText::RestOfLine;
+    auto piece = [&](PLine from, int32_t fromCol, int32_t toCol, PLine to, int32_t shift, int32_t minCol = 1) {
+        pieces.push_back(TMovedText{from, fromCol, toCol, to, shift, minCol});
+    };
+    auto size = [](const std::string &text) { return int32_t(text.size()); };
     switch (kind) {
     case CursorLeftOfBlock: {
         const std::string moved = Slice(blText, c, B);
-        const int32_t m = int32_t(moved.size());
+        const int32_t m = size(moved);
         if (Bl == El) {
+            const int32_t k = size(Slice(blText, B, E));
             newBl = Slice(blText, 1, c) + Slice(blText, B, E) + moved + Tail(blText, E);
             after = TICB{{Bl, c}, {El, E - m}};
+            piece(Bl, B, E, Bl, c - B);
+            piece(Bl, c, B, Bl, k);
+            piece(Bl, E, rest, Bl, c + k + m - E);
         } else {
             newBl = Slice(blText, 1, c) + Tail(blText, B);
             newEl = Slice(elText, 1, E) + moved + Tail(elText, E);
             after = TICB{{Bl, c}, {El, E}};
+            piece(Bl, B, rest, Bl, c - B);
+            piece(Bl, c, B, El, E - c);
+            piece(El, E, rest, El, m);
         }
         break;
     }
     case CursorRightOfBlock: {
         const std::string moved = Slice(elText, E, c);
-        const int32_t m = int32_t(moved.size());
+        const int32_t m = size(moved);
         if (Bl == El) {
+            const int32_t k = size(Slice(blText, B, E));
             newBl = Slice(blText, 1, B) + moved + Slice(blText, B, E) + Tail(blText, c);
             after = TICB{{Bl, B + m}, {El, E + m}};
+            piece(Bl, E, c, Bl, B - E);
+            piece(Bl, B, E, Bl, m);
+            piece(Bl, c, rest, Bl, B + m + k - c);
         } else {
             newBl = Slice(blText, 1, B) + moved + Tail(blText, B);
             newEl = Slice(elText, 1, E) + Tail(elText, c);
             after = TICB{{Bl, B + m}, {El, E}};
+            piece(Bl, B, rest, Bl, m);
+            piece(El, E, c, Bl, B - E);
+            piece(El, c, rest, El, E - c);
         }
         break;
     }
     case CursorElsewhere:
         if (Bl == El) {
             std::string moved = Slice(blText, B, E);
+            const int32_t whole = size(moved);
             if (B <= 1)
                 CutWrapIndent(moved, Bl);
+            const int32_t cut = whole - size(moved);
             newC = Slice(cText, 1, c) + moved + Tail(cText, c);
             newBl = Slice(blText, 1, B) + Tail(blText, E);
             after = TICB{{C, c}, {C, c + int32_t(moved.size())}};
+            piece(Bl, B, E, C, c - B - cut, c);
+            piece(C, c, rest, C, size(moved));
+            piece(Bl, E, rest, Bl, B - E);
         } else {
-            newC = Slice(cText, 1, c) + MovedPiece(blText, B, Bl);
-            newBl = Slice(blText, 1, B) + MovedPiece(elText, E, El);
-            newEl = Slice(elText, 1, E) + MovedPiece(cText, c, C);
+            const std::string fromBl = MovedPiece(blText, B, Bl);
+            const std::string fromEl = MovedPiece(elText, E, El);
+            const std::string fromC = MovedPiece(cText, c, C);
+            newC = Slice(cText, 1, c) + fromBl;
+            newBl = Slice(blText, 1, B) + fromEl;
+            newEl = Slice(elText, 1, E) + fromC;
             after = TICB{{C, c}, {El, E}};
+            // A wrap indent cut off a piece's start leaves its places at the
+            // piece's new start.
+            piece(Bl, B, rest, C, c - B - (size(Tail(blText, B)) - size(fromBl)), c);
+            piece(El, E, rest, Bl, B - E - (size(Tail(elText, E)) - size(fromEl)), B);
+            piece(C, c, rest, El, E - c - (size(Tail(cText, c)) - size(fromC)), E);
         }
         break;
     case Nothing:
         break;
+    }
+    // A seam line past 255 characters is broken after the places moved
+    // along it (StoreLongLine), so they may stand that far right until then.
+    for (TMovedText &p : pieces) {
+        const std::string &text = kind == CursorElsewhere && p.To == C ? newC : p.To == Bl ? newBl : newEl;
+        if (size(text) > MaxLineLength)
+            p.LastCol = size(text) + 1;
     }
     if (!BreaksLongLines()) {
         for (const std::string *t : {&newC, &newBl, &newEl})
@@ -180,11 +222,11 @@ void TEditor::MoveStreamBlock()
         // Bl's successors through El go behind the cursor line.
         PLine first = Bl->Next;
         const int32_t count = LineRangeCount(first, El);
-        DetachLines(first, El);
-        AttachLines(C, first, El, count);
+        MoveLines(first, El, C);
         if (!cursorAbove)
             newCursorNo = cNo - count;
     }
+    TextMoved(pieces);
     // A seam line that grows too long is broken into lines where the
     // layers above allow it (refused above otherwise); the block's ends,
     // counted in the seam's whole text, go onto the lines it is broken into.

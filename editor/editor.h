@@ -36,9 +36,10 @@
 //
 // The places kept in the text (every view's cursor, search match and jump-back
 // place, the block ends, the markers) are moved by the document's primitives
-// alone: text into or out of a line, a split, a join, lines linked in or taken
-// out (text_edits.cpp, line_join.cpp, text_store.cpp; a stream of text put in,
-// text_insert.cpp) tell TPositions (positions.h) what they did. Commands
+// alone: text into or out of a line, a split, a join, lines linked in, taken
+// out or moved, pieces of lines moved (text_edits.cpp, line_join.cpp,
+// text_store.cpp; a stream of text put in, text_insert.cpp; a moved block,
+// block_move.cpp) tell TPositions (positions.h) what they did. Commands
 // change text through them.
 //
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
@@ -333,6 +334,11 @@ public:
     // pads the cursor line to JoinCol - 1, appends Rest and removes Lower.
     void BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol);
     void CompleteLineJoin(PLine Lower, int32_t JoinCol, const std::string &Rest, bool RedrawAll);
+    // Links First..Last in after After, their records and places whole.
+    void MoveLines(PLine First, PLine Last, PLine After);
+    // Pieces of lines go elsewhere (positions.h, TMovedText): their places
+    // go along, before the lines get their new texts.
+    void TextMoved(const std::vector<TMovedText> &Pieces) { Positions().TextMoved(Pieces); }
 
 private:
     // The places the document keeps (positions.h), moved by the primitives.

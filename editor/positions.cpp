@@ -217,3 +217,90 @@ void TPositions::LinesRemoved()
     }
     d.TellViews(&TDocumentWatcher::ForgetDetachedLines);
 }
+
+void TPositions::LinesMoved()
+{
+    for (TEditor *view : Editing.Doc().Views) {
+        if (view != &Editing) {
+            view->RenumberViewLines();
+            continue;
+        }
+        // The command puts its own cursor (and so its window).
+        if (view->SavedCursorLine)
+            view->SavedCursorLineNo = view->NumberOfLine(view->SavedCursorLine);
+        if (view->SavedTopLine)
+            view->SavedTopLineNo = view->NumberOfLine(view->SavedTopLine);
+    }
+}
+
+void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
+{
+    TDocumentState &d = Editing.Doc();
+    auto pieceOf = [&](PLine line, int32_t col) -> const TMovedText * {
+        if (!line)
+            return nullptr;
+        for (const TMovedText &piece : Pieces)
+            if (piece.From == line && col >= piece.FromCol && col < piece.ToCol)
+                return &piece;
+        return nullptr;
+    };
+    auto moved = [](const TMovedText &piece, int32_t col) {
+        return std::clamp(col + piece.Shift, piece.MinCol, std::max(piece.LastCol, piece.MinCol));
+    };
+
+    // Markers: off every line they leave first, so that two swapped lines'
+    // markers both find their place. A line holds one: one that would land
+    // on a line keeping its own stays where it was.
+    struct TMarkerMove {
+        int Marker;
+        PLine From;
+        PLine To;
+        int32_t Col;
+    };
+    std::vector<TMarkerMove> markers;
+    for (const TMovedText &piece : Pieces) {
+        const int m = piece.From ? piece.From->Marker() : 0;
+        if (m < 1 || m > 10 || pieceOf(piece.From, d.MarkerCols[std::size_t(m)]) != &piece)
+            continue;
+        markers.push_back(TMarkerMove{m, piece.From, piece.To, moved(piece, d.MarkerCols[std::size_t(m)])});
+        piece.From->Flags &= ~uint32_t(lfMarkerMask);
+    }
+    for (const TMarkerMove &move : markers) {
+        PLine at = move.To->Marker() == 0 ? move.To : move.From;
+        if (at->Marker() != 0)
+            continue; // both lines hold another marker now: this one goes
+        at->Flags = (at->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(move.Marker);
+        if (at == move.To)
+            d.MarkerCols[std::size_t(move.Marker)] = move.Col;
+    }
+
+    for (TEditor *view : d.Views) {
+        TICB &match = view->SearchMatch;
+        if (match.Begin.Line) {
+            const int32_t last = std::max(match.End.Col - 1, match.Begin.Col);
+            const TMovedText *begin = pieceOf(match.Begin.Line, match.Begin.Col);
+            const TMovedText *end = pieceOf(match.End.Line, last);
+            if (begin && begin == end) {
+                const int32_t length = match.End.Col - match.Begin.Col;
+                match.Begin = TLineX{begin->To, moved(*begin, match.Begin.Col)};
+                match.End = TLineX{begin->To,
+                                   std::min(match.Begin.Col + length, std::max(begin->LastCol + 1, MaxBlockEndCol))};
+            } else if (begin || end) {
+                match = TICB{};
+            }
+        }
+        if (const TMovedText *piece = pieceOf(view->SavedCursorLine, view->SavedCol)) {
+            view->SavedCursorLine = piece->To;
+            view->SavedCursorLineNo = view->NumberOfLine(piece->To);
+            view->SavedCol = moved(*piece, view->SavedCol);
+        }
+        if (view == &Editing || view == d.ActiveView)
+            continue;
+        if (const TMovedText *piece = pieceOf(view->CursorLine, view->CursorCol)) {
+            view->CursorLine = piece->To;
+            view->CursorLineNo = view->NumberOfLine(piece->To);
+            view->CursorCol = moved(*piece, view->CursorCol);
+            view->TopLineFromCursor();
+        }
+    }
+}

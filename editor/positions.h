@@ -20,8 +20,25 @@
 #include "editor/line.h"
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 class TEditor;
+
+// A piece of a line's text that a command moved elsewhere: columns FromCol
+// up to ToCol (exclusive) of From went to To, Shift columns further on,
+// never left of MinCol nor right of LastCol.
+struct TMovedText {
+    PLine From;
+    int32_t FromCol;
+    int32_t ToCol; // RestOfLine: to the line's end and past it
+    PLine To;
+    int32_t Shift;
+    int32_t MinCol = 1;
+    int32_t LastCol = MaxLineLength;
+
+    static constexpr int32_t RestOfLine = std::numeric_limits<int32_t>::max();
+};
 
 class TPositions {
 public:
@@ -53,6 +70,14 @@ public:
     // Lines left the text (flagged lfDetached): a block with an end among
     // them is dropped, and every view finds its places again.
     void LinesRemoved();
+    // Lines were linked in elsewhere, their records whole: the places on
+    // them stay; every view finds its line numbers again.
+    void LinesMoved();
+    // Pieces of lines moved at once (a block moved within the text), before
+    // the lines get their new texts: each place in a piece goes with it, the
+    // others stay. A match the move cuts apart is no match any more. The
+    // block and the editing view's cursor are the command's to put.
+    void TextMoved(const std::vector<TMovedText> &Pieces);
 
 private:
     TEditor &Editing;

@@ -165,6 +165,23 @@ void TEditor::AttachLines(PLine After, PLine First, PLine Last, int32_t Count)
     Doc().AttachLines(After, First, Last, Count);
 }
 
+void TEditor::MoveLines(PLine First, PLine Last, PLine After)
+{
+    bool topMoved = false;
+    for (PLine l = First; l; l = l->Next) {
+        topMoved = topMoved || l == TopLine;
+        if (l == Last)
+            break;
+    }
+    const int32_t count = LineRangeCount(First, Last);
+    Doc().DetachLines(First, Last);
+    Doc().AttachLines(After, First, Last, count);
+    Positions().LinesMoved();
+    // This view's window stood on the lines that moved: it follows the cursor.
+    if (topMoved)
+        TopLineFromCursor();
+}
+
 PLine TEditor::DetachLines(PLine A, PLine B)
 {
     Doc().DetachLines(A, B);

@@ -154,6 +154,21 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha beta gamma", "zeta eta"},
      {{2, 7}, {2, 2}, {1, 3}, {2, 7}, {2, 3}, {2, 1}, 5},
      {{2, 7}, {2, 2}, {1, 3}, {2, 1}, {0, 0}, {0, 0}, 0}},
+    // A moved block takes the places in it along, and the text it leaves
+    // behind and the text it goes into take theirs; the lines it relinks
+    // keep theirs.
+    {"MoveBlockBelow", {3, 6}, [](TEditor &e) { e.MoveBlock(); },
+     {"alpha epsilon", "zeta beta gamma", "delta eta"},
+     {{2, 7}, {3, 7}, {1, 7}, {2, 7}, {1, 12}, {2, 1}, 6},
+     {{1, 7}, {3, 8}, {2, 6}, {3, 7}, {2, 11}, {3, 1}, 6}},
+    {"MoveBlockLeftOnItsLine", {1, 1}, [](TEditor &e) { e.MoveBlock(); },
+     {"betaalpha  gamma", "delta epsilon", "zeta eta"},
+     {{1, 12}, {1, 3}, {1, 7}, {1, 11}, {1, 9}, {1, 1}, 6},
+     {{1, 12}, {1, 7}, {1, 1}, {1, 5}, {1, 3}, {1, 5}, 10}},
+    {"MoveBlockOfOneLineUp", {1, 7}, [](TEditor &e) { e.MoveBlock(); },
+     {"alpha deltabeta gamma", " epsilon", "zeta eta"},
+     {{1, 12}, {2, 7}, {2, 1}, {2, 6}, {2, 3}, {3, 1}, 5},
+     {{1, 17}, {2, 2}, {1, 7}, {1, 12}, {1, 9}, {3, 1}, 5}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Primitives, PlacesFollowPrimitives, ::testing::ValuesIn(kPrimitiveCases),
