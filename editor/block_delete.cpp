@@ -69,6 +69,16 @@ bool TEditor::DeleteRange(TICB &Range)
     // The joined line goes in before the old lines leave, so the text is never empty.
     PLine joined = InsertLineAfter(last);
     Range.Begin = Range.End = TLineX{joined, CursorCol};
+    // The places before the range and after it go onto the joined line, those
+    // inside it to where it was (the lines between leave with theirs).
+    const int32_t joinedSize = int32_t(head.size() + tail.size());
+    const int32_t lastCol = joinedSize > MaxLineLength ? joinedSize + 1 : MaxLineLength;
+    std::vector<TMovedText> pieces{{first, 1, beginCol, joined, 0}};
+    if (first != last)
+        pieces.push_back(TMovedText{first, beginCol, TMovedText::RestOfLine, joined, 0, beginCol, beginCol});
+    pieces.push_back(TMovedText{last, first == last ? beginCol : 1, endCol, joined, 0, beginCol, beginCol});
+    pieces.push_back(TMovedText{last, endCol, TMovedText::RestOfLine, joined, beginCol - endCol, beginCol, lastCol});
+    TextMoved(pieces);
     TakeRemovedLines(*record, first, last);
     PushUndoRecord(UndoList(), std::move(record));
     SetModified(true);

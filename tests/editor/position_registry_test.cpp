@@ -169,6 +169,12 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha deltabeta gamma", " epsilon", "zeta eta"},
      {{1, 12}, {2, 7}, {2, 1}, {2, 6}, {2, 3}, {3, 1}, 5},
      {{1, 17}, {2, 2}, {1, 7}, {1, 12}, {1, 9}, {3, 1}, 5}},
+    // A deleted block: what stood after it joins what stood before it, and
+    // the places in it go to where it was.
+    {"DeleteBlock", {3, 1}, [](TEditor &e) { e.DeleteMarkedBlock(); },
+     {"alpha epsilon", "zeta eta"},
+     {{2, 8}, {1, 3}, {1, 7}, {2, 7}, {1, 9}, {2, 7}, 14},
+     {{1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Primitives, PlacesFollowPrimitives, ::testing::ValuesIn(kPrimitiveCases),
