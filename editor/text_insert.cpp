@@ -50,24 +50,41 @@ void TEditor::InsertColumnText(std::string_view Text)
             AddLine({});
             line = LastLine();
         }
-        std::string text = LineText(line);
-        if (int32_t(text.size()) < col - 1)
-            text.resize(size_t(col - 1), ' ');
         std::string_view seg = breaks ? segments[i] : segments[i].substr(0, size_t(MaxLineLength - (col - 1)));
-        text.insert(size_t(col - 1), seg);
+        const int32_t length = LineLength(line);
         lastUsed = line;
         lastWidth = int32_t(seg.size());
-        if (int32_t(text.size()) > MaxLineLength) {
+        // The segment goes in as text into the line, so that the places
+        // right of the column move along; into a line shorter than that it
+        // goes in behind the blanks that pad it out (places past the text's
+        // end go along).
+        auto insert = [&] {
+            if (length >= col - 1)
+                return ReplaceInLine(line, col, 0, seg);
+            std::string padded(size_t(col - 1 - length), ' ');
+            padded.append(seg);
+            return ReplaceInLine(line, length + 1, 0, padded);
+        };
+        if (std::max(length, col - 1) + int32_t(seg.size()) > MaxLineLength) {
             SaveLinesForUndo(line, line);
             SetUndoTag(ugReplaceLine);
             SetModified(true);
-            for (int32_t added = StoreLongLine(line, std::move(text)); added > 0; --added)
+            for (int32_t added = insert(); added > 0; --added)
                 line = line->Next;
         } else {
-            ReplaceLineRec(line, text);
+            AutoSaveTick();
+            SaveLinesForUndo(line, line);
+            SetUndoTag(ugReplaceLine);
+            insert();
+            ClampBlockColumns();
+            ClearRedoList();
+            SetModified(true);
+            for (TEditor *view : ViewList())
+                view->RedrawLineInView(line);
         }
         line = line->Next;
     }
+    // The block is the pasted columns, whatever broke the lines they are on.
     ClearBlockFlags();
     Block().Begin = TLineX{first, col};
     Block().End = TLineX{lastUsed, std::min(col + lastWidth, MaxBlockEndCol)};

@@ -175,6 +175,12 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha epsilon", "zeta eta"},
      {{2, 8}, {1, 3}, {1, 7}, {2, 7}, {1, 9}, {2, 7}, 14},
      {{1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
+    // Columns pasted move what stands right of them on their lines; the
+    // block is the pasted columns.
+    {"InsertColumnText", {1, 7}, [](TEditor &e) { e.InsertColumnText("new \r\nnew "); },
+     {"alpha new beta gamma", "delta new epsilon", "zeta eta"},
+     {{2, 7}, {1, 3}, {3, 1}, {3, 5}, {2, 8}, {1, 7}, 11},
+     {{2, 11}, {1, 3}, {1, 7}, {2, 11}, {2, 12}, {1, 11}, 15}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Primitives, PlacesFollowPrimitives, ::testing::ValuesIn(kPrimitiveCases),
