@@ -31,11 +31,10 @@ bool TEditor::DeleteRange(TICB &Range)
         ClearBlockFlags();
         const int32_t width = endCol - beginCol;
         for (PLine l = first; l; l = l->Next) {
-            if (LineLength(l) >= beginCol) {
-                std::string text = LineText(l);
-                text.erase(size_t(beginCol - 1), size_t(std::max(width, 0)));
-                StoreLineThroughWorkLine(l, text);
-            }
+            // As text out of each line, so that the places right of the
+            // columns move left with their text.
+            if (const int32_t length = LineLength(l); length >= beginCol)
+                ReplaceInLine(l, beginCol, std::min(std::max(width, 0), length - beginCol + 1), {});
             if (l == last)
                 break;
         }

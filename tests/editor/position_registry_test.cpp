@@ -175,6 +175,14 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha epsilon", "zeta eta"},
      {{2, 8}, {1, 3}, {1, 7}, {2, 7}, {1, 9}, {2, 7}, 14},
      {{1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
+    {"DeleteColumnBlock", {3, 1},
+     [](TEditor &e) {
+         e.SetBlockMode(smColumnBlock);
+         e.DeleteMarkedBlock();
+     },
+     {"beta gamma", "epsilon", "zeta eta"},
+     {{2, 9}, {1, 3}, {1, 1}, {2, 7}, {1, 12}, {1, 7}, 11},
+     {{2, 3}, {1, 1}, {1, 1}, {1, 1}, {1, 6}, {1, 1}, 5}},
     // Columns pasted move what stands right of them on their lines; the
     // block is the pasted columns.
     {"InsertColumnText", {1, 7}, [](TEditor &e) { e.InsertColumnText("new \r\nnew "); },
