@@ -134,18 +134,16 @@ void TPositions::LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t Mi
 {
     TDocumentState &d = Editing.Doc();
     MoveMarkersAndMatches(d, Lower, 1, Upper, Shift, MinCol);
-    // Other views' cursors and jump-back places on Lower go along too, rather
-    // than to whatever line takes Lower's number once it is gone.
+    // Other views' cursors and every jump-back place on Lower go along too,
+    // rather than to whatever line takes Lower's number once it is gone.
     auto moved = [&](int32_t col) { return std::clamp(std::max(col + Shift, MinCol), 1, MaxLineLength); };
     for (TEditor *view : d.Views) {
-        if (view == &Editing)
-            continue;
         if (view->SavedCursorLine == Lower) {
             view->SavedCursorLine = Upper;
             view->SavedCol = moved(view->SavedCol);
             --view->SavedCursorLineNo;
         }
-        if (view->CursorLine == Lower && view != d.ActiveView) {
+        if (view->CursorLine == Lower && view != &Editing && view != d.ActiveView) {
             view->CursorLine = Upper;
             view->CursorCol = moved(view->CursorCol);
             --view->CursorLineNo;

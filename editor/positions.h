@@ -60,7 +60,7 @@ public:
     void LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut);
     // Lower is being joined onto the end of Upper, its text Shift columns
     // further on (never left of MinCol); Lower leaves the text next. Its
-    // places go along, other views' cursors and jump-back places too.
+    // places go along, other views' cursors and every jump-back place too.
     void LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t MinCol);
     // L is about to leave the text: block ends on it go to the start of the
     // next line, or to the end of the line before when L is the last.

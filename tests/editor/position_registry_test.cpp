@@ -212,6 +212,20 @@ TEST(PlacesFollowPrimitives, TheEditingViewsJumpBackPlaceMovesWithItsText)
     e->DeleteTextAt(1, 6);
     EXPECT_EQ(e->SavedCol, 10);
     EXPECT_EQ(e->SavedCursorLine, e->FirstLine());
+    // Its line joined onto the one above: it goes along.
+    e->SavedCursorLine = e->LineByNumber(3);
+    e->SavedCursorLineNo = 3;
+    e->SavedCol = 6; // on "eta"
+    e->SetCursorPos({2, 14});
+    PLine upper = e->CursorLine;
+    PLine lower = upper->Next;
+    const std::string rest(e->LineText(lower));
+    e->BeginLineJoin(upper, lower, 3, 13, 14);
+    e->CompleteLineJoin(lower, 14, rest, false);
+    EXPECT_EQ(Lines(*e), (std::vector<std::string>{"new beta gamma", "delta epsilonzeta eta"}));
+    EXPECT_EQ(e->SavedCursorLine, upper);
+    EXPECT_EQ(e->SavedCursorLineNo, 2);
+    EXPECT_EQ(e->SavedCol, 19);
     EXPECT_TRUE(CheckEditorInvariants(*e));
 }
 
