@@ -154,8 +154,8 @@ public:
     bool BlockVisible() const { return Doc().BlockVisible; }
     int32_t GetTabSize() const { return Doc().TabSize; }
     void SetTabSize(int32_t Size);
-    TUndoList &UndoList() const { return Doc().UndoList; }
-    TUndoList &RedoList() const { return Doc().RedoList; }
+    TUndoList &UndoList() const { return Doc().UndoRecords(); }
+    TUndoList &RedoList() const { return Doc().RedoRecords(); }
     bool WorkLineLoaded() const { return Doc().WorkLineLoaded(); }
     void SetWorkLineLoaded(bool Value) { Doc().SetWorkLineLoaded(Value); }
     std::string &WorkLine() const { return Doc().WorkLine(); }
@@ -368,8 +368,8 @@ public:
     void BeginJoiningUndoRecords();
     void EndJoiningUndoRecords();
     void SetUndoLimit(int32_t N);
-    int32_t UndoLimit() const { return Doc().UndoLimit; }
-    int32_t UndoCount() const { return int32_t(Doc().UndoList.size()); }
+    int32_t UndoLimit() const { return Doc().UndoLimit(); }
+    int32_t UndoCount() const { return Doc().UndoCount(); }
     void ClearRedoList();
     virtual void Undo();
     virtual void Redo();

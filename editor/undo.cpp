@@ -173,17 +173,12 @@ void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
         Record->Group = ugGroup;
     if (inGroup)
         UndoGroupHasRecord = true;
-    List.push_back(std::move(Record));
+    const TUndo *pushed = Record.get();
+    const std::unique_ptr<TUndo> dropped = Doc().PushRecord(List, std::move(Record));
     if (UndoJoinDepth > 0 && &List == &UndoList() && !UndoJoinHead)
-        UndoJoinHead = List.back().get();
-    // With a limit of 0 nothing is kept; the lines in the record are already
-    // out of the text, so dropping it frees nothing that is in use.
-    const int32_t limit = UndoLimit();
-    if (limit >= 0 && int32_t(List.size()) > limit) {
-        if (List.front().get() == UndoJoinHead)
-            UndoJoinHead = nullptr;
-        List.pop_front();
-    }
+        UndoJoinHead = pushed;
+    if (dropped && dropped.get() == UndoJoinHead)
+        UndoJoinHead = nullptr;
 }
 
 void TEditor::SetUndoRecordLineAfter(int32_t N, TUndoList &List)
@@ -210,25 +205,13 @@ TUndoGroup TEditor::UndoTag() const
 
 void TEditor::SetUndoLimit(int32_t N)
 {
-    Doc().UndoLimit = N;
-    if (N >= 0) {
-        while (int32_t(UndoList().size()) > N)
-            UndoList().pop_front();
-        while (int32_t(RedoList().size()) > N)
-            RedoList().pop_front();
-    }
+    Doc().SetUndoLimit(N);
     StatusChanged();
 }
 
-void TEditor::ClearRedoList() { RedoList().clear(); }
+void TEditor::ClearRedoList() { Doc().ClearRedo(); }
 
-void TEditor::MarkSavePoint()
-{
-    for (auto &r : UndoList())
-        r->Modified = true;
-    for (auto &r : RedoList())
-        r->Modified = true;
-}
+void TEditor::MarkSavePoint() { Doc().MarkSavePoint(); }
 
 void TEditor::RestoreBlockFromRecord(const TUndo &R)
 {
@@ -318,9 +301,8 @@ void TEditor::BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewL
 
 bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
 {
-    std::unique_ptr<TUndo> r = std::move(From.back());
-    From.pop_back();
     TDocumentState &d = Doc();
+    std::unique_ptr<TUndo> r = d.TakeNewest(From);
     const TICB blockBefore = d.Block;
     PLine attachedFirst = nullptr;
     PLine attachedLast = nullptr;
