@@ -219,6 +219,24 @@ public:
     // The text now equals the saved file: every step undone or redone from
     // here leaves it modified.
     void MarkSavePoint();
+    // Lines between the text and a record. None tells the views: the
+    // editor's callers do (DetachLines there).
+    // Copies A..B (A at or before B) into R as its saved lines; answers how many.
+    int32_t CopyLinesInto(TUndo &R, PLine A, PLine B) const;
+    // Takes A..B (A at or before B) out of the list into R as its saved
+    // lines; answers how many.
+    int32_t MoveLinesInto(TUndo &R, PLine A, PLine B);
+    // Puts R's saved lines back in place of what its change left between its
+    // lines before and after, and moves the lines that leave into Into. The
+    // markers on them pass to the lines that take their place.
+    struct TLinesSwapped {
+        PLine Before = nullptr; // the lines around (null: the range starts or ends the text)
+        PLine After = nullptr;
+        PLine First = nullptr; // the lines put in, null when none
+        PLine Last = nullptr;
+        bool Removed = false; // lines left the list
+    };
+    TLinesSwapped SwapLinesWith(TUndo &R, TUndo &Into);
 
     // ---- What the editor reads and sets -------------------------------------
     QString FileName;

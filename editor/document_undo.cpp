@@ -1,7 +1,11 @@
 // The document's undo and redo lists: records added under the limit, taken
-// back newest first. Which record goes where, and what an undo does to the
-// cursor and the screen, is the editor's part.
+// back newest first, and line records moved between the text and a record.
+// Which record goes where, and what an undo does to the cursor, the block and
+// the screen, is the editor's part.
 #include "editor/document_state.h"
+
+#include <algorithm>
+#include <vector>
 
 void TDocumentState::SetUndoLimit(int32_t N)
 {
@@ -39,4 +43,128 @@ void TDocumentState::MarkSavePoint()
         r->Modified = true;
     for (auto &r : Redos)
         r->Modified = true;
+}
+
+int32_t TDocumentState::CopyLinesInto(TUndo &R, PLine A, PLine B) const
+{
+    PLine last = nullptr;
+    int32_t count = 0;
+    for (PLine l = A; l; l = l->Next) {
+        auto *copy = new TLine;
+        copy->Text = l->Text;
+        copy->Flags = CopiedLineFlags(l->Flags) | lfDetached;
+        copy->Prev = last;
+        if (last)
+            last->Next = copy;
+        else
+            R.FirstCopy = copy;
+        last = copy;
+        ++count;
+        if (l == B)
+            break;
+    }
+    R.LastCopy = last;
+    R.Count = count;
+    return count;
+}
+
+namespace {
+
+// Lines that leave for a record keep only the flags a copy keeps; answers
+// how many they are.
+int32_t markLeft(PLine First)
+{
+    int32_t count = 0;
+    for (PLine l = First; l; l = l->Next) {
+        l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
+        ResetHiddenChars(l);
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int32_t TDocumentState::MoveLinesInto(TUndo &R, PLine A, PLine B)
+{
+    DetachLines(A, B);
+    R.Count = markLeft(A);
+    R.FirstCopy = A;
+    R.LastCopy = B;
+    return R.Count;
+}
+
+namespace {
+
+// Markers belong to places in the text, not to line copies: a marker on a
+// replaced line (OldFirst, OldCount lines) moves to the line that takes its
+// place among the new ones.
+void transferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount)
+{
+    PLine oldLast = OldFirst;
+    for (int32_t i = 1; oldLast && i < OldCount; ++i)
+        oldLast = oldLast->Next;
+    PLine outside = oldLast && oldLast->Next ? oldLast->Next : (OldFirst ? OldFirst->Prev : nullptr);
+    std::vector<PLine> fresh;
+    fresh.reserve(size_t(NewCount));
+    for (PLine l = NewFirst; l && int32_t(fresh.size()) < NewCount; l = l->Next)
+        fresh.push_back(l);
+    int32_t i = 0;
+    for (PLine l = OldFirst; l && i < OldCount; l = l->Next, ++i) {
+        const uint32_t marker = l->Flags & lfMarkerMask;
+        if (!marker)
+            continue;
+        PLine target = fresh.empty() ? nullptr : fresh[size_t(std::min<int32_t>(i, NewCount - 1))];
+        if (!target)
+            target = outside; // no line takes the place: a neighbour keeps the marker
+        if (target)
+            target->Flags = (target->Flags & ~lfMarkerMask) | marker;
+    }
+}
+
+} // namespace
+
+TDocumentState::TLinesSwapped TDocumentState::SwapLinesWith(TUndo &R, TUndo &Into)
+{
+    TLinesSwapped swap;
+    swap.Before = R.LineBefore >= 1 ? LineByNumber(std::min(R.LineBefore, LineCount())) : nullptr;
+    swap.After = (R.LineAfter >= 1 && R.LineAfter <= LineCount()) ? LineByNumber(R.LineAfter) : nullptr;
+    if (R.LineAfter <= R.LineBefore)
+        swap.After = nullptr; // a record that no longer fits: the range runs to the end
+
+    // New lines go in first, so the list is never empty in between.
+    const int32_t newCount = R.Count;
+    PLine newFirst = R.FirstCopy;
+    PLine newLast = R.LastCopy;
+    R.ReleaseLines();
+    if (newFirst)
+        AttachLines(swap.Before, newFirst, newLast, newCount);
+
+    PLine oldFirst = newLast ? newLast->Next : (swap.Before ? swap.Before->Next : FirstLine());
+    PLine oldLast = swap.After ? swap.After->Prev : LastLine();
+    const bool haveOld = oldFirst && oldFirst != swap.After;
+    int32_t freshCount = newCount;
+    if (haveOld && !newFirst && oldFirst == FirstLine() && oldLast == LastLine()) {
+        // Never leave the text without a line.
+        auto *blank = new TLine;
+        AttachLines(swap.Before, blank, blank, 1);
+        newFirst = newLast = blank;
+        freshCount = 1;
+    }
+    int32_t oldCount = 0;
+    if (haveOld) {
+        oldCount = LineRangeCount(oldFirst, oldLast);
+        transferMarkers(oldFirst, oldCount, newFirst, newFirst ? freshCount : 0);
+        DetachLines(oldFirst, oldLast);
+        markLeft(oldFirst);
+        Into.FirstCopy = oldFirst;
+        Into.LastCopy = oldLast;
+        swap.Removed = true;
+    }
+    Into.Count = oldCount;
+    if (newFirst) {
+        swap.First = newFirst;
+        swap.Last = newLast;
+    }
+    return swap;
 }

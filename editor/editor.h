@@ -1029,7 +1029,6 @@ private:
     std::unique_ptr<TDocumentState> OwnDocument;
     void InitDocument();
     void FillWordChars();
-    void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);
     bool UndoStep(TUndoList &From, TUndoList &To);
     void RestoreBlockFromRecord(const TUndo &R);
     void BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewLast);

@@ -28,27 +28,8 @@ void TEditor::PushCursorUndo(TUndoList &List)
 int32_t TEditor::SaveLinesForUndo(PLine A, PLine B)
 {
     FlushWorkLine();
-    auto record = std::make_unique<TUndo>();
-    FillRecordState(*record);
-    record->LinesSaved = true;
-    PLine last = nullptr;
-    int32_t count = 0;
-    for (PLine l = A; l; l = l->Next) {
-        auto *copy = new TLine;
-        copy->Text = l->Text;
-        copy->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-        copy->Prev = last;
-        if (last)
-            last->Next = copy;
-        else
-            record->FirstCopy = copy;
-        last = copy;
-        ++count;
-        if (l == B)
-            break;
-    }
-    record->LastCopy = last;
-    record->Count = count;
+    auto record = NewUndoRecord();
+    const int32_t count = Doc().CopyLinesInto(*record, A, B);
     const int32_t first = A ? NumberOfLineNearCursor(A) : 0;
     record->LineBefore = first > 0 ? first - 1 : 0;
     record->LineAfter = first + count;
@@ -69,18 +50,12 @@ int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
     int32_t count = 0;
     if (A && B && LineRangeCount(A, B) > 0) {
         Record.LineBefore = NumberOfLineNearCursor(A) - 1;
-        PLine chain = DetachLines(A, B);
-        for (PLine l = chain; l; l = l->Next) {
-            l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-            ResetHiddenChars(l);
-            ++count;
-        }
-        Record.FirstCopy = A;
-        Record.LastCopy = B;
+        count = Doc().MoveLinesInto(Record, A, B);
+        Positions().LinesRemoved();
     } else {
         Record.LineBefore = B ? NumberOfLineNearCursor(B) : 0;
+        Record.Count = 0;
     }
-    Record.Count = count;
     return count;
 }
 
@@ -220,31 +195,6 @@ void TEditor::RestoreBlockFromRecord(const TUndo &R)
     block.End = TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol};
 }
 
-void TEditor::TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount)
-{
-    PLine oldLast = OldFirst;
-    for (int32_t i = 1; oldLast && i < OldCount; ++i)
-        oldLast = oldLast->Next;
-    PLine outside = oldLast && oldLast->Next ? oldLast->Next : (OldFirst ? OldFirst->Prev : nullptr);
-    // Markers belong to places in the text, not to line copies: a marker on a
-    // replaced line moves to the line that takes its place.
-    std::vector<PLine> fresh;
-    fresh.reserve(size_t(NewCount));
-    for (PLine l = NewFirst; l && int32_t(fresh.size()) < NewCount; l = l->Next)
-        fresh.push_back(l);
-    int32_t i = 0;
-    for (PLine l = OldFirst; l && i < OldCount; l = l->Next, ++i) {
-        const uint32_t marker = l->Flags & lfMarkerMask;
-        if (!marker)
-            continue;
-        PLine target = fresh.empty() ? nullptr : fresh[size_t(std::min<int32_t>(i, NewCount - 1))];
-        if (!target)
-            target = outside; // no line takes the place: a neighbour keeps the marker
-        if (target)
-            target->Flags = (target->Flags & ~lfMarkerMask) | marker;
-    }
-}
-
 namespace {
 
 bool bothEnds(const TICB &B) { return B.Begin.Line && B.End.Line; }
@@ -308,58 +258,18 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
     PLine attachedLast = nullptr;
 
     if (r->LinesSaved) {
-        auto redo = std::make_unique<TUndo>();
-        FillRecordState(*redo);
-        redo->LinesSaved = true;
+        auto redo = NewUndoRecord();
         redo->LineBefore = r->LineBefore;
-
-        PLine before = r->LineBefore >= 1 ? LineByNumber(std::min(r->LineBefore, d.LineCount())) : nullptr;
-        PLine after = (r->LineAfter >= 1 && r->LineAfter <= d.LineCount()) ? LineByNumber(r->LineAfter) : nullptr;
-        if (r->LineAfter <= r->LineBefore)
-            after = nullptr; // a record that no longer fits: the range runs to the end
-
         // The block is restored from the record below; its ends may lie in
         // the lines that are about to leave.
         d.Block.Begin.Line = d.Block.End.Line = nullptr;
-
-        // New lines go in first, so the list is never empty in between.
-        const int32_t newCount = r->Count;
-        PLine newFirst = r->FirstCopy;
-        PLine newLast = r->LastCopy;
-        r->ReleaseLines();
-        if (newFirst)
-            AttachLines(before, newFirst, newLast, newCount);
-
-        PLine oldFirst = newLast ? newLast->Next : (before ? before->Next : d.FirstLine());
-        PLine oldLast = after ? after->Prev : d.LastLine();
-        bool haveOld = oldFirst && oldFirst != after;
-        int32_t freshCount = newCount;
-        if (haveOld && !newFirst && oldFirst == d.FirstLine() && oldLast == d.LastLine()) {
-            // Never leave the text without a line.
-            auto *blank = new TLine;
-            AttachLines(before, blank, blank, 1);
-            newFirst = newLast = blank;
-            freshCount = 1;
-        }
-        int32_t oldCount = 0;
-        if (haveOld) {
-            oldCount = LineRangeCount(oldFirst, oldLast);
-            TransferMarkers(oldFirst, oldCount, newFirst, newFirst ? freshCount : 0);
-            DetachLines(oldFirst, oldLast);
-            for (PLine l = oldFirst; l; l = l->Next) {
-                l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-                ResetHiddenChars(l);
-            }
-            redo->FirstCopy = oldFirst;
-            redo->LastCopy = oldLast;
-        }
-        redo->Count = oldCount;
-        if (newFirst) {
-            attachedFirst = newFirst;
-            attachedLast = newLast;
-        }
-        LinesReplaced(before, after);
-        redo->LineAfter = after ? NumberOfLine(after) : 0;
+        const TDocumentState::TLinesSwapped swap = d.SwapLinesWith(*r, *redo);
+        if (swap.Removed)
+            Positions().LinesRemoved();
+        attachedFirst = swap.First;
+        attachedLast = swap.Last;
+        LinesReplaced(swap.Before, swap.After);
+        redo->LineAfter = swap.After ? NumberOfLine(swap.After) : 0;
         PushUndoRecord(To, std::move(redo));
     } else {
         PushCursorUndo(To);
