@@ -8,7 +8,8 @@
 //                         open work line, the revision counter
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
 //                         lines) and the change floors
-//   document_undo.cpp     the undo and redo lists under their limit
+//   document_undo.cpp     the undo and redo lists under their limit, records
+//                         folded, lines moved between the text and a record
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
 // reads and sets: file name and flags, editing options, block, the list of
@@ -208,6 +209,10 @@ public:
     // oldest record when that one no longer fits the limit (or null): the
     // caller lets it go once it has forgotten it.
     std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    // Folds the newest undo record into the one before it when that one is
+    // Older and the newest's lines begin inside, or right after, the lines
+    // Older's change left; answers whether it did.
+    bool FoldNewestUndo(const TUndo *Older);
     // Takes the newest record out of List, which must not be empty.
     std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
     void ClearRedo() { Redos.clear(); }

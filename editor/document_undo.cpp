@@ -5,6 +5,7 @@
 #include "editor/document_state.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 void TDocumentState::SetUndoLimit(int32_t N)
@@ -28,6 +29,63 @@ std::unique_ptr<TUndo> TDocumentState::PushRecord(TUndoList &List, std::unique_p
     std::unique_ptr<TUndo> dropped = std::move(List.front());
     List.pop_front();
     return dropped;
+}
+
+namespace {
+
+// Folds Newer into Older, both final, when Newer's saved lines begin inside
+// or right after the lines that Older's change left. Older then restores
+// what both replaced: its own lines and those of Newer's that lay beyond
+// its range. False (nothing changed) when they do not fit together.
+bool foldUndoRecord(TUndo &Older, TUndo &Newer)
+{
+    if (!Older.LinesSaved || !Newer.LinesSaved || Older.LineAfter < 0 || Newer.LineAfter < 0)
+        return false;
+    // A range whose line after is 0 runs through the last line.
+    constexpr int32_t toEnd = INT32_MAX / 4;
+    const int32_t a = Older.LineBefore + 1;
+    const int32_t e1 = Older.LineAfter > 0 ? Older.LineAfter : toEnd;
+    const int32_t c = Newer.LineBefore + 1;
+    const int32_t d = c + Newer.Count - 1;
+    const int32_t e2 = Newer.LineAfter > 0 ? Newer.LineAfter : toEnd;
+    if (c < a || c > e1 || e1 < a || e2 < c)
+        return false;
+    // Newer's copies of lines inside Older's range are Older's new lines:
+    // Older holds what they were before.
+    const int32_t covered = std::clamp(std::min(d, e1 - 1) - c + 1, 0, Newer.Count);
+    PLine keep = Newer.FirstCopy;
+    for (int32_t k = 0; k < covered && keep; ++k)
+        keep = keep->Next;
+    if (keep) {
+        PLine dropLast = keep->Prev;
+        keep->Prev = Older.LastCopy;
+        if (Older.LastCopy)
+            Older.LastCopy->Next = keep;
+        else
+            Older.FirstCopy = keep;
+        Older.LastCopy = Newer.LastCopy;
+        Older.Count += Newer.Count - covered;
+        if (dropLast)
+            dropLast->Next = nullptr;
+        else
+            Newer.FirstCopy = nullptr;
+        Newer.LastCopy = dropLast;
+        Newer.Count = covered;
+    }
+    // Lines after Newer's old range moved by what its change added.
+    Older.LineAfter = Older.LineAfter == 0 || Newer.LineAfter == 0 ? 0 : std::max(e2, e1 + (e2 - d - 1));
+    return true;
+}
+
+} // namespace
+
+bool TDocumentState::FoldNewestUndo(const TUndo *Older)
+{
+    if (Undos.size() < 2 || Undos[Undos.size() - 2].get() != Older
+        || !foldUndoRecord(*Undos[Undos.size() - 2], *Undos.back()))
+        return false;
+    Undos.pop_back();
+    return true;
 }
 
 std::unique_ptr<TUndo> TDocumentState::TakeNewest(TUndoList &List)

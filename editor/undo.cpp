@@ -2,8 +2,6 @@
 #include "editor/editor.h"
 
 #include <algorithm>
-#include <climits>
-#include <vector>
 
 void TEditor::FillRecordState(TUndo &R) const
 {
@@ -68,53 +66,6 @@ int32_t TEditor::SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B)
     return count;
 }
 
-namespace {
-
-// Folds Newer into Older, both final, when Newer's saved lines begin inside
-// or right after the lines that Older's change left. Older then restores
-// what both replaced: its own lines and those of Newer's that lay beyond
-// its range. False (nothing changed) when they do not fit together.
-bool foldUndoRecord(TUndo &Older, TUndo &Newer)
-{
-    if (!Older.LinesSaved || !Newer.LinesSaved || Older.LineAfter < 0 || Newer.LineAfter < 0)
-        return false;
-    // A range whose line after is 0 runs through the last line.
-    constexpr int32_t toEnd = INT32_MAX / 4;
-    const int32_t a = Older.LineBefore + 1;
-    const int32_t e1 = Older.LineAfter > 0 ? Older.LineAfter : toEnd;
-    const int32_t c = Newer.LineBefore + 1;
-    const int32_t d = c + Newer.Count - 1;
-    const int32_t e2 = Newer.LineAfter > 0 ? Newer.LineAfter : toEnd;
-    if (c < a || c > e1 || e1 < a || e2 < c)
-        return false;
-    // Newer's copies of lines inside Older's range are Older's new lines:
-    // Older holds what they were before.
-    const int32_t covered = std::clamp(std::min(d, e1 - 1) - c + 1, 0, Newer.Count);
-    PLine keep = Newer.FirstCopy;
-    for (int32_t k = 0; k < covered && keep; ++k)
-        keep = keep->Next;
-    if (keep) {
-        PLine dropLast = keep->Prev;
-        keep->Prev = Older.LastCopy;
-        if (Older.LastCopy)
-            Older.LastCopy->Next = keep;
-        else
-            Older.FirstCopy = keep;
-        Older.LastCopy = Newer.LastCopy;
-        Older.Count += Newer.Count - covered;
-        if (dropLast)
-            dropLast->Next = nullptr;
-        else
-            Newer.FirstCopy = nullptr;
-        Newer.LastCopy = dropLast;
-        Newer.Count = covered;
-    }
-    // Lines after Newer's old range moved by what its change added.
-    Older.LineAfter = Older.LineAfter == 0 || Newer.LineAfter == 0 ? 0 : std::max(e2, e1 + (e2 - d - 1));
-    return true;
-}
-
-} // namespace
 
 void TEditor::BeginJoiningUndoRecords()
 {
@@ -126,10 +77,7 @@ void TEditor::EndJoiningUndoRecords()
 {
     if (UndoJoinDepth <= 0 || --UndoJoinDepth > 0)
         return;
-    TUndoList &list = UndoList();
-    if (list.size() >= 2 && list[list.size() - 2].get() == UndoJoinHead
-        && foldUndoRecord(*list[list.size() - 2], *list.back()))
-        list.pop_back();
+    Doc().FoldNewestUndo(UndoJoinHead);
     UndoJoinHead = nullptr;
 }
 
@@ -137,10 +85,8 @@ void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
 {
     if (UndoJoinDepth > 0 && &List == &UndoList()) {
         // The newest record is final now that another comes.
-        if (List.size() >= 2 && List[List.size() - 2].get() == UndoJoinHead
-            && foldUndoRecord(*List[List.size() - 2], *List.back()))
-            List.pop_back();
-        else if (!List.empty() && UndoJoinHead && List.back().get() != UndoJoinHead)
+        if (!Doc().FoldNewestUndo(UndoJoinHead) && !List.empty() && UndoJoinHead
+            && List.back().get() != UndoJoinHead)
             UndoJoinHead = List.back().get();
     }
     const bool inGroup = UndoGroupDepth > 0 && &List == &UndoList();
