@@ -1,18 +1,20 @@
 // TDocumentState: one document, apart from the views that show it.
 //
 // The first view of a document owns it; every view reaches it through
-// TEditor::Doc() (editor.h). The document keeps its line list itself, with
-// the operations that need no view:
+// TEditor::Doc() (editor.h). The document keeps its line list and its undo
+// history itself, with the operations that need no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
 //                         line's text stored, walks over the list, the
 //                         open work line, the revision counter
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
 //                         lines) and the change floors
+//   document_undo.cpp     the undo and redo lists under their limit, records
+//                         folded, lines moved between the text and a record
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
-// reads and sets: file name and flags, editing options, block, undo and redo
-// lists, the list of views, which watch the document (document_watcher.h),
-// and what the layers above keep per document (document_layers.h).
+// reads and sets: file name and flags, editing options, block, the list of
+// views, which watch the document (document_watcher.h), and what the layers
+// above keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"
@@ -190,6 +192,57 @@ public:
         SerialTaken = true;
     }
 
+    // ---- Undo and redo history (document_undo.cpp) --------------------------
+    // Records of replaced lines, the oldest first. The limit bounds each list
+    // (below 0: no bound; 0: nothing is kept). Callers that edit a list in
+    // place (its newest record's range, a list set aside for a while) reach
+    // it here; adding and taking records goes through the operations below.
+    TUndoList &UndoRecords() { return Undos; }
+    TUndoList &RedoRecords() { return Redos; }
+    const TUndoList &UndoRecords() const { return Undos; }
+    const TUndoList &RedoRecords() const { return Redos; }
+    int32_t UndoCount() const { return int32_t(Undos.size()); }
+    int32_t UndoLimit() const { return Limit; }
+    // Sets the limit; the oldest records past it go from both lists.
+    void SetUndoLimit(int32_t N);
+    // Adds Record as the newest of List (one of the two) and answers the
+    // oldest record when that one no longer fits the limit (or null): the
+    // caller lets it go once it has forgotten it.
+    std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    // Folds the newest undo record into the one before it when that one is
+    // Older and the newest's lines begin inside, or right after, the lines
+    // Older's change left; answers whether it did.
+    bool FoldNewestUndo(const TUndo *Older);
+    // Takes the newest record out of List, which must not be empty.
+    std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
+    void ClearRedo() { Redos.clear(); }
+    void ClearUndoHistory()
+    {
+        Undos.clear();
+        Redos.clear();
+    }
+    // The text now equals the saved file: every step undone or redone from
+    // here leaves it modified.
+    void MarkSavePoint();
+    // Lines between the text and a record. None tells the views: the
+    // editor's callers do (DetachLines there).
+    // Copies A..B (A at or before B) into R as its saved lines; answers how many.
+    int32_t CopyLinesInto(TUndo &R, PLine A, PLine B) const;
+    // Takes A..B (A at or before B) out of the list into R as its saved
+    // lines; answers how many.
+    int32_t MoveLinesInto(TUndo &R, PLine A, PLine B);
+    // Puts R's saved lines back in place of what its change left between its
+    // lines before and after, and moves the lines that leave into Into. The
+    // markers on them pass to the lines that take their place.
+    struct TLinesSwapped {
+        PLine Before = nullptr; // the lines around (null: the range starts or ends the text)
+        PLine After = nullptr;
+        PLine First = nullptr; // the lines put in, null when none
+        PLine Last = nullptr;
+        bool Removed = false; // lines left the list
+    };
+    TLinesSwapped SwapLinesWith(TUndo &R, TUndo &Into);
+
     // ---- What the editor reads and sets -------------------------------------
     QString FileName;
     bool Modified = false;
@@ -202,9 +255,6 @@ public:
     TSelectMode BlockMode = smNonInclusiveBlock;
     bool BlockVisible = true;
     int32_t TabSize = 8;
-    TUndoList UndoList;
-    TUndoList RedoList;
-    int32_t UndoLimit = 128;
     TEditor *ActiveView = nullptr;
     std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
     TICB Block;
@@ -264,6 +314,9 @@ private:
     int WholeTextChanging = 0;              // see TWholeTextChange
     mutable int32_t NumberMisses = 0;       // changes whose line was not found since a walk
     mutable bool SerialTaken = false;       // a walk kept the latest serial
+    TUndoList Undos;
+    TUndoList Redos;
+    int32_t Limit = 128;
 };
 
 // While one lives, the changes are not noted one by one: the whole text

@@ -5,7 +5,7 @@
 // A document is shown by one or more views. Each view is a TEditor widget.
 // The first view of a document owns the document (TDocumentState,
 // document_state.h, with the editing options: the line list and its
-// operations, file name, options, block, undo and redo lists, the work line
+// operations, file name, options, block, the undo history, the work line
 // and the list of views); every view reaches it through MasterEditor (Doc()
 // for short) and keeps only its own cursor, window position and colours. The
 // document's own operations (document_lines.cpp, document_numbers.cpp) need no
@@ -44,7 +44,9 @@
 //
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.
-// Undo swaps whole line records between the text and the records.
+// Undo swaps whole line records between the text and the records. The
+// document holds the lists and moves the lines (document_undo.cpp); undo.cpp
+// adds the cursor, the block, the groups and the views.
 //
 // The class is spread over one file per concern: text_store.cpp (line list
 // with the views told, numbered line operations), work_line.cpp, text_buffer.cpp, undo.cpp,
@@ -155,8 +157,8 @@ public:
     bool BlockVisible() const { return Doc().BlockVisible; }
     int32_t GetTabSize() const { return Doc().TabSize; }
     void SetTabSize(int32_t Size);
-    TUndoList &UndoList() const { return Doc().UndoList; }
-    TUndoList &RedoList() const { return Doc().RedoList; }
+    TUndoList &UndoList() const { return Doc().UndoRecords(); }
+    TUndoList &RedoList() const { return Doc().RedoRecords(); }
     bool WorkLineLoaded() const { return Doc().WorkLineLoaded(); }
     void SetWorkLineLoaded(bool Value) { Doc().SetWorkLineLoaded(Value); }
     std::string &WorkLine() const { return Doc().WorkLine(); }
@@ -353,7 +355,8 @@ public:
     virtual bool GetBlockText(std::string &Buffer, int32_t &Length);
     virtual bool GetAllText(std::string &Buffer, int32_t &Length);
 
-    // ---- Undo and redo (undo.cpp) ------------------------------------------
+    // ---- Undo and redo (undo.cpp; the document's document_undo.cpp keeps the
+    // lists and moves the lines, these add the cursor, block and views) ----
     // Group rule for layered commands: ugGroup means "undo together with the
     // record before". Set MultiStep only after a command's first record.
     void PushCursorUndo(TUndoList &List);
@@ -374,8 +377,8 @@ public:
     void BeginJoiningUndoRecords();
     void EndJoiningUndoRecords();
     void SetUndoLimit(int32_t N);
-    int32_t UndoLimit() const { return Doc().UndoLimit; }
-    int32_t UndoCount() const { return int32_t(Doc().UndoList.size()); }
+    int32_t UndoLimit() const { return Doc().UndoLimit(); }
+    int32_t UndoCount() const { return Doc().UndoCount(); }
     void ClearRedoList();
     virtual void Undo();
     virtual void Redo();
@@ -1035,7 +1038,6 @@ private:
     std::unique_ptr<TDocumentState> OwnDocument;
     void InitDocument();
     void FillWordChars();
-    void TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount);
     bool UndoStep(TUndoList &From, TUndoList &To);
     void RestoreBlockFromRecord(const TUndo &R);
     void BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewLast);

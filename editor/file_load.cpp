@@ -135,8 +135,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
         }
     }
     ShowStatusText(QString());
-    UndoList().clear();
-    RedoList().clear();
+    Doc().ClearUndoHistory();
     if (LastFileRead.status == FileReadStatus::Unreadable) {
         // Something is there that could not be read: the document must not
         // take its name, or saving would replace the real file with nothing.

@@ -2,8 +2,6 @@
 #include "editor/editor.h"
 
 #include <algorithm>
-#include <climits>
-#include <vector>
 
 void TEditor::FillRecordState(TUndo &R) const
 {
@@ -28,27 +26,8 @@ void TEditor::PushCursorUndo(TUndoList &List)
 int32_t TEditor::SaveLinesForUndo(PLine A, PLine B)
 {
     FlushWorkLine();
-    auto record = std::make_unique<TUndo>();
-    FillRecordState(*record);
-    record->LinesSaved = true;
-    PLine last = nullptr;
-    int32_t count = 0;
-    for (PLine l = A; l; l = l->Next) {
-        auto *copy = new TLine;
-        copy->Text = l->Text;
-        copy->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-        copy->Prev = last;
-        if (last)
-            last->Next = copy;
-        else
-            record->FirstCopy = copy;
-        last = copy;
-        ++count;
-        if (l == B)
-            break;
-    }
-    record->LastCopy = last;
-    record->Count = count;
+    auto record = NewUndoRecord();
+    const int32_t count = Doc().CopyLinesInto(*record, A, B);
     const int32_t first = A ? NumberOfLineNearCursor(A) : 0;
     record->LineBefore = first > 0 ? first - 1 : 0;
     record->LineAfter = first + count;
@@ -69,18 +48,12 @@ int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
     int32_t count = 0;
     if (A && B && LineRangeCount(A, B) > 0) {
         Record.LineBefore = NumberOfLineNearCursor(A) - 1;
-        PLine chain = DetachLines(A, B);
-        for (PLine l = chain; l; l = l->Next) {
-            l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-            ResetHiddenChars(l);
-            ++count;
-        }
-        Record.FirstCopy = A;
-        Record.LastCopy = B;
+        count = Doc().MoveLinesInto(Record, A, B);
+        Positions().LinesRemoved();
     } else {
         Record.LineBefore = B ? NumberOfLineNearCursor(B) : 0;
+        Record.Count = 0;
     }
-    Record.Count = count;
     return count;
 }
 
@@ -93,53 +66,6 @@ int32_t TEditor::SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B)
     return count;
 }
 
-namespace {
-
-// Folds Newer into Older, both final, when Newer's saved lines begin inside
-// or right after the lines that Older's change left. Older then restores
-// what both replaced: its own lines and those of Newer's that lay beyond
-// its range. False (nothing changed) when they do not fit together.
-bool foldUndoRecord(TUndo &Older, TUndo &Newer)
-{
-    if (!Older.LinesSaved || !Newer.LinesSaved || Older.LineAfter < 0 || Newer.LineAfter < 0)
-        return false;
-    // A range whose line after is 0 runs through the last line.
-    constexpr int32_t toEnd = INT32_MAX / 4;
-    const int32_t a = Older.LineBefore + 1;
-    const int32_t e1 = Older.LineAfter > 0 ? Older.LineAfter : toEnd;
-    const int32_t c = Newer.LineBefore + 1;
-    const int32_t d = c + Newer.Count - 1;
-    const int32_t e2 = Newer.LineAfter > 0 ? Newer.LineAfter : toEnd;
-    if (c < a || c > e1 || e1 < a || e2 < c)
-        return false;
-    // Newer's copies of lines inside Older's range are Older's new lines:
-    // Older holds what they were before.
-    const int32_t covered = std::clamp(std::min(d, e1 - 1) - c + 1, 0, Newer.Count);
-    PLine keep = Newer.FirstCopy;
-    for (int32_t k = 0; k < covered && keep; ++k)
-        keep = keep->Next;
-    if (keep) {
-        PLine dropLast = keep->Prev;
-        keep->Prev = Older.LastCopy;
-        if (Older.LastCopy)
-            Older.LastCopy->Next = keep;
-        else
-            Older.FirstCopy = keep;
-        Older.LastCopy = Newer.LastCopy;
-        Older.Count += Newer.Count - covered;
-        if (dropLast)
-            dropLast->Next = nullptr;
-        else
-            Newer.FirstCopy = nullptr;
-        Newer.LastCopy = dropLast;
-        Newer.Count = covered;
-    }
-    // Lines after Newer's old range moved by what its change added.
-    Older.LineAfter = Older.LineAfter == 0 || Newer.LineAfter == 0 ? 0 : std::max(e2, e1 + (e2 - d - 1));
-    return true;
-}
-
-} // namespace
 
 void TEditor::BeginJoiningUndoRecords()
 {
@@ -151,10 +77,7 @@ void TEditor::EndJoiningUndoRecords()
 {
     if (UndoJoinDepth <= 0 || --UndoJoinDepth > 0)
         return;
-    TUndoList &list = UndoList();
-    if (list.size() >= 2 && list[list.size() - 2].get() == UndoJoinHead
-        && foldUndoRecord(*list[list.size() - 2], *list.back()))
-        list.pop_back();
+    Doc().FoldNewestUndo(UndoJoinHead);
     UndoJoinHead = nullptr;
 }
 
@@ -162,10 +85,8 @@ void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
 {
     if (UndoJoinDepth > 0 && &List == &UndoList()) {
         // The newest record is final now that another comes.
-        if (List.size() >= 2 && List[List.size() - 2].get() == UndoJoinHead
-            && foldUndoRecord(*List[List.size() - 2], *List.back()))
-            List.pop_back();
-        else if (!List.empty() && UndoJoinHead && List.back().get() != UndoJoinHead)
+        if (!Doc().FoldNewestUndo(UndoJoinHead) && !List.empty() && UndoJoinHead
+            && List.back().get() != UndoJoinHead)
             UndoJoinHead = List.back().get();
     }
     const bool inGroup = UndoGroupDepth > 0 && &List == &UndoList();
@@ -173,17 +94,12 @@ void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
         Record->Group = ugGroup;
     if (inGroup)
         UndoGroupHasRecord = true;
-    List.push_back(std::move(Record));
+    const TUndo *pushed = Record.get();
+    const std::unique_ptr<TUndo> dropped = Doc().PushRecord(List, std::move(Record));
     if (UndoJoinDepth > 0 && &List == &UndoList() && !UndoJoinHead)
-        UndoJoinHead = List.back().get();
-    // With a limit of 0 nothing is kept; the lines in the record are already
-    // out of the text, so dropping it frees nothing that is in use.
-    const int32_t limit = UndoLimit();
-    if (limit >= 0 && int32_t(List.size()) > limit) {
-        if (List.front().get() == UndoJoinHead)
-            UndoJoinHead = nullptr;
-        List.pop_front();
-    }
+        UndoJoinHead = pushed;
+    if (dropped && dropped.get() == UndoJoinHead)
+        UndoJoinHead = nullptr;
 }
 
 void TEditor::SetUndoRecordLineAfter(int32_t N, TUndoList &List)
@@ -210,56 +126,19 @@ TUndoGroup TEditor::UndoTag() const
 
 void TEditor::SetUndoLimit(int32_t N)
 {
-    Doc().UndoLimit = N;
-    if (N >= 0) {
-        while (int32_t(UndoList().size()) > N)
-            UndoList().pop_front();
-        while (int32_t(RedoList().size()) > N)
-            RedoList().pop_front();
-    }
+    Doc().SetUndoLimit(N);
     StatusChanged();
 }
 
-void TEditor::ClearRedoList() { RedoList().clear(); }
+void TEditor::ClearRedoList() { Doc().ClearRedo(); }
 
-void TEditor::MarkSavePoint()
-{
-    for (auto &r : UndoList())
-        r->Modified = true;
-    for (auto &r : RedoList())
-        r->Modified = true;
-}
+void TEditor::MarkSavePoint() { Doc().MarkSavePoint(); }
 
 void TEditor::RestoreBlockFromRecord(const TUndo &R)
 {
     TICB &block = Block();
     block.Begin = TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol};
     block.End = TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol};
-}
-
-void TEditor::TransferMarkers(PLine OldFirst, int32_t OldCount, PLine NewFirst, int32_t NewCount)
-{
-    PLine oldLast = OldFirst;
-    for (int32_t i = 1; oldLast && i < OldCount; ++i)
-        oldLast = oldLast->Next;
-    PLine outside = oldLast && oldLast->Next ? oldLast->Next : (OldFirst ? OldFirst->Prev : nullptr);
-    // Markers belong to places in the text, not to line copies: a marker on a
-    // replaced line moves to the line that takes its place.
-    std::vector<PLine> fresh;
-    fresh.reserve(size_t(NewCount));
-    for (PLine l = NewFirst; l && int32_t(fresh.size()) < NewCount; l = l->Next)
-        fresh.push_back(l);
-    int32_t i = 0;
-    for (PLine l = OldFirst; l && i < OldCount; l = l->Next, ++i) {
-        const uint32_t marker = l->Flags & lfMarkerMask;
-        if (!marker)
-            continue;
-        PLine target = fresh.empty() ? nullptr : fresh[size_t(std::min<int32_t>(i, NewCount - 1))];
-        if (!target)
-            target = outside; // no line takes the place: a neighbour keeps the marker
-        if (target)
-            target->Flags = (target->Flags & ~lfMarkerMask) | marker;
-    }
 }
 
 namespace {
@@ -318,66 +197,25 @@ void TEditor::BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewL
 
 bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
 {
-    std::unique_ptr<TUndo> r = std::move(From.back());
-    From.pop_back();
     TDocumentState &d = Doc();
+    std::unique_ptr<TUndo> r = d.TakeNewest(From);
     const TICB blockBefore = d.Block;
     PLine attachedFirst = nullptr;
     PLine attachedLast = nullptr;
 
     if (r->LinesSaved) {
-        auto redo = std::make_unique<TUndo>();
-        FillRecordState(*redo);
-        redo->LinesSaved = true;
+        auto redo = NewUndoRecord();
         redo->LineBefore = r->LineBefore;
-
-        PLine before = r->LineBefore >= 1 ? LineByNumber(std::min(r->LineBefore, d.LineCount())) : nullptr;
-        PLine after = (r->LineAfter >= 1 && r->LineAfter <= d.LineCount()) ? LineByNumber(r->LineAfter) : nullptr;
-        if (r->LineAfter <= r->LineBefore)
-            after = nullptr; // a record that no longer fits: the range runs to the end
-
         // The block is restored from the record below; its ends may lie in
         // the lines that are about to leave.
         d.Block.Begin.Line = d.Block.End.Line = nullptr;
-
-        // New lines go in first, so the list is never empty in between.
-        const int32_t newCount = r->Count;
-        PLine newFirst = r->FirstCopy;
-        PLine newLast = r->LastCopy;
-        r->ReleaseLines();
-        if (newFirst)
-            AttachLines(before, newFirst, newLast, newCount);
-
-        PLine oldFirst = newLast ? newLast->Next : (before ? before->Next : d.FirstLine());
-        PLine oldLast = after ? after->Prev : d.LastLine();
-        bool haveOld = oldFirst && oldFirst != after;
-        int32_t freshCount = newCount;
-        if (haveOld && !newFirst && oldFirst == d.FirstLine() && oldLast == d.LastLine()) {
-            // Never leave the text without a line.
-            auto *blank = new TLine;
-            AttachLines(before, blank, blank, 1);
-            newFirst = newLast = blank;
-            freshCount = 1;
-        }
-        int32_t oldCount = 0;
-        if (haveOld) {
-            oldCount = LineRangeCount(oldFirst, oldLast);
-            TransferMarkers(oldFirst, oldCount, newFirst, newFirst ? freshCount : 0);
-            DetachLines(oldFirst, oldLast);
-            for (PLine l = oldFirst; l; l = l->Next) {
-                l->Flags = CopiedLineFlags(l->Flags) | lfDetached;
-                ResetHiddenChars(l);
-            }
-            redo->FirstCopy = oldFirst;
-            redo->LastCopy = oldLast;
-        }
-        redo->Count = oldCount;
-        if (newFirst) {
-            attachedFirst = newFirst;
-            attachedLast = newLast;
-        }
-        LinesReplaced(before, after);
-        redo->LineAfter = after ? NumberOfLine(after) : 0;
+        const TDocumentState::TLinesSwapped swap = d.SwapLinesWith(*r, *redo);
+        if (swap.Removed)
+            Positions().LinesRemoved();
+        attachedFirst = swap.First;
+        attachedLast = swap.Last;
+        LinesReplaced(swap.Before, swap.After);
+        redo->LineAfter = swap.After ? NumberOfLine(swap.After) : 0;
         PushUndoRecord(To, std::move(redo));
     } else {
         PushCursorUndo(To);
