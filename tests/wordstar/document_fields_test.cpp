@@ -22,13 +22,9 @@ struct DocumentField {
 
 TEST_F(WordstarTest, DocumentFieldsAreSharedAndOutliveTheFirstView)
 {
-    MarkEnglish();
     QWidget partner;
-    auto *form = new tEditorForm;
-    setApplicationMainForm(form);
-    auto *owner = MakeEditor(form);
-    owner->LoadSettings();
-    owner->ApplyProfile("a.txt", false, true);
+    tEditorForm *form = nullptr;
+    auto *owner = MakeMainWindowEditor(form);
     owner->ReplaceLineAt(1, "one two");
     const bool tooltipsBefore = owner->TooltipsOn();
     const DocumentField fields[] = {

@@ -218,12 +218,8 @@ TEST_F(WordstarTest, RecordingRefusesToClose)
 
 TEST_F(WordstarTest, FurtherViewClosesWithoutAQuestion)
 {
-    MarkEnglish();
-    auto *form = new tEditorForm;
-    setApplicationMainForm(form);
-    auto *owner = MakeEditor(form);
-    owner->LoadSettings();
-    owner->ApplyProfile("a.txt", false, true);
+    tEditorForm *form = nullptr;
+    auto *owner = MakeMainWindowEditor(form);
     owner->ReplaceLineAt(1, "changed");
     TWordstarEditor *view = owner->OpenAdditionalView();
     ASSERT_NE(view, nullptr);

@@ -28,12 +28,8 @@ TFileTypeProfile ProfileOf(const TWordstarEditor &e)
 
 TEST_F(WordstarTest, ChangesOfOneViewReachTheOtherViewsOwnState)
 {
-    MarkEnglish();
-    auto *form = new tEditorForm;
-    setApplicationMainForm(form);
-    auto *owner = MakeEditor(form);
-    owner->LoadSettings();
-    owner->ApplyProfile("a.txt", false, true);
+    tEditorForm *form = nullptr;
+    auto *owner = MakeMainWindowEditor(form);
     owner->ReplaceLineAt(1, "one two");
     TWordstarEditor *view = owner->OpenAdditionalView();
     ASSERT_NE(view, nullptr);
@@ -93,12 +89,8 @@ TEST_F(WordstarTest, ChangesOfOneViewReachTheOtherViewsOwnState)
 
 TEST_F(WordstarTest, WhenTheOwningWindowClosesTheNextViewIsWhereFilesOpen)
 {
-    MarkEnglish();
-    auto *form = new tEditorForm;
-    setApplicationMainForm(form);
-    auto *owner = MakeEditor(form);
-    owner->LoadSettings();
-    owner->ApplyProfile("a.txt", false, true);
+    tEditorForm *form = nullptr;
+    auto *owner = MakeMainWindowEditor(form);
     auto *secondForm = new tEditorForm(form);
     auto *thirdForm = new tEditorForm(form);
     TestWordstarEditor *second = MakeEditor(secondForm);

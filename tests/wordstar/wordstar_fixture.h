@@ -112,4 +112,17 @@ protected:
         e->AnsiSwitch = e->OemSwitch = false;
         return e;
     }
+
+    // The first window of the program (the main form, which the test frees)
+    // with an editor that has read the settings and holds a .txt document.
+    TestWordstarEditor *MakeMainWindowEditor(tEditorForm *&Form)
+    {
+        MarkEnglish();
+        Form = new tEditorForm;
+        setApplicationMainForm(Form);
+        auto *e = MakeEditor(Form);
+        e->LoadSettings();
+        e->ApplyProfile("a.txt", false, true);
+        return e;
+    }
 };
