@@ -10,7 +10,11 @@
 // insert text in a line, delete text from it, split a line, join two lines,
 // insert lines, remove lines; a text inserted as a stream is one of the first
 // or a split), so no command moves a place by hand. Inserting lines moves
-// nothing: every place keeps its line record.
+// nothing: every place keeps its line record. A line that leaves the text
+// loses its places (LineLeaving, LinesRemoved) unless the command says where
+// its text went first: a deleted stream block sends the places on its lines,
+// the whole lines between its first and last too, to where it was
+// (TextMoved).
 //
 // The stream block keeps its rules: text that goes in at its begin goes into
 // it, text at its end stays out (the end is exclusive). A column block is a
