@@ -150,11 +150,11 @@ public:
     uint8_t Charset() const { return Doc().Charset; }
     bool Untitled() const { return Doc().Untitled; }
     void SetUntitled(bool Value) { Doc().Untitled = Value; }
-    TSelectMode BlockMode() const { return Doc().BlockMode; }
-    TICB GetBlock() const { return Doc().Block; }
-    void SetBlock(const TICB &Block) { Doc().Block = Block; }
-    TICB &Block() const { return Doc().Block; }
-    bool BlockVisible() const { return Doc().BlockVisible; }
+    TSelectMode BlockMode() const { return Doc().BlockMode(); }
+    TICB GetBlock() const { return Doc().Block(); }
+    void SetBlock(const TICB &Block) { Doc().SetBlock(Block); }
+    const TICB &Block() const { return Doc().Block(); }
+    bool BlockVisible() const { return Doc().BlockVisible(); }
     int32_t GetTabSize() const { return Doc().TabSize; }
     void SetTabSize(int32_t Size);
     TUndoList &UndoList() const { return Doc().UndoRecords(); }
