@@ -1,8 +1,9 @@
 // TDocumentState: one document, apart from the views that show it.
 //
 // The first view of a document owns it; every view reaches it through
-// TEditor::Doc() (editor.h). The document keeps its line list and its undo
-// history itself, with the operations that need no view:
+// TEditor::Doc() (editor.h). The document keeps its line list, its undo
+// history, the block and the markers itself, with the operations that need
+// no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
 //                         line's text stored, walks over the list, the
 //                         open work line, the revision counter
@@ -10,11 +11,13 @@
 //                         lines) and the change floors
 //   document_undo.cpp     the undo and redo lists under their limit, records
 //                         folded, lines moved between the text and a record
+//   document_marks.cpp    the markers: the line that carries each, its column
+//                         (the block's ends, mode and visibility are inline)
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
-// reads and sets: file name and flags, editing options, block, the list of
-// views, which watch the document (document_watcher.h), and what the layers
-// above keep per document (document_layers.h).
+// reads and sets: file name and flags, editing options, the list of views,
+// which watch the document (document_watcher.h), and what the layers above
+// keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"

@@ -5,14 +5,15 @@
 // A document is shown by one or more views. Each view is a TEditor widget.
 // The first view of a document owns the document (TDocumentState,
 // document_state.h, with the editing options: the line list and its
-// operations, file name, options, block, the undo history, the work line
-// and the list of views); every view reaches it through MasterEditor (Doc()
-// for short) and keeps only its own cursor, window position and colours. The
-// document's own operations (document_lines.cpp, document_numbers.cpp) need no
-// view; the control's operations of the same names call them and tell the
-// views. What the layers above keep
-// per document hangs on the document too, one struct per layer
-// (document_layers.h: Doc().Layer<TBothDocument>()).
+// operations, file name, options, the block and the markers, the undo
+// history, the work line and the list of views); every view reaches it
+// through MasterEditor (Doc() for short) and keeps only its own cursor,
+// window position and colours. The document's own operations
+// (document_lines.cpp, document_numbers.cpp, document_undo.cpp,
+// document_marks.cpp) need no view; the control's operations of the same
+// names (SetBlock, Block(), SetMarker, ...) call them and tell the views.
+// What the layers above keep per document hangs on the document too, one
+// struct per layer (document_layers.h: Doc().Layer<TBothDocument>()).
 //
 // The text is a doubly linked list of TLine records (editor/line.h). Views and
 // the block refer to lines by record pointer and keep the cursor's line number
