@@ -12,7 +12,8 @@ void TEditor::ExtendBlockWithMove(bool Backward, const std::function<bool()> &Mo
     const int32_t oldRow = ScreenRow;
     const TICB &block = Block();
 
-    // The end at the cursor goes along; on both, the one the move leaves.
+    // The end at the cursor goes along; when both are there, the begin on a
+    // move back and the end on a move on.
     bool scrolled = false;
     const bool onBegin = p == block.Begin;
     const bool onEnd = p == block.End;
