@@ -73,13 +73,13 @@ void TWrapEditor::RebuildAll()
     if (!GetAllText(buffer, length) || length < 1)
         return;
     TRewrapPlaces places = BeginRewrap();
-    d.BlockVisible = true;
+    d.SetBlockVisible(true);
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};
     all.End = TLineX{LastLine(), LineLength(LastLine()) + 1};
-    d.Block = all;
+    d.SetBlock(all);
     if (all.Begin.Line != all.End.Line || all.End.Col > 1)
-        DeleteRange(d.Block);
+        DeleteRange(d.BlockInPlace());
     // The old lines are no longer wanted by anyone: free them before the new
     // ones are made, so that a large document is never held twice.
     DropOldLineState();
@@ -99,7 +99,7 @@ TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
     TDocumentState &d = Doc();
     TRewrapPlaces places = RememberRewrapPlaces();
     // Everything goes as a stream, whatever kind of block is marked.
-    d.BlockMode = smNonInclusiveBlock;
+    d.SetBlockMode(smNonInclusiveBlock);
     // The lines a block move came from are gone with the old lines.
     ForgetLastMovedBlock();
     BeginUpdate();
@@ -113,6 +113,6 @@ void TWrapEditor::DropOldLineState()
     UndoList().clear();
     RedoList().clear();
     ClearBlockFlags();
-    Doc().Block = TICB{};
+    Doc().SetBlock(TICB{});
     SetCursorPos(TEditorPos{1, 1});
 }

@@ -7,7 +7,7 @@
 
 bool TEditor::DeleteMarkedBlock()
 {
-    if (!DeleteRange(Block()))
+    if (!DeleteRange(Doc().BlockInPlace()))
         return false;
     UpdateAllScrollBars();
     return true;

@@ -1,8 +1,9 @@
 // TDocumentState: one document, apart from the views that show it.
 //
 // The first view of a document owns it; every view reaches it through
-// TEditor::Doc() (editor.h). The document keeps its line list and its undo
-// history itself, with the operations that need no view:
+// TEditor::Doc() (editor.h). The document keeps its line list, its undo
+// history, the block and the markers itself, with the operations that need
+// no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
 //                         line's text stored, walks over the list, the
 //                         open work line, the revision counter
@@ -10,11 +11,13 @@
 //                         lines) and the change floors
 //   document_undo.cpp     the undo and redo lists under their limit, records
 //                         folded, lines moved between the text and a record
+//   document_marks.cpp    the markers: the line that carries each, its column
+//                         (the block's ends, mode and visibility are inline)
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
-// reads and sets: file name and flags, editing options, block, the list of
-// views, which watch the document (document_watcher.h), and what the layers
-// above keep per document (document_layers.h).
+// reads and sets: file name and flags, editing options, the list of views,
+// which watch the document (document_watcher.h), and what the layers above
+// keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"
@@ -94,8 +97,6 @@ public:
     void LinkLines(PLine A, PLine B);
     // Stores S (cut to a line's length) as L's text; L must not be open.
     void StoreLineText(PLine L, std::string_view S);
-    // The first line that carries marker M (its lfMarkerMask bits), or null.
-    PLine FindMarkerLine(int M) const;
     // The nearest line before or after L that is not hidden, null past the ends.
     PLine PrevVisibleLine(PLine L) const;
     PLine NextVisibleLine(PLine L) const;
@@ -243,21 +244,55 @@ public:
     };
     TLinesSwapped SwapLinesWith(TUndo &R, TUndo &Into);
 
+    // ---- The block and the markers (document_marks.cpp) ---------------------
+    // The block's two ends (an end without a line is not set), stream or
+    // column, shown or hidden. The lines from one end to the other carry
+    // lfInBlock, which the editor keeps right (blocks.cpp).
+    const TICB &Block() const { return BlockEnds; }
+    void SetBlock(const TICB &B) { BlockEnds = B; }
+    void SetBlockBegin(const TLineX &At) { BlockEnds.Begin = At; }
+    void SetBlockEnd(const TLineX &At) { BlockEnds.End = At; }
+    // Both ends unset; their columns stay as they were.
+    void UnsetBlockEnds() { BlockEnds.Begin.Line = BlockEnds.End.Line = nullptr; }
+    // The ends for the code that edits them in place: the registry
+    // (positions.cpp), which carries them while the text under them changes,
+    // and DeleteRange and BlockToBuffer, whose range is the block itself.
+    // Everything else goes through the operations above.
+    TICB &BlockInPlace() { return BlockEnds; }
+    TSelectMode BlockMode() const { return Mode; }
+    void SetBlockMode(TSelectMode M) { Mode = M; }
+    bool BlockVisible() const { return Visible; }
+    void SetBlockVisible(bool V) { Visible = V; }
+
+    // Markers 1..10, as a line's lfMarkerMask bits carry them (marker number
+    // + 1). A marker is on one line at most and a line carries one marker at
+    // most: it travels with its line and is lost with it. The document keeps
+    // each marker's column.
+    // The line that carries marker M, or null (a walk over the list).
+    PLine FindMarkerLine(int M) const;
+    int32_t MarkerCol(int M) const { return MarkerCols[std::size_t(M)]; }
+    void SetMarkerCol(int M, int32_t Col) { MarkerCols[std::size_t(M)] = Col; }
+    // Marker M goes to L at Col, off the line that carried it before; a
+    // marker L carried is lost.
+    void SetMarker(int M, PLine L, int32_t Col);
+    // The same for a marker on no line now (taken off with TakeMarker):
+    // nothing is walked.
+    void PutMarker(int M, PLine L, int32_t Col);
+    // Takes the marker off L and answers it (0: L carried none).
+    int TakeMarker(PLine L);
+    void ClearAllMarkers();
+
     // ---- What the editor reads and sets -------------------------------------
     QString FileName;
     bool Modified = false;
     bool ReadOnly = false;
     TEditOpt EditOptions = DefaultEditOptions;
-    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
     bool WordWrapOn = false;
     int32_t RightMargin = 0;
     bool AnsiFile = true;
-    TSelectMode BlockMode = smNonInclusiveBlock;
-    bool BlockVisible = true;
     int32_t TabSize = 8;
     TEditor *ActiveView = nullptr;
     std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
-    TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
     std::vector<TEditor *> Views; // the owning editor first; each watches the document
@@ -317,6 +352,10 @@ private:
     TUndoList Undos;
     TUndoList Redos;
     int32_t Limit = 128;
+    TICB BlockEnds;
+    TSelectMode Mode = smNonInclusiveBlock;
+    bool Visible = true;
+    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
 };
 
 // While one lives, the changes are not noted one by one: the whole text

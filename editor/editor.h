@@ -5,14 +5,15 @@
 // A document is shown by one or more views. Each view is a TEditor widget.
 // The first view of a document owns the document (TDocumentState,
 // document_state.h, with the editing options: the line list and its
-// operations, file name, options, block, the undo history, the work line
-// and the list of views); every view reaches it through MasterEditor (Doc()
-// for short) and keeps only its own cursor, window position and colours. The
-// document's own operations (document_lines.cpp, document_numbers.cpp) need no
-// view; the control's operations of the same names call them and tell the
-// views. What the layers above keep
-// per document hangs on the document too, one struct per layer
-// (document_layers.h: Doc().Layer<TBothDocument>()).
+// operations, file name, options, the block and the markers, the undo
+// history, the work line and the list of views); every view reaches it
+// through MasterEditor (Doc() for short) and keeps only its own cursor,
+// window position and colours. The document's own operations
+// (document_lines.cpp, document_numbers.cpp, document_undo.cpp,
+// document_marks.cpp) need no view; the control's operations of the same
+// names (SetBlock, Block(), SetMarker, ...) call them and tell the views.
+// What the layers above keep per document hangs on the document too, one
+// struct per layer (document_layers.h: Doc().Layer<TBothDocument>()).
 //
 // The text is a doubly linked list of TLine records (editor/line.h). Views and
 // the block refer to lines by record pointer and keep the cursor's line number
@@ -150,11 +151,11 @@ public:
     uint8_t Charset() const { return Doc().Charset; }
     bool Untitled() const { return Doc().Untitled; }
     void SetUntitled(bool Value) { Doc().Untitled = Value; }
-    TSelectMode BlockMode() const { return Doc().BlockMode; }
-    TICB GetBlock() const { return Doc().Block; }
-    void SetBlock(const TICB &Block) { Doc().Block = Block; }
-    TICB &Block() const { return Doc().Block; }
-    bool BlockVisible() const { return Doc().BlockVisible; }
+    TSelectMode BlockMode() const { return Doc().BlockMode(); }
+    TICB GetBlock() const { return Doc().Block(); }
+    void SetBlock(const TICB &Block) { Doc().SetBlock(Block); }
+    const TICB &Block() const { return Doc().Block(); }
+    bool BlockVisible() const { return Doc().BlockVisible(); }
     int32_t GetTabSize() const { return Doc().TabSize; }
     void SetTabSize(int32_t Size);
     TUndoList &UndoList() const { return Doc().UndoRecords(); }

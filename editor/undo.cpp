@@ -7,10 +7,11 @@ void TEditor::FillRecordState(TUndo &R) const
 {
     const TDocumentState &d = Doc();
     R.Modified = d.Modified;
-    R.BlockBeginLine = d.Block.Begin.Line ? NumberOfLineNearCursor(d.Block.Begin.Line) : 0;
-    R.BlockBeginCol = d.Block.Begin.Col;
-    R.BlockEndLine = d.Block.End.Line ? NumberOfLineNearCursor(d.Block.End.Line) : 0;
-    R.BlockEndCol = d.Block.End.Col;
+    const TICB &block = d.Block();
+    R.BlockBeginLine = block.Begin.Line ? NumberOfLineNearCursor(block.Begin.Line) : 0;
+    R.BlockBeginCol = block.Begin.Col;
+    R.BlockEndLine = block.End.Line ? NumberOfLineNearCursor(block.End.Line) : 0;
+    R.BlockEndCol = block.End.Col;
     R.Cursor = CursorPos();
 }
 
@@ -136,9 +137,8 @@ void TEditor::MarkSavePoint() { Doc().MarkSavePoint(); }
 
 void TEditor::RestoreBlockFromRecord(const TUndo &R)
 {
-    TICB &block = Block();
-    block.Begin = TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol};
-    block.End = TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol};
+    Doc().SetBlockBegin(TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol});
+    Doc().SetBlockEnd(TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol});
 }
 
 namespace {
@@ -199,7 +199,7 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
 {
     TDocumentState &d = Doc();
     std::unique_ptr<TUndo> r = d.TakeNewest(From);
-    const TICB blockBefore = d.Block;
+    const TICB blockBefore = d.Block();
     PLine attachedFirst = nullptr;
     PLine attachedLast = nullptr;
 
@@ -208,7 +208,7 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
         redo->LineBefore = r->LineBefore;
         // The block is restored from the record below; its ends may lie in
         // the lines that are about to leave.
-        d.Block.Begin.Line = d.Block.End.Line = nullptr;
+        d.UnsetBlockEnds();
         const TDocumentState::TLinesSwapped swap = d.SwapLinesWith(*r, *redo);
         if (swap.Removed)
             Positions().LinesRemoved();
