@@ -69,8 +69,7 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
 
     // The caller's undo record now covers the added lines too, and the
     // cursor below them keeps its line.
-    if (!UndoList().empty() && UndoList().back()->LinesSaved && UndoList().back()->LineAfter > 0)
-        UndoList().back()->LineAfter += added;
+    Doc().WidenNewestUndo(added);
     if (CursorLineNo > lineNo)
         CursorLineNo += added;
     InvalidateParagraphCache();

@@ -31,21 +31,20 @@ void TWrapEditor::RewrapAll()
     // A new margin (a font, a window width) moves line breaks, not text: the
     // history stays, behind one step that gives back the lines as they broke
     // before, so that the older steps find their lines again.
+    TDocumentState &d = Doc();
     TUndoList history;
     std::unique_ptr<TUndo> before;
     if (!UndoList().empty()) {
-        history.swap(UndoList());
+        history = d.SetUndoHistoryAside();
         SaveLinesForUndo(FirstLine(), LastLine());
         if (!UndoList().empty())
-            before = std::move(UndoList().back());
-        UndoList().clear();
+            before = d.TakeNewest(usUndo);
     }
     if (!RewrapInPlace())
         RebuildAll();
     if (!before && history.empty())
         return;
-    UndoList().swap(history);
-    RedoList().clear();
+    d.PutUndoHistoryBack(std::move(history));
     FlushWorkLine();
     // Whether the lines are still the saved copies, text and line ends.
     const auto unchanged = [this](PLine Copy) {
@@ -59,7 +58,7 @@ void TWrapEditor::RewrapAll()
     if (before && !unchanged(before->FirstCopy)) {
         before->LineBefore = 0;
         before->LineAfter = 0; // through the last line
-        PushUndoRecord(UndoList(), std::move(before));
+        PushUndoRecord(std::move(before));
     }
 }
 
@@ -110,8 +109,7 @@ TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
 
 void TWrapEditor::DropOldLineState()
 {
-    UndoList().clear();
-    RedoList().clear();
+    Doc().ClearUndoHistory();
     ClearBlockFlags();
     Doc().SetBlock(TICB{});
     SetCursorPos(TEditorPos{1, 1});

@@ -29,8 +29,7 @@ TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
 void TWrapEditor::RestoreRewrapPlaces(TRewrapPlaces &Places)
 {
     TDocumentState &d = Doc();
-    UndoList().clear();
-    RedoList().clear();
+    d.ClearUndoHistory();
     d.SetBlockMode(Places.BlockMode);
     ClearBlockFlags();
     TRewrapStream stream(*this);

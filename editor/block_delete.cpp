@@ -81,7 +81,7 @@ bool TEditor::DeleteRange(TICB &Range)
     pieces.push_back(TMovedText{last, endCol, TMovedText::RestOfLine, joined, beginCol - endCol, beginCol, lastCol});
     TextMoved(pieces);
     TakeRemovedLines(*record, first, last);
-    PushUndoRecord(UndoList(), std::move(record));
+    PushUndoRecord(std::move(record));
     SetModified(true);
 
     CursorLine = joined;
@@ -98,7 +98,7 @@ bool TEditor::DeleteRange(TICB &Range)
     UpdateAllScrollBars();
     if (before)
         LinesReplaced(before, joinedLast);
-    SetUndoRecordLineAfter(joinedLast->Next ? NumberOfLine(joinedLast->Next) : 0, UndoList());
+    SetUndoRecordLineAfter(joinedLast->Next ? NumberOfLine(joinedLast->Next) : 0);
     SetUndoTag(ugNoGroup);
     return true;
 }

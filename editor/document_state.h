@@ -9,8 +9,11 @@
 //                         open work line, the revision counter
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
 //                         lines) and the change floors
-//   document_undo.cpp     the undo and redo lists under their limit, records
-//                         folded, lines moved between the text and a record
+//   document_undo.cpp     the undo and redo lists under their limit (read
+//                         by anyone, changed only through these operations),
+//                         records folded, the newest record's tag and range,
+//                         the history set aside, lines moved between the
+//                         text and a record
 //   document_marks.cpp    the markers: the line that carries each, its column
 //                         (the block's ends, mode and visibility are inline)
 // TEditor's operations of the same names call these and tell the views
@@ -195,31 +198,49 @@ public:
 
     // ---- Undo and redo history (document_undo.cpp) --------------------------
     // Records of replaced lines, the oldest first. The limit bounds each list
-    // (below 0: no bound; 0: nothing is kept). Callers that edit a list in
-    // place (its newest record's range, a list set aside for a while) reach
-    // it here; adding and taking records goes through the operations below.
-    TUndoList &UndoRecords() { return Undos; }
-    TUndoList &RedoRecords() { return Redos; }
+    // (below 0: no bound; 0: nothing is kept). The lists are read here and
+    // changed only through the operations below.
     const TUndoList &UndoRecords() const { return Undos; }
     const TUndoList &RedoRecords() const { return Redos; }
     int32_t UndoCount() const { return int32_t(Undos.size()); }
     int32_t UndoLimit() const { return Limit; }
     // Sets the limit; the oldest records past it go from both lists.
     void SetUndoLimit(int32_t N);
-    // Adds Record as the newest of List (one of the two) and answers the
-    // oldest record when that one no longer fits the limit (or null): the
-    // caller lets it go once it has forgotten it.
-    std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    // Adds Record as the newest of Side's list and answers the oldest record
+    // when that one no longer fits the limit (or null): the caller lets it go
+    // once it has forgotten it.
+    std::unique_ptr<TUndo> PushRecord(TUndoSide Side, std::unique_ptr<TUndo> Record)
+    {
+        return PushRecord(ListOf(Side), std::move(Record));
+    }
     // Folds the newest undo record into the one before it when that one is
     // Older and the newest's lines begin inside, or right after, the lines
     // Older's change left; answers whether it did.
     bool FoldNewestUndo(const TUndo *Older);
-    // Takes the newest record out of List, which must not be empty.
-    std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
+    // Takes the newest record out of Side's list, which must not be empty.
+    std::unique_ptr<TUndo> TakeNewest(TUndoSide Side) { return TakeNewest(ListOf(Side)); }
+    // The newest undo record, when there is one, is tagged Group, or its
+    // change is found to end before line N (0: it runs through the last line).
+    void SetNewestUndoGroup(TUndoGroup Group);
+    void SetNewestUndoLineAfter(int32_t N);
+    // The newest undo record's change turned out to leave Added lines more:
+    // its range grows by them, unless it holds no lines or runs to the end.
+    void WidenNewestUndo(int32_t Added);
     void ClearRedo() { Redos.clear(); }
     void ClearUndoHistory()
     {
         Undos.clear();
+        Redos.clear();
+    }
+    // For a change that keeps the history but not its own records (a rewrap
+    // that moves line breaks only): the undo list is taken out, leaving it
+    // empty, and later put back in place of whatever was recorded meanwhile.
+    // The redo list is emptied then, since its steps start from the text as
+    // it was.
+    TUndoList SetUndoHistoryAside() { return std::exchange(Undos, TUndoList()); }
+    void PutUndoHistoryBack(TUndoList History)
+    {
+        Undos.swap(History);
         Redos.clear();
     }
     // The text now equals the saved file: every step undone or redone from
@@ -328,6 +349,9 @@ private:
     void NoteLinesDetached(PLine Before, PLine After, PLine First, int32_t Count);
     void ShiftFarLines(PLine Before, PLine After, int32_t BeforeNo, int32_t Delta);
     void RememberFar(PLine L, int32_t N) const;
+    TUndoList &ListOf(TUndoSide Side) { return Side == usUndo ? Undos : Redos; }
+    std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
 
     int32_t RecordCount = 0;
     PLine FirstRecord = nullptr;

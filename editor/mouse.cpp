@@ -40,7 +40,7 @@ void TEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (MouseMarksBlock() && SearchMatch.Begin.Line)
         DropSearchMatch();
     if (UndoTag() != ugCursorMove) {
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
         SetUndoTag(ugCursorMove);
     }
     FlushWorkLine();
