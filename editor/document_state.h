@@ -215,7 +215,12 @@ public:
     bool FoldNewestUndo(const TUndo *Older);
     // Takes the newest record out of List, which must not be empty.
     std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
-    void ClearRedo() { Redos.clear(); }
+    void ClearRedo()
+    {
+        // Every key clears it, and clearing an empty list is not free.
+        if (!Redos.empty())
+            Redos.clear();
+    }
     void ClearUndoHistory()
     {
         Undos.clear();
