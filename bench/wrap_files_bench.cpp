@@ -329,7 +329,7 @@ void typeInto(benchmark::State &state, PlainTextEditor &e)
         typed = typed && typedInParagraph(e) == expected;
         while (e.UndoList().size() > undoDepth)
             e.Undo();
-        e.RedoList().clear();
+        e.ClearRedoList();
         restored = restored && e.LineCount() == lines && e.CursorPos() == start && typedInParagraph(e) == 0;
         e.SetCursorPos(start);
         state.ResumeTiming();

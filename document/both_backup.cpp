@@ -124,12 +124,12 @@ void TBothEditor::BackupStep()
     const int32_t from = std::clamp(BackupCopy.NextLine, 1, count);
     const int64_t to = int64_t(from) + std::max(BackupStepLines, int32_t(1));
     const bool last = to > count;
-    const TICB savedBlock = d.Block;
-    const TSelectMode savedMode = d.BlockMode;
-    d.Block.Begin = TLineX{LineByNumber(from), 1};
+    const TICB savedBlock = d.Block();
+    const TSelectMode savedMode = d.BlockMode();
+    d.SetBlockBegin(TLineX{LineByNumber(from), 1});
     // Up to the start of the next step's first line: joined, the pieces are the whole text.
-    d.Block.End = last ? TLineX{d.LastLine(), LineLength(d.LastLine()) + 1} : TLineX{LineByNumber(int32_t(to)), 1};
-    d.BlockMode = smNonInclusiveBlock;
+    d.SetBlockEnd(last ? TLineX{d.LastLine(), LineLength(d.LastLine()) + 1} : TLineX{LineByNumber(int32_t(to)), 1});
+    d.SetBlockMode(smNonInclusiveBlock);
     // No line is open here (opening one is a change); the reading leaves
     // the work line's state as it found it.
     const bool workLineLoaded = d.WorkLineLoaded();
@@ -143,8 +143,8 @@ void TBothEditor::BackupStep()
         BackupCopy.Bytes += piece.size();
         BackupCopy.Text.push_back(std::move(piece));
     }
-    d.Block = savedBlock;
-    d.BlockMode = savedMode;
+    d.SetBlock(savedBlock);
+    d.SetBlockMode(savedMode);
     BackupCopy.Revision = d.Revision();
     if (!last) {
         BackupCopy.NextLine = int32_t(to);

@@ -45,8 +45,7 @@ bool TGeneralEditor::ReloadFile()
             TLineX end;
             InsertStreamText(std::string_view(saved.data(), size_t(savedLength - 1)), false, end);
         }
-        UndoList().clear();
-        RedoList().clear();
+        Doc().ClearUndoHistory();
         ReadOnlyByFile = wasReadOnlyByFile;
         WaitingForFile = wasWaiting;
         SetIsWordDocument(wasWord);

@@ -7,6 +7,7 @@
 #include "editor/relayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -34,23 +35,26 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
     TRelayoutPlaces places(*this, stream, L, L, false);
     int32_t added = 0;
     PLine current = L;
-    while (S.size() > size_t(MaxLineLength)) {
+    // Pieces are cut off the front of a view of what is left, so a long text
+    // breaks in linear time.
+    std::string_view rest = S;
+    while (rest.size() > size_t(MaxLineLength)) {
         // At the last blank within the margin (the blank stays as the soft
         // end's closing blank), else a forced break at the margin.
         size_t cut = margin;
         bool forced = true;
-        const size_t blank = UnwrappedMode ? std::string::npos : S.rfind(' ', margin);
-        if (blank != std::string::npos && blank > 0) {
+        const size_t blank = UnwrappedMode ? std::string_view::npos : rest.rfind(' ', margin);
+        if (blank != std::string_view::npos && blank > 0) {
             cut = blank + 1;
             forced = false;
         }
-        StoreLineThroughWorkLine(current, S.substr(0, cut));
+        StoreLineThroughWorkLine(current, rest.substr(0, cut));
         SetLineEndFlags(current, lfSoftEnd | (forced ? lfForcedBreak : 0u));
-        S.erase(0, cut);
+        rest.remove_prefix(cut);
         current = InsertLineAfter(current);
         ++added;
     }
-    StoreLineThroughWorkLine(current, std::move(S));
+    StoreLineThroughWorkLine(current, rest);
     SetLineEndFlags(current, ends);
     stream.Last = current;
     places.Restore(stream, L, current, lineNo);
@@ -65,8 +69,7 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
 
     // The caller's undo record now covers the added lines too, and the
     // cursor below them keeps its line.
-    if (!UndoList().empty() && UndoList().back()->LinesSaved && UndoList().back()->LineAfter > 0)
-        UndoList().back()->LineAfter += added;
+    Doc().WidenNewestUndo(added);
     if (CursorLineNo > lineNo)
         CursorLineNo += added;
     InvalidateParagraphCache();

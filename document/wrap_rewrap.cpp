@@ -31,21 +31,20 @@ void TWrapEditor::RewrapAll()
     // A new margin (a font, a window width) moves line breaks, not text: the
     // history stays, behind one step that gives back the lines as they broke
     // before, so that the older steps find their lines again.
+    TDocumentState &d = Doc();
     TUndoList history;
     std::unique_ptr<TUndo> before;
     if (!UndoList().empty()) {
-        history.swap(UndoList());
+        history = d.SetUndoHistoryAside();
         SaveLinesForUndo(FirstLine(), LastLine());
         if (!UndoList().empty())
-            before = std::move(UndoList().back());
-        UndoList().clear();
+            before = d.TakeNewest(usUndo);
     }
     if (!RewrapInPlace())
         RebuildAll();
     if (!before && history.empty())
         return;
-    UndoList().swap(history);
-    RedoList().clear();
+    d.PutUndoHistoryBack(std::move(history));
     FlushWorkLine();
     // Whether the lines are still the saved copies, text and line ends.
     const auto unchanged = [this](PLine Copy) {
@@ -59,7 +58,7 @@ void TWrapEditor::RewrapAll()
     if (before && !unchanged(before->FirstCopy)) {
         before->LineBefore = 0;
         before->LineAfter = 0; // through the last line
-        PushUndoRecord(UndoList(), std::move(before));
+        PushUndoRecord(std::move(before));
     }
 }
 
@@ -73,13 +72,13 @@ void TWrapEditor::RebuildAll()
     if (!GetAllText(buffer, length) || length < 1)
         return;
     TRewrapPlaces places = BeginRewrap();
-    d.BlockVisible = true;
+    d.SetBlockVisible(true);
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};
     all.End = TLineX{LastLine(), LineLength(LastLine()) + 1};
-    d.Block = all;
+    d.SetBlock(all);
     if (all.Begin.Line != all.End.Line || all.End.Col > 1)
-        DeleteRange(d.Block);
+        DeleteRange(d.BlockInPlace());
     // The old lines are no longer wanted by anyone: free them before the new
     // ones are made, so that a large document is never held twice.
     DropOldLineState();
@@ -99,7 +98,7 @@ TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
     TDocumentState &d = Doc();
     TRewrapPlaces places = RememberRewrapPlaces();
     // Everything goes as a stream, whatever kind of block is marked.
-    d.BlockMode = smNonInclusiveBlock;
+    d.SetBlockMode(smNonInclusiveBlock);
     // The lines a block move came from are gone with the old lines.
     ForgetLastMovedBlock();
     BeginUpdate();
@@ -110,9 +109,8 @@ TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
 
 void TWrapEditor::DropOldLineState()
 {
-    UndoList().clear();
-    RedoList().clear();
+    Doc().ClearUndoHistory();
     ClearBlockFlags();
-    Doc().Block = TICB{};
+    Doc().SetBlock(TICB{});
     SetCursorPos(TEditorPos{1, 1});
 }

@@ -19,8 +19,8 @@ TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
     FlushWorkLine();
     TRewrapPlaces places;
     places.Modified = Modified();
-    places.BlockVisible = d.BlockVisible;
-    places.BlockMode = d.BlockMode;
+    places.BlockVisible = d.BlockVisible();
+    places.BlockMode = d.BlockMode();
     TRewrapStream stream(*this);
     places.Places.emplace(*this, stream, FirstLine(), LastLine(), true);
     return places;
@@ -29,13 +29,12 @@ TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
 void TWrapEditor::RestoreRewrapPlaces(TRewrapPlaces &Places)
 {
     TDocumentState &d = Doc();
-    UndoList().clear();
-    RedoList().clear();
-    d.BlockMode = Places.BlockMode;
+    d.ClearUndoHistory();
+    d.SetBlockMode(Places.BlockMode);
     ClearBlockFlags();
     TRewrapStream stream(*this);
     Places.Places->Restore(stream, FirstLine(), LastLine(), 1);
-    d.BlockVisible = Places.BlockVisible;
+    d.SetBlockVisible(Places.BlockVisible);
     SetBlockFlags();
     EndUpdate();
     SetModified(Places.Modified);

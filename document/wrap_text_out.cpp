@@ -40,7 +40,7 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
     Buffer.clear();
     Length = -1;
     NormalizeColumnBlock();
-    TICB &range = Block();
+    const TICB &range = Block();
     if (!range.Begin.Line || !range.End.Line)
         return false;
     FlushWorkLine();
@@ -62,7 +62,7 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
     if (LineRangeCount(range.Begin.Line, range.End.Line) <= 0)
         return false;
     if (!column && range.Begin.Col > LineLength(range.Begin.Line) + 1)
-        range.Begin.Col = LineLength(range.Begin.Line) + 1;
+        Doc().SetBlockBegin(TLineX{range.Begin.Line, LineLength(range.Begin.Line) + 1});
 
     // One pass to size the buffer, so that saving a large document needs a
     // single allocation.

@@ -11,7 +11,7 @@ void TEditor::ShiftBlock(bool Right)
     FlushWorkLine();
     // A column block marked right to left covers the columns between its ends.
     NormalizeColumnBlock();
-    TICB &b = Block();
+    const TICB &b = Block();
     PLine first = b.Begin.Line;
     PLine last = b.End.Line;
     SaveLinesForUndo(first, last);
@@ -42,14 +42,14 @@ void TEditor::ShiftBlock(bool Right)
             if (int32_t(text.size()) < MaxLineLength) {
                 if (!text.empty())
                     StoreLineThroughWorkLine(last, " " + text);
-                b.End.Col = std::min(b.End.Col + 1, MaxBlockEndCol);
+                Doc().SetBlockEnd(TLineX{b.End.Line, std::min(b.End.Col + 1, MaxBlockEndCol)});
             }
         }
     } else {
         if (b.Begin.Col > 1) {
             const std::string &text = LineText(first);
             if (!text.empty() && text[0] == ' ')
-                --b.Begin.Col;
+                Doc().SetBlockBegin(TLineX{b.Begin.Line, b.Begin.Col - 1});
         }
         for (PLine L = first; L != last; L = L->Next) {
             const std::string &text = LineText(L);
@@ -59,10 +59,10 @@ void TEditor::ShiftBlock(bool Right)
         const std::string &text = LineText(last);
         if (b.End.Col > 1 && !text.empty() && text[0] == ' ') {
             StoreLineThroughWorkLine(last, text.substr(1));
-            --b.End.Col;
+            Doc().SetBlockEnd(TLineX{b.End.Line, b.End.Col - 1});
             // On a one-line block the begin moved with the text.
             if (first == last && b.Begin.Col > b.End.Col)
-                b.Begin.Col = b.End.Col;
+                Doc().SetBlockBegin(TLineX{b.Begin.Line, b.End.Col});
         }
     }
     SetModified(true);

@@ -7,7 +7,7 @@
 
 bool TEditor::DeleteMarkedBlock()
 {
-    if (!DeleteRange(Block()))
+    if (!DeleteRange(Doc().BlockInPlace()))
         return false;
     UpdateAllScrollBars();
     return true;
@@ -79,7 +79,7 @@ bool TEditor::DeleteRange(TICB &Range)
     pieces.push_back(TMovedText{last, endCol, TMovedText::RestOfLine, joined, beginCol - endCol, beginCol, lastCol});
     TextMoved(pieces);
     TakeRemovedLines(*record, first, last);
-    PushUndoRecord(UndoList(), std::move(record));
+    PushUndoRecord(std::move(record));
     SetModified(true);
 
     CursorLine = joined;
@@ -96,7 +96,7 @@ bool TEditor::DeleteRange(TICB &Range)
     UpdateAllScrollBars();
     if (before)
         LinesReplaced(before, joinedLast);
-    SetUndoRecordLineAfter(joinedLast->Next ? NumberOfLine(joinedLast->Next) : 0, UndoList());
+    SetUndoRecordLineAfter(joinedLast->Next ? NumberOfLine(joinedLast->Next) : 0);
     SetUndoTag(ugNoGroup);
     return true;
 }

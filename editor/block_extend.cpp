@@ -10,17 +10,20 @@ void TEditor::ExtendBlockWithMove(bool Backward, const std::function<bool()> &Mo
     const bool restarted = ExtendBlockToCursor();
     const TLineX p = GetCursorBlockPos();
     const int32_t oldRow = ScreenRow;
-    TICB &block = Block();
+    const TICB &block = Block();
 
+    // The end at the cursor goes along; when both are there, the begin on a
+    // move back and the end on a move on.
     bool scrolled = false;
-    TLineX *bound = nullptr;
-    if (Backward)
-        bound = p == block.Begin ? &block.Begin : p == block.End ? &block.End : nullptr;
-    else
-        bound = p == block.End ? &block.End : p == block.Begin ? &block.Begin : nullptr;
-    if (bound) {
+    const bool onBegin = p == block.Begin;
+    const bool onEnd = p == block.End;
+    if (onBegin || onEnd) {
+        const bool begin = Backward ? onBegin : !onEnd;
         scrolled = Move();
-        *bound = GetCursorBlockPos();
+        if (begin)
+            Doc().SetBlockBegin(GetCursorBlockPos());
+        else
+            Doc().SetBlockEnd(GetCursorBlockPos());
     }
     OrderBlockEnds();
     NormalizeColumnBlock();

@@ -67,12 +67,10 @@ void TEditor::MarkCurrentLine(const TEditorPos &Pos)
     PLine L = UnmarkForLine(Pos.Line);
     if (!L)
         return;
-    TICB &b = Block();
-    b.Begin = TLineX{L, 1};
     if (BlockMode() == smNonInclusiveBlock && L->Next)
-        b.End = TLineX{L->Next, 1};
+        SetBlock(TICB{TLineX{L, 1}, TLineX{L->Next, 1}});
     else
-        b.End = TLineX{L, std::min(LineLength(L) + 1, MaxBlockEndCol)};
+        SetBlock(TICB{TLineX{L, 1}, TLineX{L, std::min(LineLength(L) + 1, MaxBlockEndCol)}});
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);
@@ -100,9 +98,7 @@ void TEditor::MarkCurrentWord(const TEditorPos &Pos)
     const int32_t begin = c;
     while (c <= len && isWord(c))
         ++c;
-    TICB &b = Block();
-    b.Begin = TLineX{L, begin};
-    b.End = TLineX{L, c};
+    SetBlock(TICB{TLineX{L, begin}, TLineX{L, c}});
     SetBlockFlags();
     SetBlockVisible(true);
     RedrawAllRows();
@@ -111,9 +107,7 @@ void TEditor::MarkCurrentWord(const TEditorPos &Pos)
 void TEditor::SelectAll()
 {
     FlushWorkLine();
-    TICB &b = Block();
     ClearBlockFlags();
-    b.Begin = TLineX{FirstLine(), 1};
     int32_t endCol;
     if (BlockMode() == smNonInclusiveBlock) {
         endCol = LineLength(LastLine()) + 1;
@@ -123,7 +117,7 @@ void TEditor::SelectAll()
             widest = std::max(widest, LineLength(L));
         endCol = widest + 1;
     }
-    b.End = TLineX{LastLine(), std::min(endCol, MaxBlockEndCol)};
+    SetBlock(TICB{TLineX{FirstLine(), 1}, TLineX{LastLine(), std::min(endCol, MaxBlockEndCol)}});
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);

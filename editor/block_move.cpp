@@ -89,7 +89,7 @@ void TEditor::MoveColumnBlock()
 void TEditor::MoveStreamBlock()
 {
     FlushWorkLine();
-    TICB &b = Block();
+    const TICB &b = Block();
     PLine Bl = b.Begin.Line;
     PLine El = b.End.Line;
     const int32_t B = b.Begin.Col;
@@ -230,7 +230,7 @@ void TEditor::MoveStreamBlock()
     // A seam line that grows too long is broken into lines where the
     // layers above allow it (refused above otherwise); the block's ends,
     // counted in the seam's whole text, go onto the lines it is broken into.
-    b = after;
+    SetBlock(after);
     int32_t added = 0;
     if (kind == CursorElsewhere)
         added += StoreLongLine(C, std::move(newC));

@@ -18,12 +18,12 @@ bool reaches(PLine from, PLine to)
 bool TEditor::BlockMarked() const
 {
     const TDocumentState &d = Doc();
-    const TICB &b = d.Block;
-    if (!d.BlockVisible || !b.Begin.Line || !b.End.Line)
+    const TICB &b = d.Block();
+    if (!d.BlockVisible() || !b.Begin.Line || !b.End.Line)
         return false;
     if (b.Begin == b.End)
         return false;
-    if (d.BlockMode == smColumnBlock && b.Begin.Col == b.End.Col)
+    if (d.BlockMode() == smColumnBlock && b.Begin.Col == b.End.Col)
         return false;
     return true;
 }
@@ -81,21 +81,20 @@ void TEditor::RepairBlockFlags(PLine From, PLine To)
 void TEditor::UnmarkBlock()
 {
     ClearBlockFlags();
-    Block().Begin.Line = nullptr;
-    Block().End.Line = nullptr;
+    Doc().UnsetBlockEnds();
 }
 
 void TEditor::SetBlockMode(TSelectMode Mode)
 {
-    const bool changed = Doc().BlockMode != Mode;
-    Doc().BlockMode = Mode;
+    const bool changed = Doc().BlockMode() != Mode;
+    Doc().SetBlockMode(Mode);
     SetBlockVisible(true);
     ClampBlockColumns();
     if (changed)
         InvalidateRows(0, 0);
 }
 
-void TEditor::SetBlockVisible(bool Visible) { Doc().BlockVisible = Visible; }
+void TEditor::SetBlockVisible(bool Visible) { Doc().SetBlockVisible(Visible); }
 
 TICBPosition TEditor::PositionInBlock(PLine L, int32_t Col) const
 {
@@ -154,7 +153,7 @@ TLineX TEditor::GetCursorBlockPos() const
 
 void TEditor::SetBlockBeginAt(PLine L, int32_t Col)
 {
-    TICB &b = Block();
+    const TICB &b = Block();
     if (b.End.Line) {
         ClearBlockFlags();
         bool found = false;
@@ -165,9 +164,9 @@ void TEditor::SetBlockBeginAt(PLine L, int32_t Col)
             }
         }
         if (!found || (L == b.End.Line && b.End.Col < Col))
-            b.End.Line = nullptr;
+            Doc().SetBlockEnd(TLineX{nullptr, b.End.Col});
     }
-    b.Begin = TLineX{L, Col};
+    Doc().SetBlockBegin(TLineX{L, Col});
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);
@@ -176,14 +175,14 @@ void TEditor::SetBlockBeginAt(PLine L, int32_t Col)
 
 void TEditor::SetBlockEndAt(PLine L, int32_t Col)
 {
-    TICB &b = Block();
+    const TICB &b = Block();
     if (b.Begin.Line) {
         ClearBlockFlags();
         bool found = reaches(b.Begin.Line, L);
         if (!found || (L == b.Begin.Line && Col < b.Begin.Col))
-            b.Begin.Line = nullptr;
+            Doc().SetBlockBegin(TLineX{nullptr, b.Begin.Col});
     }
-    b.End = TLineX{L, Col};
+    Doc().SetBlockEnd(TLineX{L, Col});
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);
@@ -192,13 +191,13 @@ void TEditor::SetBlockEndAt(PLine L, int32_t Col)
 
 bool TEditor::OrderBlockEnds()
 {
-    TICB &b = Block();
+    const TICB &b = Block();
     if (!b.Begin.Line || !b.End.Line)
         return false;
     const bool swap = b.Begin.Line == b.End.Line ? b.End.Col < b.Begin.Col
                                                  : !reaches(b.Begin.Line, b.End.Line);
     if (swap)
-        std::swap(b.Begin, b.End);
+        SetBlock(TICB{b.End, b.Begin});
     return swap;
 }
 
@@ -206,30 +205,28 @@ bool TEditor::ExtendBlockToCursor()
 {
     const TLineX p = GetCursorBlockPos();
     ClearBlockFlags();
-    TICB &b = Block();
+    const TICB &b = Block();
     if (!BlockVisible()) {
-        b.Begin.Line = nullptr;
+        Doc().SetBlockBegin(TLineX{nullptr, b.Begin.Col});
         SetBlockVisible(true);
     }
     if (!b.Begin.Line || !b.End.Line) {
-        b.Begin = b.End = p;
+        SetBlock(TICB{p, p});
         return false;
     }
     if (p == b.Begin || p == b.End)
         return false;
     if (BlockMode() == smColumnBlock) {
         if (p.Line == b.Begin.Line && p.Col == b.End.Col) {
-            b.End.Col = b.Begin.Col;
-            b.Begin.Col = p.Col;
+            SetBlock(TICB{TLineX{b.Begin.Line, p.Col}, TLineX{b.End.Line, b.Begin.Col}});
             return true;
         }
         if (p.Line == b.End.Line && p.Col == b.Begin.Col) {
-            b.Begin.Col = b.End.Col;
-            b.End.Col = p.Col;
+            SetBlock(TICB{TLineX{b.Begin.Line, b.End.Col}, TLineX{b.End.Line, p.Col}});
             return true;
         }
     }
-    b.Begin = b.End = p;
+    SetBlock(TICB{p, p});
     return true;
 }
 
@@ -239,11 +236,10 @@ bool TEditor::ExtendBlockWithMove(const std::function<bool()> &Move)
     ExtendBlockToCursor();
     const bool scrolled = Move();
     const TLineX to = GetCursorBlockPos();
-    TICB &b = Block();
-    if (b.End == from)
-        b.End = to;
-    else if (b.Begin == from)
-        b.Begin = to;
+    if (Block().End == from)
+        Doc().SetBlockEnd(to);
+    else if (Block().Begin == from)
+        Doc().SetBlockBegin(to);
     OrderBlockEnds();
     NormalizeColumnBlock();
     SetBlockFlags();
@@ -252,16 +248,16 @@ bool TEditor::ExtendBlockWithMove(const std::function<bool()> &Move)
 
 bool TEditor::NormalizeColumnBlock()
 {
-    TICB &b = Block();
+    const TICB &b = Block();
     if (BlockMode() != smColumnBlock || !b.Begin.Line || !b.End.Line || b.End.Col >= b.Begin.Col)
         return false;
-    std::swap(b.Begin.Col, b.End.Col);
+    SetBlock(TICB{TLineX{b.Begin.Line, b.End.Col}, TLineX{b.End.Line, b.Begin.Col}});
     return true;
 }
 
 void TEditor::ClampBlockColumns()
 {
-    TICB &b = Block();
+    const TICB &b = Block();
     if (BlockMode() == smColumnBlock) {
         // A column block may be marked right to left over several lines; once
         // a deleted or joined line brings both ends onto one line, its
@@ -272,14 +268,10 @@ void TEditor::ClampBlockColumns()
     }
     if (BlockMode() != smNonInclusiveBlock)
         return;
-    for (TLineX *end : {&b.Begin, &b.End}) {
-        if (!end->Line)
-            continue;
-        const int32_t last = end == &b.End ? MaxBlockEndCol : MaxLineLength;
-        const int32_t limit = std::min(LineLength(end->Line) + 1, last);
-        if (end->Col > limit)
-            end->Col = limit;
-    }
+    auto clamped = [&](const TLineX &end, int32_t last) {
+        return end.Line ? TLineX{end.Line, std::min(end.Col, std::min(LineLength(end.Line) + 1, last))} : end;
+    };
+    SetBlock(TICB{clamped(b.Begin, MaxLineLength), clamped(b.End, MaxBlockEndCol)});
 }
 
 bool TEditor::ColumnBlockRows(int32_t &FirstRow, int32_t &LastRow) const

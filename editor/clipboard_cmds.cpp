@@ -155,7 +155,7 @@ void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
     PLine after = L->Next;
     TLineX endPos;
     InsertStreamText(text, MarkAsBlock, endPos);
-    SetUndoRecordLineAfter(after ? NumberOfLine(after) : 0, UndoList());
+    SetUndoRecordLineAfter(after ? NumberOfLine(after) : 0);
     SetUndoTag(ugNoGroup);
     if (!HasOption(eoPersistentBlocks) && endPos.Line) {
         const int32_t line = NumberOfLine(endPos.Line);

@@ -33,7 +33,7 @@ void TEditor::DeleteLine()
             TopLine = N;
         CursorLine = N;
         DeleteLineRecord(L);
-        SetUndoRecordLineAfter(lineNo, UndoList());
+        SetUndoRecordLineAfter(lineNo);
         CursorLine = N;
         CursorLineNo = lineNo;
     } else {

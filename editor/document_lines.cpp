@@ -126,15 +126,6 @@ void TDocumentState::StoreLineText(PLine L, std::string_view S)
 
 // ---- Walks over the list ---------------------------------------------------------
 
-PLine TDocumentState::FindMarkerLine(int M) const
-{
-    for (PLine l = FirstRecord; l; l = l->Next) {
-        if (int(l->Flags & lfMarkerMask) == M)
-            return l;
-    }
-    return nullptr;
-}
-
 PLine TDocumentState::PrevVisibleLine(PLine L) const
 {
     PLine l = L ? L->Prev : nullptr;

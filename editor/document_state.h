@@ -1,20 +1,26 @@
 // TDocumentState: one document, apart from the views that show it.
 //
 // The first view of a document owns it; every view reaches it through
-// TEditor::Doc() (editor.h). The document keeps its line list and its undo
-// history itself, with the operations that need no view:
+// TEditor::Doc() (editor.h). The document keeps its line list, its undo
+// history, the block and the markers itself, with the operations that need
+// no view:
 //   document_lines.cpp    the list: records linked in and taken out, a
 //                         line's text stored, walks over the list, the
 //                         open work line, the revision counter
 //   document_numbers.cpp  line numbers (the remembered numbered line and far
 //                         lines) and the change floors
-//   document_undo.cpp     the undo and redo lists under their limit, records
-//                         folded, lines moved between the text and a record
+//   document_undo.cpp     the undo and redo lists under their limit (read
+//                         by anyone, changed only through these operations),
+//                         records folded, the newest record's tag and range,
+//                         the history set aside, lines moved between the
+//                         text and a record
+//   document_marks.cpp    the markers: the line that carries each, its column
+//                         (the block's ends, mode and visibility are inline)
 // TEditor's operations of the same names call these and tell the views
 // (the places kept in the text, repaints). The rest is state the editor
-// reads and sets: file name and flags, editing options, block, the list of
-// views, which watch the document (document_watcher.h), and what the layers
-// above keep per document (document_layers.h).
+// reads and sets: file name and flags, editing options, the list of views,
+// which watch the document (document_watcher.h), and what the layers above
+// keep per document (document_layers.h).
 #pragma once
 
 #include "editor/document_layers.h"
@@ -94,8 +100,6 @@ public:
     void LinkLines(PLine A, PLine B);
     // Stores S (cut to a line's length) as L's text; L must not be open.
     void StoreLineText(PLine L, std::string_view S);
-    // The first line that carries marker M (its lfMarkerMask bits), or null.
-    PLine FindMarkerLine(int M) const;
     // The nearest line before or after L that is not hidden, null past the ends.
     PLine PrevVisibleLine(PLine L) const;
     PLine NextVisibleLine(PLine L) const;
@@ -194,27 +198,34 @@ public:
 
     // ---- Undo and redo history (document_undo.cpp) --------------------------
     // Records of replaced lines, the oldest first. The limit bounds each list
-    // (below 0: no bound; 0: nothing is kept). Callers that edit a list in
-    // place (its newest record's range, a list set aside for a while) reach
-    // it here; adding and taking records goes through the operations below.
-    TUndoList &UndoRecords() { return Undos; }
-    TUndoList &RedoRecords() { return Redos; }
+    // (below 0: no bound; 0: nothing is kept). The lists are read here and
+    // changed only through the operations below.
     const TUndoList &UndoRecords() const { return Undos; }
     const TUndoList &RedoRecords() const { return Redos; }
     int32_t UndoCount() const { return int32_t(Undos.size()); }
     int32_t UndoLimit() const { return Limit; }
     // Sets the limit; the oldest records past it go from both lists.
     void SetUndoLimit(int32_t N);
-    // Adds Record as the newest of List (one of the two) and answers the
-    // oldest record when that one no longer fits the limit (or null): the
-    // caller lets it go once it has forgotten it.
-    std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    // Adds Record as the newest of Side's list and answers the oldest record
+    // when that one no longer fits the limit (or null): the caller lets it go
+    // once it has forgotten it.
+    std::unique_ptr<TUndo> PushRecord(TUndoSide Side, std::unique_ptr<TUndo> Record)
+    {
+        return PushRecord(ListOf(Side), std::move(Record));
+    }
     // Folds the newest undo record into the one before it when that one is
     // Older and the newest's lines begin inside, or right after, the lines
     // Older's change left; answers whether it did.
     bool FoldNewestUndo(const TUndo *Older);
-    // Takes the newest record out of List, which must not be empty.
-    std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
+    // Takes the newest record out of Side's list, which must not be empty.
+    std::unique_ptr<TUndo> TakeNewest(TUndoSide Side) { return TakeNewest(ListOf(Side)); }
+    // The newest undo record, when there is one, is tagged Group, or its
+    // change is found to end before line N (0: it runs through the last line).
+    void SetNewestUndoGroup(TUndoGroup Group);
+    void SetNewestUndoLineAfter(int32_t N);
+    // The newest undo record's change turned out to leave Added lines more:
+    // its range grows by them, unless it holds no lines or runs to the end.
+    void WidenNewestUndo(int32_t Added);
     void ClearRedo()
     {
         // Every key clears it, and clearing an empty list is not free.
@@ -224,6 +235,17 @@ public:
     void ClearUndoHistory()
     {
         Undos.clear();
+        Redos.clear();
+    }
+    // For a change that keeps the history but not its own records (a rewrap
+    // that moves line breaks only): the undo list is taken out, leaving it
+    // empty, and later put back in place of whatever was recorded meanwhile.
+    // The redo list is emptied then, since its steps start from the text as
+    // it was.
+    TUndoList SetUndoHistoryAside() { return std::exchange(Undos, TUndoList()); }
+    void PutUndoHistoryBack(TUndoList History)
+    {
+        Undos.swap(History);
         Redos.clear();
     }
     // The text now equals the saved file: every step undone or redone from
@@ -248,21 +270,55 @@ public:
     };
     TLinesSwapped SwapLinesWith(TUndo &R, TUndo &Into);
 
+    // ---- The block and the markers (document_marks.cpp) ---------------------
+    // The block's two ends (an end without a line is not set), stream or
+    // column, shown or hidden. The lines from one end to the other carry
+    // lfInBlock, which the editor keeps right (blocks.cpp).
+    const TICB &Block() const { return BlockEnds; }
+    void SetBlock(const TICB &B) { BlockEnds = B; }
+    void SetBlockBegin(const TLineX &At) { BlockEnds.Begin = At; }
+    void SetBlockEnd(const TLineX &At) { BlockEnds.End = At; }
+    // Both ends unset; their columns stay as they were.
+    void UnsetBlockEnds() { BlockEnds.Begin.Line = BlockEnds.End.Line = nullptr; }
+    // The ends for the code that edits them in place: the registry
+    // (positions.cpp), which carries them while the text under them changes,
+    // and DeleteRange and BlockToBuffer, whose range is the block itself.
+    // Everything else goes through the operations above.
+    TICB &BlockInPlace() { return BlockEnds; }
+    TSelectMode BlockMode() const { return Mode; }
+    void SetBlockMode(TSelectMode M) { Mode = M; }
+    bool BlockVisible() const { return Visible; }
+    void SetBlockVisible(bool V) { Visible = V; }
+
+    // Markers 1..10, as a line's lfMarkerMask bits carry them (marker number
+    // + 1). A marker is on one line at most and a line carries one marker at
+    // most: it travels with its line and is lost with it. The document keeps
+    // each marker's column.
+    // The line that carries marker M, or null (a walk over the list).
+    PLine FindMarkerLine(int M) const;
+    int32_t MarkerCol(int M) const { return MarkerCols[std::size_t(M)]; }
+    void SetMarkerCol(int M, int32_t Col) { MarkerCols[std::size_t(M)] = Col; }
+    // Marker M goes to L at Col, off the line that carried it before; a
+    // marker L carried is lost.
+    void SetMarker(int M, PLine L, int32_t Col);
+    // The same for a marker on no line now (taken off with TakeMarker):
+    // nothing is walked.
+    void PutMarker(int M, PLine L, int32_t Col);
+    // Takes the marker off L and answers it (0: L carried none).
+    int TakeMarker(PLine L);
+    void ClearAllMarkers();
+
     // ---- What the editor reads and sets -------------------------------------
     QString FileName;
     bool Modified = false;
     bool ReadOnly = false;
     TEditOpt EditOptions = DefaultEditOptions;
-    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
     bool WordWrapOn = false;
     int32_t RightMargin = 0;
     bool AnsiFile = true;
-    TSelectMode BlockMode = smNonInclusiveBlock;
-    bool BlockVisible = true;
     int32_t TabSize = 8;
     TEditor *ActiveView = nullptr;
     std::unique_ptr<std::vector<int32_t>> KeystrokeList; // recorded keystrokes, or none
-    TICB Block;
     uint8_t Charset = 1; // 0 code page 850, otherwise code page 1252
     bool Untitled = true;
     std::vector<TEditor *> Views; // the owning editor first; each watches the document
@@ -298,6 +354,9 @@ private:
     void NoteLinesDetached(PLine Before, PLine After, PLine First, int32_t Count);
     void ShiftFarLines(PLine Before, PLine After, int32_t BeforeNo, int32_t Delta);
     void RememberFar(PLine L, int32_t N) const;
+    TUndoList &ListOf(TUndoSide Side) { return Side == usUndo ? Undos : Redos; }
+    std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
+    std::unique_ptr<TUndo> TakeNewest(TUndoList &List);
 
     int32_t RecordCount = 0;
     PLine FirstRecord = nullptr;
@@ -322,6 +381,10 @@ private:
     TUndoList Undos;
     TUndoList Redos;
     int32_t Limit = 128;
+    TICB BlockEnds;
+    TSelectMode Mode = smNonInclusiveBlock;
+    bool Visible = true;
+    std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
 };
 
 // While one lives, the changes are not noted one by one: the whole text

@@ -98,6 +98,24 @@ std::unique_ptr<TUndo> TDocumentState::TakeNewest(TUndoList &List)
     return r;
 }
 
+void TDocumentState::SetNewestUndoGroup(TUndoGroup Group)
+{
+    if (!Undos.empty())
+        Undos.back()->Group = Group;
+}
+
+void TDocumentState::SetNewestUndoLineAfter(int32_t N)
+{
+    if (!Undos.empty())
+        Undos.back()->LineAfter = N;
+}
+
+void TDocumentState::WidenNewestUndo(int32_t Added)
+{
+    if (!Undos.empty() && Undos.back()->LinesSaved && Undos.back()->LineAfter > 0)
+        Undos.back()->LineAfter += Added;
+}
+
 void TDocumentState::MarkSavePoint()
 {
     for (auto &r : Undos)

@@ -5,14 +5,15 @@
 // A document is shown by one or more views. Each view is a TEditor widget.
 // The first view of a document owns the document (TDocumentState,
 // document_state.h, with the editing options: the line list and its
-// operations, file name, options, block, the undo history, the work line
-// and the list of views); every view reaches it through MasterEditor (Doc()
-// for short) and keeps only its own cursor, window position and colours. The
-// document's own operations (document_lines.cpp, document_numbers.cpp) need no
-// view; the control's operations of the same names call them and tell the
-// views. What the layers above keep
-// per document hangs on the document too, one struct per layer
-// (document_layers.h: Doc().Layer<TBothDocument>()).
+// operations, file name, options, the block and the markers, the undo
+// history, the work line and the list of views); every view reaches it
+// through MasterEditor (Doc() for short) and keeps only its own cursor,
+// window position and colours. The document's own operations
+// (document_lines.cpp, document_numbers.cpp, document_undo.cpp,
+// document_marks.cpp) need no view; the control's operations of the same
+// names (SetBlock, Block(), SetMarker, ...) call them and tell the views.
+// What the layers above keep per document hangs on the document too, one
+// struct per layer (document_layers.h: Doc().Layer<TBothDocument>()).
 //
 // The text is a doubly linked list of TLine records (editor/line.h). Views and
 // the block refer to lines by record pointer and keep the cursor's line number
@@ -45,7 +46,9 @@
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.
 // Undo swaps whole line records between the text and the records. The
-// document holds the lists and moves the lines (document_undo.cpp); undo.cpp
+// document holds the lists and moves the lines (document_undo.cpp); others
+// read the lists and change them only through its operations (a record
+// pushed, the newest one's range, the history cleared or set aside). undo.cpp
 // adds the cursor, the block, the groups and the views.
 //
 // The class is spread over one file per concern: text_store.cpp (line list
@@ -150,15 +153,15 @@ public:
     uint8_t Charset() const { return Doc().Charset; }
     bool Untitled() const { return Doc().Untitled; }
     void SetUntitled(bool Value) { Doc().Untitled = Value; }
-    TSelectMode BlockMode() const { return Doc().BlockMode; }
-    TICB GetBlock() const { return Doc().Block; }
-    void SetBlock(const TICB &Block) { Doc().Block = Block; }
-    TICB &Block() const { return Doc().Block; }
-    bool BlockVisible() const { return Doc().BlockVisible; }
+    TSelectMode BlockMode() const { return Doc().BlockMode(); }
+    TICB GetBlock() const { return Doc().Block(); }
+    void SetBlock(const TICB &Block) { Doc().SetBlock(Block); }
+    const TICB &Block() const { return Doc().Block(); }
+    bool BlockVisible() const { return Doc().BlockVisible(); }
     int32_t GetTabSize() const { return Doc().TabSize; }
     void SetTabSize(int32_t Size);
-    TUndoList &UndoList() const { return Doc().UndoRecords(); }
-    TUndoList &RedoList() const { return Doc().RedoRecords(); }
+    const TUndoList &UndoList() const { return Doc().UndoRecords(); }
+    const TUndoList &RedoList() const { return Doc().RedoRecords(); }
     bool WorkLineLoaded() const { return Doc().WorkLineLoaded(); }
     void SetWorkLineLoaded(bool Value) { Doc().SetWorkLineLoaded(Value); }
     std::string &WorkLine() const { return Doc().WorkLine(); }
@@ -365,13 +368,14 @@ public:
     // lists and moves the lines, these add the cursor, block and views) ----
     // Group rule for layered commands: ugGroup means "undo together with the
     // record before". Set MultiStep only after a command's first record.
-    void PushCursorUndo(TUndoList &List);
+    void PushCursorUndo(TUndoSide Side = usUndo);
     int32_t SaveLinesForUndo(PLine A, PLine B);
-    // Takes A..B out of the text (when B lies at or after A) into a new record
-    // on List. The neighbours are joined; LineAfter is left to the caller.
-    int32_t SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B);
-    void PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
-    static void SetUndoRecordLineAfter(int32_t N, TUndoList &List);
+    // Takes A..B out of the text (when B lies at or after A) into a new undo
+    // record. The neighbours are joined; LineAfter is left to the caller.
+    int32_t SaveRemovedLinesForUndo(PLine A, PLine B);
+    void PushUndoRecord(std::unique_ptr<TUndo> Record, TUndoSide Side = usUndo);
+    // The newest undo record's change ends before line N (0: at the end).
+    void SetUndoRecordLineAfter(int32_t N) { Doc().SetNewestUndoLineAfter(N); }
     void SetUndoTag(TUndoGroup Tag);
     TUndoGroup UndoTag() const;
     void SetMultiStep(bool Value) { MultiStep = Value; }
@@ -1044,7 +1048,9 @@ private:
     std::unique_ptr<TDocumentState> OwnDocument;
     void InitDocument();
     void FillWordChars();
-    bool UndoStep(TUndoList &From, TUndoList &To);
+    // Takes back the newest record of From's list and leaves the way back on
+    // the other list.
+    bool UndoStep(TUndoSide From);
     void RestoreBlockFromRecord(const TUndo &R);
     void BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewLast);
     void FillRecordState(TUndo &R) const;

@@ -87,8 +87,8 @@ std::string TEditor::InvariantProblems() const
     for (const TDocumentState::TFarLine &far : d.FarLines())
         lines.Want(far.Line);
     lines.Want(d.OpenLine());
-    lines.Want(d.Block.Begin.Line);
-    lines.Want(d.Block.End.Line);
+    lines.Want(d.Block().Begin.Line);
+    lines.Want(d.Block().End.Line);
     for (const TEditor *v : d.Views) {
         for (const TLine *l : {v->CursorLine, v->TopLine, v->SavedCursorLine, v->SavedTopLine,
                                v->SearchMatch.Begin.Line, v->SearchMatch.End.Line})
@@ -157,12 +157,12 @@ std::string TEditor::InvariantProblems() const
     for (int m = 1; m <= 10; ++m) {
         if (markerCount[m] > 1)
             err << "marker " << m - 1 << " on " << markerCount[m] << " lines; ";
-        if (markerCount[m] == 1 && (d.MarkerCols[std::size_t(m)] < 0 || d.MarkerCols[std::size_t(m)] > MaxLineLength))
-            err << "marker " << m - 1 << " at column " << d.MarkerCols[std::size_t(m)] << "; ";
+        if (markerCount[m] == 1 && (d.MarkerCol(m) < 0 || d.MarkerCol(m) > MaxLineLength))
+            err << "marker " << m - 1 << " at column " << d.MarkerCol(m) << "; ";
     }
 
     // Block ends lie in the text, in order, and exactly their lines carry the flag.
-    const TICB &b = d.Block;
+    const TICB &b = d.Block();
     CheckLinePointer(err, lines, b.Begin.Line, "the block begin");
     CheckLinePointer(err, lines, b.End.Line, "the block end");
     const bool both = b.Begin.Line && b.End.Line && lines.count(b.Begin.Line) && lines.count(b.End.Line);

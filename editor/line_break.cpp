@@ -53,7 +53,7 @@ void TEditor::BreakLine(bool Enter)
             TopLine = TopLine->Next ? TopLine->Next : TopLine;
             redrawAll = true;
         }
-        SetUndoRecordLineAfter(N->Next ? lineNo + 2 : 0, UndoList());
+        SetUndoRecordLineAfter(N->Next ? lineNo + 2 : 0);
         LinesReplaced(L, N);
     } else {
         int32_t col = 1;
@@ -71,7 +71,7 @@ void TEditor::BreakLine(bool Enter)
             ++ScreenRow;
         }
         redrawAll = FirstColumnChanged() || redrawAll;
-        SetUndoRecordLineAfter(N->Next ? lineNo + 2 : 0, UndoList());
+        SetUndoRecordLineAfter(N->Next ? lineNo + 2 : 0);
     }
     SetModified(true);
     FinishEditCommand(Enter ? ugEnter : ugBreakLine);

@@ -21,7 +21,7 @@ PLine TEditor::NextLineToJoin(PLine Upper, int32_t JoinCol)
 void TEditor::BeginLineJoin(PLine Upper, PLine Lower, int32_t LowerNo, int32_t Shift, int32_t MinCol)
 {
     SaveLinesForUndo(Upper, Lower);
-    SetUndoRecordLineAfter(LowerNo, UndoList());
+    SetUndoRecordLineAfter(LowerNo);
     Positions().LinesJoined(Lower, Upper, Shift, MinCol);
 }
 

@@ -1,6 +1,6 @@
-// The ten markers. A marker lives in the flag bits of its line (marker
-// number + 1), so it travels with the line when others are inserted or
-// deleted and is lost with it; its column is kept by the document.
+// The ten markers, numbered 0..9 here and kept by the document as 1..10
+// (document_state.h): a marker travels with its line when others are
+// inserted or deleted and is lost with it.
 #include "editor/editor.h"
 
 namespace {
@@ -14,11 +14,7 @@ bool TEditor::SetMarker(int N, const TEditorPos &Pos)
     if (N < 0 || N >= kMarkers || Pos.Col < 1 || Pos.Col > MaxLineLength || Pos.Line < 1
         || Pos.Line > LineCount())
         return false;
-    if (PLine old = FindMarkerLine(N + 1))
-        old->Flags &= ~uint32_t(lfMarkerMask);
-    PLine line = LineByNumber(Pos.Line);
-    line->Flags = (line->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(N + 1);
-    Doc().MarkerCols[std::size_t(N + 1)] = Pos.Col;
+    Doc().SetMarker(N + 1, LineByNumber(Pos.Line), Pos.Col);
     InvalidateRows(0, 0);
     return true;
 }
@@ -30,7 +26,7 @@ bool TEditor::MarkerPosition(int N, TEditorPos &Pos) const
     PLine line = FindMarkerLine(N + 1);
     if (!line)
         return false;
-    Pos = TEditorPos{NumberOfLine(line), Doc().MarkerCols[std::size_t(N + 1)]};
+    Pos = TEditorPos{NumberOfLine(line), Doc().MarkerCol(N + 1)};
     return true;
 }
 
@@ -50,15 +46,14 @@ bool TEditor::ClearMarker(int N)
     PLine line = FindMarkerLine(N + 1);
     if (!line)
         return false;
-    line->Flags &= ~uint32_t(lfMarkerMask);
+    Doc().TakeMarker(line);
     InvalidateRows(0, 0);
     return true;
 }
 
 bool TEditor::ClearAllMarkers()
 {
-    for (PLine line = FirstLine(); line; line = line->Next)
-        line->Flags &= ~uint32_t(lfMarkerMask);
+    Doc().ClearAllMarkers();
     InvalidateRows(0, 0);
     return true;
 }

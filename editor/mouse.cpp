@@ -40,7 +40,7 @@ void TEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (MouseMarksBlock() && SearchMatch.Begin.Line)
         DropSearchMatch();
     if (UndoTag() != ugCursorMove) {
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
         SetUndoTag(ugCursorMove);
     }
     FlushWorkLine();
@@ -127,12 +127,11 @@ void TEditor::TrackMouse(int X, int Y)
 
     if (MouseMarksBlock()) {
         ClearBlockFlags();
-        TICB &b = Block();
         const TLineX now = GetCursorBlockPos();
         if (atBegin)
-            b.Begin = now;
+            Doc().SetBlockBegin(now);
         else
-            b.End = now;
+            Doc().SetBlockEnd(now);
         OrderBlockEnds();
         SetBlockFlags();
         SetBlockVisible(true);

@@ -6,7 +6,7 @@
 void TEditor::BeginCursorCommand()
 {
     if (UndoTag() != ugCursorMove)
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
 }
 
 void TEditor::EndCursorCommand(bool Scrolled, bool RedrawAll, bool Unmark)

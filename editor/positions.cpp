@@ -31,10 +31,9 @@ void MoveMarkersAndMatches(TDocumentState &d, PLine From, int32_t FromCol, PLine
     // A line holds one marker: one that would land on a line with its own
     // stays where it was (and leaves with its line, as markers do).
     if (const int m = From->Marker(); m >= 1 && m <= 10 && To->Marker() == 0
-                                      && d.MarkerCols[std::size_t(m)] >= FromCol) {
-        From->Flags &= ~uint32_t(lfMarkerMask);
-        To->Flags = (To->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(m);
-        d.MarkerCols[std::size_t(m)] = moved(d.MarkerCols[std::size_t(m)]);
+                                      && d.MarkerCol(m) >= FromCol) {
+        d.TakeMarker(From);
+        d.PutMarker(m, To, moved(d.MarkerCol(m)));
     }
     for (TEditor *view : d.Views) {
         TICB &match = view->SearchMatch;
@@ -57,10 +56,8 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
         return;
     TDocumentState &d = Editing.Doc();
     auto shifted = [&](int32_t pos) { return ShiftedColumn(pos, Col, Delta, MinCol, LastCol); };
-    if (const int m = L->Marker(); m >= 1 && m <= 10) {
-        int32_t &col = d.MarkerCols[std::size_t(m)];
-        col = std::clamp(shifted(col), 1, LastCol);
-    }
+    if (const int m = L->Marker(); m >= 1 && m <= 10)
+        d.SetMarkerCol(m, std::clamp(shifted(d.MarkerCol(m)), 1, LastCol));
     for (TEditor *view : d.Views) {
         TICB &match = view->SearchMatch;
         if (match.Begin.Line == L) {
@@ -76,8 +73,8 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
     }
 
     // Without a block end there is nothing to move or to keep inside its line.
-    TICB &block = d.Block;
-    if (d.BlockMode != smNonInclusiveBlock || (!block.Begin.Line && !block.End.Line))
+    TICB &block = d.BlockInPlace();
+    if (d.BlockMode() != smNonInclusiveBlock || (!block.Begin.Line && !block.End.Line))
         return;
     const TICBPosition p = Editing.PositionInBlock(L, Col);
     if (p & ipBeforeICBFirst)
@@ -92,8 +89,8 @@ void TPositions::LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool Ca
 {
     TDocumentState &d = Editing.Doc();
     MoveMarkersAndMatches(d, L, Col, N, Shift, 1);
-    TICB &block = d.Block;
-    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    TICB &block = d.BlockInPlace();
+    const bool stream = d.BlockMode() == smNonInclusiveBlock;
     if (CarryCut) {
         if (!stream || (block.Begin.Line != L && block.End.Line != L))
             return;
@@ -155,8 +152,8 @@ void TPositions::LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t Mi
         }
     }
     const TICBPosition p = Editing.PositionInBlock(Lower, 0);
-    TICB &block = d.Block;
-    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    TICB &block = d.BlockInPlace();
+    const bool stream = d.BlockMode() == smNonInclusiveBlock;
     if (p & (ipBeforeICBFirst | ipAfterICBFirst)) {
         block.Begin.Line = Upper;
         if (stream)
@@ -175,8 +172,8 @@ void TPositions::LinesJoined(PLine Lower, PLine Upper, int32_t Shift, int32_t Mi
 PLine TPositions::LineLeaving(PLine L)
 {
     TDocumentState &d = Editing.Doc();
-    TICB &block = d.Block;
-    const bool stream = d.BlockMode == smNonInclusiveBlock;
+    TICB &block = d.BlockInPlace();
+    const bool stream = d.BlockMode() == smNonInclusiveBlock;
     PLine next = L->Next;
     PLine target = nullptr;
     const bool beganHere = block.Begin.Line == L;
@@ -206,7 +203,7 @@ void TPositions::LinesRemoved()
     TDocumentState &d = Editing.Doc();
     // A block end inside the removed lines: the primitives move the ends
     // first; when one did not, the block is dropped rather than left dangling.
-    TICB &block = d.Block;
+    TICB &block = d.BlockInPlace();
     const bool lost = (block.Begin.Line && (block.Begin.Line->Flags & lfDetached))
         || (block.End.Line && (block.End.Line->Flags & lfDetached));
     if (lost) {
@@ -259,18 +256,16 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
     std::vector<TMarkerMove> markers;
     for (const TMovedText &piece : Pieces) {
         const int m = piece.From ? piece.From->Marker() : 0;
-        if (m < 1 || m > 10 || pieceOf(piece.From, d.MarkerCols[std::size_t(m)]) != &piece)
+        if (m < 1 || m > 10 || pieceOf(piece.From, d.MarkerCol(m)) != &piece)
             continue;
-        markers.push_back(TMarkerMove{m, piece.From, piece.To, moved(piece, d.MarkerCols[std::size_t(m)])});
-        piece.From->Flags &= ~uint32_t(lfMarkerMask);
+        markers.push_back(TMarkerMove{m, piece.From, piece.To, moved(piece, d.MarkerCol(m))});
+        d.TakeMarker(piece.From);
     }
     for (const TMarkerMove &move : markers) {
         PLine at = move.To->Marker() == 0 ? move.To : move.From;
         if (at->Marker() != 0)
             continue; // both lines hold another marker now: this one goes
-        at->Flags = (at->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(move.Marker);
-        if (at == move.To)
-            d.MarkerCols[std::size_t(move.Marker)] = move.Col;
+        d.PutMarker(move.Marker, at, at == move.To ? move.Col : d.MarkerCol(move.Marker));
     }
 
     for (TEditor *view : d.Views) {

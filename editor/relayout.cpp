@@ -78,13 +78,13 @@ void TRelayoutPlaces::ForEachPlace(PLine First, PLine Last, bool CarryEditingCur
                 want(match.End.Line, match.End.Col - 1, TKind::MatchLast, view, 0);
         }
     }
-    want(d.Block.Begin.Line, d.Block.Begin.Col, TKind::BlockBegin, nullptr, 0);
-    want(d.Block.End.Line, d.Block.End.Col, TKind::BlockEnd, nullptr, 0);
+    want(d.Block().Begin.Line, d.Block().Begin.Col, TKind::BlockBegin, nullptr, 0);
+    want(d.Block().End.Line, d.Block().End.Col, TKind::BlockEnd, nullptr, 0);
 
     // A marker belongs to a character of the text as much as the cursor does.
     for (PLine l = First; l; l = l->Next) {
         if (const int m = l->Marker(); m >= 1 && m <= 10)
-            want(l, d.MarkerCols[size_t(m)], TKind::Marker, nullptr, m);
+            want(l, d.MarkerCol(m), TKind::Marker, nullptr, m);
         if (l == Last)
             break;
     }
@@ -220,7 +220,7 @@ void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, 
     if (carried) {
         for (PLine l = First; l; l = l->Next) {
             if (const int m = l->Marker(); m >= 1 && m <= 10 && (carried & (1u << m)))
-                l->Flags &= ~uint32_t(lfMarkerMask);
+                d.TakeMarker(l);
             if (l == Last)
                 break;
         }
@@ -229,8 +229,7 @@ void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, 
         for (const TPlace &place : Places) {
             if (place.Kind != TKind::Marker || place.Marker != m)
                 continue;
-            place.Line->Flags = (place.Line->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(m);
-            d.MarkerCols[size_t(m)] = place.Col;
+            d.PutMarker(m, place.Line, place.Col);
         }
     }
 
@@ -283,12 +282,12 @@ void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, 
     // An end that stood past its line's text may come out before the begin:
     // the block is then empty at its begin.
     if (begin)
-        d.Block.Begin = TLineX{begin->Line, begin->Col};
+        d.SetBlockBegin(TLineX{begin->Line, begin->Col});
     if (end) {
         const TPlace *at = end;
         if (begin && (end->LineNo < begin->LineNo || (end->LineNo == begin->LineNo && end->Col < begin->Col)))
             at = begin;
-        d.Block.End = TLineX{at->Line, at->Col};
+        d.SetBlockEnd(TLineX{at->Line, at->Col});
     }
     if (editing)
         Editing.SetCursorPos(TEditorPos{editing->LineNo, editing->Col});

@@ -39,7 +39,7 @@ void TEditor::ScrollBarMoved(TScrollBar *Sender, TScrollCode Code, int &Pos)
     if (ActiveView() != this)
         ActivateView();
     if (UndoTag() != ugCursorMove) {
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
         SetUndoTag(ugCursorMove);
     }
     if (Sender == BottomScrollBar) {

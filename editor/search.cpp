@@ -198,7 +198,7 @@ bool TEditor::Find(bool Decode, const std::string &Text, TFindDirection Directio
 void TEditor::ShowMatch(PLine Line, const TEditorPos &Pos, int32_t Length, bool CursorAtEnd)
 {
     if (UndoTag() != ugCursorMove)
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
     SearchMatch = TICB{{Line, Pos.Col}, {Line, Pos.Col + Length}};
     const int32_t col = CursorAtEnd ? Pos.Col + Length : Pos.Col;
     SetCursorPos(TEditorPos{Pos.Line, std::clamp(col, 1, MaxLineLength)});

@@ -76,7 +76,7 @@ void TEditor::BackTab()
     if (c <= 1)
         return;
     if (UndoTag() != ugCursorMove)
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
     const int32_t size = std::max(GetTabSize(), 1);
     const int32_t stop = ((c - 1) / size) * size + 1;
     bool redraw = SetCursorPos(TEditorPos{CursorLineNo, stop});

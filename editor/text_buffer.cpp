@@ -80,19 +80,18 @@ bool TEditor::BlockToBuffer(TICB &Range, std::string &Buffer, TSelectMode Mode, 
 bool TEditor::GetBlockText(std::string &Buffer, int32_t &Length)
 {
     NormalizeColumnBlock();
-    return BlockToBuffer(Block(), Buffer, BlockMode(), Length);
+    return BlockToBuffer(Doc().BlockInPlace(), Buffer, BlockMode(), Length);
 }
 
 bool TEditor::GetAllText(std::string &Buffer, int32_t &Length)
 {
     TDocumentState &d = Doc();
-    const TICB savedBlock = d.Block;
-    const TSelectMode savedMode = d.BlockMode;
-    d.Block.Begin = TLineX{d.FirstLine(), 1};
-    d.Block.End = TLineX{d.LastLine(), LineLength(d.LastLine()) + 1};
-    d.BlockMode = smNonInclusiveBlock;
+    const TICB savedBlock = d.Block();
+    const TSelectMode savedMode = d.BlockMode();
+    d.SetBlock(TICB{TLineX{d.FirstLine(), 1}, TLineX{d.LastLine(), LineLength(d.LastLine()) + 1}});
+    d.SetBlockMode(smNonInclusiveBlock);
     bool ok = GetBlockText(Buffer, Length);
-    d.Block = savedBlock;
-    d.BlockMode = savedMode;
+    d.SetBlock(savedBlock);
+    d.SetBlockMode(savedMode);
     return ok;
 }

@@ -86,8 +86,7 @@ void TEditor::InsertColumnText(std::string_view Text)
     }
     // The block is the pasted columns, whatever broke the lines they are on.
     ClearBlockFlags();
-    Block().Begin = TLineX{first, col};
-    Block().End = TLineX{lastUsed, std::min(col + lastWidth, MaxBlockEndCol)};
+    SetBlock(TICB{TLineX{first, col}, TLineX{lastUsed, std::min(col + lastWidth, MaxBlockEndCol)}});
     SetBlockVisible(true);
     SetBlockFlags();
     EndUpdate();
@@ -108,8 +107,7 @@ void TEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
     const bool paragraphEnd = IsParagraphEnd(start);
     if (Mark) {
         ClearBlockFlags();
-        Block().Begin = TLineX{start, col};
-        Block().End.Line = nullptr;
+        SetBlock(TICB{TLineX{start, col}, TLineX{nullptr, Block().End.Col}});
     }
 
     const std::string &current = LineText(start);
@@ -170,7 +168,7 @@ void TEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
     }
     EndPos = TLineX{endLine, std::min(endCol, MaxLineLength)};
     if (Mark)
-        Block().End = EndPos;
+        Doc().SetBlockEnd(EndPos);
     ClampBlockColumns();
     SetBlockFlags();
     SetBlockVisible(true);

@@ -255,7 +255,7 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string S)
     if (prev)
         SaveLinesForUndo(prev, prev);
     else
-        SaveRemovedLinesForUndo(UndoList(), nullptr, nullptr);
+        SaveRemovedLinesForUndo(nullptr, nullptr);
 
     PLine line = InsertLineAfter(prev);
     StoreLineThroughWorkLine(line, std::move(S));
@@ -283,7 +283,7 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string S)
     UpdateAllScrollBars();
     if (prev)
         LinesReplaced(prev, line);
-    SetUndoRecordLineAfter(line->Next ? N + 1 : 0, UndoList());
+    SetUndoRecordLineAfter(line->Next ? N + 1 : 0);
     SetUndoTag(ugInsertLine);
     ClearRedoList();
     InvalidateRows(0, 0);
@@ -313,7 +313,7 @@ int32_t TEditor::DeleteLineAt(int32_t N)
         PLine line = LineByNumber(N);
         PLine next = line->Next;
         SaveLinesForUndo(line->Prev ? line->Prev : line, line);
-        SetUndoRecordLineAfter(N, UndoList());
+        SetUndoRecordLineAfter(N);
 
         // The block ends leave the line as it goes; only its neighbours can
         // need other block flags afterwards.

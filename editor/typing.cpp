@@ -253,7 +253,7 @@ bool TEditor::WrapTypedLine(char Ch, int32_t Margin)
         StepCount = savedStep;
         CursorCol = tailCol;
         ScreenCol = tailCol > VisibleCols ? 1 : tailCol;
-        PushCursorUndo(UndoList());
+        PushCursorUndo();
     }
     return true;
 }

@@ -7,20 +7,21 @@ void TEditor::FillRecordState(TUndo &R) const
 {
     const TDocumentState &d = Doc();
     R.Modified = d.Modified;
-    R.BlockBeginLine = d.Block.Begin.Line ? NumberOfLineNearCursor(d.Block.Begin.Line) : 0;
-    R.BlockBeginCol = d.Block.Begin.Col;
-    R.BlockEndLine = d.Block.End.Line ? NumberOfLineNearCursor(d.Block.End.Line) : 0;
-    R.BlockEndCol = d.Block.End.Col;
+    const TICB &block = d.Block();
+    R.BlockBeginLine = block.Begin.Line ? NumberOfLineNearCursor(block.Begin.Line) : 0;
+    R.BlockBeginCol = block.Begin.Col;
+    R.BlockEndLine = block.End.Line ? NumberOfLineNearCursor(block.End.Line) : 0;
+    R.BlockEndCol = block.End.Col;
     R.Cursor = CursorPos();
 }
 
-void TEditor::PushCursorUndo(TUndoList &List)
+void TEditor::PushCursorUndo(TUndoSide Side)
 {
     auto record = std::make_unique<TUndo>();
     FillRecordState(*record);
     record->LinesSaved = false;
     record->Group = ugCursorMove;
-    PushUndoRecord(List, std::move(record));
+    PushUndoRecord(std::move(record), Side);
 }
 
 int32_t TEditor::SaveLinesForUndo(PLine A, PLine B)
@@ -31,7 +32,7 @@ int32_t TEditor::SaveLinesForUndo(PLine A, PLine B)
     const int32_t first = A ? NumberOfLineNearCursor(A) : 0;
     record->LineBefore = first > 0 ? first - 1 : 0;
     record->LineAfter = first + count;
-    PushUndoRecord(UndoList(), std::move(record));
+    PushUndoRecord(std::move(record));
     return count;
 }
 
@@ -57,12 +58,12 @@ int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
     return count;
 }
 
-int32_t TEditor::SaveRemovedLinesForUndo(TUndoList &List, PLine A, PLine B)
+int32_t TEditor::SaveRemovedLinesForUndo(PLine A, PLine B)
 {
     FlushWorkLine();
     auto record = NewUndoRecord();
     const int32_t count = TakeRemovedLines(*record, A, B);
-    PushUndoRecord(List, std::move(record));
+    PushUndoRecord(std::move(record));
     return count;
 }
 
@@ -81,31 +82,26 @@ void TEditor::EndJoiningUndoRecords()
     UndoJoinHead = nullptr;
 }
 
-void TEditor::PushUndoRecord(TUndoList &List, std::unique_ptr<TUndo> Record)
+void TEditor::PushUndoRecord(std::unique_ptr<TUndo> Record, TUndoSide Side)
 {
-    if (UndoJoinDepth > 0 && &List == &UndoList()) {
+    if (UndoJoinDepth > 0 && Side == usUndo) {
         // The newest record is final now that another comes.
-        if (!Doc().FoldNewestUndo(UndoJoinHead) && !List.empty() && UndoJoinHead
-            && List.back().get() != UndoJoinHead)
-            UndoJoinHead = List.back().get();
+        const TUndoList &list = UndoList();
+        if (!Doc().FoldNewestUndo(UndoJoinHead) && !list.empty() && UndoJoinHead
+            && list.back().get() != UndoJoinHead)
+            UndoJoinHead = list.back().get();
     }
-    const bool inGroup = UndoGroupDepth > 0 && &List == &UndoList();
+    const bool inGroup = UndoGroupDepth > 0 && Side == usUndo;
     if (MultiStep || ReformatGroup || (inGroup && UndoGroupHasRecord))
         Record->Group = ugGroup;
     if (inGroup)
         UndoGroupHasRecord = true;
     const TUndo *pushed = Record.get();
-    const std::unique_ptr<TUndo> dropped = Doc().PushRecord(List, std::move(Record));
-    if (UndoJoinDepth > 0 && &List == &UndoList() && !UndoJoinHead)
+    const std::unique_ptr<TUndo> dropped = Doc().PushRecord(Side, std::move(Record));
+    if (UndoJoinDepth > 0 && Side == usUndo && !UndoJoinHead)
         UndoJoinHead = pushed;
     if (dropped && dropped.get() == UndoJoinHead)
         UndoJoinHead = nullptr;
-}
-
-void TEditor::SetUndoRecordLineAfter(int32_t N, TUndoList &List)
-{
-    if (!List.empty())
-        List.back()->LineAfter = N;
 }
 
 void TEditor::SetUndoTag(TUndoGroup Tag)
@@ -116,7 +112,7 @@ void TEditor::SetUndoTag(TUndoGroup Tag)
     if (MultiStep || ReformatGroup)
         return;
     if (!UndoList().empty() && UndoList().back()->Group != ugGroup)
-        UndoList().back()->Group = Tag;
+        Doc().SetNewestUndoGroup(Tag);
 }
 
 TUndoGroup TEditor::UndoTag() const
@@ -136,9 +132,8 @@ void TEditor::MarkSavePoint() { Doc().MarkSavePoint(); }
 
 void TEditor::RestoreBlockFromRecord(const TUndo &R)
 {
-    TICB &block = Block();
-    block.Begin = TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol};
-    block.End = TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol};
+    Doc().SetBlockBegin(TLineX{LineByNumber(R.BlockBeginLine), R.BlockBeginCol});
+    Doc().SetBlockEnd(TLineX{LineByNumber(R.BlockEndLine), R.BlockEndCol});
 }
 
 namespace {
@@ -195,11 +190,12 @@ void TEditor::BlockFlagsAfterSwap(const TICB &Before, PLine NewFirst, PLine NewL
     SetBlockFlags();
 }
 
-bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
+bool TEditor::UndoStep(TUndoSide From)
 {
+    const TUndoSide to = From == usUndo ? usRedo : usUndo;
     TDocumentState &d = Doc();
     std::unique_ptr<TUndo> r = d.TakeNewest(From);
-    const TICB blockBefore = d.Block;
+    const TICB blockBefore = d.Block();
     PLine attachedFirst = nullptr;
     PLine attachedLast = nullptr;
 
@@ -208,7 +204,7 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
         redo->LineBefore = r->LineBefore;
         // The block is restored from the record below; its ends may lie in
         // the lines that are about to leave.
-        d.Block.Begin.Line = d.Block.End.Line = nullptr;
+        d.UnsetBlockEnds();
         const TDocumentState::TLinesSwapped swap = d.SwapLinesWith(*r, *redo);
         if (swap.Removed)
             Positions().LinesRemoved();
@@ -216,9 +212,9 @@ bool TEditor::UndoStep(TUndoList &From, TUndoList &To)
         attachedLast = swap.Last;
         LinesReplaced(swap.Before, swap.After);
         redo->LineAfter = swap.After ? NumberOfLine(swap.After) : 0;
-        PushUndoRecord(To, std::move(redo));
+        PushUndoRecord(std::move(redo), to);
     } else {
-        PushCursorUndo(To);
+        PushCursorUndo(to);
     }
 
     RestoreBlockFromRecord(*r);
@@ -247,7 +243,7 @@ void TEditor::Undo()
     for (;;) {
         AutoSaveTick();
         const TUndoGroup g = UndoList().back()->Group;
-        UndoStep(UndoList(), RedoList());
+        UndoStep(usUndo);
         if (UndoList().empty())
             break;
         if (g == ugGroup)
@@ -270,7 +266,7 @@ void TEditor::Redo()
     }
     FlushWorkLine();
     AutoSaveTick();
-    UndoStep(RedoList(), UndoList());
+    UndoStep(usRedo);
     InvalidateRows(0, 0);
     UpdateAllScrollBars();
 }

@@ -60,5 +60,9 @@ using PUndo = TUndo *;
 // Oldest record first, newest last.
 using TUndoList = std::deque<std::unique_ptr<TUndo>>;
 
+// Which of a document's two lists: an undo takes its record from the undo
+// list and leaves the way back on the redo list, a redo the other way round.
+enum TUndoSide : uint8_t { usUndo, usRedo };
+
 // Releases the record and the lines it still owns.
 void FreeUndoRecord(TUndo *Record);

@@ -52,8 +52,7 @@ void TWordstarEditor::OpenDocument(const QString &Name, bool Load, bool ForceOwn
             GotoPosition(TEditorPos{2, 1});
         }
         ResetFileState();
-        UndoList().clear();
-        RedoList().clear();
+        Doc().ClearUndoHistory();
         // Nothing of that name has been written by this document: saving
         // asks for the name (and about a file that has it already).
         SetUntitled(true);
@@ -131,7 +130,6 @@ void TWordstarEditor::PrepareOpen()
     if (mode != smNonInclusiveBlock)
         SetBlockMode(mode);
     GotoPosition(TEditorPos{1, 1});
-    UndoList().clear();
-    RedoList().clear();
+    Doc().ClearUndoHistory();
     EndUpdate();
 }

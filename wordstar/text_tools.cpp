@@ -93,8 +93,7 @@ void TWordstarEditor::LineEndsConverted(bool Changed)
     if (!Changed)
         return;
     // No undo may run over line ends it did not record.
-    UndoList().clear();
-    ClearRedoList();
+    Doc().ClearUndoHistory();
     SetModified(true);
 }
 

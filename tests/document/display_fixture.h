@@ -73,7 +73,7 @@ struct ShownNotM : ::testing::Test {
                 editor->AddLine(lines[i]);
         }
         editor->SetCursorPos(TEditorPos{1, 1});
-        editor->UndoList().clear();
+        editor->Doc().ClearUndoHistory();
     }
     QImage Shot()
     {

@@ -52,7 +52,7 @@ TEST_P(CommentPrefix, TogglesTheBlockLines)
         else
             editor->AddLine(c.before[i]);
     }
-    editor->UndoList().clear();
+    editor->Doc().ClearUndoHistory();
     MarkStream(*editor, c.beginLine, c.beginCol, c.endLine, c.endCol);
     PressKeys(editor.get(), "^K m");
     EXPECT_EQ(AllLines(*editor), c.after);

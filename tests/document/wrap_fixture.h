@@ -67,8 +67,7 @@ inline void setRows(TWrapEditor &e, const std::vector<Row> &rows)
         e.SetHardLineEnd(line, !rows[i].soft);
         e.SetForcedBreak(line, rows[i].forced);
     }
-    e.UndoList().clear();
-    e.RedoList().clear();
+    e.Doc().ClearUndoHistory();
     e.SetBlock(TICB{});
     e.SetCursorPos(TEditorPos{1, 1});
     e.SetModified(false);

@@ -160,13 +160,13 @@ void applyDocument(Editor &e, const DocumentSpec &d)
     for (const auto &[m, pos] : d.markers)
         e.SetMarker(m, pos);
     if (d.block) {
-        e.Doc().BlockMode = d.columnBlock ? smColumnBlock : smNonInclusiveBlock;
+        e.Doc().SetBlockMode(d.columnBlock ? smColumnBlock : smNonInclusiveBlock);
         e.SetBlock(TICB{TLineX{e.LineByNumber(d.blockBegin.Line), d.blockBegin.Col},
                         TLineX{e.LineByNumber(d.blockEnd.Line), d.blockEnd.Col}});
         e.SetBlockFlags();
-        e.Doc().BlockVisible = d.blockVisible;
+        e.Doc().SetBlockVisible(d.blockVisible);
     } else {
-        e.Doc().BlockMode = smNonInclusiveBlock;
+        e.Doc().SetBlockMode(smNonInclusiveBlock);
     }
     e.SetCursorPos(d.cursor);
     e.SetModified(d.modified);

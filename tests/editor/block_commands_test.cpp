@@ -439,7 +439,7 @@ TEST(CopyBlock, AFullWidthColumnKeepsItsLastColumnInTheCopiedBlock)
     const std::string x(255, 'x'), y(255, 'y');
     auto e = MakeEditor({x, y, "", ""});
     Mark(*e, 1, 1, 2, 255, smColumnBlock);
-    e->Block().End.Col = 256; // one past the last column, as Select All sets it
+    e->SetBlock(TICB{e->Block().Begin, TLineX{e->Block().End.Line, 256}}); // one past the last column, as Select All sets it
     EXPECT_BLOCK(e, 1, 1, 2, 256);
     e->SetCursorPos({3, 1});
     e->CopyBlock();

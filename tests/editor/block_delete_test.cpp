@@ -82,8 +82,7 @@ TEST(DeleteRange, StreamBlockStartingPastAShortLinePadsTheHead)
     // The begin column lies past the text; the head is padded to it, and the
     // rest of the end line follows.
     auto e = MakeEditor({"abcde", "0123456789"});
-    e->Block().Begin = {e->FirstLine(), 10};
-    e->Block().End = {e->LastLine(), 4};
+    e->SetBlock(TICB{{e->FirstLine(), 10}, {e->LastLine(), 4}});
     e->SetBlockFlags();
     ASSERT_TRUE(e->DeleteMarkedBlock());
     EXPECT_EQ(Lines(*e), (Strings{"abcde    3456789"}));

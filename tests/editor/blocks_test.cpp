@@ -59,7 +59,7 @@ TEST(Blocks, StreamColumnsAreClampedToTheText)
     EXPECT_EQ(e->Block().Begin.Col, 4);
     EXPECT_EQ(e->Block().End.Col, 3);
     e->SetBlockMode(smColumnBlock);
-    e->Block().End.Col = 20;
+    e->SetBlock(TICB{e->Block().Begin, TLineX{e->Block().End.Line, 20}});
     e->ClampBlockColumns();
     EXPECT_EQ(e->Block().End.Col, 20);
 }
@@ -67,9 +67,8 @@ TEST(Blocks, StreamColumnsAreClampedToTheText)
 TEST(Blocks, OrderAndNormalise)
 {
     auto e = MakeEditor({"abcdef", "ghijkl"});
-    TICB &b = e->Block();
-    b.Begin = {e->LastLine(), 2};
-    b.End = {e->FirstLine(), 4};
+    e->SetBlock(TICB{{e->LastLine(), 2}, {e->FirstLine(), 4}});
+    const TICB &b = e->Block();
     EXPECT_TRUE(e->OrderBlockEnds());
     EXPECT_EQ(b.Begin.Line, e->FirstLine());
     EXPECT_EQ(b.Begin.Col, 4);

@@ -190,4 +190,20 @@ TEST(Document, EveryChangeOfTheListMovesTheRevisionOn)
     EXPECT_FALSE(movedOn()) << "a lookup changes nothing";
 }
 
+TEST(Document, AMarkerSetOnALineLeavesItsOldLineAndPushesOutTheOneThere)
+{
+    TDocumentState d;
+    PLine first = d.FirstLine();
+    PLine second = d.InsertLineAfter(first);
+    d.SetMarker(3, first, 4);
+    d.SetMarker(5, second, 1);
+    d.SetMarker(3, second, 7);
+    EXPECT_EQ(d.FindMarkerLine(3), second);
+    EXPECT_EQ(d.MarkerCol(3), 7);
+    EXPECT_EQ(first->Marker(), 0);
+    EXPECT_EQ(d.FindMarkerLine(5), nullptr);
+    EXPECT_EQ(d.TakeMarker(second), 3);
+    EXPECT_EQ(d.TakeMarker(second), 0);
+}
+
 } // namespace

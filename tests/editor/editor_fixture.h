@@ -37,8 +37,7 @@ EditorPtr MakeEditorOf(const std::vector<std::string> &lines, int rows = 40, int
             l = e->InsertLineAfter(l);
         l->Text = lines[i];
     }
-    e->UndoList().clear();
-    e->RedoList().clear();
+    e->Doc().ClearUndoHistory();
     e->SetModified(false);
     e->CursorLine = e->TopLine = e->FirstLine();
     e->CursorLineNo = e->CursorCol = e->ScreenRow = e->ScreenCol = 1;

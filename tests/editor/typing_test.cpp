@@ -58,7 +58,7 @@ TEST_F(TypingTest, ARunOfTypedCharactersIsOneUndoStep)
 
     Type("ab");
     // A cursor move between two runs ends the first one.
-    editor->PushCursorUndo(editor->UndoList());
+    editor->PushCursorUndo();
     Type("cd");
     editor->Undo();
     EXPECT_EQ(Line(*editor, 1), "ab");

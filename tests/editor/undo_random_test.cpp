@@ -100,7 +100,7 @@ TEST_P(RandomEdits, UndoAllAndRedoAllRoundTrip)
         }
         case 4:
             if (e->UndoTag() != ugCursorMove)
-                e->PushCursorUndo(e->UndoList());
+                e->PushCursorUndo();
             e->SetCursorPos(randomPos());
             break;
         case 5:
@@ -132,7 +132,7 @@ TEST_P(RandomEdits, UndoAllAndRedoAllRoundTrip)
             e->SaveLinesForUndo(e->CursorLine, e->CursorLine);
             TLineX end;
             e->InsertStreamText(pick(0, 1) ? "s1\r\ns2\rs3"s : word() + "\n" + word(), pick(0, 1) == 1, end);
-            TEditor::SetUndoRecordLineAfter(next ? e->NumberOfLine(next) : 0, e->UndoList());
+            e->SetUndoRecordLineAfter(next ? e->NumberOfLine(next) : 0);
             e->SetUndoTag(ugNoGroup);
             e->ClearRedoList();
             break;

@@ -25,7 +25,7 @@ void typeText(TEditor &e, const std::string &text)
 void moveTo(TEditor &e, TEditorPos pos)
 {
     if (e.UndoTag() != ugCursorMove)
-        e.PushCursorUndo(e.UndoList());
+        e.PushCursorUndo();
     e.SetCursorPos(pos);
 }
 

@@ -63,7 +63,7 @@ inline void SetLines(TEditor &editor, std::initializer_list<std::string> lines)
         ++n;
     }
     editor.SetCursorPos(MakePosition(1, 1));
-    editor.UndoList().clear();
+    editor.Doc().ClearUndoHistory();
 }
 
 inline std::string Line(const TEditor &editor, int n)

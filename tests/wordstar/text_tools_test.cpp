@@ -31,7 +31,7 @@ protected:
             e->SetHardLineEnd(e->LineByNumber(int32_t(i + 1)), !soft(lines[i]));
         e->SetCursorPos(TEditorPos{1, 1});
         e->SetModified(false);
-        e->UndoList().clear();
+        e->Doc().ClearUndoHistory();
     }
     bool Soft(int32_t n) { return !e->IsParagraphEnd(e->LineByNumber(n)); }
     void Mark(TEditorPos from, TEditorPos to, bool column = false)
@@ -70,7 +70,7 @@ TEST_F(TextToolsTest, HardToSoftKeepsTheEndsThatMeanSomething)
     for (const Row &row : rows)
         lines.push_back(row.line);
     Doc(lines);
-    e->UndoList().push_back({});
+    e->PushCursorUndo();
     e->HardToSoftReturns();
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(LastMessage(), "Do you really want to change a lot of Hardreturns to Softreturns?");
