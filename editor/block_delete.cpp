@@ -69,12 +69,14 @@ bool TEditor::DeleteRange(TICB &Range)
     PLine joined = InsertLineAfter(last);
     Range.Begin = Range.End = TLineX{joined, CursorCol};
     // The places before the range and after it go onto the joined line, those
-    // inside it to where it was (the lines between leave with theirs).
+    // inside it (on the lines between too) to where it was.
     const int32_t joinedSize = int32_t(head.size() + tail.size());
     const int32_t lastCol = joinedSize > MaxLineLength ? joinedSize + 1 : MaxLineLength;
     std::vector<TMovedText> pieces{{first, 1, beginCol, joined, 0}};
     if (first != last)
         pieces.push_back(TMovedText{first, beginCol, TMovedText::RestOfLine, joined, 0, beginCol, beginCol});
+    if (first != last && first->Next != last)
+        pieces.push_back(TMovedText::WholeLines(first->Next, last->Prev, joined, beginCol));
     pieces.push_back(TMovedText{last, first == last ? beginCol : 1, endCol, joined, 0, beginCol, beginCol});
     pieces.push_back(TMovedText{last, endCol, TMovedText::RestOfLine, joined, beginCol - endCol, beginCol, lastCol});
     TextMoved(pieces);

@@ -40,8 +40,8 @@
 // alone: text into or out of a line, a split, a join, lines linked in, taken
 // out or moved, pieces of lines moved (text_edits.cpp, line_join.cpp,
 // text_store.cpp; a stream of text put in, text_insert.cpp; a moved block,
-// block_move.cpp) tell TPositions (positions.h) what they did. Commands
-// change text through them.
+// block_move.cpp; a deleted block, block_delete.cpp) tell TPositions
+// (positions.h) what they did. Commands change text through them.
 //
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.

@@ -4,6 +4,9 @@
 #include "editor/editor.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,50 @@ void MoveMarkersAndMatches(TDocumentState &d, PLine From, int32_t FromCol, PLine
         }
     }
 }
+
+// The lines of the whole-line pieces that hold a place, each with its piece.
+// One walk of each such piece's lines finds them: a marker is a bit of its
+// line's flags, and the lines of the other places, a handful, are looked up
+// as the walk passes (the cursors of the view that edits and of the active
+// one are their commands' to put). Nothing is kept for the lines without a
+// place.
+class TWholeLinePlaces {
+public:
+    TWholeLinePlaces(const TDocumentState &d, const TEditor &Editing, const std::vector<TMovedText> &Pieces)
+    {
+        if (std::none_of(Pieces.begin(), Pieces.end(), [](const TMovedText &p) { return p.FromLast; }))
+            return;
+        std::vector<PLine> placed;
+        for (const TEditor *view : d.Views) {
+            for (PLine l : {view->SavedCursorLine, view->SearchMatch.Begin.Line, view->SearchMatch.End.Line})
+                if (l)
+                    placed.push_back(l);
+            if (view != &Editing && view != d.ActiveView)
+                placed.push_back(view->CursorLine);
+        }
+        std::sort(placed.begin(), placed.end(), std::less<PLine>());
+        for (const TMovedText &piece : Pieces) {
+            if (!piece.FromLast)
+                continue;
+            for (PLine l = piece.From; l; l = l->Next) {
+                if (l->Marker() != 0 || std::binary_search(placed.begin(), placed.end(), l, std::less<PLine>()))
+                    Lines.push_back({l, &piece});
+                if (l == piece.FromLast)
+                    break;
+            }
+        }
+    }
+
+    const TMovedText *PieceOf(PLine L) const
+    {
+        for (const auto &[line, piece] : Lines)
+            if (line == L)
+                return piece;
+        return nullptr;
+    }
+
+    std::vector<std::pair<PLine, const TMovedText *>> Lines;
+};
 
 } // namespace
 
@@ -232,13 +279,14 @@ void TPositions::LinesMoved()
 void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
 {
     TDocumentState &d = Editing.Doc();
+    const TWholeLinePlaces whole(d, Editing, Pieces);
     auto pieceOf = [&](PLine line, int32_t col) -> const TMovedText * {
         if (!line)
             return nullptr;
         for (const TMovedText &piece : Pieces)
-            if (piece.From == line && col >= piece.FromCol && col < piece.ToCol)
+            if (!piece.FromLast && piece.From == line && col >= piece.FromCol && col < piece.ToCol)
                 return &piece;
-        return nullptr;
+        return whole.PieceOf(line);
     };
     auto moved = [](const TMovedText &piece, int32_t col) {
         return std::clamp(col + piece.Shift, piece.MinCol, std::max(piece.LastCol, piece.MinCol));
@@ -254,13 +302,19 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
         int32_t Col;
     };
     std::vector<TMarkerMove> markers;
+    auto takeMarker = [&](PLine line, const TMovedText &piece) {
+        const int m = line ? line->Marker() : 0;
+        if (m < 1 || m > 10 || pieceOf(line, d.MarkerCol(m)) != &piece)
+            return;
+        markers.push_back(TMarkerMove{m, line, piece.To, moved(piece, d.MarkerCol(m))});
+        d.TakeMarker(line);
+    };
     for (const TMovedText &piece : Pieces) {
-        const int m = piece.From ? piece.From->Marker() : 0;
-        if (m < 1 || m > 10 || pieceOf(piece.From, d.MarkerCol(m)) != &piece)
-            continue;
-        markers.push_back(TMarkerMove{m, piece.From, piece.To, moved(piece, d.MarkerCol(m))});
-        d.TakeMarker(piece.From);
+        if (!piece.FromLast)
+            takeMarker(piece.From, piece);
     }
+    for (const auto &[line, piece] : whole.Lines)
+        takeMarker(line, *piece);
     for (const TMarkerMove &move : markers) {
         PLine at = move.To->Marker() == 0 ? move.To : move.From;
         if (at->Marker() != 0)

@@ -10,7 +10,11 @@
 // insert text in a line, delete text from it, split a line, join two lines,
 // insert lines, remove lines; a text inserted as a stream is one of the first
 // or a split), so no command moves a place by hand. Inserting lines moves
-// nothing: every place keeps its line record.
+// nothing: every place keeps its line record. A line that leaves the text
+// loses its places (LineLeaving, LinesRemoved) unless the command says where
+// its text went first: a deleted stream block sends the places on its lines,
+// the whole lines between its first and last too, to where it was
+// (TextMoved).
 //
 // The stream block keeps its rules: text that goes in at its begin goes into
 // it, text at its end stays out (the end is exclusive). A column block is a
@@ -27,7 +31,8 @@ class TEditor;
 
 // A piece of a line's text that a command moved elsewhere: columns FromCol
 // up to ToCol (exclusive) of From went to To, Shift columns further on,
-// never left of MinCol nor right of LastCol.
+// never left of MinCol nor right of LastCol. With FromLast set, the piece is
+// the lines From through FromLast whole (WholeLines).
 struct TMovedText {
     PLine From;
     int32_t FromCol;
@@ -36,8 +41,17 @@ struct TMovedText {
     int32_t Shift;
     int32_t MinCol = 1;
     int32_t LastCol = MaxLineLength;
+    PLine FromLast = nullptr;
 
     static constexpr int32_t RestOfLine = std::numeric_limits<int32_t>::max();
+
+    // The lines First through Last went to column Col of To, every place on
+    // them with it (the lines a stream block's delete takes out between its
+    // first and last line). One piece however many lines it names.
+    static TMovedText WholeLines(PLine First, PLine Last, PLine To, int32_t Col)
+    {
+        return TMovedText{First, 1, RestOfLine, To, 0, Col, Col, Last};
+    }
 };
 
 class TPositions {
@@ -73,10 +87,13 @@ public:
     // Lines were linked in elsewhere, their records whole: the places on
     // them stay; every view finds its line numbers again.
     void LinesMoved();
-    // Pieces of lines moved at once (a block moved within the text), before
-    // the lines get their new texts: each place in a piece goes with it, the
-    // others stay. A match the move cuts apart is no match any more. The
-    // block and the editing view's cursor are the command's to put.
+    // Pieces of lines moved at once (a block moved within the text or
+    // deleted), before the lines get their new texts or leave: each place in
+    // a piece goes with it, the others stay. A match the move cuts apart is
+    // no match any more. The block and the editing view's cursor are the
+    // command's to put. The lines of a whole-line piece are looked through
+    // once, for the markers on them (a marker is a bit of its line's flags)
+    // and the lines that hold the other places.
     void TextMoved(const std::vector<TMovedText> &Pieces);
 
 private:

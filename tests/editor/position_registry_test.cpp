@@ -175,6 +175,16 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha epsilon", "zeta eta"},
      {{2, 8}, {1, 3}, {1, 7}, {2, 7}, {1, 9}, {2, 7}, 14},
      {{1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
+    // The lines wholly inside a deleted block take their places along to
+    // where the block was, as the deleted ends of its first and last lines do.
+    {"DeleteBlockOverAWholeLine", {3, 1}, [](TEditor &e) { e.DeleteMarkedBlock(); },
+     {"alpha eta"},
+     {{2, 10}, {2, 1}, {1, 7}, {3, 6}, {2, 3}, {2, 7}, 14},
+     {{1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
+    {"DeleteBlockOfWholeLines", {3, 1}, [](TEditor &e) { e.DeleteMarkedBlock(); },
+     {"zeta eta"},
+     {{2, 14}, {3, 6}, {1, 1}, {3, 1}, {2, 3}, {2, 1}, 6},
+     {{1, 1}, {1, 6}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, 6}},
     {"DeleteColumnBlock", {3, 1},
      [](TEditor &e) {
          e.SetBlockMode(smColumnBlock);
