@@ -226,7 +226,12 @@ public:
     // The newest undo record's change turned out to leave Added lines more:
     // its range grows by them, unless it holds no lines or runs to the end.
     void WidenNewestUndo(int32_t Added);
-    void ClearRedo() { Redos.clear(); }
+    void ClearRedo()
+    {
+        // Every key clears it, and clearing an empty list is not free.
+        if (!Redos.empty())
+            Redos.clear();
+    }
     void ClearUndoHistory()
     {
         Undos.clear();

@@ -81,6 +81,9 @@ bool foldUndoRecord(TUndo &Older, TUndo &Newer)
 
 bool TDocumentState::FoldNewestUndo(const TUndo *Older)
 {
+    // No record to fold into (a join that pushed at most one): the common case.
+    if (!Older)
+        return false;
     if (Undos.size() < 2 || Undos[Undos.size() - 2].get() != Older
         || !foldUndoRecord(*Undos[Undos.size() - 2], *Undos.back()))
         return false;

@@ -306,7 +306,13 @@ public:
     // Closes the open line; StoreWorkLine of this class trims trailing blanks.
     void CloseWorkLine(bool TrimTrailingBlanks);
     void FlushWorkLine();
-    void EnsureWorkLineLoaded();
+    // Every key asks, and the line is nearly always open already.
+    void EnsureWorkLineLoaded()
+    {
+        const TDocumentState &d = Doc();
+        if (!d.WorkLineLoaded() || d.OpenLine() != CursorLine)
+            LoadWorkLine();
+    }
     bool InsertInWorkLine(int32_t Col, std::string S);
     bool OverwriteInWorkLine(int32_t Col, std::string S);
     bool DeleteInWorkLine(int32_t Col, int32_t Count);

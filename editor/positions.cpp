@@ -119,10 +119,11 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
             view->CursorCol = std::clamp(shifted(view->CursorCol), 1, LastCol);
     }
 
-    if (d.BlockMode() != smNonInclusiveBlock)
+    // Without a block end there is nothing to move or to keep inside its line.
+    TICB &block = d.BlockInPlace();
+    if (d.BlockMode() != smNonInclusiveBlock || (!block.Begin.Line && !block.End.Line))
         return;
     const TICBPosition p = Editing.PositionInBlock(L, Col);
-    TICB &block = d.BlockInPlace();
     if (p & ipBeforeICBFirst)
         block.Begin.Col = std::max(block.Begin.Col + Delta, MinCol);
     if (p & ipBeforeICBLast)

@@ -57,22 +57,13 @@ void TRelayoutStream::AppendBetween(PLine Line, std::string &Out)
         Out += "\r\n";
 }
 
-TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
-                                 bool CarryEditingCursor)
-    : Editing(Editing)
+template <class F>
+void TRelayoutPlaces::ForEachPlace(PLine First, PLine Last, bool CarryEditingCursor, F &&Visit) const
 {
-    TDocumentState &d = Editing.Doc();
-
-    // The places that may lie in the range, each with its line and column.
-    struct TWanted {
-        PLine Line;
-        int32_t Col;
-        TPlace Place;
-    };
-    std::vector<TWanted> wanted;
+    const TDocumentState &d = Editing.Doc();
     auto want = [&](PLine line, int32_t col, TKind kind, TEditor *view, int marker) {
         if (line)
-            wanted.push_back(TWanted{line, col, TPlace{kind, view, marker, {}}});
+            Visit(line, col, kind, view, marker);
     };
     if (CarryEditingCursor)
         want(Editing.CursorLine, Editing.CursorCol, TKind::EditingCursor, &Editing, 0);
@@ -97,6 +88,32 @@ TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLin
         if (l == Last)
             break;
     }
+}
+
+TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
+                                 bool CarryEditingCursor)
+    : Editing(Editing)
+{
+    // A paragraph filled again after a key has, as a rule, no place at all
+    // that could lie on it: then nothing is counted and no text is read.
+    bool any = false;
+    ForEachPlace(First, Last, CarryEditingCursor, [&](PLine, int32_t, TKind, TEditor *, int) { any = true; });
+    if (any)
+        Count(Stream, First, Last, CarryEditingCursor);
+}
+
+void TRelayoutPlaces::Count(TRelayoutStream &Stream, PLine First, PLine Last, bool CarryEditingCursor)
+{
+    // The places that may lie in the range, each with its line and column.
+    struct TWanted {
+        PLine Line;
+        int32_t Col;
+        TPlace Place;
+    };
+    std::vector<TWanted> wanted;
+    ForEachPlace(First, Last, CarryEditingCursor, [&](PLine line, int32_t col, TKind kind, TEditor *view, int marker) {
+        wanted.push_back(TWanted{line, col, TPlace{kind, view, marker, {}}});
+    });
 
     // One walk over the range, without making its stream, as far as the
     // last place on it.

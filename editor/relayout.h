@@ -82,6 +82,13 @@ private:
         int32_t Col = 0;
     };
 
+    // Calls Visit(Line, Col, Kind, View, Marker) for every place that may lie
+    // on First..Last: any line for the views' places and the block's ends,
+    // the range's own lines for the markers.
+    template <class F>
+    void ForEachPlace(PLine First, PLine Last, bool CarryEditingCursor, F &&Visit) const;
+    // Counts the places that lie on First..Last in the stream.
+    void Count(TRelayoutStream &Stream, PLine First, PLine Last, bool CarryEditingCursor);
     void Find(TRelayoutStream &Stream, TPlace &Place, PLine First, int32_t FirstNo);
 
     TEditor &Editing;

@@ -154,7 +154,13 @@ int32_t TEditor::NumberOfLineNearCursor(PLine L) const
     return NumberOfLine(L);
 }
 
-TTextRef TEditor::LineText(PLine L) const { return Doc().LineText(L); }
+TTextRef TEditor::LineText(PLine L) const
+{
+    // A line that is not open is read without going through the document.
+    if (L && !L->Open)
+        return L->Text.view();
+    return Doc().LineText(L);
+}
 
 std::string TEditor::GetLineTextByNumber(int32_t N) const { return LineText(LineByNumber(N)); }
 

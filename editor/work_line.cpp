@@ -55,13 +55,6 @@ void TEditor::FlushWorkLine()
     CursorLine = saved;
 }
 
-void TEditor::EnsureWorkLineLoaded()
-{
-    TDocumentState &d = Doc();
-    if (!d.WorkLineLoaded() || d.OpenLine() != CursorLine)
-        LoadWorkLine();
-}
-
 void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
 {
     S = S.substr(0, MaxLineLength);
