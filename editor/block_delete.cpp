@@ -69,7 +69,8 @@ bool TEditor::DeleteRange(TICB &Range)
     PLine joined = InsertLineAfter(last);
     Range.Begin = Range.End = TLineX{joined, CursorCol};
     // The places before the range and after it go onto the joined line, those
-    // inside it (on the lines between too) to where it was.
+    // inside it to where it was: the cursors and jump-back places on the lines
+    // between too, while markers and matches there leave with their text.
     const int32_t joinedSize = int32_t(head.size() + tail.size());
     const int32_t lastCol = joinedSize > MaxLineLength ? joinedSize + 1 : MaxLineLength;
     std::vector<TMovedText> pieces{{first, 1, beginCol, joined, 0}};
@@ -81,6 +82,9 @@ bool TEditor::DeleteRange(TICB &Range)
     pieces.push_back(TMovedText{last, endCol, TMovedText::RestOfLine, joined, beginCol - endCol, beginCol, lastCol});
     TextMoved(pieces);
     TakeRemovedLines(*record, first, last);
+    // The places went onto the joined line while the lines above it were
+    // still there: the other views count their lines again.
+    Positions().LinesMoved();
     PushUndoRecord(std::move(record));
     SetModified(true);
 

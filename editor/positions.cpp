@@ -51,12 +51,13 @@ void MoveMarkersAndMatches(TDocumentState &d, PLine From, int32_t FromCol, PLine
     }
 }
 
-// The lines of the whole-line pieces that hold a place, each with its piece.
-// One walk of each such piece's lines finds them: a marker is a bit of its
-// line's flags, and the lines of the other places, a handful, are looked up
-// as the walk passes (the cursors of the view that edits and of the active
-// one are their commands' to put). Nothing is kept for the lines without a
-// place.
+// The lines of the whole-line pieces that hold a cursor or a jump-back place,
+// each with its piece. The walk over a piece's lines looks each up among the
+// handful of such places (the cursors of the view that edits and of the
+// active one are their commands' to put), and is left out when there is
+// none. Markers and search matches on those lines leave with them: their
+// text is gone, and a marker brought along could push a kept one off the
+// line it lands on.
 class TWholeLinePlaces {
 public:
     TWholeLinePlaces(const TDocumentState &d, const TEditor &Editing, const std::vector<TMovedText> &Pieces)
@@ -65,18 +66,19 @@ public:
             return;
         std::vector<PLine> placed;
         for (const TEditor *view : d.Views) {
-            for (PLine l : {view->SavedCursorLine, view->SearchMatch.Begin.Line, view->SearchMatch.End.Line})
-                if (l)
-                    placed.push_back(l);
-            if (view != &Editing && view != d.ActiveView)
+            if (view->SavedCursorLine)
+                placed.push_back(view->SavedCursorLine);
+            if (view != &Editing && view != d.ActiveView && view->CursorLine)
                 placed.push_back(view->CursorLine);
         }
+        if (placed.empty())
+            return;
         std::sort(placed.begin(), placed.end(), std::less<PLine>());
         for (const TMovedText &piece : Pieces) {
             if (!piece.FromLast)
                 continue;
             for (PLine l = piece.From; l; l = l->Next) {
-                if (l->Marker() != 0 || std::binary_search(placed.begin(), placed.end(), l, std::less<PLine>()))
+                if (std::binary_search(placed.begin(), placed.end(), l, std::less<PLine>()))
                     Lines.push_back({l, &piece});
                 if (l == piece.FromLast)
                     break;
@@ -280,13 +282,19 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
 {
     TDocumentState &d = Editing.Doc();
     const TWholeLinePlaces whole(d, Editing, Pieces);
-    auto pieceOf = [&](PLine line, int32_t col) -> const TMovedText * {
+    // The piece that took the text at line, col along; whole lines only count
+    // for the places that go with them (cursors, jump-back places).
+    auto pieceIn = [&](PLine line, int32_t col) -> const TMovedText * {
         if (!line)
             return nullptr;
         for (const TMovedText &piece : Pieces)
             if (!piece.FromLast && piece.From == line && col >= piece.FromCol && col < piece.ToCol)
                 return &piece;
-        return whole.PieceOf(line);
+        return nullptr;
+    };
+    auto pieceOf = [&](PLine line, int32_t col) -> const TMovedText * {
+        const TMovedText *piece = pieceIn(line, col);
+        return piece ? piece : whole.PieceOf(line);
     };
     auto moved = [](const TMovedText &piece, int32_t col) {
         return std::clamp(col + piece.Shift, piece.MinCol, std::max(piece.LastCol, piece.MinCol));
@@ -304,7 +312,7 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
     std::vector<TMarkerMove> markers;
     auto takeMarker = [&](PLine line, const TMovedText &piece) {
         const int m = line ? line->Marker() : 0;
-        if (m < 1 || m > 10 || pieceOf(line, d.MarkerCol(m)) != &piece)
+        if (m < 1 || m > 10 || pieceIn(line, d.MarkerCol(m)) != &piece)
             return;
         markers.push_back(TMarkerMove{m, line, piece.To, moved(piece, d.MarkerCol(m))});
         d.TakeMarker(line);
@@ -313,8 +321,6 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
         if (!piece.FromLast)
             takeMarker(piece.From, piece);
     }
-    for (const auto &[line, piece] : whole.Lines)
-        takeMarker(line, *piece);
     for (const TMarkerMove &move : markers) {
         PLine at = move.To->Marker() == 0 ? move.To : move.From;
         if (at->Marker() != 0)
@@ -326,8 +332,8 @@ void TPositions::TextMoved(const std::vector<TMovedText> &Pieces)
         TICB &match = view->SearchMatch;
         if (match.Begin.Line) {
             const int32_t last = std::max(match.End.Col - 1, match.Begin.Col);
-            const TMovedText *begin = pieceOf(match.Begin.Line, match.Begin.Col);
-            const TMovedText *end = pieceOf(match.End.Line, last);
+            const TMovedText *begin = pieceIn(match.Begin.Line, match.Begin.Col);
+            const TMovedText *end = pieceIn(match.End.Line, last);
             if (begin && begin == end) {
                 const int32_t length = match.End.Col - match.Begin.Col;
                 match.Begin = TLineX{begin->To, moved(*begin, match.Begin.Col)};

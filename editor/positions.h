@@ -12,9 +12,9 @@
 // or a split), so no command moves a place by hand. Inserting lines moves
 // nothing: every place keeps its line record. A line that leaves the text
 // loses its places (LineLeaving, LinesRemoved) unless the command says where
-// its text went first: a deleted stream block sends the places on its lines,
-// the whole lines between its first and last too, to where it was
-// (TextMoved).
+// its text went first: a deleted stream block sends the places on its lines
+// to where it was, and the cursors and jump-back places on the whole lines
+// between its first and last too (TextMoved).
 //
 // The stream block keeps its rules: text that goes in at its begin goes into
 // it, text at its end stays out (the end is exclusive). A column block is a
@@ -45,8 +45,9 @@ struct TMovedText {
 
     static constexpr int32_t RestOfLine = std::numeric_limits<int32_t>::max();
 
-    // The lines First through Last went to column Col of To, every place on
-    // them with it (the lines a stream block's delete takes out between its
+    // The lines First through Last went to column Col of To, the cursors and
+    // jump-back places on them with it; their markers and matches leave with
+    // their text (the lines a stream block's delete takes out between its
     // first and last line). One piece however many lines it names.
     static TMovedText WholeLines(PLine First, PLine Last, PLine To, int32_t Col)
     {
@@ -92,8 +93,8 @@ public:
     // a piece goes with it, the others stay. A match the move cuts apart is
     // no match any more. The block and the editing view's cursor are the
     // command's to put. The lines of a whole-line piece are looked through
-    // once, for the markers on them (a marker is a bit of its line's flags)
-    // and the lines that hold the other places.
+    // once, for those that hold a cursor or a jump-back place, when there is
+    // one.
     void TextMoved(const std::vector<TMovedText> &Pieces);
 
 private:

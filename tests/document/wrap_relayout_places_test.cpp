@@ -186,3 +186,27 @@ TEST(PlacesFollowRelayout, ABlockMovedOntoALongLineStaysOnItsText)
 }
 
 } // namespace
+
+namespace {
+
+// A deleted block's text takes its marker with it: brought to the joined line
+// it would push out, once the paragraph is filled again, a marker whose text
+// stays.
+TEST(PlacesFollowRelayout, AMarkerBehindADeletedBlockKeepsItsText)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, {Soft("aaa bbb ccc "), Soft("ddd eee fff "), Soft("ggg hhh iii "), Hard("jjj kkk")});
+    ASSERT_TRUE(e->SetMarker(6, {2, 5})); // on "eee", inside the block
+    ASSERT_TRUE(e->SetMarker(0, {4, 5})); // on "kkk", after it
+    e->SetBlock(TICB{{e->LineByNumber(1), 5}, {e->LineByNumber(3), 5}});
+    e->SetBlockFlags();
+    e->SetCursorPos({4, 1});
+    e->DeleteBlock();
+    EXPECT_EQ(allText(*e), "aaa hhh iii jjj kkk");
+    TEditorPos kkk;
+    ASSERT_TRUE(e->MarkerPosition(0, kkk));
+    EXPECT_EQ(e->GetLineTextByNumber(kkk.Line).substr(size_t(kkk.Col - 1), 3), "kkk");
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+} // namespace

@@ -175,16 +175,18 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"alpha epsilon", "zeta eta"},
      {{2, 8}, {1, 3}, {1, 7}, {2, 7}, {1, 9}, {2, 7}, 14},
      {{1, 8}, {1, 3}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
-    // The lines wholly inside a deleted block take their places along to
-    // where the block was, as the deleted ends of its first and last lines do.
+    // The lines wholly inside a deleted block take the cursors and jump-back
+    // places on them along to where the block was, as the deleted ends of
+    // its first and last lines do; a marker or a match there leaves with its
+    // text.
     {"DeleteBlockOverAWholeLine", {3, 1}, [](TEditor &e) { e.DeleteMarkedBlock(); },
      {"alpha eta"},
      {{2, 10}, {2, 1}, {1, 7}, {3, 6}, {2, 3}, {2, 7}, 14},
-     {{1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, 14}},
+     {{1, 7}, {1, 7}, {1, 7}, {1, 7}, {0, 0}, {0, 0}, 0}},
     {"DeleteBlockOfWholeLines", {3, 1}, [](TEditor &e) { e.DeleteMarkedBlock(); },
      {"zeta eta"},
      {{2, 14}, {3, 6}, {1, 1}, {3, 1}, {2, 3}, {2, 1}, 6},
-     {{1, 1}, {1, 6}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, 6}},
+     {{1, 1}, {1, 6}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 0}},
     {"DeleteColumnBlock", {3, 1},
      [](TEditor &e) {
          e.SetBlockMode(smColumnBlock);
@@ -236,6 +238,41 @@ TEST(PlacesFollowPrimitives, TheEditingViewsJumpBackPlaceMovesWithItsText)
     EXPECT_EQ(e->SavedCursorLine, upper);
     EXPECT_EQ(e->SavedCursorLineNo, 2);
     EXPECT_EQ(e->SavedCol, 19);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+} // namespace
+
+namespace {
+
+// A deleted stream block puts a second view's places on the joined line while
+// the lines above it are still there; its window and the numbers it keeps
+// must be counted once they are gone, or a later delete of the joined line
+// finds the jump-back place again by a wrong number.
+TEST(PlacesFollowPrimitives, ASecondViewCountsItsLinesAfterABlockDelete)
+{
+    auto e = MakeEditor(Numbered(20), 10, 40);
+    EditorPtr other = MakeView(*e, 10, 40);
+    other->CursorLine = e->LineByNumber(12);
+    other->CursorLineNo = 12;
+    other->CursorCol = 2;
+    other->ScreenRow = 8;
+    other->TopLineFromCursor();
+    other->SavedCursorLine = e->LineByNumber(11);
+    other->SavedCursorLineNo = 11;
+    other->SavedCol = 4;
+    e->SetBlock(TICB{{e->LineByNumber(10), 3}, {e->LineByNumber(14), 3}});
+    e->SetBlockFlags();
+    e->SetCursorPos({18, 1});
+    ASSERT_TRUE(e->DeleteMarkedBlock());
+    ASSERT_EQ(e->NumberOfLine(other->CursorLine), 10);
+    EXPECT_EQ(other->ScreenRow, 10 - e->NumberOfLine(other->TopLine) + 1);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+
+    e->SetCursorPos({10, 1});
+    e->DeleteLine();
+    EXPECT_EQ(e->NumberOfLine(other->SavedCursorLine), 10);
+    EXPECT_EQ(e->NumberOfLine(other->CursorLine), 10);
     EXPECT_TRUE(CheckEditorInvariants(*e));
 }
 
