@@ -1,6 +1,7 @@
 // Keys near the start of a paragraph of about 10,000 wrapped lines against
 // the same keys in a paragraph of 10 lines: the real editor class in a shown
-// window, a plain text whose paragraph wraps at the window's margin. Each key
+// window, a plain text whose paragraph wraps at the window's margin, with
+// lines that do not wrap after it. Each key
 // is what the window does for it: the key, the timer tick that brings the
 // status and the right margin up to date, and the repaint.
 //
@@ -36,7 +37,8 @@ using namespace bench;
 enum Key { Letter, Backspace, Blank, Enter, KeyKinds };
 const char *KeyNames[] = {"letter", "Backspace", "blank", "Enter"};
 
-// One paragraph of about Lines lines at some 70 columns, then a short one.
+// One paragraph of about Lines lines at some 70 columns, then lines of their
+// own enough to fill the window below it: both documents paint alike.
 std::string paragraphText(int Lines)
 {
     static const char *words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota"};
@@ -44,7 +46,10 @@ std::string paragraphText(int Lines)
     for (long i = 0; text.size() < size_t(Lines) * 70; ++i)
         text.append(words[i % 9]).push_back(' ');
     text.pop_back();
-    return text + "\r\nThe end.\r\n";
+    text += "\r\n";
+    for (int i = 0; i < 100; ++i)
+        text += "A line of its own, short enough to end where it ends, no more.\r\n";
+    return text;
 }
 
 void press(BenchEditor &E, TCommandCode Code)
