@@ -241,6 +241,12 @@ private:
     // saved for undo before its end changes, also when its text stays, so
     // that undo and redo give back the ends with the text.
     void StoreParagraphLine(PLine Line, std::string S, uint32_t Ends);
+    // One step of the reformat at L with L's own text, in a paragraph whose
+    // continuation lines take no indent (Indent: the indent character, 0 for
+    // none), when it changes nothing: it goes on to the next line (Next) or
+    // ends the paragraph there (Last); Changes otherwise.
+    enum class TQuietStep { Changes, Next, Last };
+    TQuietStep QuietFormatStep(PLine L, size_t Margin, unsigned char Indent);
     // Moves the cursor one line down keeping the window in step.
     void CursorToNextLine(int32_t Col);
     // While a command collects them: the lines StoreLongLine broke. Only

@@ -10,7 +10,7 @@ namespace {
 
 constexpr unsigned char InTextHyphen = 0xF0;
 
-bool endsWithHyphen(const std::string &s)
+bool endsWithHyphen(std::string_view s)
 {
     return !s.empty() && static_cast<unsigned char>(s.back()) == InTextHyphen;
 }
@@ -40,7 +40,7 @@ size_t lastIndentPosition(const std::string &text, unsigned char indent)
 }
 
 // 1-based position of the last blank at or before `from` (1-based), 0 when none.
-size_t lastBlankAtOrBefore(const std::string &s, size_t from)
+size_t lastBlankAtOrBefore(std::string_view s, size_t from)
 {
     if (from > s.size())
         from = s.size();
@@ -49,6 +49,14 @@ size_t lastBlankAtOrBefore(const std::string &s, size_t from)
             return i;
     }
     return 0;
+}
+
+// A soft-ended line that is no forced break ends on the blank before the
+// next line's first word; the reformat gives one to a line without it.
+bool needsClosingBlank(std::string_view s, uint32_t ends)
+{
+    return (ends & lfSoftEnd) && !(ends & lfForcedBreak) && !s.empty() && s.size() <= 254 && s.back() != ' '
+           && !endsWithHyphen(s);
 }
 
 } // namespace
@@ -60,9 +68,7 @@ void TWrapEditor::StoreParagraphLine(PLine Line, std::string S)
 
 void TWrapEditor::StoreParagraphLine(PLine Line, std::string S, uint32_t Ends)
 {
-    const bool soft = Ends & lfSoftEnd;
-    const bool forced = Ends & lfForcedBreak;
-    if (soft && !forced && !S.empty() && S.size() <= 254 && S.back() != ' ' && !endsWithHyphen(S))
+    if (needsClosingBlank(S, Ends))
         S += ' ';
     const bool endChanges = LineEndFlagsOf(Line) != (Ends & (lfSoftEnd | lfForcedBreak));
     if (S != LineText(Line))
@@ -71,6 +77,32 @@ void TWrapEditor::StoreParagraphLine(PLine Line, std::string S, uint32_t Ends)
         SaveLinesForUndo(Line, Line);
     if (endChanges)
         SetLineEndFlags(Line, Ends);
+}
+
+TWrapEditor::TQuietStep TWrapEditor::QuietFormatStep(PLine L, size_t Margin, unsigned char Indent)
+{
+    // What the reformat below does with a line that holds its own text when
+    // continuation lines are not indented: only the cases that store
+    // nothing, insert or delete no line and leave the cursor alone are
+    // quiet. Where the reformat would merely look, this may still answer
+    // Changes; the reformat then takes the step itself.
+    const TTextRef s = LineText(L);
+    if (s.size() > Margin || needsClosingBlank(s, LineEndFlagsOf(L)))
+        return TQuietStep::Changes;
+    if (IsParagraphEnd(L) || L == LastLine())
+        return TQuietStep::Last;
+    // The next line is taken with its indent characters cut.
+    const PLine next = L->Next;
+    const TTextRef t = LineText(next);
+    if (Indent && !t.empty() && static_cast<unsigned char>(t[0]) == Indent)
+        return TQuietStep::Changes;
+    if (s.size() == Margin)
+        return TQuietStep::Next;
+    // Too short: quiet when not even the next line's first word moves up.
+    if (s.size() + 1 + t.size() <= Margin || lastBlankAtOrBefore(t, Margin - s.size()) != 0 || IsForcedBreak(L)
+        || needsClosingBlank(t, LineEndFlagsOf(next)))
+        return TQuietStep::Changes;
+    return TQuietStep::Next;
 }
 
 void TWrapEditor::CursorToNextLine(int32_t Col)
@@ -196,6 +228,35 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
         if (anyIndent && !S.empty() && L != P) {
             CutJoinPrefix(L, S);
             S = indentString + S;
+        }
+
+        // Once the wrap has settled, the lines that follow are only looked
+        // at: a line that keeps its text and its end, with the next line as
+        // it stands, is passed over without copying or storing anything. In
+        // a long paragraph that is all but the few lines after the edit.
+        if ((!anyIndent || indentCount == 0) && !IndentCharPerLine() && S == LineText(L)) {
+            bool stopped = false;
+            for (;;) {
+                const TQuietStep step = QuietFormatStep(L, margin, anyIndent);
+                if (step == TQuietStep::Changes)
+                    break;
+                if (step == TQuietStep::Last) {
+                    done = true;
+                    break;
+                }
+                L = L->Next;
+                ++LineNo;
+                if (++passes > 5000) {
+                    BeepTone(100, 200);
+                    stopped = true;
+                    break;
+                }
+            }
+            if (stopped)
+                break;
+            if (done)
+                continue;
+            S = LineText(L);
         }
 
         if (S.size() < margin) {

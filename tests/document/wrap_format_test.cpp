@@ -203,3 +203,154 @@ TEST(WrapFormat, ReformatKeepsEveryBlank)
         }
     }
 }
+
+namespace {
+
+// The same editor with the indent character taken line by line: the reformat
+// then takes every step itself, looking at no line without filling it.
+class StepByStepEditor : public FixedMarginEditor {
+public:
+    bool IndentCharPerLine() override { return true; }
+};
+
+struct SettledCase {
+    const char *name;
+    std::string edited; // line 3's new text
+    std::vector<Row> after;
+};
+
+// A paragraph whose lines 5 and 6 stop a ripple (a short line before a line
+// that starts with a long word), then fifty lines that are full.
+std::vector<Row> settlingParagraph()
+{
+    std::vector<Row> rows{Soft("aaaaaaa bbbbbbb "), Soft("aaaaaaa bbbbbbb "), Soft("aaaaaaa bbbbbbb "),
+                          Soft("aaaaaaa bbbbbbb "), Soft("ddddd "), Soft("eeeeeeeeeeeeeeeeee ")};
+    for (int i = 0; i < 50; ++i)
+        rows.push_back(Soft("aaaaaaa bbbbbbb "));
+    rows.push_back(Hard("endendend"));
+    return rows;
+}
+
+} // namespace
+
+// A changed line ripples through the paragraph until a line keeps its start
+// and its text; the lines after it are not stored again, and undo and redo
+// give back what they give where every line is filled step by step.
+TEST(WrapFormat, AChangeRipplesUntilTheWrapSettlesAndNoFurther)
+{
+    const std::vector<Row> before = settlingParagraph();
+    const SettledCase cases[] = {
+        {"a line that grows pushes a word down to the short line",
+         "ccccc aaaaaaa bbbbbbb ",
+         {Soft("ccccc aaaaaaa "), Soft("bbbbbbb aaaaaaa "), Soft("bbbbbbb ddddd "), Soft("eeeeeeeeeeeeeeeeee ")}},
+        {"a line that shrinks pulls words up as far as they come",
+         "aaaaaaa ",
+         {Soft("aaaaaaa aaaaaaa "), Soft("bbbbbbb ddddd "), Soft("eeeeeeeeeeeeeeeeee ")}},
+        {"a line that still fits changes nothing further", "cc aaaaaaa bbbbbbb ",
+         {Soft("cc aaaaaaa bbbbbbb "), Soft("aaaaaaa bbbbbbb "), Soft("ddddd "), Soft("eeeeeeeeeeeeeeeeee ")}},
+    };
+    for (const SettledCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = makeWrapEditor(20);
+        std::unique_ptr<StepByStepEditor> steps(makeComponent<StepByStepEditor>());
+        steps->FixedMargin = steps->WrapMargin = 20;
+        steps->resize(800, 600);
+        setRows(*e, before);
+        setRows(*steps, before);
+        // The fifty full lines at the end, by record.
+        std::vector<PLine> tail;
+        for (PLine l = e->LineByNumber(7); l; l = l->Next)
+            tail.push_back(l);
+        for (TWrapEditor *editor : {static_cast<TWrapEditor *>(e.get()), static_cast<TWrapEditor *>(steps.get())}) {
+            editor->ReplaceLineAt(3, c.edited);
+            editor->FormatParagraph(3);
+        }
+        std::vector<Row> expected(before.begin(), before.begin() + 2);
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        expected.insert(expected.end(), before.begin() + 6, before.end());
+        EXPECT_EQ(rows(*e), expected);
+        EXPECT_EQ(rows(*steps), expected);
+        const int32_t tailStart = int32_t(expected.size() - tail.size()) + 1;
+        PLine l = e->LineByNumber(tailStart);
+        for (size_t i = 0; i < tail.size(); ++i, l = l ? l->Next : nullptr)
+            EXPECT_EQ(l, tail[i]) << "line " << tailStart + int32_t(i) << " was stored again";
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        e->Undo();
+        steps->Undo();
+        EXPECT_EQ(rows(*e), rows(*steps));
+        e->Undo();
+        steps->Undo();
+        EXPECT_EQ(rows(*e), before);
+        EXPECT_EQ(rows(*steps), before);
+        e->Redo();
+        e->Redo();
+        EXPECT_EQ(rows(*e), expected);
+    }
+}
+
+// The reformat passes over settled lines without filling them; what it
+// leaves (lines, ends, cursor, beeps, undo and redo) is what filling every
+// line step by step leaves, on random paragraphs with and without an indent
+// character, short lines, missing closing blanks and over-long lines.
+TEST(WrapFormat, PassingOverSettledLinesLeavesWhatFillingThemLeaves)
+{
+    std::mt19937 random(34);
+    auto word = [&] { return std::string(1 + random() % 9, char('a' + random() % 26)); };
+    for (int round = 0; round < 400; ++round) {
+        const int32_t margin = 12 + int32_t(random() % 20);
+        const unsigned char indent = random() % 3 == 0 ? 0xB0 : 0;
+        std::vector<Row> text;
+        const int lines = 2 + int(random() % 40);
+        for (int i = 0; i < lines; ++i) {
+            std::string line;
+            if (indent && random() % 6 == 0)
+                line += char(indent);
+            // Most lines nearly full, as a reformat leaves them.
+            const size_t length = random() % 5 == 0 ? random() % size_t(margin + 8) : size_t(margin) - random() % 6;
+            while (line.size() < length)
+                line += word() + " ";
+            if (random() % 6 == 0 && !line.empty())
+                line.pop_back();
+            if (random() % 10 == 0)
+                line += '\xF0';
+            const int end = int(random() % 12);
+            text.push_back(i + 1 == lines || end == 0 ? Hard(line) : end == 1 ? Forced(line) : Soft(line));
+        }
+        const int32_t start = 1 + int32_t(random() % uint32_t(lines));
+        const TEditorPos cursor{1 + int32_t(random() % uint32_t(lines)), 1 + int32_t(random() % 30)};
+        SCOPED_TRACE(testing::Message() << "round " << round << ", margin " << margin << ", from line " << start);
+
+        auto quick = makeWrapEditor(margin);
+        std::unique_ptr<StepByStepEditor> steps(makeComponent<StepByStepEditor>());
+        steps->FixedMargin = margin;
+        steps->WrapMargin = margin;
+        steps->resize(800, 600);
+        std::vector<std::vector<Row>> seen[2];
+        std::vector<TEditorPos> cursors[2];
+        std::vector<size_t> beeps[2];
+        std::vector<bool> answers[2];
+        int side = 0;
+        for (FixedMarginEditor *e : {static_cast<FixedMarginEditor *>(quick.get()),
+                                     static_cast<FixedMarginEditor *>(steps.get())}) {
+            BeepCounter beep;
+            e->IndentCharacter = indent;
+            setRows(*e, text);
+            e->SetCursorPos(cursor);
+            answers[side].push_back(e->FormatParagraph(start));
+            seen[side].push_back(rows(*e));
+            cursors[side].push_back(e->CursorPos());
+            beeps[side].push_back(beep.beeps.size());
+            EXPECT_TRUE(CheckEditorInvariants(*e));
+            e->Undo();
+            seen[side].push_back(rows(*e));
+            e->Redo();
+            seen[side].push_back(rows(*e));
+            ++side;
+        }
+        EXPECT_EQ(answers[0], answers[1]);
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(seen[0][1], text);
+        EXPECT_EQ(cursors[0], cursors[1]);
+        EXPECT_EQ(beeps[0], beeps[1]);
+    }
+}
