@@ -86,21 +86,27 @@ TWrapEditor::TQuietStep TWrapEditor::QuietFormatStep(PLine L, size_t Margin, uns
     // nothing, insert or delete no line and leave the cursor alone are
     // quiet. Where the reformat would merely look, this may still answer
     // Changes; the reformat then takes the step itself.
-    const TTextRef s = LineText(L);
-    if (s.size() > Margin || needsClosingBlank(s, LineEndFlagsOf(L)))
+    // This runs for every line of a long paragraph, so texts and ends are
+    // read from the records (a line open for typing through LineText), as
+    // IsParagraphEnd and IsForcedBreak read them.
+    auto textOf = [this](PLine l) { return l->Open ? LineText(l) : l->Text.view(); };
+    constexpr uint32_t endBits = lfSoftEnd | lfForcedBreak;
+    const TTextRef s = textOf(L);
+    const uint32_t ends = L->Flags & endBits;
+    if (s.size() > Margin || needsClosingBlank(s, ends))
         return TQuietStep::Changes;
-    if (IsParagraphEnd(L) || L == LastLine())
+    if (!(ends & lfSoftEnd) || !L->Next)
         return TQuietStep::Last;
     // The next line is taken with its indent characters cut.
     const PLine next = L->Next;
-    const TTextRef t = LineText(next);
+    const TTextRef t = textOf(next);
     if (Indent && !t.empty() && static_cast<unsigned char>(t[0]) == Indent)
         return TQuietStep::Changes;
     if (s.size() == Margin)
         return TQuietStep::Next;
     // Too short: quiet when not even the next line's first word moves up.
-    if (s.size() + 1 + t.size() <= Margin || lastBlankAtOrBefore(t, Margin - s.size()) != 0 || IsForcedBreak(L)
-        || needsClosingBlank(t, LineEndFlagsOf(next)))
+    if (s.size() + 1 + t.size() <= Margin || lastBlankAtOrBefore(t, Margin - s.size()) != 0
+        || (ends & lfForcedBreak) || needsClosingBlank(t, next->Flags & endBits))
         return TQuietStep::Changes;
     return TQuietStep::Next;
 }
