@@ -247,6 +247,13 @@ private:
     // ends the paragraph there (Last); Changes otherwise.
     enum class TQuietStep { Changes, Next, Last };
     TQuietStep QuietFormatStep(PLine L, size_t Margin, unsigned char Indent);
+    // The quiet steps from L on, and the document's settled run where the
+    // walk comes to its first line, passed over as the reformat would take
+    // them (LineNo and Passes counted on); the lines passed become the run.
+    // Changes: a step at L changes something; Last: the paragraph ends at
+    // L; Stopped: the reformat reached its limit of steps.
+    enum class TQuietWalk { Changes, Last, Stopped };
+    TQuietWalk PassSettledLines(PLine &L, int32_t &LineNo, int &Passes, size_t Margin, unsigned char Indent);
     // Moves the cursor one line down keeping the window in step.
     void CursorToNextLine(int32_t Col);
     // While a command collects them: the lines StoreLongLine broke. Only

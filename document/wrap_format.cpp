@@ -10,6 +10,9 @@ namespace {
 
 constexpr unsigned char InTextHyphen = 0xF0;
 
+// A reformat that has taken this many steps gives up (with a beep).
+constexpr int MaxFormatPasses = 5000;
+
 bool endsWithHyphen(std::string_view s)
 {
     return !s.empty() && static_cast<unsigned char>(s.back()) == InTextHyphen;
@@ -93,7 +96,12 @@ TWrapEditor::TQuietStep TWrapEditor::QuietFormatStep(PLine L, size_t Margin, uns
     constexpr uint32_t endBits = lfSoftEnd | lfForcedBreak;
     const TTextRef s = textOf(L);
     const uint32_t ends = L->Flags & endBits;
-    if (s.size() > Margin || needsClosingBlank(s, ends))
+    // One past the margin may stand the closing blank of a soft-ended line:
+    // the line is cut after it, which leaves it as it is, and the cursor
+    // after it would go down to the next line.
+    const bool closedPastMargin = s.size() == Margin + 1 && s.back() == ' ' && ends == lfSoftEnd && L->Next
+                                  && !(CursorLine == L && CursorCol > int32_t(s.size()));
+    if ((s.size() > Margin && !closedPastMargin) || needsClosingBlank(s, ends))
         return TQuietStep::Changes;
     if (!(ends & lfSoftEnd) || !L->Next)
         return TQuietStep::Last;
@@ -102,6 +110,10 @@ TWrapEditor::TQuietStep TWrapEditor::QuietFormatStep(PLine L, size_t Margin, uns
     const TTextRef t = textOf(next);
     if (Indent && !t.empty() && static_cast<unsigned char>(t[0]) == Indent)
         return TQuietStep::Changes;
+    if (closedPastMargin)
+        return t.size() + 1 >= size_t(MaxLineLength) || needsClosingBlank(t, next->Flags & endBits)
+                   ? TQuietStep::Changes
+                   : TQuietStep::Next;
     if (s.size() == Margin)
         return TQuietStep::Next;
     // Too short: quiet when not even the next line's first word moves up.
@@ -109,6 +121,86 @@ TWrapEditor::TQuietStep TWrapEditor::QuietFormatStep(PLine L, size_t Margin, uns
         || (ends & lfForcedBreak) || needsClosingBlank(t, next->Flags & endBits))
         return TQuietStep::Changes;
     return TQuietStep::Next;
+}
+
+TWrapEditor::TQuietWalk TWrapEditor::PassSettledLines(PLine &L, int32_t &LineNo, int &Passes, size_t Margin,
+                                                       unsigned char Indent)
+{
+    TDocumentState &d = Doc();
+    TDocumentState::TSettledRun &run = d.SettledRun;
+    // The lines this walk found settled, one after another: they become the
+    // document's run when the walk ends the paragraph or gives up.
+    PLine first = nullptr;
+    PLine last = nullptr;
+    int32_t lines = 0;
+    auto forget = [&] {
+        for (PLine l = first; l; l = l->Next) {
+            d.UnsettleLine(l);
+            if (l == last)
+                break;
+        }
+        first = last = nullptr;
+        lines = 0;
+    };
+    auto keep = [&](bool EndsParagraph) {
+        if (first)
+            run = TDocumentState::TSettledRun{first, last, lines, EndsParagraph, int32_t(Margin), Indent};
+    };
+    for (;;) {
+        // Every step over the run is quiet, unless this view's cursor stands
+        // on it (a line may send the cursor after its end down).
+        if (L == run.First && L && run.Margin == int32_t(Margin) && run.Indent == Indent
+            && !(CursorLine && (CursorLine->Flags & lfSettled))) {
+            // The steps are counted, not taken.
+            const TDocumentState::TSettledRun found = run;
+            const int32_t moves = found.EndsParagraph ? found.Lines - 1 : found.Lines;
+            if (!first)
+                first = found.First;
+            last = found.Last;
+            lines += found.Lines;
+            if (Passes + moves > MaxFormatPasses) {
+                // The limit falls inside the run.
+                Passes = MaxFormatPasses + 1;
+                keep(found.EndsParagraph);
+                return TQuietWalk::Stopped;
+            }
+            Passes += moves;
+            LineNo += moves;
+            if (found.EndsParagraph) {
+                L = found.Last;
+                keep(true);
+                return TQuietWalk::Last;
+            }
+            L = found.Last->Next;
+            continue;
+        }
+        const TQuietStep step = QuietFormatStep(L, Margin, Indent);
+        if (step == TQuietStep::Changes) {
+            forget();
+            return TQuietWalk::Changes;
+        }
+        // A line open for typing changes unseen: neither it nor the line
+        // before it belongs to a run.
+        if (L->Open || (L->Next && L->Next->Open)) {
+            forget();
+        } else {
+            L->Flags |= lfSettled;
+            if (!first)
+                first = L;
+            last = L;
+            ++lines;
+        }
+        if (step == TQuietStep::Last) {
+            keep(true);
+            return TQuietWalk::Last;
+        }
+        L = L->Next;
+        ++LineNo;
+        if (++Passes > MaxFormatPasses) {
+            keep(false);
+            return TQuietWalk::Stopped;
+        }
+    }
 }
 
 void TWrapEditor::CursorToNextLine(int32_t Col)
@@ -227,7 +319,7 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     bool done = false;
     int passes = 0;
     while (LineNo <= LineCount() && !done) {
-        if (++passes > 5000) {
+        if (++passes > MaxFormatPasses) {
             BeepTone(100, 200);
             break;
         }
@@ -238,30 +330,20 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
 
         // Once the wrap has settled, the lines that follow are only looked
         // at: a line that keeps its text and its end, with the next line as
-        // it stands, is passed over without copying or storing anything. In
-        // a long paragraph that is all but the few lines after the edit.
+        // it stands, is passed over without copying or storing anything, and
+        // the lines an earlier reformat found so, unchanged since, are not
+        // even looked at. In a long paragraph that is all but the few lines
+        // after the edit.
         if ((!anyIndent || indentCount == 0) && !IndentCharPerLine() && S == LineText(L)) {
-            bool stopped = false;
-            for (;;) {
-                const TQuietStep step = QuietFormatStep(L, margin, anyIndent);
-                if (step == TQuietStep::Changes)
-                    break;
-                if (step == TQuietStep::Last) {
-                    done = true;
-                    break;
-                }
-                L = L->Next;
-                ++LineNo;
-                if (++passes > 5000) {
-                    BeepTone(100, 200);
-                    stopped = true;
-                    break;
-                }
-            }
-            if (stopped)
+            const TQuietWalk walk = PassSettledLines(L, LineNo, passes, margin, anyIndent);
+            if (walk == TQuietWalk::Stopped) {
+                BeepTone(100, 200);
                 break;
-            if (done)
+            }
+            if (walk == TQuietWalk::Last) {
+                done = true;
                 continue;
+            }
             S = LineText(L);
         }
 

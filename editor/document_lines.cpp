@@ -41,7 +41,8 @@ void TDocumentState::AttachLines(PLine After, PLine First, PLine Last, int32_t C
     else
         NoteChangeFrom(1);
     for (PLine l = First;; l = l->Next) {
-        l->Flags &= ~lfDetached;
+        // Records coming back (undo) are no part of the settled run.
+        l->Flags &= ~(lfDetached | lfSettled);
         if (l == Last)
             break;
     }
@@ -86,6 +87,9 @@ PLine TDocumentState::DetachLines(PLine A, PLine B)
     B->Next = nullptr;
     int32_t count = 0;
     for (PLine l = A; l; l = l->Next) {
+        // Lines that go leave the settled run (A left it above, while it
+        // was still linked: the run may go on after it).
+        UnsettleLine(l);
         l->Flags |= lfDetached;
         ++count;
         if (l == OpenRecord) {
@@ -106,6 +110,7 @@ void TDocumentState::LinkLines(PLine A, PLine B)
     Touch();
     // Nothing here says how many lines came or went: numbers are found afresh.
     NoteChangeFrom(1);
+    SettledRun = {};
     ForgetLineNumbers();
     if (A)
         A->Next = B;
@@ -122,6 +127,22 @@ void TDocumentState::StoreLineText(PLine L, std::string_view S)
     Touch();
     NoteLineChanged(L);
     L->Text.assign(S.substr(0, MaxLineLength));
+}
+
+void TDocumentState::TakeOffSettledRun(PLine L)
+{
+    L->Flags &= ~lfSettled;
+    TSettledRun &run = SettledRun;
+    if (!run.First)
+        return;
+    // The changes of a reformat come down the paragraph towards the run:
+    // its first lines go one by one, and the rest stays true.
+    if (L == run.First && L != run.Last && L->Next) {
+        run.First = L->Next;
+        --run.Lines;
+    } else {
+        run = {};
+    }
 }
 
 // ---- Walks over the list ---------------------------------------------------------

@@ -274,6 +274,11 @@ void TDocumentState::NoteChangeFrom(int32_t FromLine)
 
 void TDocumentState::NoteLineChanged(PLine L, int32_t Below)
 {
+    // The reformat's step at a line looks at the line and the next one.
+    if (L && !(L->Flags & lfDetached)) {
+        UnsettleLine(L->Prev);
+        UnsettleLine(L);
+    }
     if (WholeTextChanging)
         return;
     // Records outside the list (undo copies, lines being built) change
@@ -327,6 +332,7 @@ TWholeTextChange::TWholeTextChange(TDocumentState &d)
     : doc(d)
 {
     doc.NoteChangeFrom(1);
+    doc.SettledRun = {};
     ++doc.WholeTextChanging;
 }
 
@@ -334,4 +340,5 @@ TWholeTextChange::~TWholeTextChange()
 {
     --doc.WholeTextChanging;
     doc.NoteChangeFrom(1);
+    doc.SettledRun = {};
 }

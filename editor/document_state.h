@@ -196,6 +196,31 @@ public:
         SerialTaken = true;
     }
 
+    // ---- Settled lines (document_lines.cpp) ----------------------------------
+    // Lines First..Last (Lines of them) in which a paragraph's reformat found
+    // nothing to do, each with its text and end and the next line as they
+    // were, at Margin with the indent character Indent; EndsParagraph: Last
+    // ends the paragraph. Its lines carry lfSettled. A change to a marked line
+    // or to the line after it (text, end, lines in or out) takes the line off
+    // the run when it is the first, and otherwise drops the run (First null):
+    // the run is true while First is set.
+    struct TSettledRun {
+        PLine First = nullptr;
+        PLine Last = nullptr;
+        int32_t Lines = 0;
+        bool EndsParagraph = false;
+        int32_t Margin = 0;
+        unsigned char Indent = 0;
+    };
+    TSettledRun SettledRun;
+    // A change reached the reformat's step at L (L's text or end, or the line
+    // after it): L is no longer settled.
+    void UnsettleLine(PLine L)
+    {
+        if (L && (L->Flags & lfSettled)) [[unlikely]]
+            TakeOffSettledRun(L);
+    }
+
     // ---- Undo and redo history (document_undo.cpp) --------------------------
     // Records of replaced lines, the oldest first. The limit bounds each list
     // (below 0: no bound; 0: nothing is kept). The lists are read here and
@@ -354,6 +379,7 @@ private:
     void NoteLinesDetached(PLine Before, PLine After, PLine First, int32_t Count);
     void ShiftFarLines(PLine Before, PLine After, int32_t BeforeNo, int32_t Delta);
     void RememberFar(PLine L, int32_t N) const;
+    void TakeOffSettledRun(PLine L);
     TUndoList &ListOf(TUndoSide Side) { return Side == usUndo ? Undos : Redos; }
     std::unique_ptr<TUndo> PushRecord(TUndoList &List, std::unique_ptr<TUndo> Record);
     std::unique_ptr<TUndo> TakeNewest(TUndoList &List);

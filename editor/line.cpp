@@ -73,7 +73,8 @@ int32_t ClearRangeLineFlags(PLine A, PLine B)
         return 0;
     int32_t n = 0;
     for (PLine l = A;; l = l->Next) {
-        l->Flags &= (lfSoftEnd | lfForcedBreak);
+        // A settled mark stays: a change to the line must still find it.
+        l->Flags &= (lfSoftEnd | lfForcedBreak | lfSettled);
         ++n;
         if (l == B)
             break;

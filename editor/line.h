@@ -26,6 +26,10 @@ enum : uint32_t {
     lfSoftEnd = 0x00020000,     // the paragraph continues in the next line
     lfForcedBreak = 0x00040000, // the line was cut where there was no blank
     lfHidden = 0x00080000,      // the line is not shown
+    // The line belongs to the document's settled run, or did (see
+    // TDocumentState::SettledRun): a change to it or to the next line is
+    // looked for.
+    lfSettled = 0x00100000,
     // Internal: the record has just been taken out of the line list. Views
     // look for it to drop their references before the record moves on.
     lfDetached = 0x00800000,

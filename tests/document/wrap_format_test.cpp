@@ -1,7 +1,10 @@
 #include "wrap_fixture.h"
 
+#include "frame/key_numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -352,5 +355,183 @@ TEST(WrapFormat, PassingOverSettledLinesLeavesWhatFillingThemLeaves)
         EXPECT_EQ(seen[0][1], text);
         EXPECT_EQ(cursors[0], cursors[1]);
         EXPECT_EQ(beeps[0], beeps[1]);
+    }
+}
+
+// What a reformat found settled is remembered and passed over by the next
+// one, until a change reaches it: through a random run of typed keys,
+// Backspace, Enter, lines replaced, inserted and deleted, line ends changed,
+// undo and redo, long paragraphs come out line for line as they do where
+// every line is filled step by step, and so does every earlier state.
+TEST(WrapFormat, RememberedSettledLinesFollowEveryChange)
+{
+    std::mt19937 random(3434);
+    auto word = [&] { return std::string(1 + random() % 8, char('a' + random() % 26)); };
+    for (int round = 0; round < 62; ++round) {
+        const int32_t margin = 14 + int32_t(random() % 16);
+        const unsigned char indent = random() % 3 == 0 ? 0xB0 : 0;
+        std::vector<Row> text;
+        // The last two rounds: one paragraph longer than a reformat's limit
+        // of steps, changed near its start and where the limit falls.
+        const bool overLimit = round >= 60;
+        const int lines = overLimit ? 5100 : 20 + int(random() % 80);
+        for (int i = 0; i < lines; ++i) {
+            std::string line;
+            while (line.size() + 9 < size_t(margin))
+                line += word() + " ";
+            text.push_back(i + 1 == lines || (!overLimit && random() % 25 == 0) ? Hard(line) : Soft(line));
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << ", margin " << margin);
+        auto quick = makeWrapEditor(margin);
+        std::unique_ptr<StepByStepEditor> steps(makeComponent<StepByStepEditor>());
+        steps->FixedMargin = steps->WrapMargin = margin;
+        steps->resize(800, 600);
+        FixedMarginEditor *editors[] = {quick.get(), steps.get()};
+        for (FixedMarginEditor *e : editors) {
+            e->IndentCharacter = indent;
+            e->SetUndoLimit(-1);
+            setRows(*e, text);
+        }
+        for (int op = 0; op < (overLimit ? 30 : 60); ++op) {
+            const int kind = int(random() % 14);
+            const int32_t count = quick->LineCount();
+            int32_t line = 1 + int32_t(random() % uint32_t(count));
+            if (overLimit)
+                line = std::min(count, random() % 2 ? 1 + int32_t(random() % 8) : 4995 + int32_t(random() % 16));
+            const int32_t col = 1 + int32_t(random() % 20);
+            std::string replaced;
+            for (int w = int(random() % 5); w > 0; --w)
+                replaced += word() + " ";
+            const bool flag = random() % 2;
+            SCOPED_TRACE(testing::Message() << "step " << op << ": " << kind << " at " << line << ":" << col);
+            for (FixedMarginEditor *e : editors) {
+                BeepCounter quiet;
+                switch (kind) {
+                case 0:
+                case 1:
+                case 2: {
+                    e->SetCursorPos(TEditorPos{line, col});
+                    char c = kind == 2 ? ' ' : 'x';
+                    e->CharTyped(c, 1);
+                    break;
+                }
+                case 3:
+                case 4: {
+                    e->SetCursorPos(TEditorPos{line, col});
+                    TCommandCode key = kind == 3 ? VK_BACK : VK_RETURN;
+                    e->KeyPressed(key, 1);
+                    break;
+                }
+                case 5:
+                    e->ReplaceLineAt(line, replaced);
+                    e->FormatParagraph(line);
+                    break;
+                case 6:
+                    e->InsertLineAt(line, replaced);
+                    e->FormatParagraph(line);
+                    break;
+                case 7:
+                    if (count > 1)
+                        e->DeleteLineAt(line);
+                    e->FormatParagraph(std::min(line, e->LineCount()));
+                    break;
+                case 8:
+                    e->SetHardLineEndAt(line, flag);
+                    e->FormatParagraph(line);
+                    break;
+                case 9:
+                    e->Undo();
+                    break;
+                case 10:
+                    e->Redo();
+                    break;
+                case 11:
+                    // Changes no reformat follows (another view's, say).
+                    e->ReplaceLineAt(line, replaced);
+                    break;
+                case 12:
+                    e->SetHardLineEndAt(line, flag);
+                    break;
+                default:
+                    e->FormatParagraph(line);
+                    break;
+                }
+            }
+            ASSERT_EQ(rows(*quick), rows(*steps));
+            ASSERT_EQ(quick->CursorPos(), steps->CursorPos());
+            ASSERT_TRUE(CheckEditorInvariants(*quick));
+        }
+        // Back to the start, and forward again.
+        while (steps->Doc().UndoCount() > 0) {
+            quick->Undo();
+            steps->Undo();
+            if (!overLimit) {
+                ASSERT_EQ(rows(*quick), rows(*steps));
+            }
+        }
+        EXPECT_EQ(quick->Doc().UndoCount(), 0);
+        EXPECT_EQ(rows(*quick), rows(*steps));
+        while (!steps->Doc().RedoRecords().empty()) {
+            quick->Redo();
+            steps->Redo();
+            if (!overLimit) {
+                ASSERT_EQ(rows(*quick), rows(*steps));
+            }
+        }
+        EXPECT_EQ(rows(*quick), rows(*steps));
+    }
+}
+
+// A reformat that gives up at its limit of steps remembers the lines it
+// passed; the last of them depends on the line after it, so a change there
+// is seen too, when a later reformat from further down passes the lines
+// again and goes on beyond them.
+TEST(WrapFormat, AChangeRightAfterRememberedLinesIsSeen)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TWrapEditor &)> change; // around line 5001, the first line not passed
+    };
+    const Case cases[] = {
+        {"the next line's text gets short", [](TWrapEditor &e) { e.ReplaceLineAt(5001, "x "); }},
+        {"the next line goes, a short one comes up",
+         [](TWrapEditor &e) {
+             e.ReplaceLineAt(5002, "x ");
+             e.DeleteLineAt(5001);
+         }},
+        {"a short line comes in", [](TWrapEditor &e) { e.InsertLineAt(5001, "x "); }},
+        {"a word typed into the next line, the reformat put off",
+         [](TWrapEditor &e) {
+             e.SetWrapMode(0);
+             e.SetCursorPos(TEditorPos{5001, 1});
+             for (char c : {'x', ' '})
+                 e.CharTyped(c, 1);
+         }},
+    };
+    std::vector<Row> text(5100, Soft("aaaaaaa bbbbbbb "));
+    text.back() = Hard("aaaaaaa bbbbbbb");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto quick = makeWrapEditor(20);
+        std::unique_ptr<StepByStepEditor> steps(makeComponent<StepByStepEditor>());
+        steps->FixedMargin = steps->WrapMargin = 20;
+        steps->resize(800, 600);
+        std::vector<size_t> beeps;
+        for (TWrapEditor *e : {static_cast<TWrapEditor *>(quick.get()), static_cast<TWrapEditor *>(steps.get())}) {
+            BeepCounter limit;
+            setRows(*e, text);
+            e->FormatParagraph(1); // gives up after line 5000
+            c.change(*e);
+            // Line 2 changes but stays settled: the next reformat passes
+            // the remembered lines from line 3 on, one step later than the
+            // first, and so reaches line 5000 again.
+            e->ReplaceLineAt(2, "cccccc bbbbbbb ");
+            e->FormatParagraph(2);
+            beeps.push_back(limit.beeps.size());
+        }
+        EXPECT_EQ(beeps[0], beeps[1]);
+        EXPECT_EQ(rows(*quick), rows(*steps));
+        EXPECT_NE(rows(*steps)[4999], text[4999]); // the change reached line 5000
+        EXPECT_TRUE(CheckEditorInvariants(*quick));
     }
 }
