@@ -14,6 +14,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -97,6 +98,13 @@ public:
             quiet[size_t(b)] = b >= 32 && b != '.' && b != options.softChar;
             copied[size_t(b)] = b > 0x1D && b < 0x80 && b != options.softChar;
         }
+        escapeTables(options.softChar);
+        // A soft-space character that could start a dot line, end a line
+        // soft or stop the trimming of a hard end leaves every line to the
+        // byte rules.
+        const unsigned char S = options.softChar;
+        wholeLines = options.wholeLines && S != '.' && S != ' ' && S != '\r' && S != '\n' && S != 0x10;
+        lineStart = wholeLines;
     }
 
     // Bytes [From, To) of Text, which holds at least kLookAhead bytes after
@@ -111,6 +119,16 @@ public:
         auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
         for (size_t i = from; i < to; ++i) {
+            if (lineStart) {
+                const size_t cr = std::min(text.find('\r', i), text.size());
+                nextCr = cr;
+                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n'
+                    && wholeLine(text.substr(i, cr - i))) {
+                    i = cr + 1;
+                    continue;
+                }
+                lineStart = false;
+            }
             // A run of bytes that only add to the line, up to where a break
             // could come, is taken at once; the byte before a CR is left to
             // the rules (a blank there ends the line soft).
@@ -166,6 +184,9 @@ public:
                 line.clear();
                 printing = 0;
                 blankBeforeCR = false;
+                lineStart = wholeLines;
+                afterCr = false;
+                continue;
             }
             afterCr = c == 0x0D;
         }
@@ -181,16 +202,23 @@ public:
     // Hands what was made so far to the sink (when there is one).
     bool flush()
     {
-        if (sink && !bytes.empty()) {
-            written = written && sink(bytes);
-            bytes.clear();
+        if (sink && used > 0) {
+            written = written && sink(std::string_view(bytes.data(), used));
+            used = 0;
         }
         return written;
     }
 
     bool ok() const { return written; }
     int32_t endColumn() const { return breakColumn; }
-    std::string &output() { return bytes; }
+    // Room for a file of about Size bytes, made at once.
+    void expect(size_t size) { bytes.resize(size); }
+    std::string takeOutput()
+    {
+        bytes.resize(used);
+        used = 0;
+        return std::move(bytes);
+    }
 
     // What the writer may look at beyond the byte it takes: the next byte,
     // and whether the hard line ends within the editor's longest line.
@@ -205,9 +233,24 @@ private:
     std::array<bool, 256> quiet{};
     // Bytes the file takes as they are.
     std::array<bool, 256> copied{};
+    // What each byte of the text becomes in the file (escapes[1]: in a dot
+    // line, where a soft space is a blank), and how many bytes that is.
+    std::array<std::array<char, 4>, 256> escapes[2]{};
+    std::array<uint8_t, 256> escapeLength{};
     WsStreamWriter::Sink sink;
+    // The file's next bytes are the first `used` of these; the rest is room
+    // made before, written over without being cleared again.
     std::string bytes;
+    size_t used = 0;
     bool written = true;
+    bool wholeLines = true; // hard lines may be taken whole (see wholeLine)
+    bool lineStart = true;  // the next byte starts a hard line
+    // The soft pieces of the hard line being taken whole: Prefix soft
+    // spaces, then bytes [From, To) of the line.
+    struct Cut {
+        size_t prefix, from, to;
+    };
+    std::vector<Cut> cuts;
     int32_t startColumn; // where wrapping at the window sets the break column back to
     int32_t breakColumn;
     std::string line;
@@ -270,7 +313,7 @@ private:
     // A dot command that switches wrapping at the window on brings the break
     // column back to where it started; one that switches it off moves it to
     // the widest line, except on the file's first line.
-    void marginFromLine(const std::string &text)
+    void marginFromLine(std::string_view text)
     {
         if (text.empty() || text[0] != '.')
             return;
@@ -289,87 +332,218 @@ private:
             breakColumn = int32_t(std::clamp<int64_t>(value, 35, kUnwrappedColumn));
     }
 
-    void piece(std::string_view text, PieceEnd end)
+    void escapeTables(unsigned char S)
     {
-        rightMarginCommand(text);
+        auto set = [&](int b, std::string_view file) {
+            for (auto &table : escapes)
+                std::copy(file.begin(), file.end(), table[size_t(b)].begin());
+            escapeLength[size_t(b)] = uint8_t(file.size());
+        };
+        for (int b = 0; b < 256; ++b) {
+            const char ch = char(b);
+            if (S != 0 && b == S) {
+                set(b, "\xA0");
+                escapes[1][size_t(b)][0] = ' ';
+            } else if (b == 0x10) {
+                set(b, std::string_view("\0", 1));
+            } else if (b == 0xFD) {
+                set(b, "\x14" "2\x14");
+            } else if (b == 0xFC) {
+                set(b, "\x14" "3\x14");
+            } else if (b == 0xF0) {
+                set(b, "\x1F");
+            } else if (b == 0xF5) {
+                set(b, "\x1B\x15\x1C");
+            } else if (b >= 0x80) {
+                const char escaped[3] = {'\x1B', ch, '\x1C'};
+                set(b, std::string_view(escaped, 3));
+            } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
+                // line ends are written by piece; 0x1D would open a command
+                set(b, std::string_view());
+            } else {
+                set(b, std::string_view(&ch, 1));
+            }
+        }
+    }
+
+    // Room for Count more bytes of the file.
+    char *room(size_t count)
+    {
+        if (bytes.size() - used < count)
+            bytes.resize(std::max(bytes.size() * 2, used + count + 4096));
+        return bytes.data() + used;
+    }
+
+    // Text into the file at P, each byte as the file takes it; P has room
+    // for three bytes per byte and four more.
+    char *escaped(std::string_view text, bool dotted, char *p) const
+    {
+        const auto &table = escapes[dotted ? 1 : 0];
+        const char *s = text.data();
+        const size_t n = text.size();
+        const uint64_t softs = kOnes * opt.softChar;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const uint64_t w = eightBytes(s + i);
+            if (((w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs)) == 0) {
+                std::memcpy(p, s + i, 8);
+                p += 8;
+                continue;
+            }
+            for (size_t k = i; k < i + 8; ++k) {
+                const auto b = static_cast<unsigned char>(s[k]);
+                std::memcpy(p, table[b].data(), 4);
+                p += escapeLength[b];
+            }
+        }
+        for (; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(s[i]);
+            std::memcpy(p, table[b].data(), 4);
+            p += escapeLength[b];
+        }
+        return p;
+    }
+
+    void piece(std::string_view text, PieceEnd end) { piece(0, text, end); }
+
+    // Prefix soft spaces before Text: the indent of a continuation line
+    // taken whole (the soft-space character is then none that piece treats
+    // apart at the start or the end of a line, see the constructor).
+    void piece(size_t prefix, std::string_view text, PieceEnd end)
+    {
+        if (prefix == 0)
+            rightMarginCommand(text);
         const unsigned char S = opt.softChar;
-        if (end == PieceEnd::Hard && !opt.unwrapped && !text.empty() && text.find('\x10') == std::string_view::npos) {
+        if (end == PieceEnd::Hard && !opt.unwrapped && (prefix > 0 || !text.empty())
+            && text.find('\x10') == std::string_view::npos) {
             size_t keep = text.size();
             while (keep > 0 && (text[keep - 1] == ' ' || (S != 0 && static_cast<unsigned char>(text[keep - 1]) == S)))
                 --keep;
             text = text.substr(0, keep);
+            if (text.empty())
+                prefix = 0;
         }
-        std::string &out = bytes;
-        const bool dotted = (!text.empty() && text[0] == '.') || dotLineContinues;
-        const uint64_t softs = kOnes * S;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const size_t j = i + unmarkedRun(
-                                     text.data() + i, text.size() - i,
-                                     [&](uint64_t w) { return (w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs); },
-                                     copied);
-            if (j > i) {
-                out.append(text.data() + i, j - i);
-                i = j;
-                if (i == text.size())
-                    break;
-            }
-            const char ch = text[i];
-            const unsigned char b = static_cast<unsigned char>(ch);
-            if (S != 0 && b == S) {
-                out += dotted ? ' ' : '\xA0';
-            } else if (b == 0x10) {
-                out += '\0';
-            } else if (b == 0xFD) {
-                out.append("\x14" "2\x14", 3);
-            } else if (b == 0xFC) {
-                out.append("\x14" "3\x14", 3);
-            } else if (b == 0xF0) {
-                out += '\x1F';
-            } else if (b == 0xF5) {
-                out.append("\x1B\x15\x1C", 3);
-            } else if (b >= 0x80) {
-                const char escaped[3] = {'\x1B', ch, '\x1C'};
-                out.append(escaped, 3);
-            } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
-                // line ends are written below; 0x1D would open a command
-            } else {
-                out += ch;
-            }
-        }
-        const unsigned char last = text.empty() ? 0 : static_cast<unsigned char>(text.back());
+        const bool dotted = (prefix == 0 && !text.empty() && text[0] == '.') || dotLineContinues;
+        char *p = room(prefix + 3 * text.size() + 16);
+        std::memset(p, dotted ? ' ' : '\xA0', prefix);
+        p = escaped(text, dotted, p + prefix);
+        const unsigned char last = !text.empty() ? static_cast<unsigned char>(text.back()) : prefix > 0 ? S : 0;
         if (end == PieceEnd::Hard) {
             // A formatted line that ends in a blank or a hyphen continues its paragraph.
             if (opt.unwrapped && (last == ' ' || last == 0xF0))
-                out.append("\x8D\x0A", 2);
+                p = std::copy_n("\x8D\x0A", 2, p);
             else
-                out.append("\r\n", 2);
+                p = std::copy_n("\r\n", 2, p);
             commentContinues = false;
         } else if (end == PieceEnd::Soft) {
-            if (text.size() >= 2 && text[0] == '.' && text[1] == '.')
+            if (prefix == 0 && text.size() >= 2 && text[0] == '.' && text[1] == '.')
                 commentContinues = true;
             if (last != ' ')
-                out += ' ';
+                *p++ = ' ';
             if (!commentContinues && !opt.noSoftReturns)
-                out.append("\x8D\x0A", 2);
+                p = std::copy_n("\x8D\x0A", 2, p);
         }
+        used = size_t(p - bytes.data());
         // A long dot line stays one dot line: its next piece is not broken
         // at the margin either.
         dotLineContinues = end == PieceEnd::Soft && dotted;
         firstLine = false;
         dotLine = dotLineContinues;
-        if (sink && out.size() >= kFlushBytes)
+        if (sink && used >= kFlushBytes)
             flush();
+    }
+
+    // The hard line Line (without its CR LF) at once, as the byte rules of
+    // run would write it, when it starts in the state a hard end leaves.
+    // False, with nothing written, for a line where those rules could do
+    // more than break at blanks: a dot line, a piece that would start with
+    // a dot, a flush of a long run without blanks.
+    bool wholeLine(std::string_view line)
+    {
+        if (opt.unwrapped) {
+            // A formatted line the editor holds as one line is written as it stands.
+            if (line.size() > kLongestLine)
+                return false;
+            if (!line.empty())
+                marginFromLine(line);
+            piece(line, PieceEnd::Hard);
+            return true;
+        }
+        const int64_t n = int64_t(line.size());
+        if (n > 0 && line[0] == '.')
+            return false;
+        const unsigned char S = opt.softChar;
+        const int64_t B = breakColumn;
+        // A blank before the CR stops breaks at itself, the CR and the LF
+        // (indexes n and n + 1 here).
+        const int64_t lastTry = n > 0 && line[n - 1] == ' ' ? n - 2 : n + 1;
+        const int64_t longest = int64_t(kLongestLine), flushAt = int64_t(kForcedFlush);
+        cuts.clear();
+        // The current piece is `prefix` soft spaces and line[from, next).
+        int64_t from = 0, prefix = 0, next = 0;
+        int64_t ownIndent = 0, printingTo = 0, printingCount = 0;
+        const char *softAt = S != 0 ? static_cast<const char *>(std::memchr(line.data(), S, size_t(n))) : nullptr;
+        for (;;) {
+            // A soft-space character before the break column sets the
+            // indent from the printing bytes up to it.
+            const int64_t indentEnd = std::min(from + B - prefix - 1, n);
+            while (softAt && softAt - line.data() < indentEnd) {
+                const int64_t at = softAt - line.data();
+                if (at >= next) {
+                    for (; printingTo <= at; ++printingTo) {
+                        const auto c = static_cast<unsigned char>(line[size_t(printingTo)]);
+                        printingCount += c == 6 || c == 7 || c == 15 || c == 26 || c == 28 || c >= 31;
+                    }
+                    ownIndent = std::min<int64_t>(printingCount, 255);
+                }
+                softAt = static_cast<const char *>(std::memchr(softAt + 1, S, size_t(n - at - 1)));
+            }
+            // Breaks are tried from the first byte past the break column;
+            // the first that finds a blank in its piece cuts after that blank.
+            const int64_t over = std::max(next, from + std::max<int64_t>(B - prefix, 0));
+            int64_t cutAt = -1, blank = -1;
+            if (over <= lastTry) {
+                for (int64_t j = std::min(over, n - 1); j >= from; --j)
+                    if (line[size_t(j)] == ' ') {
+                        blank = j;
+                        cutAt = over;
+                        break;
+                    }
+                for (int64_t j = over + 1; blank < 0 && j <= std::min(lastTry, n - 1); ++j)
+                    if (line[size_t(j)] == ' ')
+                        blank = cutAt = j;
+            }
+            const bool fits = prefix + n - from <= longest;
+            if (cutAt < 0) {
+                // The rest grows past the forced flush unless it fits.
+                if (!fits)
+                    return false;
+                break;
+            }
+            if (!fits && prefix + cutAt - from + 1 > flushAt)
+                return false;
+            cuts.push_back({size_t(prefix), size_t(from), size_t(blank + 1)});
+            from = blank + 1;
+            prefix = ownIndent > 0 && !opt.noSoftReturns ? ownIndent : 0;
+            next = cutAt + 1;
+            if (prefix == 0 && from < n && line[size_t(from)] == '.')
+                return false;
+        }
+        for (const Cut &cut : cuts)
+            piece(cut.prefix, line.substr(cut.from, cut.to - cut.from), PieceEnd::Soft);
+        piece(size_t(prefix), line.substr(size_t(from)), PieceEnd::Hard);
+        return true;
     }
 };
 
 WsWriteResult WriteWordStar(std::string_view text, const WsWriteOptions &options)
 {
     WsWriter writer(options, nullptr);
-    writer.output().reserve(text.size() + text.size() / 16 + 16);
+    writer.expect(text.size() + text.size() / 16 + 16);
     writer.run(text, 0, text.size() + 1, true);
     writer.finish();
     WsWriteResult result;
-    result.bytes = std::move(writer.output());
+    result.bytes = writer.takeOutput();
     result.breakColumn = writer.endColumn();
     return result;
 }

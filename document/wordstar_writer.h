@@ -20,6 +20,10 @@ struct WsWriteOptions {
     unsigned char softChar = 0xB0;
     // No soft returns: broken paragraphs stay one line in the file.
     bool noSoftReturns = false;
+    // A hard line that none of the rules for single bytes touches is cut
+    // and written at once rather than byte by byte; the bytes are the same
+    // (a test writes both ways to show it).
+    bool wholeLines = true;
 };
 
 struct WsWriteResult {

@@ -88,6 +88,22 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// A large file goes to the disk while the rest of it is made, so that the
+// sync at the end waits only for its last part. Only a start: the sync
+// still decides whether the write succeeded.
+constexpr off_t kWritebackStep = off_t(4) << 20;
+
+void startWriteback(int fd, off_t from, off_t count)
+{
+#ifdef __linux__
+    ::sync_file_range(fd, from, count, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+    (void)from;
+    (void)count;
+#endif
+}
+
 void syncFolder(const std::string &folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -306,11 +322,17 @@ SafeWriteResult writeFileSafely(const std::string &path, const SafeWriteProducer
             ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
     int writeError = 0;
-    const bool written = produce([fd, &writeError](std::string_view bytes) {
+    off_t writtenBytes = 0, handedToDisk = 0;
+    const bool written = produce([fd, &writeError, &writtenBytes, &handedToDisk](std::string_view bytes) {
         if (writeError)
             return false;
         if (!writeAll(fd, bytes))
             writeError = errno ? errno : EIO;
+        writtenBytes += static_cast<off_t>(bytes.size());
+        if (writeError == 0 && writtenBytes - handedToDisk >= kWritebackStep) {
+            startWriteback(fd, handedToDisk, writtenBytes - handedToDisk);
+            handedToDisk = writtenBytes;
+        }
         return writeError == 0;
     });
     if (!written || writeError) {

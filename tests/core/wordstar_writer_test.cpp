@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,159 @@ TEST(WordStarStreamWriter, WritesAsItGoesAndStopsAtAFailedWrite)
     EXPECT_FALSE(writer.Feed("more\r\n"));
     EXPECT_FALSE(writer.Finish());
     EXPECT_EQ(writes.size(), 3u);
+}
+
+// Lines at the edges of what a hard line taken whole may hold: lengths about
+// the break column, the forced flush and the longest line, blanks at the
+// break and before the CR, soft spaces before, at and past the break column,
+// indents wider than the margin, a piece that would start with a dot.
+std::vector<std::string> edgeTexts()
+{
+    std::vector<std::string> texts;
+    for (size_t length = 74; length <= 82; ++length) {
+        for (const size_t blank : {size_t(3), size_t(70), size_t(76), size_t(77), size_t(78), size_t(79), length - 2,
+                                   length - 1}) {
+            std::string line(length, 'x');
+            if (blank < length)
+                line[blank] = ' ';
+            texts.push_back(line + "\r\n" + line + "\r\n");
+            texts.push_back(line + " " + words(14) + "\r\n");
+            line[length / 3] = '\xB0';
+            texts.push_back(line + " " + words(14) + "\r\n");
+        }
+    }
+    for (const size_t at : {size_t(1), size_t(40), size_t(75), size_t(76), size_t(77), size_t(78), size_t(80)}) {
+        std::string line = words(30);
+        line.insert(at, "\xB0");
+        texts.push_back(line + "\r\n");
+        texts.push_back(std::string(at, '\xB0') + words(30) + "\r\n");
+        texts.push_back("\x02" + std::string(at, '\x02') + "\xB0" + words(30) + "\r\n");
+    }
+    // Far into a paragraph the printing count makes an indent of up to 255.
+    for (const size_t at : {size_t(160), size_t(230), size_t(300), size_t(390)}) {
+        std::string line = words(80);
+        line.insert(at, "\xB0");
+        texts.push_back(line + "\r\n");
+    }
+    for (size_t length = 66; length <= 80; ++length)
+        texts.push_back(std::string(length, 'a') + " .b " + words(12) + "\r\n" + std::string(length, 'a') + " ..c " + words(12) + "\r\n");
+    for (const size_t length : {size_t(249), size_t(250), size_t(251), size_t(252), size_t(255), size_t(256),
+                                size_t(258), size_t(300), size_t(520)}) {
+        for (const size_t blank : {size_t(5), size_t(100), size_t(240), size_t(249), size_t(250), size_t(251)}) {
+            std::string line(length, 'y');
+            if (blank < length)
+                line[blank] = ' ';
+            texts.push_back(line + "\r\n");
+            texts.push_back(std::string(100, '\xB0') + line + "\r\n");
+        }
+    }
+    return texts;
+}
+
+// A text of random lines: words, blanks, dots, soft spaces, escaped and
+// control bytes, lone CRs and LFs, at lengths about the break column, the
+// forced flush and the longest line, among margin commands.
+std::string randomText(std::mt19937 &random)
+{
+    static const size_t lengths[] = {0, 1, 2, 5, 60, 76, 77, 78, 79, 80, 81, 150, 248, 250, 251, 253,
+                                     255, 256, 257, 300, 700};
+    static const char *const odd[] = {"\x81", "\xF0", "\xFD", "\xF5", "\x02", "\x10", "\x06", "\x1D", "\n", "\r", "~",
+                                      "\x8D"};
+    static const char *const commands[] = {".RM 35\r\n", ".RM 60\r\n", ".RM 250\r\n", ".AW OFF\r\n", ".AW ON\r\n",
+                                           ".BE\r\n", ".BA\r\n"};
+    std::string text;
+    const int lines = 1 + int(random() % 12);
+    for (int l = 0; l < lines; ++l) {
+        if (random() % 8 == 0) {
+            text += commands[random() % std::size(commands)];
+            continue;
+        }
+        std::string line = random() % 10 == 0 ? (random() % 2 ? ".." : ".HE ") : "";
+        const size_t length = lengths[random() % std::size(lengths)];
+        while (line.size() < length) {
+            switch (random() % 16) {
+            case 0: line += ' '; break;
+            case 1: line += "  "; break;
+            case 2: line += std::string(1 + random() % 3, '\xB0'); break;
+            case 3: line += '.'; break;
+            case 4: line += odd[random() % std::size(odd)]; break;
+            default: {
+                const size_t letters = random() % 30 == 0 ? 20 + random() % 240 : 1 + random() % 12;
+                line += std::string(letters, char('a' + random() % 26)) + ' ';
+            }
+            }
+        }
+        if (random() % 6 == 0)
+            line += ' ';
+        text += line + "\r\n";
+    }
+    if (random() % 4 == 0)
+        text += "no line end";
+    return text;
+}
+
+// Hard lines taken whole are written as the rules for single bytes write
+// them, in every kind of document, beside lines that need those rules.
+TEST(WordStarWriter, WholeLinesWriteWhatTheByteRulesWrite)
+{
+    std::vector<std::string> texts = {mixedText(), mixedText() + "\r\n", "", "a", " \r\n", "\r\n", "\r\n\r\n"};
+    for (const WriteRow &row : writeRows())
+        texts.push_back(row.text);
+    for (std::string &text : edgeTexts())
+        texts.push_back(std::move(text));
+    std::mt19937 random(2026);
+    for (int i = 0; i < 400; ++i)
+        texts.push_back(randomText(random));
+    for (const bool unwrapped : {false, true}) {
+        for (const bool noSoftReturns : {false, true}) {
+            for (const unsigned char softChar : {0xB0, 0x00, 0x7E}) {
+                WsWriteOptions whole;
+                whole.unwrapped = unwrapped;
+                whole.noSoftReturns = noSoftReturns;
+                whole.softChar = softChar;
+                WsWriteOptions byteByByte = whole;
+                byteByByte.wholeLines = false;
+                for (size_t t = 0; t < texts.size(); ++t) {
+                    SCOPED_TRACE(testing::Message() << "text " << t << (unwrapped ? ", formatted" : "")
+                                                    << (noSoftReturns ? ", no soft returns" : "") << ", soft space "
+                                                    << int(softChar));
+                    const WsWriteResult a = WriteWordStar(texts[t], whole), b = WriteWordStar(texts[t], byteByByte);
+                    ASSERT_EQ(a.bytes, b.bytes);
+                    ASSERT_EQ(a.breakColumn, b.breakColumn);
+                }
+            }
+        }
+    }
+}
+
+// Lines taken whole and lines that need the byte rules, cut at every kind of
+// place by the pieces of the text, give the bytes of the whole text.
+TEST(WordStarStreamWriter, LinesTakenWholeAcrossPieces)
+{
+    std::mt19937 random(34);
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += randomText(random) + "\r\n";
+    for (const std::string &edge : edgeTexts())
+        text += edge;
+    for (const bool unwrapped : {false, true}) {
+        WsWriteOptions options;
+        options.unwrapped = unwrapped;
+        const WsWriteResult whole = WriteWordStar(text, options);
+        for (const size_t step : {size_t(1), size_t(79), size_t(600), size_t(1025), size_t(4099)}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << (unwrapped ? ", formatted" : ""));
+            std::string streamed;
+            WsStreamWriter writer(options, [&](std::string_view bytes) {
+                streamed.append(bytes);
+                return true;
+            });
+            for (size_t at = 0; at < text.size(); at += step)
+                ASSERT_TRUE(writer.Feed(std::string_view(text).substr(at, step)));
+            ASSERT_TRUE(writer.Finish());
+            EXPECT_EQ(streamed, whole.bytes);
+            EXPECT_EQ(writer.BreakColumn(), whole.breakColumn);
+        }
+    }
 }
 
 // A file made only of what the writer itself produces reads and writes back

@@ -50,6 +50,11 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     write.noSoftReturns = flags & 32;
     const WsWriteResult written = WriteWordStar(result.text, write);
     WordStarFuzzCheck(written.breakColumn >= 35 && written.breakColumn <= 250, "break column");
+    WsWriteOptions byteRules = write;
+    byteRules.wholeLines = false;
+    const WsWriteResult slowWritten = WriteWordStar(result.text, byteRules);
+    WordStarFuzzCheck(slowWritten.bytes == written.bytes && slowWritten.breakColumn == written.breakColumn,
+                      "lines taken whole written as byte by byte");
     // Streamed in pieces of a size the flags choose, the same bytes.
     const size_t step = size_t(1) + (size_t(flags >> 6) * 337);
     std::string streamed;
