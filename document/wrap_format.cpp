@@ -295,7 +295,8 @@ bool TWrapEditor::FormatParagraph(int32_t LineNo)
     for (PLine l = L; l != first; l = l->Prev)
         --firstNo;
     TParagraphStream stream(*this);
-    TRelayoutPlaces places(*this, stream, first, ParagraphEnd(first), false);
+    // The paragraph's end is looked for only when a place may lie in it.
+    TRelayoutPlaces places(*this, stream, first, nullptr, false);
 
     UpdateRightMargin(L);
     UpdateScrollLayout();

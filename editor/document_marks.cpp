@@ -21,6 +21,7 @@ void TDocumentState::PutMarker(int M, PLine L, int32_t Col)
 {
     L->Flags = (L->Flags & ~uint32_t(lfMarkerMask)) | uint32_t(M);
     MarkerCols[std::size_t(M)] = Col;
+    MarkerPut = true;
 }
 
 int TDocumentState::TakeMarker(PLine L)

@@ -332,6 +332,9 @@ public:
     // Takes the marker off L and answers it (0: L carried none).
     int TakeMarker(PLine L);
     void ClearAllMarkers();
+    // False while no marker was ever put in the text: then no line carries
+    // one, and nobody needs to walk lines to find them.
+    bool MarkersEverPut() const { return MarkerPut; }
 
     // ---- What the editor reads and sets -------------------------------------
     QString FileName;
@@ -411,6 +414,7 @@ private:
     TSelectMode Mode = smNonInclusiveBlock;
     bool Visible = true;
     std::array<int32_t, 11> MarkerCols{}; // index 1..10 = marker 0..9
+    bool MarkerPut = false;
 };
 
 // While one lives, the changes are not noted one by one: the whole text

@@ -82,6 +82,8 @@ void TRelayoutPlaces::ForEachPlace(PLine First, PLine Last, bool CarryEditingCur
     want(d.Block().End.Line, d.Block().End.Col, TKind::BlockEnd, nullptr, 0);
 
     // A marker belongs to a character of the text as much as the cursor does.
+    if (!d.MarkersEverPut())
+        return;
     for (PLine l = First; l; l = l->Next) {
         if (const int m = l->Marker(); m >= 1 && m <= 10)
             want(l, d.MarkerCol(m), TKind::Marker, nullptr, m);
@@ -95,11 +97,23 @@ TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLin
     : Editing(Editing)
 {
     // A paragraph filled again after a key has, as a rule, no place at all
-    // that could lie on it: then nothing is counted and no text is read.
+    // that could lie on it: then nothing is counted and no text is read, and
+    // where no marker was ever put not even the lines are walked.
+    auto streamLineEnd = [&] {
+        PLine l = First;
+        while (l && l->Next && !Stream.EndsStreamLine(l))
+            l = l->Next;
+        return l;
+    };
+    if (!Last && Editing.Doc().MarkersEverPut())
+        Last = streamLineEnd();
     bool any = false;
     ForEachPlace(First, Last, CarryEditingCursor, [&](PLine, int32_t, TKind, TEditor *, int) { any = true; });
-    if (any)
+    if (any) {
+        if (!Last)
+            Last = streamLineEnd();
         Count(Stream, First, Last, CarryEditingCursor);
+    }
 }
 
 void TRelayoutPlaces::Count(TRelayoutStream &Stream, PLine First, PLine Last, bool CarryEditingCursor)

@@ -49,7 +49,8 @@ public:
     // active view's, as for TPositions); the cursor of the editing view is
     // one only with CarryEditingCursor (a command that lays lines out as the
     // user types puts its cursor itself), and it then jumps to its
-    // character (SetCursorPos).
+    // character (SetCursorPos). A null Last stands for the line where
+    // First's stream line ends, looked for only when a place may lie there.
     TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
                     bool CarryEditingCursor);
 
