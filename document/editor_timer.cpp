@@ -96,6 +96,8 @@ void TGeneralEditor::RequestRewrap()
 void TGeneralEditor::TimerTick()
 {
     ++TickCount;
+    // Read before the counters move on: a key or a press since the last tick.
+    const bool inputSinceLastTick = IdleTicks[icKeyOrMouse] == 0;
     if (TickCount % kPollTicks == 0 && IsReadOnly() && WaitingForFile && IsWorkgroupMode())
         PollWorkgroupFile();
 
@@ -126,8 +128,13 @@ void TGeneralEditor::TimerTick()
         UpdateStatusLine(true);
     MinimizedSeen = minimized;
 
+    // Focus that has just come is taken as a wish to have the window in
+    // front, but not once keys or presses came after it: they were already
+    // meant for this view, and what they opened (a tool window) stays over
+    // it, however late a busy machine lets the tick run.
     const bool focused = hasFocus();
-    if (focused && !FocusSeen && QGuiApplication::mouseButtons() == Qt::NoButton && ScrollBarsMode != 0) {
+    if (focused && !FocusSeen && !inputSinceLastTick && QGuiApplication::mouseButtons() == Qt::NoButton
+        && ScrollBarsMode != 0) {
         const bool dragging = (RightScrollBar && RightScrollBar->isSliderDown())
                               || (BottomScrollBar && BottomScrollBar->isSliderDown());
         if (!dragging)

@@ -3,9 +3,12 @@
 #include "frame/input_activity.h"
 
 #include "tests/document/general_editor_fixture.h"
+#include "tests/support/hand_timers.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 TEST(EditorTimer, FirstShowStartsOneQuarterSecondTimer)
@@ -167,4 +170,57 @@ TEST(EditorTimer, WorkLeftForLaterTicksKeepsTheTimerAwake)
     EXPECT_FALSE(IsResting(e->GeneralTimer));
     e->GeneralTimer->Timer();
     EXPECT_TRUE(IsResting(e->GeneralTimer));
+}
+
+namespace {
+
+// An editor alone in its window, with scroll bars, that counts the times the
+// tick brings its window forward.
+class ActivationCountingEditor : public RecordingGeneralEditor {
+public:
+    int Activations = 0;
+    void ActivateWindow() override { ++Activations; }
+};
+
+} // namespace
+
+TEST(EditorTimer, FocusJustComeBringsTheWindowForwardUnlessKeysCameAfterIt)
+{
+    struct Case {
+        const char *what;
+        bool keyBeforeTheTick;
+        bool pressBeforeTheTick;
+        int activations;
+    };
+    const Case cases[] = {
+        {"focus alone", false, false, 1},
+        // A key opened a tool window before a late tick: the tool window stays in front.
+        {"a key after the focus", true, false, 0},
+        {"a mouse press after the focus", false, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<ActivationCountingEditor> e(makeComponent<ActivationCountingEditor>());
+        e->ScrollBarsMode = 3;
+        e->resize(400, 300);
+        e->Ticks(1); // no input since this tick
+        ASSERT_FALSE(e->hasFocus());
+        e->show();
+        e->activateWindow();
+        e->setFocus();
+        (void)QTest::qWaitForWindowActive(e.get());
+        QApplication::processEvents();
+        StopRealTimers(e.get());
+        ASSERT_TRUE(e->hasFocus());
+        if (c.keyBeforeTheTick)
+            QTest::keyClick(e.get(), Qt::Key_A);
+        if (c.pressBeforeTheTick) {
+            QTest::mousePress(e.get(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::mouseRelease(e.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        }
+        e->Ticks(1);
+        EXPECT_EQ(e->Activations, c.activations);
+        e->Ticks(2); // focus already seen
+        EXPECT_EQ(e->Activations, c.activations);
+    }
 }
