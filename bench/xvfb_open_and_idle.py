@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The real program under Xvfb: how long opening a large file takes until its
 text is on the screen (against `wc -l` and vim of the same file, run in the same
-loop), and how much CPU an idle window uses (empty, and with the file loaded),
-read from /proc over an interval, and the program's peak memory (VmHWM) with
+loop) and the program's CPU time until then (start-up included), and how much
+CPU an idle window uses (empty, and with the file loaded), read from /proc over
+an interval, and the program's peak memory (VmHWM) with
 and without the file, and after the window was made narrower (the paragraphs
 wrap at the window's edge, so every line is wrapped again).
 
@@ -447,7 +448,7 @@ def main():
                         fail("the empty window has %d rows that would count as text" % empty_text)
                 stop(proc)
                 time.sleep(0.5)
-            wc, vim, opened, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], []
+            wc, vim, opened, open_cpu, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], [], []
             for run in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
@@ -460,6 +461,9 @@ def main():
                 proc = start_program(program, display, [path])
                 seconds, first = wait_for_text(display, proc, bare_rows, shots)
                 opened.append(seconds)
+                # Less swayed by the machine's load than the time: the
+                # program's CPU from its start until the text was there.
+                open_cpu.append(cpu_ticks(proc.pid) / os.sysconf("SC_CLK_TCK"))
                 if idle_seconds > 0:
                     loaded_cpu.append(idle_cpu(proc, idle_seconds, settle, time.monotonic()))
                 else:
@@ -486,6 +490,7 @@ def main():
         summary("vim until text shown", vim, "s")
         summary("start, empty window shown", empty_open, "s")
         summary("open until text painted", opened, "s")
+        summary("CPU until text painted", open_cpu, "s")
         summary("open / wc -l", [o / w for o, w in zip(opened, wc)], "x")
         summary("open / vim", [o / v for o, v in zip(opened, vim)], "x")
         summary("peak memory, empty window", [k / 1024 for k in empty_peak], "MB")

@@ -34,7 +34,7 @@ public:
 
     void TakeLine(std::string_view Text, uint32_t Ends) override
     {
-        PLine target = Written ? Written->Next : Editor.FirstLine();
+        PLine target = Written ? PLine(Written->Next) : Editor.FirstLine();
         if (!target || target == Unread)
             target = Editor.InsertLineAfter(Written);
         uint32_t hidden;
@@ -56,7 +56,7 @@ public:
         PLine from = Written ? Written->Next : nullptr;
         if (!from || from == Unread)
             return;
-        PLine to = Unread ? Unread->Prev : Editor.LastLine();
+        PLine to = Unread ? PLine(Unread->Prev) : Editor.LastLine();
         FreeLineChain(Editor.DetachLines(from, to));
     }
 

@@ -47,7 +47,7 @@ void TDocumentState::AttachLines(PLine After, PLine First, PLine Last, int32_t C
             break;
     }
     PLine before = After;
-    PLine after = After ? After->Next : FirstRecord;
+    PLine after = After ? PLine(After->Next) : FirstRecord;
     First->Prev = before;
     Last->Next = after;
     if (before)

@@ -219,8 +219,8 @@ TDocumentState::TLinesSwapped TDocumentState::SwapLinesWith(TUndo &R, TUndo &Int
     if (newFirst)
         AttachLines(swap.Before, newFirst, newLast, newCount);
 
-    PLine oldFirst = newLast ? newLast->Next : (swap.Before ? swap.Before->Next : FirstLine());
-    PLine oldLast = swap.After ? swap.After->Prev : LastLine();
+    PLine oldFirst = newLast ? PLine(newLast->Next) : (swap.Before ? PLine(swap.Before->Next) : FirstLine());
+    PLine oldLast = swap.After ? PLine(swap.After->Prev) : LastLine();
     const bool haveOld = oldFirst && oldFirst != swap.After;
     int32_t freshCount = newCount;
     if (haveOld && !newFirst && oldFirst == FirstLine() && oldLast == LastLine()) {

@@ -1,13 +1,16 @@
 // Line records, positions and the block record of a document.
 //
-// A document is a doubly linked list of TLine records. Text is 8-bit (code
+// A document is a doubly linked list of TLine records, linked in 32 bits. Text is 8-bit (code
 // page 850 or 1252) in a TLineText, which reads like a std::string; a line
 // holds at most MaxLineLength bytes, and NUL bytes are ordinary text. Columns
 // are counted from 1. Records and text live in the line storage
 // (editor/line_storage.h): `new TLine` and `delete` take and return them there.
 #pragma once
 
+#include "editor/line_storage.h"
 #include "editor/line_text.h"
+
+#include <cassert>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +48,49 @@ struct THiddenChar {
 };
 using THiddenCharList = std::vector<THiddenChar>;
 
+struct TLine;
+
+// A link to a line record, used like a TLine pointer. It keeps the record's
+// place in the range the line storage keeps records in, so that a document of
+// a million lines spends 4 bytes on a link instead of 8. Only records made
+// with `new TLine` can be linked.
+class TLineLink {
+public:
+    TLineLink() = default;
+    TLineLink(TLine *L)
+        : Place(placeOf(L))
+    {
+    }
+    TLineLink &operator=(TLine *L)
+    {
+        Place = placeOf(L);
+        return *this;
+    }
+    operator TLine *() const { return get(); }
+    TLine *operator->() const { return get(); }
+    TLine *get() const
+    {
+        return Place ? reinterpret_cast<TLine *>(LineRecordLinks::Base + std::size_t(Place) * LineRecordLinks::UnitBytes)
+                     : nullptr;
+    }
+
+private:
+    static uint32_t placeOf(TLine *L)
+    {
+        if (!L)
+            return 0;
+        const char *at = reinterpret_cast<const char *>(L);
+        assert(LineRecordLinks::Base && at > LineRecordLinks::Base
+               && std::size_t(at - LineRecordLinks::Base) % LineRecordLinks::UnitBytes == 0);
+        return uint32_t(std::size_t(at - LineRecordLinks::Base) / LineRecordLinks::UnitBytes);
+    }
+
+    uint32_t Place = 0;
+};
+
 struct TLine {
-    TLine *Prev = nullptr;
-    TLine *Next = nullptr;
+    TLineLink Prev;
+    TLineLink Next;
     // The text. While the line is open in the document's work line, this is
     // empty and Open is set: the work line is the text then.
     TLineText Text;
@@ -68,7 +111,8 @@ struct TLine {
     static void operator delete(void *Record, std::size_t Size);
 };
 using PLine = TLine *;
-static_assert(sizeof(TLine) == 2 * sizeof(void *) + 8, "a line record is two links, a text handle and the flags");
+static_assert(sizeof(TLine) == 16, "a line record is two links, a text handle and the flags");
+static_assert(sizeof(TLine) % LineRecordLinks::UnitBytes == 0);
 
 // The printer-control characters taken out of a line for display. Few lines
 // have any, so they are kept beside the records rather than in each one.

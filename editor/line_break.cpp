@@ -50,7 +50,7 @@ void TEditor::BreakLine(bool Enter)
             redrawAll = MoveLineEnd() || redrawAll;
         if (ScreenRow >= Rows() && Rows() > 1) {
             --ScreenRow;
-            TopLine = TopLine->Next ? TopLine->Next : TopLine;
+            TopLine = TopLine->Next ? PLine(TopLine->Next) : TopLine;
             redrawAll = true;
         }
         SetUndoRecordLineAfter(N->Next ? lineNo + 2 : 0);
@@ -65,7 +65,7 @@ void TEditor::BreakLine(bool Enter)
         ScreenCol = std::min(col, Cols());
         LinesReplaced(L, N);
         if (ScreenRow >= Rows()) {
-            TopLine = TopLine->Next ? TopLine->Next : TopLine;
+            TopLine = TopLine->Next ? PLine(TopLine->Next) : TopLine;
             redrawAll = true;
         } else {
             ++ScreenRow;

@@ -22,6 +22,7 @@ constexpr std::size_t Granule = 1;
 #endif
 
 unsigned char *LineTextHandles::Chunks[LineTextHandles::MaxChunks] = {};
+char *LineRecordLinks::Base = nullptr;
 
 namespace {
 
@@ -56,17 +57,18 @@ void unmapChunk(void *chunk)
     ::munmap(chunk, ChunkBytes);
 }
 
-// Line records: carved from large chunks, freed ones kept by size, linked
-// through their first bytes.
+// Line records: carved from chunks laid one after the other in the range
+// reserved for them, so that a link can be a record's place in the range;
+// freed ones kept by size, linked through their first bytes.
 class TRecordPool {
 public:
     void *allocate(std::size_t size)
     {
-        size = roundToGranule(size, MinBlock);
+        size = roundRecord(size);
         if (size > MaxPooled)
             throw std::bad_alloc();
-        ++Live;
         if (void *p = Free[size]) {
+            ++Live;
             MORVEL_UNPOISON(p, size);
             void *next;
             std::memcpy(&next, p, sizeof next);
@@ -75,6 +77,7 @@ public:
         }
         if (size > std::size_t(End - Next))
             newChunk();
+        ++Live;
         void *p = Next;
         Next += size;
         MORVEL_UNPOISON(p, size);
@@ -83,7 +86,7 @@ public:
 
     void free(void *p, std::size_t size)
     {
-        size = roundToGranule(size, MinBlock);
+        size = roundRecord(size);
         std::memcpy(p, &Free[size], sizeof(void *));
         Free[size] = p;
         MORVEL_POISON(p, size);
@@ -95,36 +98,79 @@ public:
     }
 
     std::size_t live() const { return Live; }
-    std::size_t bytes() const { return Chunks.size() * ChunkBytes; }
+    std::size_t bytes() const { return Chunks * ChunkBytes; }
 
 private:
-    // Smallest block: room for the free-list link.
-    static constexpr std::size_t MinBlock = sizeof(void *);
+    // Every record starts on a link unit, and has room for the free-list link.
+    static std::size_t roundRecord(std::size_t size)
+    {
+        constexpr std::size_t unit = LineRecordLinks::UnitBytes;
+        return (std::max(roundToGranule(size, sizeof(void *)), unit) + unit - 1) / unit * unit;
+    }
 
     void newChunk()
     {
-        Chunks.reserve(Chunks.size() + 1);
-        void *chunk = mapChunk();
-        Chunks.push_back(chunk);
-        Next = static_cast<char *>(chunk);
-        End = Next + ChunkBytes;
+        if (!LineRecordLinks::Base)
+            reserve();
+        if (Chunks + 1 > ReservedChunks)
+            throw std::bad_alloc();
+        char *chunk = LineRecordLinks::Base + Chunks * ChunkBytes;
+        if (::mmap(chunk, ChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
+            == MAP_FAILED)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(chunk, ChunkBytes, MADV_HUGEPAGE);
+#endif
+        MORVEL_POISON(chunk, ChunkBytes);
+        ++Chunks;
+        // The first unit of the range is no record: its place, 0, is the null link.
+        Next = chunk == LineRecordLinks::Base ? chunk + LineRecordLinks::UnitBytes : chunk;
+        End = chunk + ChunkBytes;
+    }
+
+    // Address room only: nothing is taken from the system until a chunk is
+    // mapped into it. Where the address space is limited, less room is taken.
+    void reserve()
+    {
+        for (std::size_t chunks = MostChunks; chunks > 0; chunks /= 2) {
+            void *range = ::mmap(nullptr, chunks * ChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                                 -1, 0);
+            if (range != MAP_FAILED) {
+                LineRecordLinks::Base = static_cast<char *>(range);
+                ReservedChunks = chunks;
+                return;
+            }
+        }
+        throw std::bad_alloc();
     }
 
     void restart()
     {
         std::memset(Free, 0, sizeof Free);
-        if (Chunks.empty())
+        if (Chunks == 0)
             return;
-        for (std::size_t i = 1; i < Chunks.size(); ++i)
-            unmapChunk(Chunks[i]);
-        Chunks.resize(1);
-        Next = static_cast<char *>(Chunks[0]);
-        End = Next + ChunkBytes;
-        MORVEL_POISON(Next, ChunkBytes);
+        // The chunks after the first become address room again.
+        char *rest = LineRecordLinks::Base + ChunkBytes;
+        if (Chunks > 1) {
+            MORVEL_UNPOISON(rest, (Chunks - 1) * ChunkBytes);
+            ::mmap(rest, (Chunks - 1) * ChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED,
+                   -1, 0);
+        }
+        Chunks = 1;
+        Next = LineRecordLinks::Base + LineRecordLinks::UnitBytes;
+        End = LineRecordLinks::Base + ChunkBytes;
+        MORVEL_POISON(LineRecordLinks::Base, ChunkBytes);
     }
 
+    // Room for a thousand million records: the room for line text lets no
+    // file in that makes half as many lines.
+    static constexpr std::size_t MostChunks = (std::size_t(1) << 30) * LineRecordLinks::UnitBytes / ChunkBytes;
+    static_assert(MostChunks * ChunkBytes / LineRecordLinks::UnitBytes <= UINT32_MAX);
+
+    std::size_t ReservedChunks = 0;
+
     void *Free[MaxPooled + 1] = {};
-    std::vector<void *> Chunks;
+    std::size_t Chunks = 0;
     char *Next = nullptr;
     char *End = nullptr;
     std::size_t Live = 0;

@@ -16,9 +16,17 @@
 #include <cstddef>
 #include <cstdint>
 
-// A block for a line record of Size bytes (always sizeof(TLine)).
+// A block for a line record of Size bytes (always sizeof(TLine)). Records lie
+// in one address range, reserved at the first of them, so that a link to a
+// record is its place there in 32 bits (see TLineLink).
 void *AllocateLineRecord(std::size_t Size);
 void FreeLineRecord(void *Record, std::size_t Size);
+
+namespace LineRecordLinks {
+// Records start on multiples of UnitBytes from Base; the place 0 is no record.
+inline constexpr std::size_t UnitBytes = 16;
+extern char *Base;
+} // namespace LineRecordLinks
 
 // A block of exactly Size bytes for line text (Size >= 1): answers its handle
 // (never 0) and where the block lies.

@@ -312,13 +312,13 @@ int32_t TEditor::DeleteLineAt(int32_t N)
     } else {
         PLine line = LineByNumber(N);
         PLine next = line->Next;
-        SaveLinesForUndo(line->Prev ? line->Prev : line, line);
+        SaveLinesForUndo(line->Prev ? PLine(line->Prev) : line, line);
         SetUndoRecordLineAfter(N);
 
         // The block ends leave the line as it goes; only its neighbours can
         // need other block flags afterwards.
-        repairFrom = line->Prev ? line->Prev : next;
-        repairTo = next ? next : line->Prev;
+        repairFrom = line->Prev ? PLine(line->Prev) : next;
+        repairTo = next ? next : PLine(line->Prev);
 
         bool wasCursorLine = N == CursorLineNo;
         DeleteLineRecord(line);

@@ -186,6 +186,76 @@ TEST(LineStorage, FreedLongerBlocksAreCutForShorterTexts)
     EXPECT_EQ(std::string(kept), textOf(0, 10));
 }
 
+// Links are records' places in the range kept for them: a chain that spans
+// several chunks must read back both ways after records were freed in its
+// middle and new ones (taking their room) linked in, and again after the
+// storage was given back and filled anew.
+struct ChainCase {
+    const char *name;
+    std::size_t count;
+    std::size_t replaceEvery;
+};
+
+std::ostream &operator<<(std::ostream &out, const ChainCase &c) { return out << c.name; }
+
+class RecordChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(RecordChain, AChainReadsBackBothWaysAfterRecordsWereReplaced)
+{
+    const ChainCase &c = GetParam();
+    auto textFor = [](std::size_t i) { return std::to_string(i); };
+    const std::size_t live = LiveLineRecords();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first chain" : "after the storage was given back");
+        std::vector<TLine *> lines(c.count);
+        for (std::size_t i = 0; i < c.count; ++i) {
+            lines[i] = new TLine;
+            lines[i]->Text = textFor(i);
+            lines[i]->Flags = uint32_t(i) & lfMarkerMask;
+            if (i > 0) {
+                lines[i]->Prev = lines[i - 1];
+                lines[i - 1]->Next = lines[i];
+            }
+        }
+        // Replaced where they stand: the new records take the freed ones' room.
+        for (std::size_t i = 1; i + 1 < c.count; i += c.replaceEvery) {
+            TLine *old = lines[i];
+            auto *fresh = new TLine;
+            fresh->Text = textFor(i);
+            fresh->Flags = old->Flags;
+            fresh->Prev = old->Prev;
+            fresh->Next = old->Next;
+            fresh->Prev->Next = fresh;
+            fresh->Next->Prev = fresh;
+            delete old;
+            lines[i] = fresh;
+        }
+        std::size_t i = 0;
+        for (TLine *l = lines[0]; l; l = l->Next, ++i) {
+            ASSERT_LT(i, c.count);
+            ASSERT_EQ(l, lines[i]) << "forward, record " << i;
+            ASSERT_EQ(l->Text, textFor(i));
+            ASSERT_EQ(l->Marker(), int(i & lfMarkerMask));
+        }
+        EXPECT_EQ(i, c.count);
+        for (TLine *l = lines.back(); l; l = l->Prev) {
+            ASSERT_GT(i, 0u);
+            ASSERT_EQ(l, lines[--i]) << "backward, record " << i;
+        }
+        EXPECT_EQ(i, 0u);
+        EXPECT_EQ(lines[0]->Prev, nullptr);
+        FreeLineChain(lines[0]);
+        EXPECT_EQ(LiveLineRecords(), live);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordChain,
+                         ::testing::Values(ChainCase{"a single record", 1, 1},
+                                           ChainCase{"a few records, every second replaced", 10, 2},
+                                           // 16-byte records, 4 MB chunks: about four of them.
+                                           ChainCase{"a million records across chunks", 1000000, 7}),
+                         CaseName());
+
 TEST(LineStorage, FlagsAndOpenShareTheRecordWithoutTouchingEachOther)
 {
     auto *l = new TLine;

@@ -143,6 +143,23 @@ std::string mixedText()
 
 // Fed in pieces cut anywhere, the streaming writer makes the very bytes of
 // the whole-text writer, and hands them on as it goes.
+// Feeds the text to a stream writer in pieces of Step bytes: it must write
+// what the whole-text writer wrote.
+void expectStreamedAsWhole(const WsWriteOptions &options, const std::string &text, const WsWriteResult &whole,
+                           size_t step)
+{
+    std::string streamed;
+    WsStreamWriter writer(options, [&](std::string_view bytes) {
+        streamed.append(bytes);
+        return true;
+    });
+    for (size_t at = 0; at < text.size(); at += step)
+        ASSERT_TRUE(writer.Feed(std::string_view(text).substr(at, step)));
+    ASSERT_TRUE(writer.Finish());
+    EXPECT_EQ(streamed, whole.bytes);
+    EXPECT_EQ(writer.BreakColumn(), whole.breakColumn);
+}
+
 TEST(WordStarStreamWriter, PiecesCutAnywhereGiveTheSameBytes)
 {
     std::vector<std::string> texts = {mixedText(), mixedText() + "\r\n", "", "a", " \r\n", "\r\n"};
@@ -160,16 +177,7 @@ TEST(WordStarStreamWriter, PiecesCutAnywhereGiveTheSameBytes)
                     SCOPED_TRACE(testing::Message() << "step " << step << (unwrapped ? ", formatted" : "")
                                                     << (noSoftReturns ? ", no soft returns" : "") << ", text of "
                                                     << text.size());
-                    std::string streamed;
-                    WsStreamWriter writer(options, [&](std::string_view bytes) {
-                        streamed.append(bytes);
-                        return true;
-                    });
-                    for (size_t at = 0; at < text.size(); at += step)
-                        ASSERT_TRUE(writer.Feed(std::string_view(text).substr(at, step)));
-                    ASSERT_TRUE(writer.Finish());
-                    EXPECT_EQ(streamed, whole.bytes);
-                    EXPECT_EQ(writer.BreakColumn(), whole.breakColumn);
+                    expectStreamedAsWhole(options, text, whole, step);
                 }
             }
         }
@@ -335,16 +343,7 @@ TEST(WordStarStreamWriter, LinesTakenWholeAcrossPieces)
         const WsWriteResult whole = WriteWordStar(text, options);
         for (const size_t step : {size_t(1), size_t(79), size_t(600), size_t(1025), size_t(4099)}) {
             SCOPED_TRACE(testing::Message() << "step " << step << (unwrapped ? ", formatted" : ""));
-            std::string streamed;
-            WsStreamWriter writer(options, [&](std::string_view bytes) {
-                streamed.append(bytes);
-                return true;
-            });
-            for (size_t at = 0; at < text.size(); at += step)
-                ASSERT_TRUE(writer.Feed(std::string_view(text).substr(at, step)));
-            ASSERT_TRUE(writer.Finish());
-            EXPECT_EQ(streamed, whole.bytes);
-            EXPECT_EQ(writer.BreakColumn(), whole.breakColumn);
+            expectStreamedAsWhole(options, text, whole, step);
         }
     }
 }

@@ -3,6 +3,7 @@
 // whatever the margin cuts and wherever a release falls.
 #include "wrap_fixture.h"
 
+#include "tests/support/case_names.h"
 #include "tests/support/file_bytes.h"
 
 #include "editor/bulk_memory.h"
@@ -18,13 +19,13 @@ namespace {
 
 // Lines of words and blanks, some longer than any margin, some empty, with
 // NUL bytes and 8-bit characters, to well past two release steps.
-std::string largeText(const std::string &lineEnd)
+std::string largeText(const std::string &lineEnd, size_t bytes = 2 * LargeBufferBytes + 300000)
 {
     std::mt19937 rng(4711);
     const std::string words[] = {"Absatz", "wrap", "\xE4\xF6\xFC", "x", "lengthy-word", std::string("n\0l", 3)};
     std::string text;
-    text.reserve(2 * LargeBufferBytes + (1 << 20));
-    while (text.size() < 2 * LargeBufferBytes + 300000) {
+    text.reserve(bytes + (1 << 20));
+    while (text.size() < bytes) {
         const int kind = int(rng() % 50);
         std::string line;
         if (kind == 0)
@@ -87,6 +88,65 @@ TEST(LargeFile, WrappedAtANarrowMarginGivesBackTheSameText)
     }
     EXPECT_TRUE(CheckEditorInvariants(*e));
 }
+
+// Files of every shape, loaded in steps that hand back what was read: they
+// give back their lines and, on saving, their bytes with CR LF line ends.
+struct LargeShape {
+    const char *name;
+    const char *lineEnd;
+    bool closingEnd;
+    bool oemMemory; // the file in code page 1252, the text in 850
+};
+
+std::ostream &operator<<(std::ostream &out, const LargeShape &c) { return out << c.name; }
+
+class LargeFileShapes : public ::testing::TestWithParam<LargeShape> {};
+
+TEST_P(LargeFileShapes, LinesAndSavedBytesAreThoseOfTheFile)
+{
+    const LargeShape &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.txt");
+    std::string text = largeText(c.lineEnd, LargeBufferBytes + (1 << 20));
+    if (!c.closingEnd)
+        text += "last words";
+    WriteBytes(path, text);
+    std::string expected;
+    expected.reserve(text.size() * 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\r' || (ch == '\n' && (i == 0 || text[i - 1] != '\r'))) {
+            expected += "\r\n";
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            expected += ch;
+        }
+    }
+
+    auto e = makeWrapEditor(250);
+    e->SetEditOptions(e->GetEditOptions() & ~eoCreateBackups);
+    e->SetAnsiFile(true);
+    e->SetCharset(!c.oemMemory);
+    ASSERT_TRUE(e->LoadFromFile(path));
+    // A closing line end leaves an empty last line.
+    EXPECT_EQ(e->LineText(e->LastLine()).size() == 0, c.closingEnd);
+    if (!c.oemMemory) {
+        const std::string got = allText(*e);
+        EXPECT_TRUE(got == expected) << "the text differs after loading";
+    }
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    ASSERT_TRUE(e->Save());
+    EXPECT_TRUE(ReadBytes(path) == expected) << "the saved file differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeFileShapes,
+                         ::testing::Values(LargeShape{"CR LF with a closing line end", "\r\n", true, false},
+                                           LargeShape{"CR LF without a closing line end", "\r\n", false, false},
+                                           LargeShape{"LF only", "\n", true, false},
+                                           LargeShape{"CR only without a closing line end", "\r", false, false},
+                                           LargeShape{"code page 1252 in 850 memory", "\r\n", true, true}),
+                         CaseName());
 
 TEST(BufferRelease, OnlyWholePagesBetweenTheGivenPlacesGo)
 {
