@@ -128,34 +128,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "loading .%s\n", kind);
         ShownDocument<> s = showDocument(folder, small), b = showDocument(folder, big);
         std::fprintf(stderr, "loaded\n");
-        std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
-        for (int r = 0; r < rounds; ++r) {
-            // The order alternates, so that neither document always comes
-            // first after the other's window had the focus.
-            std::vector<double> ts, tb;
-            if (r % 2 == 0) {
-                ts = playRound(*s.e, keys);
-                tb = playRound(*b.e, keys);
-            } else {
-                tb = playRound(*b.e, keys);
-                ts = playRound(*s.e, keys);
-            }
-            for (int k = 0; k < KeyKinds; ++k) {
-                smallTimes[k].push_back(ts[k]);
-                bigTimes[k].push_back(tb[k]);
-                ratios[k].push_back(tb[k] / ts[k]);
-            }
-        }
+        const KeyRounds times = playKeyRounds(rounds, keys, KeyKinds, *s.e, *b.e, playRound);
         const auto load = loadAverage();
         std::printf(".%s: %d lines, %zu MB; load average %.1f %.1f %.1f\n", kind, b.e->LineCount(), megabytes,
                     load[0], load[1], load[2]);
-        for (int k = 0; k < KeyKinds; ++k) {
-            const auto [mn, mx] = std::minmax_element(ratios[k].begin(), ratios[k].end());
-            std::printf("  %-9s  10 lines %8.3f ms  large %8.3f ms (medians)  ratio min %6.2fx median %6.2fx "
-                        "max %6.2fx\n",
-                        KeyNames[k], median(smallTimes[k]) * 1e3, median(bigTimes[k]) * 1e3, *mn, median(ratios[k]),
-                        *mx);
-        }
+        printKeyRounds(times, KeyNames, "large");
         std::fflush(stdout);
     }
     return 0;

@@ -167,28 +167,9 @@ int main(int argc, char **argv)
         tick(*e);
     }
     std::printf("paragraphs of %d and %d lines\n", paragraphLines(*s.e), paragraphLines(*b.e));
-    std::vector<std::vector<double>> ratios(KeyKinds), smallTimes(KeyKinds), bigTimes(KeyKinds);
-    for (int r = 0; r < rounds; ++r) {
-        std::vector<double> ts, tb;
-        if (r % 2 == 0) {
-            ts = playRound(*s.e, keys);
-            tb = playRound(*b.e, keys);
-        } else {
-            tb = playRound(*b.e, keys);
-            ts = playRound(*s.e, keys);
-        }
-        for (int k = 0; k < KeyKinds; ++k) {
-            smallTimes[k].push_back(ts[k]);
-            bigTimes[k].push_back(tb[k]);
-            ratios[k].push_back(tb[k] / ts[k]);
-        }
-    }
+    const KeyRounds times = playKeyRounds(rounds, keys, KeyKinds, *s.e, *b.e, playRound);
     const auto load = loadAverage();
     std::printf("%d rounds of %d keys; load average %.1f %.1f %.1f\n", rounds, keys, load[0], load[1], load[2]);
-    for (int k = 0; k < KeyKinds; ++k) {
-        std::printf("  %-9s  10 lines %8.3f ms  long %8.3f ms (medians)  ratio min %6.2fx median %6.2fx max %6.2fx\n",
-                    KeyNames[k], median(smallTimes[k]) * 1e3, median(bigTimes[k]) * 1e3, minimum(ratios[k]),
-                    median(ratios[k]), *std::max_element(ratios[k].begin(), ratios[k].end()));
-    }
+    printKeyRounds(times, KeyNames, "long ");
     return 0;
 }
