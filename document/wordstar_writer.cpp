@@ -518,6 +518,10 @@ private:
                 // The rest grows past the forced flush unless it fits.
                 if (!fits)
                     return false;
+                // A soft space in the last piece of a broken line may set
+                // that piece's own indent under the byte rules.
+                if (!cuts.empty() && S != 0 && std::memchr(line.data() + from, S, size_t(n - from)))
+                    return false;
                 break;
             }
             if (!fits && prefix + cutAt - from + 1 > flushAt)

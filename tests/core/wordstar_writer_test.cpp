@@ -248,6 +248,11 @@ std::vector<std::string> edgeTexts()
             texts.push_back(std::string(100, '\xB0') + line + "\r\n");
         }
     }
+    // Soft spaces far into a line set a wide indent for its next pieces, and
+    // the last piece holds nothing but soft spaces.
+    texts.push_back(" gggggggg zzzz dddddddddd yyyyyyy cccccccccc   ssssssssssss fffffffffff ssssssssss tttttttttttt \x06"
+                    + std::string(73, 'g') + " rrrrrrrr ssssssss vvvvvvvvv \x10" "ww \x1d \xB0\xB0\xB0" "tttttttttttt"
+                    + " wwwwwwww ppppppppp ssss \xB0\xB0\xB0\r\n");
     return texts;
 }
 
