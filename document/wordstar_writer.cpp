@@ -518,9 +518,10 @@ private:
                 // The rest grows past the forced flush unless it fits.
                 if (!fits)
                     return false;
-                // A soft space in the last piece of a broken line may set
-                // that piece's own indent under the byte rules.
-                if (!cuts.empty() && S != 0 && std::memchr(line.data() + from, S, size_t(n - from)))
+                // An indented last piece that comes near the forced flush
+                // with its line end is left to the byte rules, which may
+                // flush it before the CR.
+                if (prefix > 0 && prefix + n - from + 2 > flushAt)
                     return false;
                 break;
             }

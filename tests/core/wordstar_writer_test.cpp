@@ -253,6 +253,11 @@ std::vector<std::string> edgeTexts()
     texts.push_back(" gggggggg zzzz dddddddddd yyyyyyy cccccccccc   ssssssssssss fffffffffff ssssssssss tttttttttttt \x06"
                     + std::string(73, 'g') + " rrrrrrrr ssssssss vvvvvvvvv \x10" "ww \x1d \xB0\xB0\xB0" "tttttttttttt"
                     + " wwwwwwww ppppppppp ssss \xB0\xB0\xB0\r\n");
+    // A soft space near the end of a long line gives its last piece an
+    // indent that brings it to the longest line.
+    texts.push_back("yyyyyyyyyyyy   llllllll xxx sssssssss " + std::string(79, 'p')
+                    + " lllllllll   wwwwwwwwwwww .qqqqq   iii bbb occ mmmmmmm mmmmmmmmmm aa  eeeeeeeeeell  nnnnnn onnnn"
+                    + " ~sss kkk nnnnn hhhhhh \xB0" "oo\x81" "hhhhhhhhhhh yyyyyyyyyyyy\r\n");
     return texts;
 }
 
