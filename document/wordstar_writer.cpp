@@ -533,6 +533,10 @@ private:
             next = cutAt + 1;
             if (prefix == 0 && from < n && line[size_t(from)] == '.')
                 return false;
+            // An indent that reaches the break column makes every piece
+            // after it a flush of the byte rules rather than a break.
+            if (prefix + 1 >= B)
+                return false;
         }
         for (const Cut &cut : cuts)
             piece(cut.prefix, line.substr(cut.from, cut.to - cut.from), PieceEnd::Soft);

@@ -258,6 +258,10 @@ std::vector<std::string> edgeTexts()
     texts.push_back("yyyyyyyyyyyy   llllllll xxx sssssssss " + std::string(79, 'p')
                     + " lllllllll   wwwwwwwwwwww .qqqqq   iii bbb occ mmmmmmm mmmmmmmmmm aa  eeeeeeeeeell  nnnnnn onnnn"
                     + " ~sss kkk nnnnn hhhhhh \xB0" "oo\x81" "hhhhhhhhhhh yyyyyyyyyyyy\r\n");
+    // Soft spaces on a line's last piece, after an indent as wide as the
+    // break column.
+    texts.push_back("lllllllllll eeeeeeeeeeee   ccccc ffff ttttttt p " + std::string(121, 'g') + " "
+                    + std::string(40, 'l') + " yyyyyyyyy ddd i \n\xB0\xB0" "bbbbb kk  \x81  \xB0\xB0\xB0" "pppp  \r\n");
     return texts;
 }
 
