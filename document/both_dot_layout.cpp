@@ -111,9 +111,9 @@ bool TBothEditor::MarginBeyondWindow()
     return UnwrappedMode || TNotMEditor::MarginBeyondWindow();
 }
 
-void TBothEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
+void TBothEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos)
 {
     // Inserted text may bring a switching dot line: the margin is taken again.
     MarginLine = nullptr;
-    TNotMEditor::InsertStreamText(Text, Mark, EndPos);
+    TNotMEditor::InsertStreamPieces(Next, Mark, EndPos);
 }

@@ -96,7 +96,7 @@ public:
     void MarginFromLine(const std::string &LineText, bool Keep) override;
     void UpdateRightMargin(PLine Line) override;
     bool MarginBeyondWindow() override;
-    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+    void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
     void DeleteChar() override;
     void BackspaceKey() override;
     // ^QM: today's date onto the delete buffer and in at the cursor as ^U
@@ -127,6 +127,8 @@ public:
     // line taken off and .SC/.PC lines emptied.
     bool ImportMode = false;
     bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
+    // WordStar files and imports are read whole: their reading makes the text.
+    bool LoadsInPieces(const QString &FileName) override;
     bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     // Text going between the code pages keeps its soft-space characters (an
     // imported file's bytes are all characters, though).

@@ -61,6 +61,11 @@ void TBothEditor::ShowWordStarNotices(int64_t Hyphens, int32_t Problems)
                                "author!");
 }
 
+bool TBothEditor::LoadsInPieces(const QString &FileName)
+{
+    return IsPlainFileType(FileName) && !ImportMode && TNotMEditor::LoadsInPieces(FileName);
+}
+
 bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     if (IsPlainFileType(FileName) || ImportMode) {

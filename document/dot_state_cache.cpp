@@ -92,7 +92,7 @@ void TNotMEditor::ResetDotStateCache()
     RedrawAllRows();
 }
 
-void TNotMEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
+void TNotMEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos)
 {
     struct StreamScope {
         TStreamState &S;
@@ -106,7 +106,7 @@ void TNotMEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
         StreamScope(const StreamScope &) = delete;
         StreamScope &operator=(const StreamScope &) = delete;
     } scope(StreamState);
-    TGeneralLanguageEditor::InsertStreamText(Text, Mark, EndPos);
+    TGeneralLanguageEditor::InsertStreamPieces(Next, Mark, EndPos);
 }
 
 void TNotMEditor::LoadWorkLine()

@@ -271,6 +271,8 @@ public:
 
     // Word documents become their text (the load hook).
     void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length) override;
+    // A file that may be a Word document is read whole, to find its text.
+    bool LoadsInPieces(const QString &FileName) override;
     // Pasted text with CR-only or LF-only line ends becomes CR LF text.
     void ConvertPastedLineEnds(std::string &Buffer, int32_t &Length);
     // 1 for a ".IBM", 2 for a ".WIN" first line, else 0.

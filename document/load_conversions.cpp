@@ -1,6 +1,7 @@
 // The editor's adapters of the pure conversions: Word text on load, pasted
 // line ends, the code-page marker of a file.
 #include "document/general_editor.h"
+#include "editor/file_reader.h"
 #include "frame/files.h"
 
 #include "document/code_page_marker.h"
@@ -27,6 +28,14 @@ void TGeneralEditor::ConvertLoadedBuffer(std::string &Buffer, int32_t &Length)
     if (WordTextIsAnsi)
         SetCharset(true);
     SetAnsiFile(true);
+}
+
+bool TGeneralEditor::LoadsInPieces(const QString &FileName)
+{
+    if (!TWrapEditor::LoadsInPieces(FileName))
+        return false;
+    // A Word document shows in its first two bytes.
+    return !ReadWordDocuments || !LooksLikeWordDocumentStart(readFileHead(FileNameBytes(FileName).toStdString(), 2));
 }
 
 void TGeneralEditor::ConvertPastedLineEnds(std::string &Buffer, int32_t &Length)

@@ -38,7 +38,7 @@ public:
     void ColorLineBackground(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol) override;
     void LoadWorkLine() override;
     void StoreWorkLine() override;
-    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+    void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
 
     tSteuerzeichenChars StartState = DocumentStartState();
     std::string DotPrefix = ".";

@@ -157,9 +157,14 @@ std::optional<std::string> word97Text(std::string_view file)
 
 } // namespace
 
+bool LooksLikeWordDocumentStart(std::string_view Head)
+{
+    return Head.size() >= 2 && byteAt(Head, 0) == 0xD0 && byteAt(Head, 1) == 0xCF;
+}
+
 bool LooksLikeWordDocument(std::string_view Bytes)
 {
-    return std::int64_t(Bytes.size()) >= kWordDocMinimumSize && byteAt(Bytes, 0) == 0xD0 && byteAt(Bytes, 1) == 0xCF;
+    return std::int64_t(Bytes.size()) >= kWordDocMinimumSize && LooksLikeWordDocumentStart(Bytes);
 }
 
 WordTextRange FindWordTextRange(std::string_view Bytes)

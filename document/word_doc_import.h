@@ -23,6 +23,9 @@ struct WordTextRange {
 // Whether Bytes (a whole file) is taken for a Word document: the compound-file
 // signature $D0 $CF and at least kWordDocMinimumSize bytes.
 bool LooksLikeWordDocument(std::string_view Bytes);
+// Whether a file whose first bytes are Head may be taken for one (its
+// signature; the size is not known from them).
+bool LooksLikeWordDocumentStart(std::string_view Head);
 
 // The text range of a file that LooksLikeWordDocument; always inside Bytes.
 WordTextRange FindWordTextRange(std::string_view Bytes);

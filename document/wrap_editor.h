@@ -10,7 +10,7 @@
 //
 // The layers above decide the margin (UpdateRightMargin), the indent
 // character (IndentChar) and when reformatting happens; this class wraps text
-// as it comes in (InsertStreamText), reformats a paragraph (FormatParagraph)
+// as it comes in (InsertStreamPieces), reformats a paragraph (FormatParagraph)
 // and rewraps everything (RewrapAll). Where a line wraps is decided in one
 // place, TStreamWrapper (stream_wrapper.h), for the insertion and the rewrap.
 //
@@ -102,7 +102,7 @@ public:
     int32_t CutWrapIndent(std::string &S, PLine Line) override;
 
     // ---- Text in and out ---------------------------------------------------
-    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos) override;
+    void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
     bool LoadKeepsTextWhole(std::string_view Text) override;
     bool GetBlockText(std::string &Buffer, int32_t &Length) override;
     void StoreWorkLine() override;

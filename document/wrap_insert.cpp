@@ -62,13 +62,14 @@ private:
 
 } // namespace
 
-void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
+void TWrapEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos)
 {
     CalcWindowMargin();
     UpdateRightMargin(CursorLine);
     UpdateScrollLayout();
     EndPos = TLineX{};
-    if (Text.empty() || !CursorLine)
+    const std::string_view first = Next();
+    if (first.empty() || !CursorLine)
         return;
     if (BlockMode() == smColumnBlock)
         Mark = false;
@@ -95,7 +96,8 @@ void TWrapEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &End
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(startLine);
     settings.Head = lineHead;
     TStreamWrapper wrapper(lines, settings);
-    wrapper.Feed(Text);
+    for (std::string_view piece = first; !piece.empty(); piece = Next())
+        wrapper.Feed(piece);
     // The last line joins the text that stood right of the cursor and takes
     // the line end the line had before.
     wrapper.Finish(startEnds, tail);

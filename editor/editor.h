@@ -431,7 +431,12 @@ public:
     virtual void InsertColumnText(std::string_view Text);
     // Inserts Text (lines split at CR LF, CR or LF) at the cursor as a stream;
     // EndPos is where the inserted text ends. No undo record of its own.
-    virtual void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos);
+    void InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos);
+    // The same for a text that comes in pieces (a file read a piece at a
+    // time): each call of Next gives the next piece, valid until the next
+    // call, and an empty one at the end. A CR LF does not straddle two pieces.
+    using TTextPieces = std::function<std::string_view()>;
+    virtual void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos);
 
     // ---- Consistency: invariants (invariants.cpp), the places kept in the
     // text (positions.cpp), undo groups (undo_group.cpp)
@@ -771,7 +776,7 @@ public:
     // While LoadFromFile inserts a file's text: its buffer. The insertion reads
     // it once, front to back, and hands back the memory of what it has read
     // (ReleaseReadInput), so that a large file is not held twice, as bytes and
-    // as lines. An override of InsertStreamText must not read text again
+    // as lines. An override of InsertStreamPieces must not read text again
     // after the inherited insertion has passed it.
     std::string *InputBeingLoaded = nullptr;
     const char *InputReleasedUpTo = nullptr;
@@ -797,6 +802,20 @@ public:
     // True when inserting Text into this document, empty as it is, and taking
     // the whole text out again (GetAllText) gives Text byte for byte.
     virtual bool LoadKeepsTextWhole(std::string_view Text);
+    // Whether LoadFromFile may read the file a piece at a time into this
+    // document, as lines (no buffer of the file's size): only when the text
+    // comes from its bytes as they stand, but for line ends and code page,
+    // and the document is empty. A class that makes the text out of the whole
+    // file (a file format, a Word document) answers false for such files.
+    virtual bool LoadsInPieces(const QString &FileName);
+    // That reading (file_load_pieces.cpp): as LoadFileBuffer and the
+    // insertion together would, leaving the document empty on a failure.
+    // The pieces are small enough to stay in the processor's cache while
+    // they are converted and wrapped, large enough that reading costs few calls.
+    bool LoadTextInPieces(const QString &FileName);
+    static constexpr size_t LoadPieceBytes = size_t(256) << 10;
+    // Else the whole file as LoadFileBuffer gives it, inserted at the cursor.
+    bool LoadTextWhole(const QString &FileName);
     int32_t AutoSaveInterval = -1;
     int32_t AutoSaveCountdown = -1;
     FileReadResult LastFileRead;

@@ -96,6 +96,35 @@ void TEditor::ReleaseReadInput(const char *Upto)
     InputReleasedUpTo = ReleaseBufferFront(*InputBeingLoaded, InputReleasedUpTo, reinterpret_cast<const char *>(end));
 }
 
+bool TEditor::LoadTextWhole(const QString &FileName)
+{
+    std::string buffer;
+    int32_t length = 0;
+    bool result = LoadFileBuffer(FileName, buffer, length);
+    if (result && length > 0 && TextOnlyTarget
+        && LoadKeepsTextWhole(std::string_view(buffer.data(), size_t(length - 1)))) {
+        buffer.resize(size_t(length - 1));
+        TextOnlyTarget->swap(buffer);
+        TextOnlyLoaded = true;
+    } else if (result && length > 0 && !LineTextRoomFor(std::size_t(length - 1))) {
+        // Refused whole, as a file that cannot be read: the document keeps
+        // its name and text, and nothing is lost half way.
+        LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
+        result = false;
+    } else if (result && length > 0) {
+        if (HasOption(eoOverwriteBlock))
+            DeleteMarkedBlock();
+        TLineX end;
+        LastFileReadTabs = std::memchr(buffer.data(), '\t', size_t(length)) != nullptr;
+        ReadOnceInput readOnce(*this, buffer);
+        // Every line comes new: the caches that follow changes line by line
+        // are told once, not for each line read.
+        const TWholeTextChange wholeText(Doc());
+        InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
+    }
+    return result;
+}
+
 bool TEditor::LoadFromFile(const QString &FileName)
 {
     if (IsReadOnly())
@@ -108,31 +137,8 @@ bool TEditor::LoadFromFile(const QString &FileName)
     LastFileReadTabs = false;
     {
         WaitCursor hourglass;
-        std::string buffer;
-        int32_t length = 0;
-        result = LoadFileBuffer(name, buffer, length);
         TextOnlyLoaded = false;
-        if (result && length > 0 && TextOnlyTarget
-            && LoadKeepsTextWhole(std::string_view(buffer.data(), size_t(length - 1)))) {
-            buffer.resize(size_t(length - 1));
-            TextOnlyTarget->swap(buffer);
-            TextOnlyLoaded = true;
-        } else if (result && length > 0 && !LineTextRoomFor(std::size_t(length - 1))) {
-            // Refused whole, as a file that cannot be read: the document
-            // keeps its name and text, and nothing is lost half way.
-            LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
-            result = false;
-        } else if (result && length > 0) {
-            if (HasOption(eoOverwriteBlock))
-                DeleteMarkedBlock();
-            TLineX end;
-            LastFileReadTabs = std::memchr(buffer.data(), '\t', size_t(length)) != nullptr;
-            ReadOnceInput readOnce(*this, buffer);
-            // Every line comes new: the caches that follow changes line by
-            // line are told once, not for each line read.
-            const TWholeTextChange wholeText(Doc());
-            InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
-        }
+        result = LoadsInPieces(name) ? LoadTextInPieces(name) : LoadTextWhole(name);
     }
     ShowStatusText(QString());
     Doc().ClearUndoHistory();

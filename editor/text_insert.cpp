@@ -4,6 +4,8 @@
 #include "editor/line_split.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 void TEditor::InsertColumnText(std::string_view Text)
 {
@@ -96,6 +98,17 @@ void TEditor::InsertColumnText(std::string_view Text)
 
 void TEditor::InsertStreamText(std::string_view Text, bool Mark, TLineX &EndPos)
 {
+    bool given = false;
+    InsertStreamPieces([&]() { return std::exchange(given, true) ? std::string_view() : Text; }, Mark, EndPos);
+}
+
+void TEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos)
+{
+    // The lines are made from the whole text at once here.
+    std::string whole;
+    for (std::string_view piece = Next(); !piece.empty(); piece = Next())
+        whole.append(piece);
+    const std::string_view Text = whole;
     EndPos = TLineX{};
     if (Text.empty() || IsReadOnly())
         return;

@@ -1,0 +1,126 @@
+// Reading a file into the document a piece at a time: each piece gets its
+// line ends and code page as the whole buffer would, and goes straight into
+// the lines. A large file then costs its lines and one small buffer, not a
+// buffer of its size besides (whose fresh pages the system must clear first).
+#include "editor/editor.h"
+
+#include "editor/code_page_buffers.h"
+#include "editor/file_reader.h"
+#include "editor/line_ends.h"
+#include "editor/line_storage.h"
+#include "frame/files.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The file's bytes as the text wants them, piece by piece. A CR at the end
+// of a piece waits for the next one, where an LF may make it a CR LF.
+class LoadedPieces {
+public:
+    LoadedPieces(FilePieces &File, bool FileAnsi, bool MemoryOem, unsigned char Kept)
+        : File(File)
+        , FileAnsi(FileAnsi)
+        , MemoryOem(MemoryOem)
+        , Kept(Kept)
+    {
+    }
+
+    // The next piece; empty at the end, and also when reading failed (then
+    // Failure is set).
+    std::string_view Next()
+    {
+        size_t size = 0;
+        while (size == 0) {
+            if (Failure.status != FileReadStatus::Ok)
+                return {};
+            const size_t carried = CrWaits ? 1 : 0;
+            Piece.resize(carried + TEditor::LoadPieceBytes);
+            if (CrWaits)
+                Piece[0] = '\r';
+            const long n = File.read(Piece.data() + carried, TEditor::LoadPieceBytes);
+            if (n < 0) {
+                Failure = File.failure();
+                return {};
+            }
+            if (n == 0 && !CrWaits)
+                return {};
+            Total += size_t(n);
+            // The file grew while it was read: what comes beyond its size
+            // must still find room, or the load stops as for a file too large.
+            if (Total > File.expectedSize() && (Total >= size_t(INT32_MAX) || !LineTextRoomFor(size_t(n)))) {
+                Failure = FileReadResult{FileReadStatus::Unreadable, Total >= size_t(INT32_MAX) ? EFBIG : ENOMEM};
+                return {};
+            }
+            size = carried + size_t(n);
+            CrWaits = n > 0 && Piece[size - 1] == '\r';
+            if (CrWaits)
+                --size; // a piece of a lone CR reads on
+        }
+        Piece.resize(size);
+        // Lines from other systems end in LF or CR alone; the text keeps CR LF.
+        normalizeLineEnds(Piece);
+        if (FileAnsi && MemoryOem)
+            AnsiToOemBuffer(Piece, int64_t(Piece.size()), Kept);
+        else if (!FileAnsi && !MemoryOem)
+            OemToAnsiBuffer(Piece, int64_t(Piece.size()), Kept);
+        Tabs = Tabs || std::memchr(Piece.data(), '\t', Piece.size()) != nullptr;
+        return Piece;
+    }
+
+    FileReadResult Failure{FileReadStatus::Ok, 0};
+    bool Tabs = false;
+
+private:
+    FilePieces &File;
+    const bool FileAnsi;
+    const bool MemoryOem;
+    const unsigned char Kept;
+    std::string Piece;
+    size_t Total = 0;
+    bool CrWaits = false;
+};
+
+} // namespace
+
+bool TEditor::LoadsInPieces(const QString &)
+{
+    return !TextOnlyTarget && LineCount() == 1 && LineLength(FirstLine()) == 0;
+}
+
+bool TEditor::LoadTextInPieces(const QString &FileName)
+{
+    FilePieces file;
+    LastFileRead = file.open(FileNameBytes(FileName).toStdString());
+    if (LastFileRead.status != FileReadStatus::Ok)
+        return false;
+    if (file.expectedSize() >= size_t(INT32_MAX)) {
+        LastFileRead = FileReadResult{FileReadStatus::Unreadable, EFBIG};
+        return false;
+    }
+    // Refused whole, as a file that cannot be read: nothing is lost half way.
+    if (!LineTextRoomFor(file.expectedSize())) {
+        LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
+        return false;
+    }
+    LoadedPieces pieces(file, FileCodePageAnsi(FileName), Charset() == 0, CodePageKeptChar());
+    TLineX end;
+    {
+        // Every line comes new: the caches that follow changes line by line
+        // are told once, not for each line read.
+        const TWholeTextChange wholeText(Doc());
+        InsertStreamPieces([&pieces]() { return pieces.Next(); }, false, end);
+    }
+    LastFileReadTabs = pieces.Tabs;
+    if (pieces.Failure.status == FileReadStatus::Ok)
+        return true;
+    // Part of the file is no document: the text read so far goes again, and
+    // the document stays as empty as it was.
+    LastFileRead = pieces.Failure;
+    SelectAll();
+    DeleteMarkedBlock();
+    SetBlockVisible(false);
+    return false;
+}
