@@ -87,7 +87,9 @@ private:
 
 bool TEditor::LoadsInPieces(const QString &)
 {
-    return !TextOnlyTarget && LineCount() == 1 && LineLength(FirstLine()) == 0;
+    // A block the text overwrites is deleted first, as the whole text does it.
+    return !TextOnlyTarget && LineCount() == 1 && LineLength(FirstLine()) == 0
+           && !(HasOption(eoOverwriteBlock) && BlockMarked());
 }
 
 bool TEditor::LoadTextInPieces(const QString &FileName)
@@ -106,6 +108,14 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
         return false;
     }
     LoadedPieces pieces(file, FileCodePageAnsi(FileName), Charset() == 0, CodePageKeptChar());
+    // The block and markers of the empty document, on its one line or
+    // nowhere, for a load that fails half way.
+    const TICB block = GetBlock();
+    const bool blockVisible = BlockVisible();
+    constexpr int markerCount = 10;
+    TEditorPos markers[markerCount] = {};
+    for (int n = 0; n < markerCount; ++n)
+        MarkerPosition(n, markers[n]);
     TLineX end;
     {
         // Every line comes new: the caches that follow changes line by line
@@ -113,14 +123,26 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
         const TWholeTextChange wholeText(Doc());
         InsertStreamPieces([&pieces]() { return pieces.Next(); }, false, end);
     }
-    LastFileReadTabs = pieces.Tabs;
-    if (pieces.Failure.status == FileReadStatus::Ok)
+    if (pieces.Failure.status == FileReadStatus::Ok) {
+        LastFileReadTabs = pieces.Tabs;
         return true;
+    }
     // Part of the file is no document: the text read so far goes again, and
-    // the document stays as empty as it was.
+    // the document stays as empty as it was. It goes as a stream whatever
+    // the block mode: a column would leave the lines, and copy their text
+    // for undo when there may be no room left for it.
     LastFileRead = pieces.Failure;
+    const TSelectMode mode = BlockMode();
+    Doc().SetBlockMode(smNonInclusiveBlock);
     SelectAll();
     DeleteMarkedBlock();
-    SetBlockVisible(false);
+    Doc().SetBlockMode(mode);
+    ClearBlockFlags();
+    SetBlock(TICB{TLineX{block.Begin.Line ? FirstLine() : nullptr, block.Begin.Col},
+                  TLineX{block.End.Line ? FirstLine() : nullptr, block.End.Col}});
+    SetBlockFlags();
+    SetBlockVisible(blockVisible);
+    for (int n = 0; n < markerCount; ++n)
+        SetMarker(n, markers[n]);
     return false;
 }

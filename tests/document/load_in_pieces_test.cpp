@@ -3,12 +3,16 @@
 // lone line ends, the last byte of the file, characters of the other code page.
 #include "wrap_fixture.h"
 
+#include "editor/line_storage.h"
+#include "editor/line_text.h"
 #include "tests/support/case_names.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/scripted_modal.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,6 +116,94 @@ TEST(LoadInPieces, OnlyAnEmptyDocumentIsLoadedInPieces)
     // Loaded into text, the file goes in at the cursor as before.
     ASSERT_TRUE(e->LoadFromFile(path));
     EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("one"), Hard("two"), Hard("text")}));
+}
+
+// A block marked on the empty line (past its end) goes, when marked text is
+// overwritten, before the file comes in: the file's first characters are
+// not left marked.
+TEST(LoadInPieces, AnOverwrittenBlockGoesBeforeTheFileAsWithTheWholeFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("small.txt");
+    WriteBytes(path, "hello world\r\nsecond\r\n");
+    for (const TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        SCOPED_TRACE(mode);
+        auto inPieces = makeWrapEditor(40);
+        std::unique_ptr<WholeLoadingEditor> whole(makeComponent<WholeLoadingEditor>());
+        whole->FixedMargin = whole->WrapMargin = 40;
+        whole->resize(800, 600);
+        for (TWrapEditor *e : {static_cast<TWrapEditor *>(inPieces.get()), static_cast<TWrapEditor *>(whole.get())}) {
+            e->SetBlockMode(mode);
+            e->SetEditOptions(e->GetEditOptions() | eoOverwriteBlock);
+            e->SetBlock(TICB{TLineX{e->FirstLine(), 1}, TLineX{e->FirstLine(), 4}});
+            e->SetBlockFlags();
+            ASSERT_TRUE(e->LoadFromFile(path));
+            EXPECT_TRUE(CheckEditorInvariants(*e));
+            EXPECT_FALSE(e->BlockMarked());
+        }
+        EXPECT_EQ(rows(*inPieces), rows(*whole));
+        EXPECT_EQ(inPieces->GetBlock().Begin.Col, whole->GetBlock().Begin.Col);
+        EXPECT_EQ(inPieces->GetBlock().End.Col, whole->GetBlock().End.Col);
+    }
+}
+
+// A file that grows while it is read, past the room left for line text:
+// the load stops half way.
+class GrowingFileEditor : public FixedMarginEditor {
+public:
+    std::string Path;
+    void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override
+    {
+        std::string more;
+        while (more.size() < (size_t(16) << 20))
+            more += "grown line\r\n";
+        std::ofstream(Path, std::ios::binary | std::ios::app) << more;
+        FixedMarginEditor::InsertStreamPieces(Next, Mark, EndPos);
+    }
+};
+
+// Stopped half way, in either block mode, the load leaves the document as
+// empty as it was, with its name and block, and says why.
+TEST(LoadInPieces, AFailureHalfWayLeavesTheEmptyDocumentAsItWas)
+{
+    for (const TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        SCOPED_TRACE(mode);
+        ScriptedModalDriver modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("growing.txt");
+        WriteBytes(path, filler(100000, 3));
+        std::unique_ptr<GrowingFileEditor> e(makeComponent<GrowingFileEditor>());
+        e->FixedMargin = e->WrapMargin = 40;
+        e->resize(800, 600);
+        e->Path = path.toStdString();
+        e->SetFileName(dir.filePath("before.txt"));
+        e->SetBlockMode(mode);
+        e->SetBlock(TICB{TLineX{e->FirstLine(), 1}, TLineX{e->FirstLine(), 4}});
+        e->SetBlockFlags();
+        e->SetBlockVisible(false);
+        e->SetMarker(2, TEditorPos{1, 5});
+        struct Room {
+            Room() { LimitLineTextChunks(LineStorageBytes() / LineTextHandles::ChunkBytes + 2); }
+            ~Room() { LimitLineTextChunks(0); }
+        } room;
+        ASSERT_TRUE(e->LoadsInPieces(path));
+        EXPECT_FALSE(e->LoadFromFile(path));
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("")}));
+        EXPECT_EQ(e->FileName(), dir.filePath("before.txt"));
+        EXPECT_EQ(e->LastFileRead.status, FileReadStatus::Unreadable);
+        EXPECT_FALSE(e->Modified());
+        EXPECT_EQ(e->UndoCount(), 0);
+        EXPECT_EQ(e->BlockMode(), mode);
+        EXPECT_EQ(e->GetBlock(), (TICB{TLineX{e->FirstLine(), 1}, TLineX{e->FirstLine(), 4}}));
+        EXPECT_FALSE(e->BlockVisible());
+        TEditorPos marker;
+        EXPECT_FALSE(e->MarkerPosition(1, marker));
+        ASSERT_TRUE(e->MarkerPosition(2, marker));
+        EXPECT_EQ(marker, (TEditorPos{1, 5}));
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_TRUE(modal.messages[0].text.startsWith("Cannot read file: ")) << modal.messages[0].text.toStdString();
+    }
 }
 
 } // namespace
