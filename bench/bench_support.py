@@ -66,3 +66,22 @@ def headless_env(folder, unset=(), home=None):
     os.mkdir(runtime, 0o700)
     env["XDG_RUNTIME_DIR"] = runtime
     return env
+
+
+def start_xvfb(screen, *options):
+    """An X server of its own (Xvfb SCREEN, e.g. 1024x768x24): the server picks
+    a display number that no other holds and tells it when it is ready, so
+    that runs sharing the machine never take each other's display."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+                               *options], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            fail("Xvfb gave no display number")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()

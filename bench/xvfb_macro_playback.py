@@ -22,13 +22,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench_support import fail, start_xvfb  # noqa: E402
+
 WORDS = ["alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"]
 ENTER = 100013
-
-
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def make_text(count):
@@ -44,22 +42,6 @@ def make_text(count):
             text += b"\r\n"
             column = 0
     return keys, text
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp", "-noreset", "-r"],
-                              stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            fail("Xvfb gave no display number")
-        number += chunk
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 def cpu_seconds(pid):
@@ -144,7 +126,7 @@ def main():
         if not shutil.which(tool):
             fail(tool + " is not installed")
     keys, text = make_text(args.keys)
-    server, display = start_xvfb()
+    server, display = start_xvfb("1024x768x24", "-noreset", "-r")
     try:
         times = {"macro": [], "kr": []}
         for _ in range(args.runs):

@@ -53,14 +53,12 @@ import tempfile
 import time
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench_support import fail, start_xvfb  # noqa: E402
+
 WIDTH, HEIGHT = 800, 600
 USER_ENV = dict(os.environ)
 DARK = bytes(1 if b < 128 else 0 for b in range(256))
-
-
-def fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def make_file(path):
@@ -138,26 +136,6 @@ def write_png(path, shot):
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 0, 0, 0, 0)) +
                   chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
-
-
-def start_xvfb():
-    """An X server of its own, on a display number no other server holds
-    (other runs may share the machine)."""
-    first = 100 + os.getpid() % 400
-    for number in range(first, first + 50):
-        if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
-            continue
-        display = ":%d" % number
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-wr",
-                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            if xvfb.poll() is not None:
-                break
-            if dark_pixels(display) >= 0:
-                return xvfb, display
-            time.sleep(0.05)
-        stop(xvfb)
-    fail("Xvfb did not start")
 
 
 def cpu_ticks(pid):
@@ -418,7 +396,7 @@ def main():
         if len(args) < 2:
             make_file(path)
         size = os.path.getsize(path)
-        xvfb, display = start_xvfb()
+        xvfb, display = start_xvfb("%dx%dx24" % (WIDTH, HEIGHT), "-wr")
         try:
             bare_shot = screenshot(display)
             bare = bare_shot.translate(DARK).count(1)
