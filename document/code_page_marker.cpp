@@ -1,9 +1,8 @@
 // Detection of the ".IBM" / ".WIN" marker line.
 #include "document/code_page_marker.h"
 
+#include "editor/file_reader.h"
 #include "frame/ascii_case.h"
-
-#include <fstream>
 
 TCodePageMarker CodePageMarkerOfLine(std::string_view Line)
 {
@@ -16,11 +15,7 @@ TCodePageMarker CodePageMarkerOfLine(std::string_view Line)
 
 TCodePageMarker FileCodePageMarker(const std::string &Name)
 {
-    std::ifstream in(Name, std::ios::binary);
-    if (!in)
-        return cpmNone;
-    // Only the first four characters can decide.
-    char head[4];
-    in.read(head, sizeof head);
-    return CodePageMarkerOfLine(std::string_view(head, size_t(in.gcount())));
+    // Only the first four characters can decide. Read as a file is read for
+    // loading, so that a FIFO or device of that name is refused, not waited on.
+    return CodePageMarkerOfLine(readFileHead(Name, 4));
 }

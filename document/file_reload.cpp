@@ -34,13 +34,11 @@ bool TGeneralEditor::ReloadFile()
 
     BeginUpdate();
     TWrapEditor::SetReadOnly(false);
-    SelectAll();
-    DeleteMarkedBlock();
+    DeleteWholeText();
     const bool loaded = LoadFromFile(name);
     if (!loaded) {
         // The file went away between the two reads: the old text comes back.
-        SelectAll();
-        DeleteMarkedBlock();
+        DeleteWholeText();
         if (hadText && savedLength > 1) {
             TLineX end;
             InsertStreamText(std::string_view(saved.data(), size_t(savedLength - 1)), false, end);

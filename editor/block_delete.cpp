@@ -13,6 +13,15 @@ bool TEditor::DeleteMarkedBlock()
     return true;
 }
 
+void TEditor::DeleteWholeText()
+{
+    const TSelectMode mode = BlockMode();
+    Doc().SetBlockMode(smNonInclusiveBlock);
+    SelectAll();
+    DeleteMarkedBlock();
+    Doc().SetBlockMode(mode);
+}
+
 bool TEditor::DeleteRange(TICB &Range)
 {
     if (!BlockMarked() || IsReadOnly())

@@ -425,6 +425,9 @@ public:
     virtual void ClampBlockColumns();
     bool ColumnBlockRows(int32_t &FirstRow, int32_t &LastRow) const;
     bool DeleteMarkedBlock();
+    // Selects all and deletes it as a stream, whatever block mode the user
+    // works in (a column would leave the lines); the mode stays.
+    void DeleteWholeText();
     bool DeleteRange(TICB &Range);
     // Inserts Text (lines split at CR LF, CR or LF) as a column at the cursor.
     // A closing NUL of a text buffer is not inserted; other NULs are text.

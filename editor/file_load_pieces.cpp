@@ -128,15 +128,10 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
         return true;
     }
     // Part of the file is no document: the text read so far goes again, and
-    // the document stays as empty as it was. It goes as a stream whatever
-    // the block mode: a column would leave the lines, and copy their text
-    // for undo when there may be no room left for it.
+    // the document stays as empty as it was. As a stream: a column would
+    // also copy its text for undo when there may be no room left for it.
     LastFileRead = pieces.Failure;
-    const TSelectMode mode = BlockMode();
-    Doc().SetBlockMode(smNonInclusiveBlock);
-    SelectAll();
-    DeleteMarkedBlock();
-    Doc().SetBlockMode(mode);
+    DeleteWholeText();
     ClearBlockFlags();
     SetBlock(TICB{TLineX{block.Begin.Line ? FirstLine() : nullptr, block.Begin.Col},
                   TLineX{block.End.Line ? FirstLine() : nullptr, block.End.Col}});

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <fstream>
+#include <ostream>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -54,4 +54,8 @@ TEST(CodePageMarker, MissingFileOrFolderGivesNone)
     QTemporaryDir dir;
     EXPECT_EQ(FileCodePageMarker(dir.filePath("missing.txt").toStdString()), cpmNone);
     EXPECT_EQ(FileCodePageMarker(dir.path().toStdString()), cpmNone);
+    // Refused, not waited on until something writes into it.
+    const std::string fifo = dir.filePath("pipe.txt").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(FileCodePageMarker(fifo), cpmNone);
 }

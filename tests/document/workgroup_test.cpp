@@ -3,6 +3,7 @@
 
 #include "tests/document/general_editor_fixture.h"
 #include "tests/document/word_doc_fixture.h"
+#include "tests/editor/invariants.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QTemporaryDir>
@@ -173,6 +174,25 @@ TEST_F(Workgroup, FailedReloadKeepsTheTextAndTheReadOnlyState)
     EXPECT_FALSE(b->IsReadOnly());
     EXPECT_EQ(documentText(*b), "Back again\r\n");
     EXPECT_EQ(modeOf(path), 0444u);
+}
+
+// Reading the file again replaces the whole text, whatever block mode the
+// user works in (a column left the lines behind), and a failed reading
+// brings the old text back whole.
+TEST_F(Workgroup, ReloadReplacesTheWholeTextInEitherBlockMode)
+{
+    for (const TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
+        SCOPED_TRACE(mode);
+        writeFileBytes(path, "First line\r\nSecond line\r\n");
+        auto e = makeGeneralEditor(false);
+        ASSERT_TRUE(e->LoadFromFile(path));
+        e->SetBlockMode(mode);
+        writeFileBytes(path, "Other\r\ntext\r\nhere\r\n");
+        ASSERT_TRUE(e->ReloadFile());
+        EXPECT_EQ(documentText(*e), "Other\r\ntext\r\nhere\r\n");
+        EXPECT_EQ(e->BlockMode(), mode);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+    }
 }
 
 TEST_F(Workgroup, WordDocumentIsNeverReloadedInALoop)
