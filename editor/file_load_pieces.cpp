@@ -10,6 +10,7 @@
 #include "editor/line_storage.h"
 #include "frame/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -66,7 +67,16 @@ public:
             AnsiToOemBuffer(Piece, int64_t(Piece.size()), Kept);
         else if (!FileAnsi && !MemoryOem)
             OemToAnsiBuffer(Piece, int64_t(Piece.size()), Kept);
-        Tabs = Tabs || std::memchr(Piece.data(), '\t', Piece.size()) != nullptr;
+        if (std::memchr(Piece.data(), '\t', Piece.size())) {
+            Tabs = true;
+            // A TAB may become eight blanks: the room must hold them too, or
+            // a file of TABs would run out of it half way.
+            const auto tabs = size_t(std::count(Piece.begin(), Piece.end(), '\t'));
+            if (!LineTextRoomFor(Piece.size() + 7 * tabs)) {
+                Failure = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
+                return {};
+            }
+        }
         return Piece;
     }
 
