@@ -13,6 +13,7 @@
 #include "frame/files.h"
 #include "frame/language_texts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -101,27 +102,33 @@ bool TEditor::LoadTextWhole(const QString &FileName)
     std::string buffer;
     int32_t length = 0;
     bool result = LoadFileBuffer(FileName, buffer, length);
-    if (result && length > 0 && TextOnlyTarget
-        && LoadKeepsTextWhole(std::string_view(buffer.data(), size_t(length - 1)))) {
-        buffer.resize(size_t(length - 1));
+    if (!result || length <= 0)
+        return result;
+    const std::string_view text(buffer.data(), size_t(length - 1));
+    if (TextOnlyTarget && LoadKeepsTextWhole(text)) {
+        buffer.resize(text.size());
         TextOnlyTarget->swap(buffer);
         TextOnlyLoaded = true;
-    } else if (result && length > 0 && !LineTextRoomFor(std::size_t(length - 1))) {
+        return true;
+    }
+    const bool tabs = std::memchr(text.data(), '\t', text.size()) != nullptr;
+    // A TAB may become eight blanks: the room must hold them too.
+    const size_t tabBlanks = tabs ? 7 * size_t(std::count(text.begin(), text.end(), '\t')) : 0;
+    if (!LineTextRoomFor(text.size() + tabBlanks)) {
         // Refused whole, as a file that cannot be read: the document keeps
         // its name and text, and nothing is lost half way.
         LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
-        result = false;
-    } else if (result && length > 0) {
-        if (HasOption(eoOverwriteBlock))
-            DeleteMarkedBlock();
-        TLineX end;
-        LastFileReadTabs = std::memchr(buffer.data(), '\t', size_t(length)) != nullptr;
-        ReadOnceInput readOnce(*this, buffer);
-        // Every line comes new: the caches that follow changes line by line
-        // are told once, not for each line read.
-        const TWholeTextChange wholeText(Doc());
-        InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
+        return false;
     }
+    if (HasOption(eoOverwriteBlock))
+        DeleteMarkedBlock();
+    TLineX end;
+    LastFileReadTabs = tabs;
+    ReadOnceInput readOnce(*this, buffer);
+    // Every line comes new: the caches that follow changes line by line are
+    // told once, not for each line read.
+    const TWholeTextChange wholeText(Doc());
+    InsertStreamText(text, false, end);
     return result;
 }
 

@@ -207,35 +207,42 @@ TEST(LoadInPieces, AFailureHalfWayLeavesTheEmptyDocumentAsItWas)
 }
 
 // A TAB becomes blanks as it comes in: a file of TABs that the room holds
-// as bytes but not as blanks stops before the room runs out, leaving the
-// document empty, instead of failing when a line finds no room.
+// as bytes but not as blanks is refused (read whole) or stops before the room
+// runs out (read in pieces), leaving the document empty, instead of failing
+// when a line finds no room.
 TEST(LoadInPieces, TabsThatWouldOutgrowTheRoomStopTheLoad)
 {
-    ScriptedModalDriver modal;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tabs.txt");
-    struct Room {
-        ~Room() { LimitLineTextChunks(0); }
-    } room;
-    size_t chunks = LineStorageBytes() / LineTextHandles::ChunkBytes;
-    do
-        LimitLineTextChunks(++chunks);
-    while (LineTextRoomBytes() < (size_t(5) << 20) / 2);
-    // As bytes the file passes the check before the load with room to spare;
-    // as blanks it needs about three times the room.
-    const size_t bytes = 3 * (LineTextRoomBytes() - (size_t(5) << 18)) / 8;
-    std::string text;
-    while (text.size() + 102 <= bytes)
-        text += std::string(100, '\t') + "\r\n";
-    WriteBytes(path, text);
-    auto e = makeWrapEditor(40);
-    ASSERT_TRUE(e->LoadsInPieces(path));
-    EXPECT_FALSE(e->LoadFromFile(path));
-    EXPECT_TRUE(CheckEditorInvariants(*e));
-    EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("")}));
-    EXPECT_EQ(e->LastFileRead.status, FileReadStatus::Unreadable);
-    ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_TRUE(modal.messages[0].text.startsWith("Cannot read file: ")) << modal.messages[0].text.toStdString();
+    for (const bool inPieces : {true, false}) {
+        SCOPED_TRACE(inPieces ? "in pieces" : "whole");
+        ScriptedModalDriver modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tabs.txt");
+        struct Room {
+            ~Room() { LimitLineTextChunks(0); }
+        } room;
+        size_t chunks = LineStorageBytes() / LineTextHandles::ChunkBytes;
+        do
+            LimitLineTextChunks(++chunks);
+        while (LineTextRoomBytes() < (size_t(5) << 20) / 2);
+        // As bytes the file passes the room check with room to spare; as
+        // blanks it needs about three times the room.
+        const size_t bytes = 3 * (LineTextRoomBytes() - (size_t(5) << 18)) / 8;
+        std::string text;
+        while (text.size() + 102 <= bytes)
+            text += std::string(100, '\t') + "\r\n";
+        WriteBytes(path, text);
+        std::unique_ptr<FixedMarginEditor> e(inPieces ? makeComponent<FixedMarginEditor>()
+                                                      : makeComponent<WholeLoadingEditor>());
+        e->FixedMargin = e->WrapMargin = 40;
+        e->resize(800, 600);
+        ASSERT_EQ(e->LoadsInPieces(path), inPieces);
+        EXPECT_FALSE(e->LoadFromFile(path));
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("")}));
+        EXPECT_EQ(e->LastFileRead.status, FileReadStatus::Unreadable);
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_TRUE(modal.messages[0].text.startsWith("Cannot read file: ")) << modal.messages[0].text.toStdString();
+    }
 }
 
 } // namespace
