@@ -128,7 +128,7 @@ bool TEditor::InsertFile(const QString &FileName)
 void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
 {
     // Refused before the block goes: a text too large changes nothing.
-    if (!LineTextRoomFor(std::size_t(std::max(Length, 1) - 1))) {
+    if (!LineTextRoomForText(std::string_view(Buffer).substr(0, std::size_t(std::max(Length, 1) - 1)))) {
         ErrorMessage(OutOfMemoryMessage());
         return;
     }
@@ -142,7 +142,7 @@ void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
     // Every large insertion comes here (paste, ^KR, block copies, a macro
     // that doubles the text again and again): a text that cannot fit is
     // refused whole, while the document and its undo list are still sound.
-    if (!LineTextRoomFor(text.size())) {
+    if (!LineTextRoomForText(text)) {
         ErrorMessage(OutOfMemoryMessage());
         return;
     }

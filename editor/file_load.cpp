@@ -13,7 +13,6 @@
 #include "frame/files.h"
 #include "frame/language_texts.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -111,10 +110,7 @@ bool TEditor::LoadTextWhole(const QString &FileName)
         TextOnlyLoaded = true;
         return true;
     }
-    const bool tabs = std::memchr(text.data(), '\t', text.size()) != nullptr;
-    // A TAB may become eight blanks: the room must hold them too.
-    const size_t tabBlanks = tabs ? 7 * size_t(std::count(text.begin(), text.end(), '\t')) : 0;
-    if (!LineTextRoomFor(text.size() + tabBlanks)) {
+    if (!LineTextRoomForText(text)) {
         // Refused whole, as a file that cannot be read: the document keeps
         // its name and text, and nothing is lost half way.
         LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
@@ -123,7 +119,7 @@ bool TEditor::LoadTextWhole(const QString &FileName)
     if (HasOption(eoOverwriteBlock))
         DeleteMarkedBlock();
     TLineX end;
-    LastFileReadTabs = tabs;
+    LastFileReadTabs = text.find('\t') != std::string_view::npos;
     ReadOnceInput readOnce(*this, buffer);
     // Every line comes new: the caches that follow changes line by line are
     // told once, not for each line read.

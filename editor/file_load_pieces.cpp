@@ -10,7 +10,6 @@
 #include "editor/line_storage.h"
 #include "frame/files.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -69,10 +68,9 @@ public:
             OemToAnsiBuffer(Piece, int64_t(Piece.size()), Kept);
         if (std::memchr(Piece.data(), '\t', Piece.size())) {
             Tabs = true;
-            // A TAB may become eight blanks: the room must hold them too, or
-            // a file of TABs would run out of it half way.
-            const auto tabs = size_t(std::count(Piece.begin(), Piece.end(), '\t'));
-            if (!LineTextRoomFor(Piece.size() + 7 * tabs)) {
+            // The blanks a TAB becomes need room too: a file of TABs that
+            // fits as bytes would run out of it half way.
+            if (!LineTextRoomForText(Piece)) {
                 Failure = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
                 return {};
             }

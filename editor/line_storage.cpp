@@ -436,6 +436,14 @@ bool LineTextRoomFor(std::size_t TextBytes)
     return worst <= room && room - worst >= ChunkBytes / 4;
 }
 
+bool LineTextRoomForText(std::string_view Text)
+{
+    std::size_t blanks = 0;
+    if (std::memchr(Text.data(), '\t', Text.size()))
+        blanks = 7 * std::size_t(std::count(Text.begin(), Text.end(), '\t'));
+    return LineTextRoomFor(Text.size() + blanks);
+}
+
 std::size_t LiveLineRecords() { return records().live(); }
 
 std::size_t LineStorageBytes() { return records().bytes() + texts().bytes(); }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // A block for a line record of Size bytes (always sizeof(TLine)). Records lie
 // in one address range, reserved at the first of them, so that a link to a
@@ -42,6 +43,8 @@ std::size_t LineTextRoomBytes();
 // left, with some to spare: asked before a large insertion, so that a text
 // too large is refused whole instead of running out of room half way.
 bool LineTextRoomFor(std::size_t TextBytes);
+// The same for Text itself, whose TABs may each become up to eight blanks.
+bool LineTextRoomForText(std::string_view Text);
 
 // For tests and benchmarks: live records and bytes held from the system.
 std::size_t LiveLineRecords();

@@ -206,14 +206,15 @@ TEST(LoadInPieces, AFailureHalfWayLeavesTheEmptyDocumentAsItWas)
     }
 }
 
-// A TAB becomes blanks as it comes in: a file of TABs that the room holds
-// as bytes but not as blanks is refused (read whole) or stops before the room
-// runs out (read in pieces), leaving the document empty, instead of failing
-// when a line finds no room.
-TEST(LoadInPieces, TabsThatWouldOutgrowTheRoomStopTheLoad)
+// A TAB becomes blanks as it comes in: a text of TABs that the room holds
+// as bytes but not as blanks is refused whole (a file read whole, a file or
+// text put into the text) or stops before the room runs out (a file read in
+// pieces), instead of failing when a line finds no room. Nothing of it stays.
+TEST(LoadInPieces, TabsThatWouldOutgrowTheRoomAreRefused)
 {
-    for (const bool inPieces : {true, false}) {
-        SCOPED_TRACE(inPieces ? "in pieces" : "whole");
+    enum Way { LoadInPiecesWay, LoadWholeWay, InsertFileWay, InsertTextWay };
+    for (const Way way : {LoadInPiecesWay, LoadWholeWay, InsertFileWay, InsertTextWay}) {
+        SCOPED_TRACE(int(way));
         ScriptedModalDriver modal;
         QTemporaryDir dir;
         const QString path = dir.filePath("tabs.txt");
@@ -224,24 +225,33 @@ TEST(LoadInPieces, TabsThatWouldOutgrowTheRoomStopTheLoad)
         do
             LimitLineTextChunks(++chunks);
         while (LineTextRoomBytes() < (size_t(5) << 20) / 2);
-        // As bytes the file passes the room check with room to spare; as
+        // As bytes the text passes the room check with room to spare; as
         // blanks it needs about three times the room.
         const size_t bytes = 3 * (LineTextRoomBytes() - (size_t(5) << 18)) / 8;
         std::string text;
         while (text.size() + 102 <= bytes)
             text += std::string(100, '\t') + "\r\n";
         WriteBytes(path, text);
-        std::unique_ptr<FixedMarginEditor> e(inPieces ? makeComponent<FixedMarginEditor>()
-                                                      : makeComponent<WholeLoadingEditor>());
+        std::unique_ptr<FixedMarginEditor> e(way == LoadWholeWay ? makeComponent<WholeLoadingEditor>()
+                                                                 : makeComponent<FixedMarginEditor>());
         e->FixedMargin = e->WrapMargin = 40;
         e->resize(800, 600);
-        ASSERT_EQ(e->LoadsInPieces(path), inPieces);
-        EXPECT_FALSE(e->LoadFromFile(path));
+        std::vector<Row> before{Hard("")};
+        if (way == LoadInPiecesWay || way == LoadWholeWay) {
+            ASSERT_EQ(e->LoadsInPieces(path), way == LoadInPiecesWay);
+            EXPECT_FALSE(e->LoadFromFile(path));
+            EXPECT_EQ(e->LastFileRead.status, FileReadStatus::Unreadable);
+        } else {
+            before = {Hard("first"), Hard("second")};
+            setRows(*e, before);
+            if (way == InsertFileWay)
+                e->InsertFile(path);
+            else
+                e->InsertText(text, false);
+        }
         EXPECT_TRUE(CheckEditorInvariants(*e));
-        EXPECT_EQ(rows(*e), (std::vector<Row>{Hard("")}));
-        EXPECT_EQ(e->LastFileRead.status, FileReadStatus::Unreadable);
-        ASSERT_EQ(modal.messages.size(), 1u);
-        EXPECT_TRUE(modal.messages[0].text.startsWith("Cannot read file: ")) << modal.messages[0].text.toStdString();
+        EXPECT_EQ(rows(*e), before);
+        EXPECT_EQ(modal.messages.size(), 1u);
     }
 }
 
