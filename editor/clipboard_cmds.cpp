@@ -5,6 +5,7 @@
 
 #include "editor/editor_texts.h"
 #include "editor/line_ends.h"
+#include "editor/line_split.h"
 #include "editor/line_storage.h"
 
 #include "frame/clipboard.h"
@@ -128,7 +129,7 @@ bool TEditor::InsertFile(const QString &FileName)
 void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
 {
     // Refused before the block goes: a text too large changes nothing.
-    if (!LineTextRoomForText(std::string_view(Buffer).substr(0, std::size_t(std::max(Length, 1) - 1)))) {
+    if (!RoomForInsertedText(std::string_view(Buffer).substr(0, std::size_t(std::max(Length, 1) - 1)))) {
         ErrorMessage(OutOfMemoryMessage());
         return;
     }
@@ -137,12 +138,26 @@ void TEditor::InsertPastedBuffer(const std::string &Buffer, int32_t Length)
     InsertText(std::string_view(Buffer).substr(0, std::size_t(Length - 1)), MarkInsertedBlock());
 }
 
+bool TEditor::RoomForInsertedText(std::string_view Text) const
+{
+    // A column writes every line it lands on anew, not its own text only: a
+    // narrow column into long lines needs the room of those lines again.
+    std::size_t rewritten = 0;
+    if (BlockMode() == smColumnBlock) {
+        const std::size_t padded = std::size_t(std::max(CursorCol - 1, 0));
+        PLine l = CursorLine;
+        for (std::size_t rows = SplitTextLines(Text).size(); rows > 0 && l; --rows, l = l->Next)
+            rewritten += std::max(std::size_t(LineLength(l)), padded) + 8;
+    }
+    return LineTextRoomForText(Text, rewritten);
+}
+
 void TEditor::InsertText(std::string_view text, bool MarkAsBlock)
 {
     // Every large insertion comes here (paste, ^KR, block copies, a macro
     // that doubles the text again and again): a text that cannot fit is
     // refused whole, while the document and its undo list are still sound.
-    if (!LineTextRoomForText(text)) {
+    if (!RoomForInsertedText(text)) {
         ErrorMessage(OutOfMemoryMessage());
         return;
     }

@@ -575,6 +575,9 @@ protected:
     // navigation.cpp, block_extend.cpp).
     bool BeginEditCommand();
     void InsertPastedBuffer(const std::string &Buffer, int32_t Length);
+    // Whether Text, put in at the cursor in the block mode at hand, surely
+    // finds room; a column also writes anew the lines it lands on.
+    bool RoomForInsertedText(std::string_view Text) const;
     // What ^KW writes: the block's text buffer; false (nothing is written)
     // without a block.
     virtual bool TextToWrite(std::string &Buffer, int32_t &Length);

@@ -426,22 +426,22 @@ std::size_t LineTextLimitBytes() { return texts().chunkLimit() * ChunkBytes; }
 
 std::size_t LineTextRoomBytes() { return texts().untouchedBytes(); }
 
-bool LineTextRoomFor(std::size_t TextBytes)
+bool LineTextRoomFor(std::size_t TextBytes, std::size_t RewrittenBytes)
 {
     // A line of one character and its CR LF (3 bytes) takes a block of at
     // most 8 bytes; longer lines take less per byte. The spare room is for
     // the lines a wrap around the insertion writes again.
-    const std::size_t worst = (TextBytes / 3 + 1) * 8;
+    const std::size_t worst = (TextBytes / 3 + 1) * 8 + RewrittenBytes;
     const std::size_t room = LineTextRoomBytes();
     return worst <= room && room - worst >= ChunkBytes / 4;
 }
 
-bool LineTextRoomForText(std::string_view Text)
+bool LineTextRoomForText(std::string_view Text, std::size_t RewrittenBytes)
 {
     std::size_t blanks = 0;
     if (std::memchr(Text.data(), '\t', Text.size()))
         blanks = 7 * std::size_t(std::count(Text.begin(), Text.end(), '\t'));
-    return LineTextRoomFor(Text.size() + blanks);
+    return LineTextRoomFor(Text.size() + blanks, RewrittenBytes);
 }
 
 std::size_t LiveLineRecords() { return records().live(); }

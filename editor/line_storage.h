@@ -42,9 +42,11 @@ std::size_t LineTextRoomBytes();
 // Whether TextBytes of text (lines joined by CR LF) surely fit into the room
 // left, with some to spare: asked before a large insertion, so that a text
 // too large is refused whole instead of running out of room half way.
-bool LineTextRoomFor(std::size_t TextBytes);
+// RewrittenBytes are bytes of lines already there that the insertion writes
+// anew (a column goes into the lines it lands on: each takes a new block).
+bool LineTextRoomFor(std::size_t TextBytes, std::size_t RewrittenBytes = 0);
 // The same for Text itself, whose TABs may each become up to eight blanks.
-bool LineTextRoomForText(std::string_view Text);
+bool LineTextRoomForText(std::string_view Text, std::size_t RewrittenBytes = 0);
 
 // For tests and benchmarks: live records and bytes held from the system.
 std::size_t LiveLineRecords();

@@ -132,3 +132,45 @@ TEST(TextRoom, AFileWithoutRoomIsNotLoadedAndTheDocumentKeepsItsName)
 }
 
 } // namespace
+
+namespace {
+
+// A narrow column into long lines writes those lines anew: what it needs is
+// their room, not the column's. It is refused whole when that room is not
+// there (the lines it would have left half done stay as they were), and goes
+// in when it is.
+TEST(TextRoom, AColumnIntoLongLinesIsCheckedForTheLinesItWritesAnew)
+{
+    ScriptedModalDriver modal;
+    const std::string line(200, 'x');
+    auto e = MakeEditor(Texts(80000, line));
+    e->SetUndoLimit(-1);
+    const TwoChunksOfRoom room;
+    // Eight bytes more for each line: each needs a larger block.
+    std::string column;
+    for (int n = 0; n < e->LineCount(); ++n)
+        column += "abcdefgh\r\n";
+    ASSERT_LT(column.size() * 8 / 3, LineTextRoomBytes() / 2);
+    ASSERT_GT(e->LineCount() * (line.size() + 8), LineTextRoomBytes());
+    e->SetBlockMode(smColumnBlock);
+    const std::size_t undoBefore = e->UndoList().size();
+
+    PlaceCursor(*e, 1, 5);
+    e->InsertText(column, false);
+    EXPECT_EDITOR_OK(e);
+    EXPECT_EQ(e->LineCount(), 80000);
+    EXPECT_EQ(e->LineText(e->FirstLine()), line);
+    EXPECT_EQ(e->LineText(e->LastLine()), line);
+    EXPECT_EQ(e->UndoList().size(), undoBefore);
+    ASSERT_EQ(modal.messages.size(), 1u);
+
+    // The same column on fewer lines finds room.
+    modal.messages.clear();
+    PlaceCursor(*e, 79001, 5);
+    e->InsertText(column.substr(0, 1000 * 10), false);
+    EXPECT_EDITOR_OK(e);
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(e->LineText(e->LastLine()), "xxxxabcdefgh" + line.substr(4));
+}
+
+} // namespace
