@@ -6,6 +6,7 @@
 // lines (StoreLongLine). Every place on the seams goes with the piece of
 // text it stands on; those on the relinked lines keep them.
 #include "editor/editor.h"
+#include "editor/editor_texts.h"
 #include "editor/undo_group.h"
 
 #include <algorithm>
@@ -65,6 +66,11 @@ void TEditor::MoveColumnBlock()
     std::string text;
     if (!BlockTextWithoutNul(text))
         return;
+    // Refused before the block goes: the lines it lands on are written anew.
+    if (!RoomForInsertedText(text)) {
+        ErrorMessage(OutOfMemoryMessage());
+        return;
+    }
     AutoSaveTick();
     // The text right of the block on its own lines shifts left when the
     // block leaves.

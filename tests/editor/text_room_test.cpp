@@ -138,39 +138,62 @@ namespace {
 // A narrow column into long lines writes those lines anew: what it needs is
 // their room, not the column's. It is refused whole when that room is not
 // there (the lines it would have left half done stay as they were), and goes
-// in when it is.
+// in when it is; put in or moved there alike.
 TEST(TextRoom, AColumnIntoLongLinesIsCheckedForTheLinesItWritesAnew)
 {
-    ScriptedModalDriver modal;
-    const std::string line(200, 'x');
-    auto e = MakeEditor(Texts(80000, line));
-    e->SetUndoLimit(-1);
-    const TwoChunksOfRoom room;
-    // Eight bytes more for each line: each needs a larger block.
-    std::string column;
-    for (int n = 0; n < e->LineCount(); ++n)
-        column += "abcdefgh\r\n";
-    ASSERT_LT(column.size() * 8 / 3, LineTextRoomBytes() / 2);
-    ASSERT_GT(e->LineCount() * (line.size() + 8), LineTextRoomBytes());
-    e->SetBlockMode(smColumnBlock);
-    const std::size_t undoBefore = e->UndoList().size();
+    const std::string line = std::string(99, 'x') + "abcdefgh" + std::string(93, 'y');
+    // Puts a column of eight characters at column 5 of Rows lines from First:
+    // eight bytes more for each line, so that each needs a larger block.
+    struct Way {
+        const char *name;
+        std::function<void(TEditor &E, int First, int Rows)> put;
+        std::string lineAfter;
+    };
+    const Way ways[] = {
+        {"inserted",
+         [](TEditor &E, int First, int Rows) {
+             std::string column;
+             for (int n = 0; n < Rows; ++n)
+                 column += "abcdefgh\r\n";
+             PlaceCursor(E, First, 5);
+             E.InsertText(column, false);
+         },
+         "xxxxabcdefgh" + line.substr(4)},
+        {"moved",
+         [](TEditor &E, int First, int Rows) {
+             MarkBlock(E, First, 100, First + Rows - 1, 108);
+             PlaceCursor(E, First, 5);
+             E.MoveBlock();
+         },
+         "xxxxabcdefgh" + std::string(95, 'x') + std::string(93, 'y')},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        ScriptedModalDriver modal;
+        auto e = MakeEditor(Texts(80000, line));
+        e->SetUndoLimit(-1);
+        e->SetBlockMode(smColumnBlock);
+        e->SetEditOptions(e->GetEditOptions() | eoPersistentBlocks);
+        const TwoChunksOfRoom room;
+        ASSERT_LT(80000u * 10 * 8 / 3, LineTextRoomBytes() / 2);
+        ASSERT_GT(80000u * (line.size() + 8), LineTextRoomBytes());
+        const std::size_t undoBefore = e->UndoList().size();
 
-    PlaceCursor(*e, 1, 5);
-    e->InsertText(column, false);
-    EXPECT_EDITOR_OK(e);
-    EXPECT_EQ(e->LineCount(), 80000);
-    EXPECT_EQ(e->LineText(e->FirstLine()), line);
-    EXPECT_EQ(e->LineText(e->LastLine()), line);
-    EXPECT_EQ(e->UndoList().size(), undoBefore);
-    ASSERT_EQ(modal.messages.size(), 1u);
+        way.put(*e, 1, 80000);
+        EXPECT_EDITOR_OK(e);
+        EXPECT_EQ(e->LineCount(), 80000);
+        EXPECT_EQ(e->LineText(e->FirstLine()), line);
+        EXPECT_EQ(e->LineText(e->LastLine()), line);
+        EXPECT_EQ(e->UndoList().size(), undoBefore);
+        ASSERT_EQ(modal.messages.size(), 1u);
 
-    // The same column on fewer lines finds room.
-    modal.messages.clear();
-    PlaceCursor(*e, 79001, 5);
-    e->InsertText(column.substr(0, 1000 * 10), false);
-    EXPECT_EDITOR_OK(e);
-    EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(e->LineText(e->LastLine()), "xxxxabcdefgh" + line.substr(4));
+        // The same on fewer lines finds room.
+        modal.messages.clear();
+        way.put(*e, 79001, 1000);
+        EXPECT_EDITOR_OK(e);
+        EXPECT_TRUE(modal.messages.empty());
+        EXPECT_EQ(e->LineText(e->LastLine()), way.lineAfter);
+    }
 }
 
 } // namespace
