@@ -84,10 +84,7 @@ TEST_P(LoadInPieces, GivesTheDocumentOfTheWholeFile)
         for (const int32_t margin : {40, 250}) {
             SCOPED_TRACE(margin);
             auto inPieces = makeWrapEditor(margin);
-            std::unique_ptr<WholeLoadingEditor> whole(makeComponent<WholeLoadingEditor>());
-            whole->FixedMargin = margin;
-            whole->WrapMargin = margin;
-            whole->resize(800, 600);
+            auto whole = makeWrapEditor<WholeLoadingEditor>(margin);
             ASSERT_TRUE(inPieces->LoadsInPieces(path));
             for (TWrapEditor *e : {static_cast<TWrapEditor *>(inPieces.get()), static_cast<TWrapEditor *>(whole.get())}) {
                 e->SetAnsiFile(true);
@@ -129,9 +126,7 @@ TEST(LoadInPieces, AnOverwrittenBlockGoesBeforeTheFileAsWithTheWholeFile)
     for (const TSelectMode mode : {smNonInclusiveBlock, smColumnBlock}) {
         SCOPED_TRACE(mode);
         auto inPieces = makeWrapEditor(40);
-        std::unique_ptr<WholeLoadingEditor> whole(makeComponent<WholeLoadingEditor>());
-        whole->FixedMargin = whole->WrapMargin = 40;
-        whole->resize(800, 600);
+        auto whole = makeWrapEditor<WholeLoadingEditor>(40);
         for (TWrapEditor *e : {static_cast<TWrapEditor *>(inPieces.get()), static_cast<TWrapEditor *>(whole.get())}) {
             e->SetBlockMode(mode);
             e->SetEditOptions(e->GetEditOptions() | eoOverwriteBlock);
@@ -172,9 +167,7 @@ TEST(LoadInPieces, AFailureHalfWayLeavesTheEmptyDocumentAsItWas)
         QTemporaryDir dir;
         const QString path = dir.filePath("growing.txt");
         WriteBytes(path, filler(100000, 3));
-        std::unique_ptr<GrowingFileEditor> e(makeComponent<GrowingFileEditor>());
-        e->FixedMargin = e->WrapMargin = 40;
-        e->resize(800, 600);
+        auto e = makeWrapEditor<GrowingFileEditor>(40);
         e->Path = path.toStdString();
         e->SetFileName(dir.filePath("before.txt"));
         e->SetBlockMode(mode);
@@ -232,10 +225,9 @@ TEST(LoadInPieces, TabsThatWouldOutgrowTheRoomAreRefused)
         while (text.size() + 102 <= bytes)
             text += std::string(100, '\t') + "\r\n";
         WriteBytes(path, text);
-        std::unique_ptr<FixedMarginEditor> e(way == LoadWholeWay ? makeComponent<WholeLoadingEditor>()
-                                                                 : makeComponent<FixedMarginEditor>());
-        e->FixedMargin = e->WrapMargin = 40;
-        e->resize(800, 600);
+        std::unique_ptr<FixedMarginEditor> e =
+            way == LoadWholeWay ? std::unique_ptr<FixedMarginEditor>(makeWrapEditor<WholeLoadingEditor>(40))
+                                : makeWrapEditor(40);
         std::vector<Row> before{Hard("")};
         if (way == LoadInPiecesWay || way == LoadWholeWay) {
             ASSERT_EQ(e->LoadsInPieces(path), way == LoadInPiecesWay);

@@ -44,9 +44,10 @@ inline Row Forced(std::string t) { return Row{std::move(t), true, true}; }
 
 using BeepCounter = BeepRecorder;
 
-inline std::unique_ptr<FixedMarginEditor> makeWrapEditor(int32_t margin = 20)
+template <class Editor = FixedMarginEditor>
+std::unique_ptr<Editor> makeWrapEditor(int32_t margin = 20)
 {
-    std::unique_ptr<FixedMarginEditor> e(makeComponent<FixedMarginEditor>());
+    std::unique_ptr<Editor> e(makeComponent<Editor>());
     e->FixedMargin = margin;
     e->WrapMargin = margin;
     e->resize(800, 600);
