@@ -4,6 +4,8 @@
 // from the top.
 #include "document/notm_editor.h"
 
+#include <utility>
+
 void TNotMEditor::ScanDotState(PLine Line, tSteuerzeichenChars &State)
 {
     if (!Line || (Line->Flags & lfDetached)) {
@@ -107,6 +109,15 @@ void TNotMEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX 
         StreamScope &operator=(const StreamScope &) = delete;
     } scope(StreamState);
     TGeneralLanguageEditor::InsertStreamPieces(Next, Mark, EndPos);
+}
+
+void TNotMEditor::ShowLoadedStart()
+{
+    // The paint asks for the state of the top rows; the stream's own state,
+    // at the line being filled far below, stays for the lines still to come.
+    const TStreamState stream = std::exchange(StreamState, TStreamState{});
+    TGeneralLanguageEditor::ShowLoadedStart();
+    StreamState = stream;
 }
 
 void TNotMEditor::LoadWorkLine()

@@ -39,6 +39,7 @@ public:
     void LoadWorkLine() override;
     void StoreWorkLine() override;
     void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
+    void ShowLoadedStart() override;
 
     tSteuerzeichenChars StartState = DocumentStartState();
     std::string DotPrefix = ".";

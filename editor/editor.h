@@ -820,6 +820,14 @@ public:
     // they are converted and wrapped, large enough that reading costs few calls.
     bool LoadTextInPieces(const QString &FileName);
     static constexpr size_t LoadPieceBytes = size_t(256) << 10;
+    // Set for the start-up file: when it is longer than a piece, the rows the
+    // first piece fills are painted at once (ShowLoadedStart) and the rest is
+    // read after, so a large file shows its beginning without waiting for its end.
+    bool ShowStartWhileLoading = false;
+    // Paints the window's rows now, in the middle of a load. Nothing else
+    // runs meanwhile (no event, no key), and the scroll bars and everything
+    // else follow when the load ends.
+    virtual void ShowLoadedStart();
     // Else the whole file as LoadFileBuffer gives it, inserted at the cursor.
     bool LoadTextWhole(const QString &FileName);
     int32_t AutoSaveInterval = -1;

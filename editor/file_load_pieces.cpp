@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+
+#include <QWindow>
 
 namespace {
 
@@ -129,7 +132,18 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
         // Every line comes new: the caches that follow changes line by line
         // are told once, not for each line read.
         const TWholeTextChange wholeText(Doc());
-        InsertStreamPieces([&pieces]() { return pieces.Next(); }, false, end);
+        bool startShown = !ShowStartWhileLoading || file.expectedSize() <= LoadPieceBytes;
+        bool firstGiven = false;
+        InsertStreamPieces(
+            [&]() {
+                if (firstGiven && !startShown) {
+                    startShown = true;
+                    ShowLoadedStart();
+                }
+                firstGiven = true;
+                return pieces.Next();
+            },
+            false, end);
     }
     if (pieces.Failure.status == FileReadStatus::Ok) {
         LastFileReadTabs = pieces.Tabs;
@@ -148,4 +162,15 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
     for (int n = 0; n < markerCount; ++n)
         SetMarker(n, markers[n]);
     return false;
+}
+
+void TEditor::ShowLoadedStart()
+{
+    // Only a window the user already sees: a paint before that is never shown.
+    const QWindow *window = this->window() ? this->window()->windowHandle() : nullptr;
+    if (!FirstShown || !isVisible() || !window || !window->isExposed())
+        return;
+    const int32_t held = std::exchange(UpdateCount, 0);
+    repaint();
+    UpdateCount = held;
 }

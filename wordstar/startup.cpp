@@ -72,8 +72,11 @@ bool TWordstarEditor::StartupNamesFile() const
 
 void TWordstarEditor::StartupOpenDocument(const QString &Name)
 {
-    // A name that no file has yet starts a new document under it.
+    // A name that no file has yet starts a new document under it. A large
+    // file shows its first screen while the rest is read.
+    ShowStartWhileLoading = true;
     OpenDocument(Name, true, false);
+    ShowStartWhileLoading = false;
 }
 
 void TWordstarEditor::StartupNewDocument()

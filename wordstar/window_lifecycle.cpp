@@ -17,10 +17,23 @@ void TWordstarEditor::SetupShow()
     FormatterCountdown = -1;
     LoadSettings();
     Initialising = wasInitialising;
-    // A file named on the start-up line is read as soon as the window is up,
-    // not a timer tick later: its first paint is the text.
-    if (Form && GetMainEditor() && !StartupProcessed && StartupNamesFile())
+    // A file named on the start-up line is read as soon as the window is on
+    // screen, not a timer tick later.
+    StartupWaitsForPaint = Form && GetMainEditor() && !StartupProcessed && StartupNamesFile();
+    // The window gets its menu bar before its first paint, so the text it
+    // shows while the file is read stands where it stays; the start-up line
+    // builds the menus again for the document's type.
+    if (StartupWaitsForPaint)
+        BuildMenus();
+}
+
+void TWordstarEditor::PaintRequest(const QRect &Rect)
+{
+    TBothEditor::PaintRequest(Rect);
+    if (StartupWaitsForPaint && !StartupProcessed && Form) {
+        StartupWaitsForPaint = false;
         PostMsg(Form->Handle(), umEditorCommand, ecStartupArgs, 0);
+    }
 }
 
 TWordstarEditor *TWordstarEditor::OpenAdditionalView()

@@ -137,12 +137,15 @@ public:
     bool CanCloseWindow() override;
     void PageChanged() {}
     void ProcessStartupCommandLine();
-    // The start-up line once: posted right after the first show when it names
-    // a file, so that the text is in before the window's first paint, else
-    // on the first timer tick.
+    // The start-up line once: posted on the window's first paint when it
+    // names a file, so that the window is up when its text is read (a large
+    // file shows its first screen while the rest comes in), else on the
+    // first timer tick.
     void ProcessStartupOnce();
     bool StartupNamesFile() const;
     bool StartupProcessed = false;
+    bool StartupWaitsForPaint = false;
+    void PaintRequest(const QRect &Rect) override;
     void TimerTick() override;
     // The WordStar layer's share of a timer tick; Tick is the view's tick
     // counter (1 on the first tick).

@@ -7,6 +7,7 @@
 #include "frame/files.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"LoneBatchSwitchIsNoName", {"/HTML"}, false, {"dialog", "menus"}}),
     CaseName());
 
-// A file named on the start-up line is read as soon as the window is up, so
-// that its first paint is the text; the first tick does not read it again. A
-// line that names no file waits for the tick, as before.
+// A file named on the start-up line is read as soon as the window is on the
+// screen (its first paint), with its menu bar already there; the first tick
+// does not read it again. A line that names no file waits for the tick, as
+// before.
 TEST_F(WordstarTest, StartupFileOpensOnceTheWindowIsUpWithoutWaitingForATick)
 {
     MarkEnglish();
@@ -85,13 +87,101 @@ TEST_F(WordstarTest, StartupFileOpensOnceTheWindowIsUpWithoutWaitingForATick)
         form->show();
         StopRealTimers(form);
         QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(e->calls, named ? std::vector<std::string>{"menus"} : std::vector<std::string>{});
+        (void)QTest::qWaitForWindowExposed(form);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(e->TickCount, 0);
-        const std::vector<std::string> opened{"open:a.ws:2", "post:1:3", "menus"};
+        const std::vector<std::string> opened{"menus", "open:a.ws:2", "post:1:3", "menus"};
         EXPECT_EQ(e->calls, named ? opened : std::vector<std::string>{});
         e->TimerTick();
         e->TimerTick();
         const std::vector<std::string> onTick{"dialog", "menus"};
         EXPECT_EQ(e->calls, named ? opened : onTick);
+        setApplicationMainForm(nullptr);
+        delete form;
+    }
+}
+
+// Watches the paint that a start-up load makes in its middle.
+class FirstScreenEditor : public TestWordstarEditor {
+public:
+    using TestWordstarEditor::TestWordstarEditor;
+    int shows = 0;
+    int32_t linesAtShow = 0;
+    std::vector<std::string> painted; // the lines of the rows painted then
+
+    void ShowLoadedStart() override
+    {
+        ++shows;
+        linesAtShow = LineCount();
+        during = true;
+        TestWordstarEditor::ShowLoadedStart();
+        during = false;
+    }
+    void PaintLine(int32_t Row) override
+    {
+        if (during) {
+            const PLine line = LineAtRow(Row);
+            painted.push_back(line ? std::string(LineText(line)) : std::string("(no line)"));
+        }
+        TestWordstarEditor::PaintLine(Row);
+    }
+
+private:
+    bool during = false;
+};
+
+// A start-up file longer than one piece of a load shows its first screen
+// while the rest is read: the rows painted then are the file's first lines,
+// and the document at the end is the file, unchanged and with nothing to
+// undo, as if nothing had been painted. A file of one piece is simply read.
+TEST_F(WordstarTest, ALargeStartupFileShowsItsFirstScreenWhileTheRestIsRead)
+{
+    MarkEnglish();
+    for (const size_t size : {size_t(1000), 3 * TEditor::LoadPieceBytes}) {
+        SCOPED_TRACE(size);
+        std::vector<std::string> lines;
+        std::string text;
+        for (int n = 1; text.size() < size; ++n) {
+            lines.push_back("line " + std::to_string(n) + " of the start-up file, " + std::string(size_t(n % 16), '.'));
+            text += lines.back() + "\r\n";
+        }
+        const std::string path = dir.filePath("start.txt").toStdString();
+        WriteFile(path, text);
+
+        auto *form = new tEditorForm;
+        setApplicationMainForm(form);
+        auto *e = MakeEditor<FirstScreenEditor>(form);
+        e->spyStartup = false;
+        e->StartupArguments = {QString::fromStdString(path)};
+        form->resize(800, 480);
+        form->show();
+        StopRealTimers(form);
+        (void)QTest::qWaitForWindowExposed(form);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(e->StartupProcessed);
+
+        ASSERT_EQ(e->LineCount(), int32_t(lines.size()) + 1);
+        for (size_t n = 0; n < lines.size(); ++n)
+            ASSERT_EQ(e->GetLineTextByNumber(int32_t(n) + 1), lines[n]) << "line " << n + 1;
+        EXPECT_FALSE(e->Modified());
+        EXPECT_EQ(e->UndoCount(), 0);
+        EXPECT_EQ(e->CursorPos().Line, 1);
+        if (size <= TEditor::LoadPieceBytes) {
+            EXPECT_EQ(e->shows, 0);
+        } else {
+            EXPECT_EQ(e->shows, 1);
+            EXPECT_GT(e->linesAtShow, e->Rows());
+            EXPECT_LT(e->linesAtShow, e->LineCount());
+            // The window's rows, as a paint of the whole window takes them.
+            ASSERT_GT(e->painted.size(), size_t(10));
+            ASSERT_LE(int32_t(e->painted.size()), e->Rows());
+            for (size_t row = 0; row < e->painted.size(); ++row)
+                EXPECT_EQ(e->painted[row], lines[row]) << "row " << row + 1;
+        }
+        EXPECT_FALSE(e->ShowStartWhileLoading);
         setApplicationMainForm(nullptr);
         delete form;
     }
