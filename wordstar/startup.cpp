@@ -59,6 +59,7 @@ void TWordstarEditor::ProcessStartupOnce()
     if (StartupProcessed)
         return;
     StartupProcessed = true;
+    StartupFileAwaited = false;
     ProcessStartupCommandLine();
 }
 

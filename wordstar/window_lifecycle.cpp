@@ -6,6 +6,8 @@
 #include "frame/files.h"
 #include "frame/sibyl_form.h"
 
+#include <QEvent>
+
 void TWordstarEditor::SetupShow()
 {
     TBothEditor::SetupShow();
@@ -20,6 +22,7 @@ void TWordstarEditor::SetupShow()
     // A file named on the start-up line is read as soon as the window is on
     // screen, not a timer tick later.
     StartupWaitsForPaint = Form && GetMainEditor() && !StartupProcessed && StartupNamesFile();
+    StartupFileAwaited = StartupWaitsForPaint;
     // The window gets its menu bar before its first paint, so the text it
     // shows while the file is read stands where it stays; the start-up line
     // builds the menus again for the document's type.
@@ -34,6 +37,25 @@ void TWordstarEditor::PaintRequest(const QRect &Rect)
         StartupWaitsForPaint = false;
         PostMsg(Form->Handle(), umEditorCommand, ecStartupArgs, 0);
     }
+}
+
+bool TWordstarEditor::event(QEvent *e)
+{
+    if (StartupFileAwaited && !StartupProcessed) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            ProcessStartupOnce();
+            break;
+        default:
+            break;
+        }
+    }
+    return TBothEditor::event(e);
 }
 
 TWordstarEditor *TWordstarEditor::OpenAdditionalView()

@@ -145,7 +145,12 @@ public:
     bool StartupNamesFile() const;
     bool StartupProcessed = false;
     bool StartupWaitsForPaint = false;
+    // From the first show until the start-up file is read: a key or a click
+    // in between reads it first, so that it acts on that file's text and not
+    // on the empty document the file would then be read into.
+    bool StartupFileAwaited = false;
     void PaintRequest(const QRect &Rect) override;
+    bool event(QEvent *e) override;
     void TimerTick() override;
     // The WordStar layer's share of a timer tick; Tick is the view's tick
     // counter (1 on the first tick).

@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -186,6 +187,82 @@ TEST_F(WordstarTest, ALargeStartupFileShowsItsFirstScreenWhileTheRestIsRead)
         delete form;
     }
 }
+
+namespace {
+
+// What the user does while the window comes up, after its first paint and
+// before the start-up file is read.
+struct EarlyInputCase {
+    std::string name;
+    std::function<void(TEditor *)> act;
+    std::string firstLine; // line 1 of the document then
+    bool cursorMoved;      // off the first line, where the start-up file leaves it
+    bool modified;
+};
+
+void PrintTo(const EarlyInputCase &c, std::ostream *out) { *out << c.name; }
+
+class EarlyInputTable : public WordstarTest, public ::testing::WithParamInterface<EarlyInputCase> {};
+
+} // namespace
+
+// Keys and clicks that come between the window's first paint and the reading
+// of its start-up file act on that file's text, as typed after it: the file
+// is not read into what they did to the empty document.
+TEST_P(EarlyInputTable, ActsOnTheStartupFile)
+{
+    const EarlyInputCase &c = GetParam();
+    MarkEnglish();
+    std::vector<std::string> lines;
+    std::string text;
+    for (int n = 1; text.size() < 2 * TEditor::LoadPieceBytes; ++n) {
+        lines.push_back("line " + std::to_string(n) + " of the start-up file");
+        text += lines.back() + "\r\n";
+    }
+    const std::string path = dir.filePath("start.txt").toStdString();
+    WriteFile(path, text);
+
+    auto *form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor<FirstScreenEditor>(form);
+    e->spyStartup = false;
+    e->StartupArguments = {QString::fromStdString(path)};
+    form->resize(800, 480);
+    form->show();
+    StopRealTimers(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_FALSE(e->StartupProcessed); // posted by the first paint, not yet read
+    c.act(e);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(e->StartupProcessed);
+
+    ASSERT_EQ(e->LineCount(), int32_t(lines.size()) + 1);
+    EXPECT_EQ(e->GetLineTextByNumber(1), c.firstLine);
+    for (size_t n = 1; n < lines.size(); ++n)
+        ASSERT_EQ(e->GetLineTextByNumber(int32_t(n) + 1), lines[n]) << "line " << n + 1;
+    EXPECT_EQ(e->CursorPos().Line > 1, c.cursorMoved);
+    EXPECT_EQ(e->Modified(), c.modified);
+    if (c.modified) {
+        EXPECT_GT(e->UndoCount(), 0); // what was typed can be taken back
+    }
+    EXPECT_EQ(e->shows, 1);
+    setApplicationMainForm(nullptr);
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyInputTable,
+    ::testing::Values(
+        EarlyInputCase{"TypedKeys", [](TEditor *e) { QTest::keyClicks(e, "ab"); }, "abline 1 of the start-up file", false,
+                       true},
+        EarlyInputCase{"ClickInTheText",
+                       [](TEditor *e) {
+                           QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier,
+                                             QPoint(e->WindowColumnX(12) + 2, e->RowTop(3) + 2));
+                       },
+                       "line 1 of the start-up file", true, false}),
+    CaseName());
 
 TEST_F(WordstarTest, StartupSwitchesAreReadFromTheArguments)
 {
