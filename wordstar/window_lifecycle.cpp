@@ -5,7 +5,9 @@
 
 #include "frame/files.h"
 #include "frame/sibyl_form.h"
+#include "frame/window_messages.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 void TWordstarEditor::SetupShow()
@@ -50,6 +52,9 @@ bool TWordstarEditor::event(QEvent *e)
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             ProcessStartupOnce();
+            // The jump the start-up line posted comes before the input too.
+            if (Form)
+                QCoreApplication::sendPostedEvents(Form, WindowMessageEvent::eventType());
             break;
         default:
             break;

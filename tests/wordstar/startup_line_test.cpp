@@ -194,10 +194,22 @@ namespace {
 // before the start-up file is read.
 struct EarlyInputCase {
     std::string name;
+    QStringList switches; // before the file's name on the start-up line
     std::function<void(TEditor *)> act;
-    std::string firstLine; // line 1 of the document then
-    bool cursorMoved;      // off the first line, where the start-up file leaves it
+    int32_t typedInto;    // the line that starts with the typed text (0: none)
+    int32_t cursorLine;   // 0: any line but the first
     bool modified;
+};
+
+// Takes the jump of the start-up line too.
+class JumpingEditor : public FirstScreenEditor {
+public:
+    using FirstScreenEditor::FirstScreenEditor;
+    void StartupPost(int Code, int Value) override
+    {
+        FirstScreenEditor::StartupPost(Code, Value);
+        TWordstarEditor::StartupPost(Code, Value);
+    }
 };
 
 void PrintTo(const EarlyInputCase &c, std::ostream *out) { *out << c.name; }
@@ -224,9 +236,10 @@ TEST_P(EarlyInputTable, ActsOnTheStartupFile)
 
     auto *form = new tEditorForm;
     setApplicationMainForm(form);
-    auto *e = MakeEditor<FirstScreenEditor>(form);
+    auto *e = MakeEditor<JumpingEditor>(form);
     e->spyStartup = false;
-    e->StartupArguments = {QString::fromStdString(path)};
+    e->StartupArguments = c.switches;
+    e->StartupArguments.append(QString::fromStdString(path));
     form->resize(800, 480);
     form->show();
     StopRealTimers(form);
@@ -238,10 +251,14 @@ TEST_P(EarlyInputTable, ActsOnTheStartupFile)
     ASSERT_TRUE(e->StartupProcessed);
 
     ASSERT_EQ(e->LineCount(), int32_t(lines.size()) + 1);
-    EXPECT_EQ(e->GetLineTextByNumber(1), c.firstLine);
-    for (size_t n = 1; n < lines.size(); ++n)
-        ASSERT_EQ(e->GetLineTextByNumber(int32_t(n) + 1), lines[n]) << "line " << n + 1;
-    EXPECT_EQ(e->CursorPos().Line > 1, c.cursorMoved);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const int32_t no = int32_t(n) + 1;
+        ASSERT_EQ(e->GetLineTextByNumber(no), (no == c.typedInto ? "ab" : "") + lines[n]) << "line " << no;
+    }
+    if (c.cursorLine > 0)
+        EXPECT_EQ(e->CursorPos().Line, c.cursorLine);
+    else
+        EXPECT_GT(e->CursorPos().Line, 1);
     EXPECT_EQ(e->Modified(), c.modified);
     if (c.modified) {
         EXPECT_GT(e->UndoCount(), 0); // what was typed can be taken back
@@ -254,14 +271,15 @@ TEST_P(EarlyInputTable, ActsOnTheStartupFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, EarlyInputTable,
     ::testing::Values(
-        EarlyInputCase{"TypedKeys", [](TEditor *e) { QTest::keyClicks(e, "ab"); }, "abline 1 of the start-up file", false,
-                       true},
-        EarlyInputCase{"ClickInTheText",
+        EarlyInputCase{"TypedKeys", {}, [](TEditor *e) { QTest::keyClicks(e, "ab"); }, 1, 1, true},
+        // The jump comes first, as it would have before any key.
+        EarlyInputCase{"TypedKeysAfterTheJump", {"/PAR:5"}, [](TEditor *e) { QTest::keyClicks(e, "ab"); }, 5, 5, true},
+        EarlyInputCase{"ClickInTheText", {},
                        [](TEditor *e) {
                            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier,
                                              QPoint(e->WindowColumnX(12) + 2, e->RowTop(3) + 2));
                        },
-                       "line 1 of the start-up file", true, false}),
+                       0, 0, false}),
     CaseName());
 
 TEST_F(WordstarTest, StartupSwitchesAreReadFromTheArguments)
