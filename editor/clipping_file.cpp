@@ -3,12 +3,17 @@
 #include "editor/safe_file_writer.h"
 
 #include <QByteArray>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,4 +128,36 @@ bool WriteClippingFile(const std::string &path, const char *data, std::size_t si
         done += static_cast<std::size_t>(n);
     }
     return close(fd) == 0;
+}
+
+namespace {
+
+std::vector<std::string> &waitingClippingFiles()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+void removeWaitingClippingFile(const std::string &path)
+{
+    auto &waiting = waitingClippingFiles();
+    const auto it = std::find(waiting.begin(), waiting.end(), path);
+    if (it == waiting.end())
+        return; // removed already
+    waiting.erase(it);
+    unlink(path.c_str());
+}
+
+} // namespace
+
+void RemoveClippingFileSoon(const std::string &path)
+{
+    waitingClippingFiles().push_back(path);
+    QTimer::singleShot(100, [path] { removeWaitingClippingFile(path); });
+}
+
+void RemoveWaitingClippingFiles()
+{
+    for (const std::string &path : std::exchange(waitingClippingFiles(), {}))
+        unlink(path.c_str());
 }

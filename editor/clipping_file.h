@@ -22,3 +22,10 @@ std::string ClippingFolder();
 // Writes `size` bytes to a new file at `path` (mode 0600). An older file of
 // the same name in the private folder is replaced; links are never followed.
 bool WriteClippingFile(const std::string &path, const char *data, std::size_t size);
+
+// Removes the clipping file of an ended drag a moment later: a receiver may
+// still be reading it.
+void RemoveClippingFileSoon(const std::string &path);
+// Removes every clipping file still waiting for that moment, now (what the
+// moment's end does; tests call it instead of waiting for it).
+void RemoveWaitingClippingFiles();

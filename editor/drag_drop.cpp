@@ -17,11 +17,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -174,10 +172,8 @@ void TEditor::RemoveClippingFile()
 {
     if (ClippingFile.empty())
         return;
-    const std::string path = ClippingFile;
+    RemoveClippingFileSoon(ClippingFile);
     ClippingFile.clear();
-    // A moment's grace for a receiver that still reads the file.
-    QTimer::singleShot(100, [path] { ::unlink(path.c_str()); });
 }
 
 // ---- Qt's side ---------------------------------------------------------------

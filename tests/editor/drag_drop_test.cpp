@@ -2,6 +2,7 @@
 // (the offscreen platform runs no real drag).
 #include "view_fixture.h"
 
+#include "editor/clipping_file.h"
 #include "frame/files.h"
 
 #include <QDir>
@@ -61,12 +62,6 @@ struct DragDropTest : ::testing::Test {
     {
         return QPoint(editor->WindowColumnX(col) + 1, editor->RowTop(row) + 2);
     }
-    static void WaitUntilGone(const QString &path)
-    {
-        for (int i = 0; i < 100 && QFile::exists(path); ++i)
-            QTest::qWait(20);
-    }
-
     QTemporaryDir runtime;
     QByteArray savedRuntime;
     std::unique_ptr<DropEditor> editor;
@@ -89,7 +84,9 @@ TEST_F(DragDropTest, TheDraggedBlockLivesInAPrivateClippingFileUntilTheDragEnds)
 
     editor->DoEndDrag(nullptr, 0, 0); // dropped outside the program
     EXPECT_TRUE(editor->ClippingFile.empty());
-    WaitUntilGone(path);
+    // A moment's grace for a receiver that still reads it, then it goes.
+    EXPECT_TRUE(QFile::exists(path));
+    RemoveWaitingClippingFiles();
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -108,8 +105,7 @@ TEST_F(DragDropTest, TheClippingFileKeepsTheSystemsBytes)
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0);
     editor->DoEndDrag(nullptr, 0, 0);
-    for (int i = 0; i < 100 && ::stat(path.c_str(), &st) == 0; ++i)
-        QTest::qWait(20);
+    RemoveWaitingClippingFiles();
     EXPECT_NE(::stat(path.c_str(), &st), 0);
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(folder), ignored);
