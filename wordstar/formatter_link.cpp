@@ -49,8 +49,10 @@ bool TWordstarEditor::FormatterInstalled()
 
 void TWordstarEditor::SaveAndRunFormatter()
 {
-    // A formatter on the old file would print what the user no longer has.
-    if (Modified() && !Save())
+    // A formatter on the old file would print what the user no longer has,
+    // and one on a file never written (a new document, unchanged) would find
+    // nothing: either is saved first.
+    if ((Modified() || !QFileInfo::exists(FileName())) && !Save())
         return;
     if (FormatterInstalled())
         RunFormatter(FileName());

@@ -75,6 +75,19 @@ TEST_F(FormatterLinkTest, SavesAndHandsTheFormatterOneAbsolutePath)
     EXPECT_TRUE(processes.messages.empty());
 }
 
+// A document not on disk yet (a new one, unchanged) is written before the
+// formatter is handed its name.
+TEST_F(FormatterLinkTest, ADocumentNotOnDiskYetIsSavedFirst)
+{
+    Open("new.ws", "text\r\n");
+    const QString document = QFileInfo(dir.filePath("new.ws")).absoluteFilePath();
+    ASSERT_TRUE(QFile::remove(document));
+    ASSERT_FALSE(e->Modified());
+    e->SaveAndRunFormatter();
+    EXPECT_NE(ReadFile(document.toStdString()).find("text"), std::string::npos);
+    EXPECT_EQ(Received(), "1\n" + document.toStdString() + "\n");
+}
+
 TEST_F(FormatterLinkTest, WhatKeepsTheFormatterFromRunning)
 {
     Open("doc.ws", "text\r\n");
