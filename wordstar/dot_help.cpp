@@ -1,6 +1,7 @@
 #include "wordstar/dot_help.h"
 
 #include "frame/ascii_case.h"
+#include "frame/codepages.h"
 #include "wordstar/contents.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ std::string ChapterNumberAt(const PageLineSource &Lines, int32_t LineNo)
 } // namespace
 
 std::string DotTooltip(const PageLineSource &Lines, int32_t Line, int32_t Col, bool HeadingParagraph,
-                       const DotHelpList &Help, int Language)
+                       const DotHelpList &Help, int Language, bool DocumentOem)
 {
     if (Line < 1 || Line > Lines.LineCount() || Col < 1)
         return std::string();
@@ -186,9 +187,14 @@ std::string DotTooltip(const PageLineSource &Lines, int32_t Line, int32_t Col, b
                       : "Definition of a new \"dot command macro\". The new name of the dot command is located on "
                         "the left side of := and the meaning on the right side.";
     std::string meaning;
-    if (!text.empty() && MacroMeaningAbove(Lines, Line, text, meaning))
-        return (german ? "Punktbefehlmakro " : "dot command macro ") + UpperHelpText(std::string(text)) + " := " +
-               meaning;
+    if (!text.empty() && MacroMeaningAbove(Lines, Line, text, meaning)) {
+        std::string name(text);
+        if (DocumentOem) {
+            DosToAnsiStr(name);
+            DosToAnsiStr(meaning);
+        }
+        return (german ? "Punktbefehlmakro " : "dot command macro ") + UpperHelpText(name) + " := " + meaning;
+    }
     if (dotLine && Col <= int32_t(text.size()) + 2) {
         std::string help = FindDotCommandHelp(Help, text);
         if (!help.empty())

@@ -49,6 +49,8 @@ bool DotCommandIs(std::string_view Line, char A, char B);
 // HeadingParagraph: the line belongs to the paragraph of a chapter heading.
 // Empty when there is none. The first match of these gives it: a macro
 // definition, the use of a macro defined above, a dot command's help, the
-// chapter number of a heading paragraph, a print control.
+// chapter number of a heading paragraph, a print control. The hint is in
+// code page 1252; DocumentOem: the lines are in code page 850 (a macro's
+// name and meaning are then converted).
 std::string DotTooltip(const PageLineSource &Lines, int32_t Line, int32_t Col, bool HeadingParagraph,
-                       const DotHelpList &Help, int Language);
+                       const DotHelpList &Help, int Language, bool DocumentOem = false);

@@ -47,7 +47,7 @@ std::string TWordstarEditor::TooltipAt(int32_t Line, int32_t Col)
         return std::string();
     const EditorPageLines lines(*this);
     return DotTooltip(lines, Line, Col, IsHeadingParagraph(LineByNumber(Line)),
-                      DotCommandHelp(SettingsBook.FormatterPath(), Language), Language);
+                      DotCommandHelp(SettingsBook.FormatterPath(), Language), Language, Charset() == 0);
 }
 
 void TWordstarEditor::MouseMove(TShiftState Shift, int X, int Y)

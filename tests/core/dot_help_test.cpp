@@ -122,6 +122,16 @@ TEST(DotTooltips, GermanTexts)
     EXPECT_EQ(DotTooltip(lines, 1, 1, true, {}, 1), "\xDC" "berschrift von Kapitel ");
 }
 
+// Hints are shown in code page 1252: a document in code page 850 gives its
+// macro's name and meaning converted (and the name in capitals of 1252).
+TEST(DotTooltips, MacroTextOfACodePage850DocumentComesIn1252)
+{
+    const HelpLines lines({".f\x81r := \x81" "ber", ".f\x81r"});
+    EXPECT_EQ(DotTooltip(lines, 2, 1, false, {}, 0, true), "dot command macro .F\xDCR :=  \xFC" "ber");
+    EXPECT_EQ(DotTooltip(lines, 2, 1, false, {}, 0), "dot command macro .F\x81R :=  \x81" "ber")
+        << "a document in 1252 as it stands";
+}
+
 TEST(DotCommandNames, FontCommandsAndTwoLetters)
 {
     for (const char *line : {".SA x", ".sb", ".SX", ".sy 1", ".SN", ".SF", ".SH", ".SS", ".af 2"})
