@@ -133,33 +133,68 @@ private:
     bool during = false;
 };
 
+// A window that comes up on a start-up file of numbered lines.
+class StartupWindowTest : public WordstarTest {
+protected:
+    tEditorForm *form = nullptr;
+
+    void TearDown() override
+    {
+        CloseWindow();
+        WordstarTest::TearDown();
+    }
+    // Writes the file, at least Bytes long, and answers its lines.
+    std::vector<std::string> WriteStartupFile(size_t Bytes)
+    {
+        std::vector<std::string> lines;
+        std::string text;
+        for (int n = 1; text.size() < Bytes; ++n) {
+            lines.push_back("line " + std::to_string(n) + " of the start-up file, " + std::string(size_t(n % 16), '.'));
+            text += lines.back() + "\r\n";
+        }
+        WriteFile(StartupPath(), text);
+        return lines;
+    }
+    std::string StartupPath() const { return dir.filePath("start.txt").toStdString(); }
+    // The main window with the file last on its start-up line, shown and
+    // exposed (its first paint has posted the start-up line), real timers
+    // stopped.
+    template <class Editor>
+    Editor *ShowWindow(QStringList Switches = {})
+    {
+        MarkEnglish();
+        form = new tEditorForm;
+        setApplicationMainForm(form);
+        auto *e = MakeEditor<Editor>(form);
+        e->spyStartup = false;
+        e->StartupArguments = Switches;
+        e->StartupArguments.append(QString::fromStdString(StartupPath()));
+        form->resize(800, 480);
+        form->show();
+        StopRealTimers(form);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        return e;
+    }
+    void CloseWindow()
+    {
+        if (!form)
+            return;
+        setApplicationMainForm(nullptr);
+        delete form;
+        form = nullptr;
+    }
+};
+
 // A start-up file longer than one piece of a load shows its first screen
 // while the rest is read: the rows painted then are the file's first lines,
 // and the document at the end is the file, unchanged and with nothing to
 // undo, as if nothing had been painted. A file of one piece is simply read.
-TEST_F(WordstarTest, ALargeStartupFileShowsItsFirstScreenWhileTheRestIsRead)
+TEST_F(StartupWindowTest, ALargeStartupFileShowsItsFirstScreenWhileTheRestIsRead)
 {
-    MarkEnglish();
     for (const size_t size : {size_t(1000), 3 * TEditor::LoadPieceBytes}) {
         SCOPED_TRACE(size);
-        std::vector<std::string> lines;
-        std::string text;
-        for (int n = 1; text.size() < size; ++n) {
-            lines.push_back("line " + std::to_string(n) + " of the start-up file, " + std::string(size_t(n % 16), '.'));
-            text += lines.back() + "\r\n";
-        }
-        const std::string path = dir.filePath("start.txt").toStdString();
-        WriteFile(path, text);
-
-        auto *form = new tEditorForm;
-        setApplicationMainForm(form);
-        auto *e = MakeEditor<FirstScreenEditor>(form);
-        e->spyStartup = false;
-        e->StartupArguments = {QString::fromStdString(path)};
-        form->resize(800, 480);
-        form->show();
-        StopRealTimers(form);
-        (void)QTest::qWaitForWindowExposed(form);
+        const std::vector<std::string> lines = WriteStartupFile(size);
+        auto *e = ShowWindow<FirstScreenEditor>();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(e->StartupProcessed);
@@ -183,8 +218,7 @@ TEST_F(WordstarTest, ALargeStartupFileShowsItsFirstScreenWhileTheRestIsRead)
                 EXPECT_EQ(e->painted[row], lines[row]) << "row " << row + 1;
         }
         EXPECT_FALSE(e->ShowStartWhileLoading);
-        setApplicationMainForm(nullptr);
-        delete form;
+        CloseWindow();
     }
 }
 
@@ -214,7 +248,7 @@ public:
 
 void PrintTo(const EarlyInputCase &c, std::ostream *out) { *out << c.name; }
 
-class EarlyInputTable : public WordstarTest, public ::testing::WithParamInterface<EarlyInputCase> {};
+class EarlyInputTable : public StartupWindowTest, public ::testing::WithParamInterface<EarlyInputCase> {};
 
 } // namespace
 
@@ -224,26 +258,8 @@ class EarlyInputTable : public WordstarTest, public ::testing::WithParamInterfac
 TEST_P(EarlyInputTable, ActsOnTheStartupFile)
 {
     const EarlyInputCase &c = GetParam();
-    MarkEnglish();
-    std::vector<std::string> lines;
-    std::string text;
-    for (int n = 1; text.size() < 2 * TEditor::LoadPieceBytes; ++n) {
-        lines.push_back("line " + std::to_string(n) + " of the start-up file");
-        text += lines.back() + "\r\n";
-    }
-    const std::string path = dir.filePath("start.txt").toStdString();
-    WriteFile(path, text);
-
-    auto *form = new tEditorForm;
-    setApplicationMainForm(form);
-    auto *e = MakeEditor<JumpingEditor>(form);
-    e->spyStartup = false;
-    e->StartupArguments = c.switches;
-    e->StartupArguments.append(QString::fromStdString(path));
-    form->resize(800, 480);
-    form->show();
-    StopRealTimers(form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const std::vector<std::string> lines = WriteStartupFile(2 * TEditor::LoadPieceBytes);
+    auto *e = ShowWindow<JumpingEditor>(c.switches);
     ASSERT_FALSE(e->StartupProcessed); // posted by the first paint, not yet read
     c.act(e);
     QCoreApplication::processEvents();
@@ -264,8 +280,6 @@ TEST_P(EarlyInputTable, ActsOnTheStartupFile)
         EXPECT_GT(e->UndoCount(), 0); // what was typed can be taken back
     }
     EXPECT_EQ(e->shows, 1);
-    setApplicationMainForm(nullptr);
-    delete form;
 }
 
 INSTANTIATE_TEST_SUITE_P(
