@@ -38,6 +38,8 @@ public:
     std::string TranslationFileName() const override { return Dictionary; }
     void Undo() override { ++Undos; }
     void Redo() override { ++Redos; }
+    // The backup writer's thread has ended; its result is not yet collected.
+    void WaitForBackupWriter() { BackupWriter.Wait(); }
 };
 
 std::unique_ptr<DotEditor> shownEditor()
@@ -351,20 +353,34 @@ TEST_F(BothBackup, DigitsAloneAreNotWorthACopy)
     EXPECT_FALSE(QFile::exists(dir.filePath("temp_bk.txt")));
 }
 
+// The failure is told once, whether the write ends before the next tick
+// (which reports it) or is still under way when the window finishes it.
 TEST_F(BothBackup, AFailingWriteShowsOneErrorPerPeriod)
 {
     std::filesystem::create_directory(folder() + "temp_bk.txt");
-    auto e = editorWith("story");
-    type(*e, "!");
-    ticks(*e, 6);
-    EXPECT_FALSE(e->FinishBackup());
-    ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_TRUE(modal.messages[0].text.contains("temp_bk.txt")) << modal.messages[0].text.toStdString();
-    // The count started again before the box: the next ticks stay quiet.
-    type(*e, "!");
-    ticks(*e, 3);
-    e->FinishBackup();
-    EXPECT_EQ(modal.messages.size(), 1u);
+    for (const bool endedBeforeTheTick : {true, false}) {
+        SCOPED_TRACE(endedBeforeTheTick ? "told by the tick" : "told by the finish");
+        modal.messages.clear();
+        auto e = editorWith("story");
+        type(*e, "!");
+        startCopy(*e);
+        ASSERT_TRUE(e->BackupInProgress());
+        if (endedBeforeTheTick) {
+            e->WaitForBackupWriter();
+            ticks(*e, 1);
+            EXPECT_FALSE(e->BackupInProgress());
+            EXPECT_TRUE(e->FinishBackup()) << "nothing left to tell";
+        } else {
+            EXPECT_FALSE(e->FinishBackup());
+        }
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_TRUE(modal.messages[0].text.contains("temp_bk.txt")) << modal.messages[0].text.toStdString();
+        // The count started again before the box: the next ticks stay quiet.
+        type(*e, "!");
+        ticks(*e, 3);
+        e->FinishBackup();
+        EXPECT_EQ(modal.messages.size(), 1u);
+    }
 }
 
 TEST_F(BothBackup, ASaveStartsThePeriodAgain)
