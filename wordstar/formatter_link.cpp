@@ -4,6 +4,8 @@
 // answer ends in the notice that the formatter is not running.
 #include "wordstar/wordstar_editor.h"
 
+#include "editor/editor_texts.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
 #include "frame/process.h"
@@ -12,7 +14,33 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <optional>
+
 namespace {
+
+// What the document's file is on disk: enough to see that someone else
+// removed, emptied or rewrote it.
+struct FileStamp {
+    off_t size = 0;
+    struct timespec modified {};
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileStamp &o) const
+    {
+        return size == o.size && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               device == o.device && inode == o.inode;
+    }
+};
+
+std::optional<FileStamp> StampOf(const QString &FileName)
+{
+    struct stat info;
+    if (::stat(FileNameBytes(FileName).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_size, info.st_mtim, info.st_dev, info.st_ino};
+}
 
 bool NoFormatterPath(const std::string &Path)
 {
@@ -54,8 +82,24 @@ void TWordstarEditor::SaveAndRunFormatter()
     // nothing: either is saved first.
     if ((Modified() || !QFileInfo::exists(FileName())) && !Save())
         return;
-    if (FormatterInstalled())
-        RunFormatter(FileName());
+    if (!FormatterInstalled())
+        return;
+    const QString name = FileName();
+    const std::optional<FileStamp> written = StampOf(name);
+    RunFormatter(name);
+    // The formatter may remove, empty or rewrite the file it was given. The
+    // text in the window is then the only whole copy: it counts as changed,
+    // so that no close takes it for saved.
+    if (written && StampOf(name) == written)
+        return;
+    SetModified(true);
+    const std::string shown = FileNameForMessage(name);
+    MessageBox(Language == 1 ? "Quillery hat die Datei " + shown +
+                                   " entfernt oder ver\xE4ndert. Der Text im Fenster gilt als ge\xE4ndert; "
+                                   "speichern Sie ihn, um ihn zu behalten."
+                             : "Quillery has removed or changed the file " + shown +
+                                   ". The text in the window counts as modified; save it to keep it.",
+               mtWarning, mbOKOnly);
 }
 
 void TWordstarEditor::RunFormatter(const QString &FileName)

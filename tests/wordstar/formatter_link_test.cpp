@@ -88,6 +88,50 @@ TEST_F(FormatterLinkTest, ADocumentNotOnDiskYetIsSavedFirst)
     EXPECT_EQ(Received(), "1\n" + document.toStdString() + "\n");
 }
 
+// A formatter that removes, empties or rewrites the document leaves the
+// text in the window as its only whole copy: the document counts as
+// modified (so ^KX saves instead of closing on "File has not been
+// changed.") and the user is told once.
+TEST_F(FormatterLinkTest, AFormatterThatTakesTheFileLeavesTheDocumentModified)
+{
+    struct Case {
+        const char *what;
+        const char *script; // what the formatter does to its argument "$1"
+        bool edited;        // the document was changed (and so saved) before ^KF
+        bool taken;
+    };
+    const Case cases[] = {
+        {"removes it", "rm -f -- \"$1\"", true, true},
+        {"removes it, unchanged before", "rm -f -- \"$1\"", false, true},
+        {"empties it", ": > \"$1\"", true, true},
+        {"writes it anew", "printf 'formatted' > \"$1\"", false, true},
+        {"only reads it", "cat -- \"$1\" > /dev/null", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(formatter.toStdString(), std::string("#!/bin/sh\n") + c.script + "\n");
+        e.reset(MakeEditor<DispatchEditor>());
+        e->LoadSettings();
+        SettingsBook.SetFormatterPath(formatter.toStdString());
+        Open("doc.ws", "the whole text\r\n");
+        if (c.edited)
+            e->Type("all of ");
+        processes.messages.clear();
+        e->SaveAndRunFormatter();
+        const std::string document = dir.filePath("doc.ws").toStdString();
+        EXPECT_EQ(e->Modified(), c.taken);
+        if (!c.taken) {
+            EXPECT_TRUE(processes.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(processes.messages.size(), 1u);
+        EXPECT_EQ(LastMessage(), "Quillery has removed or changed the file " + document +
+                                     ". The text in the window counts as modified; save it to keep it.");
+        ASSERT_TRUE(e->Save()) << "what ^KX does with a modified document";
+        EXPECT_EQ(ReadFile(document).rfind(c.edited ? "all of the whole text" : "the whole text", 0), 0u);
+    }
+}
+
 TEST_F(FormatterLinkTest, WhatKeepsTheFormatterFromRunning)
 {
     Open("doc.ws", "text\r\n");
