@@ -104,8 +104,7 @@ bool TBothEditor::SpellCheckStart()
             table.Clear();
         } else {
             WaitCursor hourglass;
-            table.Clear();
-            table.AddWordFileBytes(bytes);
+            table.ReadWordFileBytes(bytes);
         }
         table.Changed = false;
         table.Loaded = true;

@@ -93,6 +93,7 @@ void TSpellTable::Clear()
     for (auto &bucket : Buckets)
         bucket.clear();
     Index.clear();
+    Kept.clear();
     Changed = false;
 }
 
@@ -103,10 +104,25 @@ std::string TSpellTable::WordFileBytes() const
         for (const std::string &word : bucket)
             if (!word.empty())
                 bytes.append(word).push_back('\n');
+    for (const std::string &line : Kept)
+        bytes.append(line).push_back('\n');
     return bytes;
 }
 
 int32_t TSpellTable::AddWordFileBytes(std::string_view Bytes)
+{
+    return AddLines(Bytes, false);
+}
+
+int32_t TSpellTable::ReadWordFileBytes(std::string_view Bytes)
+{
+    Clear();
+    const int32_t added = AddLines(Bytes, true);
+    Changed = false;
+    return added;
+}
+
+int32_t TSpellTable::AddLines(std::string_view Bytes, bool KeepLongLines)
 {
     int32_t added = 0;
     std::size_t at = 0;
@@ -114,7 +130,9 @@ int32_t TSpellTable::AddWordFileBytes(std::string_view Bytes)
         std::size_t end = Bytes.find_first_of("\r\n", at);
         if (end == std::string_view::npos)
             end = Bytes.size();
-        if (Add(Bytes.substr(at, std::min(end - at, kSpellLineLength))))
+        if (KeepLongLines && end - at > kSpellWordLength)
+            Kept.emplace_back(Bytes.substr(at, end - at));
+        else if (Add(Bytes.substr(at, std::min(end - at, kSpellLineLength))))
             ++added;
         at = end;
         if (at < Bytes.size() && Bytes[at] == '\r')

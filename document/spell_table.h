@@ -17,7 +17,7 @@
 inline constexpr int kSpellBuckets = 256;
 // Longer words are neither learned nor marked.
 inline constexpr std::size_t kSpellWordLength = 249;
-// Lines of the word file and of import files are cut here when read.
+// Lines of import files are cut here when read.
 inline constexpr std::size_t kSpellLineLength = 255;
 
 // 170 for words of fewer than 3 characters; otherwise the low four bits of
@@ -49,11 +49,17 @@ public:
     std::size_t Size() const { return Index.size(); }
 
     // The words, one a line (LF), bucket 0 to 255 and in arrival order,
-    // removed words left out.
+    // removed words left out; then the word file's lines that are no words
+    // for the table, as they were read.
     std::string WordFileBytes() const;
-    // Adds every line of a word file or an import file (LF, CR LF or CR
-    // ends; lines cut at 255); answers the number of words that were new.
+    // Adds every line of an import file (LF, CR LF or CR ends; lines cut at
+    // 255); answers the number of words that were new.
     int32_t AddWordFileBytes(std::string_view Bytes);
+    // The table becomes the user's word file: its words, and its lines too
+    // long for a word kept whole, so that writing the list back loses none.
+    int32_t ReadWordFileBytes(std::string_view Bytes);
+    // Lines of the word file the table cannot hold, in file order.
+    const std::vector<std::string> &KeptLines() const { return Kept; }
 
     // The table differs from the word file.
     bool Changed = false;
@@ -62,7 +68,10 @@ public:
     bool Loaded = false;
 
 private:
+    int32_t AddLines(std::string_view Bytes, bool KeepLongLines);
+
     std::array<std::vector<std::string>, kSpellBuckets> Buckets;
+    std::vector<std::string> Kept;
     // Each word's bucket and place in it.
     std::unordered_map<std::string, std::size_t> Index;
 };

@@ -213,6 +213,21 @@ TEST_F(SpellCheck, LearnedWordsAreWrittenInBucketOrderAndForgottenOnesLeftOut)
     EXPECT_EQ(fileBytes(wordFile), "appl\ncherry\nzebra\n");
 }
 
+// A line of the user's list that the table cannot hold as a word (250 bytes
+// and more) is no reason to lose it: it goes back into the file as it was.
+TEST_F(SpellCheck, LinesTooLongForAWordAreWrittenBackAsTheyWere)
+{
+    const std::string b250(250, 'b'), c300 = std::string(299, 'c') + "\xE4", d249(249, 'd');
+    writeFile(wordFile, "zebra\r\n" + b250 + "\r\napple\n" + c300 + "\n" + d249 + "\n");
+    auto e = editor({"lemon"});
+    e->LearnWords(false);
+    ASSERT_TRUE(e->SpellCheckOn());
+    EXPECT_TRUE(TBothEditor::SpellWordTable().Contains(d249));
+    PressKeys(e.get(), "^Q l");
+    EXPECT_EQ(fileBytes(wordFile), "apple\n" + d249 + "\nzebra\nlemon\n" + b250 + "\n" + c300 + "\n");
+    EXPECT_TRUE(modal.messages.empty());
+}
+
 TEST_F(SpellCheck, DecliningANewWordFileLeavesCheckingOff)
 {
     auto e = editor({"x"});

@@ -1,6 +1,7 @@
 // Fuzz target of the spell check's word file reader: any bytes as a word
-// file or ".DCT" import. Every word kept is one line of 1..249 bytes, the
-// file written reads back as the same list, a removed word is left out, and
+// file or ".DCT" import. Every word kept is one line of 1..249 bytes, a
+// word file's longer lines come back as they were, the file written reads
+// back as the same list, a removed word is left out, and
 // the line check marks only columns of the line.
 // Built twice: into test_fuzz (seeded mutation) and, with MORVEL_LIBFUZZER,
 // as a libFuzzer executable (tests/fuzz/libfuzzer.sh word_file).
@@ -20,6 +21,32 @@ void FuzzWordFile(const uint8_t *data, std::size_t size)
     const std::size_t lineEnds = std::size_t(std::count(bytes.begin(), bytes.end(), '\n') +
                                              std::count(bytes.begin(), bytes.end(), '\r'));
     FuzzCheck(table.Size() <= lineEnds + 1, "at most one word per line");
+
+    // As an import the long lines are cut and refused; as the user's word
+    // file they are kept whole and written back.
+    FuzzCheck(table.KeptLines().empty(), "an import keeps no lines");
+    TSpellTable file;
+    FuzzCheck(file.ReadWordFileBytes(bytes) >= 0 && !file.Changed, "a word file read is the file");
+    std::size_t longLines = 0;
+    for (std::size_t at = 0; at <= bytes.size();) {
+        std::size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        if (end - at > kSpellWordLength) {
+            FuzzCheck(longLines < file.KeptLines().size() && file.KeptLines()[longLines] == bytes.substr(at, end - at),
+                      "a line too long for a word is kept as it was");
+            ++longLines;
+        }
+        at = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n')
+            ++at;
+    }
+    FuzzCheck(longLines == file.KeptLines().size(), "only long lines are kept");
+    const std::string fileWritten = file.WordFileBytes();
+    TSpellTable fileAgain;
+    fileAgain.ReadWordFileBytes(fileWritten);
+    FuzzCheck(fileAgain.WordFileBytes() == fileWritten && fileAgain.Size() == file.Size(),
+              "the word file written and read again is the same file");
 
     const std::string written = table.WordFileBytes();
     TSpellTable again;
