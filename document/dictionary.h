@@ -18,12 +18,31 @@ inline constexpr std::size_t kDictionaryLineLength = 255;
 // Lines read between two progress reports.
 inline constexpr int32_t kDictionaryProgressStep = 10000;
 
-// Every line read, in its bucket, in the order of the file. Lines without a
-// "~" are kept but never match.
+// Every line read that is not empty, in its bucket, in the order of the
+// file. Lines without a "~" are kept but never match. The lines lie one
+// after another in one block, each behind a byte of its length, and the
+// buckets hold only where their lines begin: a file of short lines takes
+// little more than its own size.
 struct TDictionaryTable {
-    std::vector<std::vector<std::string>> Buckets = std::vector<std::vector<std::string>>(kDictionaryBuckets);
+    std::string Text;
+    // Bucket b's lines begin at Text offsets Starts[First[b]] up to
+    // Starts[First[b + 1] - 1].
+    std::vector<uint32_t> Starts;
+    std::vector<uint32_t> First = std::vector<uint32_t>(kDictionaryBuckets + 1, 0);
+
     void Clear();
     bool Empty() const;
+    std::size_t Entries() const { return Starts.size(); }
+    // The memory the lines take: the block and the places.
+    std::size_t StoredBytes() const { return Text.size() + Starts.size() * sizeof(uint32_t); }
+    // Entry i (0 .. Entries() - 1, bucket after bucket).
+    std::string_view Line(std::size_t I) const
+    {
+        const uint32_t at = Starts[I];
+        return std::string_view(Text).substr(at + 1, static_cast<unsigned char>(Text[at]));
+    }
+    // The lines of bucket B, in file order.
+    std::vector<std::string_view> Bucket(int B) const;
 };
 
 // 170 for texts of fewer than 3 characters and for lines whose third
@@ -37,6 +56,7 @@ using TDictionaryProgress = std::function<void(int32_t LinesRead)>;
 
 // Empties the table and fills it from the bytes of a dictionary file. Line
 // ends are LF, CR LF or a lone CR; a last line without an end counts too.
+// Empty lines, which no look-up can match, are counted but not stored.
 // Answers the number of lines read.
 int32_t ReadDictionary(TDictionaryTable &Table, std::string_view Bytes, const TDictionaryProgress &Progress = {});
 

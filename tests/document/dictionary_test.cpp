@@ -34,15 +34,46 @@ TEST(ReadDictionary, LineEndsCutsAndOrder)
     TDictionaryTable table;
     const std::string longLine = "abc~ " + std::string(300, 'x');
     EXPECT_EQ(ReadDictionary(table, "abc~ 1\r\nabc~ 2\nabc~ 3\rab~ 4\n\n" + longLine), 6);
-    const auto &abc = table.Buckets[std::size_t(DictionaryBucket("abc"))];
+    const auto abc = table.Bucket(DictionaryBucket("abc"));
     ASSERT_EQ(abc.size(), 4u);
     EXPECT_EQ(abc[0], "abc~ 1");
     EXPECT_EQ(abc[2], "abc~ 3");
     EXPECT_EQ(abc[3].size(), kDictionaryLineLength);
-    EXPECT_EQ(table.Buckets[170], (std::vector<std::string>{"ab~ 4", ""}));
+    EXPECT_EQ(table.Bucket(170), (std::vector<std::string_view>{"ab~ 4"})) << "the empty line is counted, not kept";
     // Reading again starts from an empty table.
     EXPECT_EQ(ReadDictionary(table, "xyz~ 1"), 1);
-    EXPECT_TRUE(table.Buckets[std::size_t(DictionaryBucket("abc"))].empty());
+    EXPECT_TRUE(table.Bucket(DictionaryBucket("abc")).empty());
+}
+
+// The lines lie in one block with a 32-bit place each, and empty lines take
+// nothing: the table holds a file of short lines in little more than the
+// file's own size.
+TEST(ReadDictionary, ShortLinesTakeLittleMoreThanTheFile)
+{
+    struct Case {
+        const char *what;
+        std::string unit; // repeated to make the file
+        int repeats;
+        int32_t lines;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"empty lines", "\r\n", 1000000, 1000000, 0},
+        {"two-letter words", "ab~ c\r\n", 200000, 200000, 200000},
+        {"words and empty lines", "abc~ d\n\nxy\n", 100000, 300000, 200000},
+    };
+    for (const Case &c : cases) {
+        std::string bytes;
+        for (int i = 0; i < c.repeats; ++i)
+            bytes += c.unit;
+        TDictionaryTable table;
+        const int32_t read = ReadDictionary(table, bytes);
+        EXPECT_EQ(read, c.lines) << c.what;
+        EXPECT_EQ(table.Entries(), c.entries) << c.what;
+        EXPECT_LE(table.StoredBytes(), bytes.size() + sizeof(uint32_t) * table.Entries()) << c.what;
+        EXPECT_LE(table.Text.capacity(), table.Text.size() + 64) << c.what;
+        EXPECT_EQ(table.Starts.capacity(), table.Starts.size()) << c.what;
+    }
 }
 
 TEST(LookupTranslation, ExactPrefixShortenedAndUnknown)

@@ -1,12 +1,14 @@
 // Fuzz target of the translation dictionary reader: any bytes as a
-// dictionary file. Every line read lies in its own bucket, at most 255
-// bytes long, the progress comes every 10,000 lines, and a look-up of any
-// piece of the input answers "?", an empty text or "left = right".
+// dictionary file. Every line read that is not empty lies in its own
+// bucket, at most 255 bytes long, the table takes little more than the
+// file, the progress comes every 10,000 lines, and a look-up of any piece
+// of the input answers "?", an empty text or "left = right".
 // Built twice: into test_fuzz (seeded mutation) and, with MORVEL_LIBFUZZER,
 // as a libFuzzer executable (tests/fuzz/libfuzzer.sh dictionary).
 #include "document/dictionary.h"
 #include "tests/fuzz/seeded_mutation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,23 @@ void FuzzDictionary(const uint8_t *data, std::size_t size)
     FuzzCheck(reports == lines / kDictionaryProgressStep, "every progress step reported");
     std::size_t stored = 0;
     for (int b = 0; b < kDictionaryBuckets; ++b)
-        for (const std::string &line : table.Buckets[std::size_t(b)]) {
+        for (const std::string_view line : table.Bucket(b)) {
             ++stored;
-            FuzzCheck(line.size() <= kDictionaryLineLength && line.find_first_of("\r\n") == std::string::npos,
-                      "a line is at most 255 bytes without its end");
+            FuzzCheck(!line.empty() && line.size() <= kDictionaryLineLength &&
+                          line.find_first_of("\r\n") == std::string_view::npos,
+                      "a line is 1 to 255 bytes without its end");
             FuzzCheck(DictionaryBucket(line) == b, "a line lies in its bucket");
         }
-    FuzzCheck(stored == std::size_t(lines), "every line stored once");
+    std::size_t emptyLines = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+        emptyLines += end == at ? 1 : 0;
+        at = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    FuzzCheck(stored == table.Entries() && stored + emptyLines == std::size_t(lines),
+              "every line that is not empty stored once");
+    FuzzCheck(table.StoredBytes() <= bytes.size() + stored * (1 + sizeof(uint32_t)),
+              "the table takes little more than the file");
 
     // Phrases from the input: its first bytes, and every line start.
     std::vector<std::string_view> phrases{bytes.substr(0, 40)};
