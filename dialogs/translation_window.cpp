@@ -86,9 +86,14 @@ void TForm10::LoadWordFile()
         StatusMessage = std::to_string(lines) + " " + LangShort("W\xF6rter eingelesen", "words read");
         SendCommand(pcProgressText);
     };
-    if (LoadDictionary(table_, fileName_, progress))
+    std::string refused;
+    if (LoadDictionary(table_, fileName_, progress, &refused))
         return;
     const std::string name = ExpandToDataDir(fileName_);
+    if (!refused.empty()) {
+        MessageBox(refused, mtError, mbOKOnly);
+        return;
+    }
     MessageBox(LangShort("\xDC" "bersetzungs-Datei " + name + " nicht gefunden", "Translation file " + name + " not found"),
                mtError, mbOKOnly);
 }

@@ -3,6 +3,7 @@
 // closes; the marks of unknown words and ^L to the next one.
 #include "document/both_editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
 #include "editor/wait_cursor.h"
@@ -88,11 +89,13 @@ bool TBothEditor::SpellCheckStart()
         if (table.Loaded && table.Changed && !WriteWordFile())
             return false;
         std::string bytes;
-        const FileReadStatus read = readWholeFile(path, bytes).status;
-        // Something there that cannot be read (rights, a folder) is no
-        // missing list: a new one would replace it at the next stop.
+        const FileReadResult result = readFileUpTo(path, bytes, kWordFileLimit);
+        const FileReadStatus read = result.status;
+        // Something there that cannot be read (rights, a folder, a FIFO, a
+        // list too large) is no missing list: a new one would replace it at
+        // the next stop.
         if (read == FileReadStatus::Unreadable) {
-            ErrorMessage(FormatShort1Bytes(LanguageTexts[208], path));
+            ErrorMessage(FileRefusedMessage(path, result, kWordFileLimit));
             return false;
         }
         if (read == FileReadStatus::Missing) {

@@ -2,6 +2,7 @@
 // word at the cursor and importing a ".DCT" word file.
 #include "document/both_editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/wait_cursor.h"
 #include "frame/caption_text.h"
@@ -78,8 +79,12 @@ void TBothEditor::ImportDictionary()
         return;
     // Only a regular file is read: a folder would throw, a FIFO would wait.
     std::string bytes;
-    if (readWholeFile(FileNameBytes(answer.fileName).toStdString(), bytes).status != FileReadStatus::Ok) {
+    const std::string path = FileNameBytes(answer.fileName).toStdString();
+    const FileReadResult read = readFileUpTo(path, bytes, kWordFileLimit);
+    if (read.status == FileReadStatus::Missing) {
         ErrorMessage(Lang("W\xF6rterbuchdatei nicht gefunden!", "dictionary file not found"));
+    } else if (read.status != FileReadStatus::Ok) {
+        ErrorMessage(FileRefusedMessage(path, read, kWordFileLimit));
     } else {
         int32_t added = 0;
         {

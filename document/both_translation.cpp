@@ -71,12 +71,16 @@ void TBothEditor::LoadTranslation()
         StatusMessage = std::to_string(lines) + " " + Lang("W\xF6rter eingelesen", "words read");
         HandlePartnerCommand(pcProgressText, 0);
     };
-    if (LoadDictionary(*TranslationTable, name, progress)) {
+    std::string refused;
+    if (LoadDictionary(*TranslationTable, name, progress, &refused)) {
         TranslationLoaded = true;
         return;
     }
     const std::string path = ExpandToDataDir(name);
-    ErrorMessage(Lang("\xDC" "bersetzungs-Datei " + path + " nicht gefunden", "Translation file " + path + " not found"));
+    if (!refused.empty())
+        ErrorMessage(refused);
+    else
+        ErrorMessage(Lang("\xDC" "bersetzungs-Datei " + path + " nicht gefunden", "Translation file " + path + " not found"));
     // Off, so that the next switch-on tries again.
     SetTranslationState(false);
     UpdateMenuChecks();

@@ -62,8 +62,11 @@ int32_t ReadDictionary(TDictionaryTable &Table, std::string_view Bytes, const TD
 
 // Empties the table and reads the file FileName (bytes of a local path; a
 // name without a folder lies in the data folder). False when the file cannot
-// be read; the table is then empty.
-bool LoadDictionary(TDictionaryTable &Table, const std::string &FileName, const TDictionaryProgress &Progress = {});
+// be read (missing, no regular file, larger than the dictionary limit); the
+// table is then empty and Refused, when given, holds the message that says
+// why a file that is there was not read.
+bool LoadDictionary(TDictionaryTable &Table, const std::string &FileName, const TDictionaryProgress &Progress = {},
+                    std::string *Refused = nullptr);
 
 // The translation of a word or phrase (code page 850), "left = right":
 // - a line whose left side equals the phrase (ASCII case ignored) answers at

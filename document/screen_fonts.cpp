@@ -3,6 +3,8 @@
 // lacks is replaced by a fixed-pitch face, never by a proportional one.
 #include "document/general_editor.h"
 
+#include "editor/editor_texts.h"
+#include "editor/file_reader.h"
 #include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/fonts.h"
@@ -13,6 +15,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,6 +37,13 @@ std::string pathText(const std::string &path)
     return fromQString(QFile::decodeName(path.c_str()), false);
 }
 
+// The list file is missing or a regular file (also behind a link).
+bool FontListFileWritable(const std::string &path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) != 0 ? errno == ENOENT : S_ISREG(info.st_mode);
+}
+
 } // namespace
 
 std::string TGeneralEditor::EdiFontsFileName()
@@ -46,8 +58,10 @@ void TGeneralEditor::WriteFontList()
     for (const QString &family : InstalledFontFamilies())
         families.push_back(fromQString(family, false));
     const std::string system = SystemFixedFontFamily ? fromQString(SystemFixedFontFamily(), false) : std::string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    std::ofstream out;
+    if (FontListFileWritable(path))
+        out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
         MessageBox("Cannot write filename " + pathText(path), mtError, mbOKOnly);
         return;
     }
@@ -57,13 +71,21 @@ void TGeneralEditor::WriteFontList()
 void TGeneralEditor::ReadFontList()
 {
     const std::string path = EdiFontsFileName();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    const FileReadResult read = readFileUpTo(path, text, kSettingsFileLimit);
+    if (read.status == FileReadStatus::Missing) {
         MessageBox("failed writing font file " + pathText(path) + ", using default font instead", mtError, mbOKOnly);
         ParseFontListText(FontList, "");
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A folder, a FIFO or a device of that name is never read (a FIFO would
+    // wait for a writer before the window comes up).
+    if (read.status != FileReadStatus::Ok) {
+        MessageBox(FileRefusedMessage(path, read, kSettingsFileLimit) + ", using default font instead", mtError,
+                   mbOKOnly);
+        ParseFontListText(FontList, "");
+        return;
+    }
     ParseFontListText(FontList, text);
 }
 
@@ -190,8 +212,12 @@ void TGeneralEditor::ChooseFont(int32_t &N)
                        mtError, mbOKOnly);
             return;
         }
-        std::ofstream out(EdiFontsFileName(), std::ios::binary | std::ios::app);
-        if (!out) {
+        // Only a list file is added to: opening a FIFO to write would wait
+        // for a reader.
+        std::ofstream out;
+        if (FontListFileWritable(EdiFontsFileName()))
+            out.open(EdiFontsFileName(), std::ios::binary | std::ios::app);
+        if (!out.is_open()) {
             MessageBox("Cannot write filename " + pathText(EdiFontsFileName()), mtError, mbOKOnly);
             return;
         }

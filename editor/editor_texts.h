@@ -1,6 +1,7 @@
 // Messages of the editor control, in the user's language.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class QString;
@@ -16,3 +17,8 @@ std::string NotReplacedMessage(int Count);
 
 // A file's name as messages about the file show it: in the text's code page (1252).
 std::string FileNameForMessage(const QString &FileName);
+
+struct FileReadResult;
+// "Error reading NAME: a folder" (code page 1252): why the file of the
+// local path PathBytes was not read; Limit is the size the reader takes.
+std::string FileRefusedMessage(const std::string &PathBytes, const FileReadResult &Result, std::size_t Limit);

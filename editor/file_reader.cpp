@@ -56,13 +56,17 @@ ssize_t readSome(int fd, char *into, size_t room)
 
 } // namespace
 
-FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t reserveExtra)
+FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t reserveExtra, size_t limit)
 {
     bytes.clear();
     int fd = -1;
     size_t expected = 0;
     if (const FileReadResult opened = openRegularFile(path, fd, expected); opened.status != FileReadStatus::Ok)
         return opened;
+    if (expected > limit) {
+        ::close(fd);
+        return unreadable(EFBIG);
+    }
     // The whole capacity at once, before any byte is touched: growing it
     // afterwards would copy the file, and the page hint only helps untouched memory.
     bytes.reserve(expected + reserveExtra);
@@ -87,6 +91,11 @@ FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t
         if (into == probe)
             bytes.append(probe, static_cast<size_t>(n)); // the file grew meanwhile
         have += static_cast<size_t>(n);
+        if (have > limit) {
+            ::close(fd);
+            bytes.clear();
+            return unreadable(EFBIG);
+        }
     }
     ::close(fd);
     bytes.resize(have);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 enum class FileReadStatus {
@@ -14,12 +15,32 @@ enum class FileReadStatus {
 
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::Missing;
-    int error = 0; // errno for Unreadable
+    // errno for Unreadable: EISDIR for a folder, EINVAL for what is no
+    // regular file (a FIFO, a device, also behind a link), EFBIG for a file
+    // larger than the reader takes.
+    int error = 0;
 };
 
 // Reads the regular file `path` completely into `bytes` (replacing its content).
 // `reserveExtra` bytes of spare capacity are reserved for the caller's use.
-FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t reserveExtra = 0);
+// A file of more than `limit` bytes is refused before it is read (EFBIG).
+FileReadResult readWholeFile(const std::string &path, std::string &bytes, size_t reserveExtra = 0,
+                             size_t limit = SIZE_MAX);
+
+// The reader of every file the program reads whole for itself (settings,
+// font list, help, word lists, dictionaries, macros): a regular file of at
+// most `limit` bytes, nothing else.
+inline FileReadResult readFileUpTo(const std::string &path, std::string &bytes, size_t limit)
+{
+    return readWholeFile(path, bytes, 0, limit);
+}
+
+// What the program's own files may hold at most.
+inline constexpr size_t kSettingsFileLimit = size_t(1) << 20;   // morvel.dta, edifonts.ini
+inline constexpr size_t kMacroFileLimit = size_t(1) << 20;      // function-key and keystroke macros
+inline constexpr size_t kHelpFileLimit = size_t(4) << 20;       // the dot-command help
+inline constexpr size_t kWordFileLimit = size_t(64) << 20;      // spell-check word files and imports
+inline constexpr size_t kDictionaryFileLimit = size_t(512) << 20; // the translation dictionary
 
 // The first Count bytes of the regular file `path` (fewer when it is shorter;
 // none when it cannot be read).

@@ -34,7 +34,9 @@ std::string FindControlCharHelp(const DotHelpList &List, unsigned char Ch);
 // The help list of the program run: read at the first call (from the
 // formatter's folder, the file of the language then in force) and kept; a
 // missing file is not looked for again. Nothing is read for the path "NO".
-const DotHelpList &DotCommandHelp(const std::string &FormatterPath, int Language);
+// A file that is there but refused (no regular file, too large) leaves the
+// list empty and sets Refused to the message that says so, once.
+const DotHelpList &DotCommandHelp(const std::string &FormatterPath, int Language, std::string *Refused = nullptr);
 // Forgets the list (tests).
 void ResetDotCommandHelp();
 

@@ -150,8 +150,9 @@ void TWordstarEditor::ImportTxt()
     const FileDialogAnswer answer = modalDriver().fileDialog(request);
     if (answer.fileName.isEmpty())
         return;
-    std::string bytes;
-    readWholeFile(FileNameBytes(answer.fileName).toStdString(), bytes);
+    // Only the marker of the first line counts here: the text itself is read
+    // once, by the insertion below.
+    const std::string bytes = readFileHead(FileNameBytes(answer.fileName).toStdString(), 4);
     std::string first = bytes.substr(0, std::min(bytes.find_first_of("\r\n"), bytes.size()));
     for (char &c : first)
         c = char(std::toupper(static_cast<unsigned char>(c)));

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -42,12 +41,15 @@ std::map<std::pair<int, int>, std::string> SlotFilesIn(const std::string &folder
 // The first line is all a listing needs; a title is at most 255 bytes.
 std::optional<std::string> ReadMacroTitle(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Opened as the macro itself is: only a regular file, and a FIFO never waited on.
+    FilePieces file;
+    if (file.open(path).status != FileReadStatus::Ok)
         return std::nullopt;
     std::string head(512, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
+    std::size_t have = 0;
+    for (long n = 0; have < head.size() && (n = file.read(head.data() + have, head.size() - have)) > 0;)
+        have += std::size_t(n);
+    head.resize(have);
     std::string title = ParseMacroFile(head).title;
     if (title.size() > 255)
         title.resize(255);
@@ -108,7 +110,7 @@ MacroTitles ListMacroFiles(const std::vector<std::string> &folders, int language
 std::optional<MacroFile> ReadMacroFile(const std::string &path)
 {
     std::string bytes;
-    if (readWholeFile(path, bytes).status != FileReadStatus::Ok)
+    if (readFileUpTo(path, bytes, kMacroFileLimit).status != FileReadStatus::Ok)
         return std::nullopt;
     return ParseMacroFile(bytes);
 }

@@ -2,6 +2,7 @@
 // folder and then beside the program, played as a keystroke macro.
 #include "wordstar/wordstar_editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
@@ -32,8 +33,15 @@ void TWordstarEditor::RunFunctionKeyMacro(TCommandCode Code)
 bool TWordstarEditor::PlayMacroFile(const QString &FileName)
 {
     std::string bytes;
-    if (readWholeFile(FileNameBytes(FileName).toStdString(), bytes).status != FileReadStatus::Ok)
+    const std::string path = FileNameBytes(FileName).toStdString();
+    const FileReadResult read = readFileUpTo(path, bytes, kMacroFileLimit);
+    if (read.status != FileReadStatus::Ok) {
+        // A macro file that is there but no regular file, or too large, is
+        // named; a missing one lets the caller look further.
+        if (read.status == FileReadStatus::Unreadable)
+            ErrorMessage(FileRefusedMessage(path, read, kMacroFileLimit));
         return false;
+    }
     // The document's list holds a recording in progress (or the macro that
     // is playing): a function key then plays nothing rather than wipe it.
     if (MacroRecording || MacroPlaying)

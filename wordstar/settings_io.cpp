@@ -2,6 +2,7 @@
 // values and the atomic write that retries after a failure.
 #include "wordstar/wordstar_editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
 #include "frame/files.h"
@@ -84,14 +85,20 @@ bool TWordstarEditor::LoadSettings()
         return true;
     const std::string folder = SettingsFolder();
     std::string bytes;
-    const FileReadResult result = readWholeFile(SettingsPath(folder), bytes);
+    const FileReadResult result = readFileUpTo(SettingsPath(folder), bytes, kSettingsFileLimit);
     bool read = false;
     if (result.status != FileReadStatus::Missing) {
         if (std::optional<tDta> dta = result.status == FileReadStatus::Ok ? SettingsFromBytes(bytes) : std::nullopt) {
             SettingsBook = *dta;
             read = true;
         } else {
-            ::MessageBox("Error reading morvel.dta", mtError, mbOKOnly);
+            // A folder, a FIFO or a device in its place is named as such; it
+            // is put aside like a damaged file, so that the settings can be
+            // written again.
+            ::MessageBox(result.status == FileReadStatus::Ok
+                             ? std::string("Error reading morvel.dta")
+                             : FileRefusedMessage(SettingsPath(folder), result, kSettingsFileLimit),
+                         mtError, mbOKOnly);
             KeepBadFile(folder);
         }
     }

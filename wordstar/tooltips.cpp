@@ -46,8 +46,11 @@ std::string TWordstarEditor::TooltipAt(int32_t Line, int32_t Col)
     if (Line < 1 || Line > LineCount())
         return std::string();
     const EditorPageLines lines(*this);
-    return DotTooltip(lines, Line, Col, IsHeadingParagraph(LineByNumber(Line)),
-                      DotCommandHelp(SettingsBook.FormatterPath(), Language), Language, Charset() == 0);
+    std::string refused;
+    const DotHelpList &help = DotCommandHelp(SettingsBook.FormatterPath(), Language, &refused);
+    if (!refused.empty())
+        ErrorMessage(refused);
+    return DotTooltip(lines, Line, Col, IsHeadingParagraph(LineByNumber(Line)), help, Language, Charset() == 0);
 }
 
 void TWordstarEditor::MouseMove(TShiftState Shift, int X, int Y)

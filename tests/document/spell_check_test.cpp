@@ -291,7 +291,7 @@ TEST_F(SpellCheck, AWordFileThatCannotBeReadIsReportedAndNeverReplaced)
     modal.messageAnswers = {mrYes};
     PressKeys(e.get(), "^Q l");
     ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_EQ(modal.messages[0].text.toStdString(), "Error reading " + wordFile);
+    EXPECT_EQ(modal.messages[0].text.toStdString(), "Error reading " + wordFile + ": a folder");
     EXPECT_FALSE(e->SpellCheckOn());
     EXPECT_FALSE(TBothEditor::SpellWordTable().Loaded);
 }
@@ -340,13 +340,13 @@ TEST_F(SpellCheck, ImportingADctFileCountsItsNewWords)
     e->ImportDictionary();
     ASSERT_EQ(modal.messages.size(), 2u);
     EXPECT_EQ(modal.messages[1].text, "dictionary file not found");
-    // A folder (or a FIFO) chosen is no word file either.
+    // A folder (or a FIFO) chosen is no word file either, and is named as such.
     const QString folder = dir.filePath("folder.DCT");
     ASSERT_TRUE(QDir().mkpath(folder));
     modal.fileAnswers = {FileDialogAnswer{folder, 0}};
     e->ImportDictionary();
     ASSERT_EQ(modal.messages.size(), 3u);
-    EXPECT_EQ(modal.messages[2].text, "dictionary file not found");
+    EXPECT_EQ(modal.messages[2].text, "Error reading " + folder + ": a folder");
     e->SpellCheckStop();
     EXPECT_EQ(fileBytes(wordFile), "apple\nzebra\n");
 }

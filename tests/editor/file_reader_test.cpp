@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(FileReader, ReadsEveryByteIncludingNul)
 {
@@ -39,4 +40,24 @@ TEST(FileReader, MissingAndUnreadableAreToldApart)
     EXPECT_EQ(folder.error, EISDIR);
     EXPECT_EQ(readWholeFile(dir.filePath("pipe").toStdString(), got).status, FileReadStatus::Unreadable);
     EXPECT_EQ(readWholeFile(dir.filePath("nothing/below").toStdString(), got).status, FileReadStatus::Missing);
+}
+
+TEST(FileReader, AFileLargerThanTheLimitIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("f.txt").toStdString();
+    std::ofstream(path, std::ios::binary) << "12345";
+    std::string got;
+    EXPECT_EQ(readFileUpTo(path, got, 5).status, FileReadStatus::Ok);
+    EXPECT_EQ(got, "12345");
+    const FileReadResult large = readFileUpTo(path, got, 4);
+    EXPECT_EQ(large.status, FileReadStatus::Unreadable);
+    EXPECT_EQ(large.error, EFBIG);
+    EXPECT_TRUE(got.empty());
+    // Through a link the device itself is seen: no regular file.
+    const std::string link = dir.filePath("zero").toStdString();
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    const FileReadResult device = readFileUpTo(link, got, 1 << 20);
+    EXPECT_EQ(device.status, FileReadStatus::Unreadable);
+    EXPECT_EQ(device.error, EINVAL);
 }
