@@ -2,6 +2,7 @@
 // launched by a real editor in its document window, their messages handled
 // by that editor.
 #include "dialogs/condition_window.h"
+#include "dialogs/contents_window.h"
 #include "dialogs/export_options_dialog.h"
 #include "dialogs/locate_window.h"
 #include "dialogs/settings_dialog.h"
@@ -15,6 +16,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -106,6 +109,22 @@ TEST_F(ToolWindowsWithEditor, TheLocatedWordsAreHighlightedOnlyWhileTheLocateWin
     EXPECT_EQ(background(11), 15) << "shown again, with its words";
     locate->close();
     QApplication::processEvents();
+}
+
+TEST_F(ToolWindowsWithEditor, TheContentsWindowOpenedFromASecondViewOutlivesThatView)
+{
+    Open("doc.ws", ".1\r\nFirst\r\n\r\n.1\r\nSecond\r\n");
+    TWordstarEditor *second = e->OpenAdditionalView();
+    second->ShowContents(false);
+    QPointer<QWidget> contents = ToolWindows().Contents.Widget();
+    ASSERT_TRUE(contents);
+    ASSERT_TRUE(second->Form->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(contents) << "the window is kept when the view it came from closes";
+    EXPECT_TRUE(contents->isVisible());
+    EXPECT_EQ(ToolWindows().Contents.Get()->ContentsTree()->topLevelItemCount(), 2);
+    e->ShowContents(false);
+    EXPECT_EQ(ToolWindows().Contents.Widget(), contents.data()) << "and shown again from the first";
 }
 
 TEST_F(ToolWindowsWithEditor, TheConditionChooserSetsTheCheckedNamesAndItsCloseEndsTheCollection)
