@@ -124,6 +124,8 @@ bool TForm7::Form7OnKeyPress(QKeyEvent *e)
     char ch = 0;
     if (mods == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         ch = char('A' + (e->key() - Qt::Key_A));
+    else if (mods == Qt::ControlModifier && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+        ch = char('0' + (e->key() - Qt::Key_0));
     else if (mods == Qt::NoModifier && e->text().size() == 1 && e->text()[0].unicode() > 32 &&
              e->text()[0].unicode() < 127)
         ch = char(e->text()[0].unicode());
@@ -133,8 +135,10 @@ bool TForm7::Form7OnKeyPress(QKeyEvent *e)
         ch = char(ch - 'a' + 'A');
     if (openPrefix_ != 0) {
         RunCommand(int32_t(static_cast<unsigned char>(ch)), openPrefix_);
-    } else if (ch >= 'A' && ch <= 'Z') {
-        // Without a submenu a letter is its one-letter Ctrl command.
+    } else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) {
+        // Without a submenu a letter or a digit is its Ctrl key (Ctrl+5 goes
+        // to marker 5). Other characters' codes are keys of their own (46 is
+        // Delete), so they run nothing.
         RunCommand(512 + ch, 0);
     }
     return true;

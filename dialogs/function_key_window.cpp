@@ -41,7 +41,8 @@ void TForm5::Init()
         grid->addWidget(labels[std::size_t(m)], 0, m);
         grid->addWidget(list, 1, m);
         const int modifier = m + 1;
-        connect(list, &QListWidget::itemClicked, this, [this, modifier] { Doubleclick(modifier); });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, modifier](QListWidgetItem *item) { Doubleclick(modifier, item); });
         EnterActs(list, [this, modifier] { Doubleclick(modifier); });
         // Space in a list opens the recorder, as Enter does.
         list->installEventFilter(
@@ -133,10 +134,14 @@ void TForm5::SetMacroLabel(uint8_t Modifier, uint8_t KeyNumber, const std::strin
         item->setText(Bezeichnung(Modifier, KeyNumber, hasFile ? Title : kNoMacro));
 }
 
-void TForm5::Doubleclick(int Modifier)
+void TForm5::Doubleclick(int Modifier, QListWidgetItem *Clicked)
 {
     QListWidget *list = ListBoxes[std::size_t(Modifier - 1)];
     QListWidgetItem *item = list->currentItem();
+    // A click on a greyed key selects nothing: the entry still selected is
+    // not what the user pointed at.
+    if (Clicked && Clicked != item)
+        return;
     if (!item || !(item->flags() & Qt::ItemIsEnabled) || !item->isSelected())
         return;
     // One recorder at a time: two would fight over the one recording.

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 class TForm5 : public TToolForm, public TFunctionKeyWindow {
     Q_OBJECT
@@ -58,8 +59,9 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    // Opens a recorder for the current entry of the list of a modifier.
-    void Doubleclick(int Modifier);
+    // Opens a recorder for the current entry of the list of a modifier; a
+    // click names the entry it hit, which must then be that entry.
+    void Doubleclick(int Modifier, QListWidgetItem *Clicked = nullptr);
 
     QPointer<TForm6> recorder_;
     int filledLanguage_ = -1;

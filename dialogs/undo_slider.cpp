@@ -24,6 +24,15 @@ void TForm8::Init()
     // is no focus-out, and the keys could not move it.
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
     ScrollBar1->setMinimumHeight(300);
+    // No page: the thumb stays small whatever the count, and the page keys
+    // or a click beside the thumb move one step, as the arrows do.
+    ScrollBar1->setPageStep(0);
+    connect(ScrollBar1, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            ScrollBar1->setSliderPosition(ScrollBar1->sliderPosition() + 1);
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            ScrollBar1->setSliderPosition(ScrollBar1->sliderPosition() - 1);
+    });
     ScrollBar1->installEventFilter(this);
     Label1 = Named(new QLabel(this), "Label1");
     Label2 = Named(new QLabel(this), "Label2");

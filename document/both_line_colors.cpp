@@ -6,6 +6,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// A heading's text is the paragraph right after its dot line: First is the
+// paragraph's first line, Before the line that ends the paragraph above.
+bool FollowsHeadingLine(std::string_view First, std::string_view Before)
+{
+    return (First.empty() || First[0] != '.') && IsHeadingLine(Before);
+}
+
+} // namespace
+
 TLineColorSettings TBothEditor::ColorSettings(PLine Line)
 {
     TLineColorSettings s;
@@ -29,7 +40,9 @@ TLineColorSettings TBothEditor::ColorSettings(PLine Line)
 bool TBothEditor::IsHeadingParagraph(PLine Line)
 {
     const PLine first = Line ? ParagraphStart(Line) : nullptr;
-    return first && IsHeadingLine(LineText(first));
+    if (!first)
+        return false;
+    return IsHeadingLine(LineText(first)) || (first->Prev && FollowsHeadingLine(LineText(first), LineText(first->Prev)));
 }
 
 void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,
@@ -45,14 +58,18 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     TAttributeArray styles = Attrs;
     const std::string &text = LineText(Line);
     std::vector<std::string> above;
+    TLineColorSettings settings = ColorSettings(Line);
     if (!text.empty() && text[0] != '.') {
         // The paragraph's lines above, first line first (a long paragraph
         // is read from at most 200 lines up).
-        for (PLine l = Line->Prev; l && !IsParagraphEnd(l) && above.size() < 200; l = l->Prev)
+        PLine l = Line->Prev;
+        for (; l && !IsParagraphEnd(l) && above.size() < 200; l = l->Prev)
             above.insert(above.begin(), LineText(l));
+        if (l && IsParagraphEnd(l))
+            settings.HeadingText = FollowsHeadingLine(above.empty() ? text : above.front(), LineText(l));
     }
     std::vector<std::string_view> views(above.begin(), above.end());
-    ColorLine(text, views, ColorSettings(Line), FirstCol, LastCol, classes, styles);
+    ColorLine(text, views, settings, FirstCol, LastCol, classes, styles);
     AdjustLineColors(Line, classes, styles);
     const bool commentParagraph = !above.empty() && above.front().rfind("..", 0) == 0;
     if (SpellCheckOn() && !text.empty() && text[0] != '.' && !commentParagraph) {

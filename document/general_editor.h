@@ -53,6 +53,10 @@
 class QLineEdit;
 class tGeneralTimer;
 
+// The locate window is open (set on its showing, cleared on its close): the
+// highlighted words are painted only meanwhile, though they stay set.
+extern bool LocateModeOn;
+
 class TGeneralEditor : public TWrapEditor {
     Q_OBJECT
 public:

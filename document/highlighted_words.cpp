@@ -4,6 +4,8 @@
 
 #include "frame/beep.h"
 
+bool LocateModeOn = false;
+
 void TGeneralEditor::SetSearchWords(const std::string &Text)
 {
     TGeneralDocument &doc = GeneralDoc();

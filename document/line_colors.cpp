@@ -204,7 +204,7 @@ TLineClass ColorLine(std::string_view Line, const std::vector<std::string_view> 
             paint(1, last, 53);
         return TLineClass::CommentText;
     }
-    if (IsHeadingLine(firstLine)) {
+    if (S.HeadingText || IsHeadingLine(firstLine)) {
         if (S.SetA & hlHeadings)
             paint(1, last, 54);
         return TLineClass::HeadingText;

@@ -34,6 +34,9 @@ inline constexpr uint32_t kDefaultHighlightSetA = 0xFFFFFFBFu;
 
 struct TLineColorSettings {
     bool ColouringOn = true;
+    // The line is part of a heading's text, the paragraph after the heading's
+    // own dot line (which ends its line, so it is not among ParagraphAbove).
+    bool HeadingText = false;
     uint32_t SetA = kDefaultHighlightSetA;
     uint32_t SetB = 0;
     bool MarkerLineMode = false;

@@ -30,7 +30,7 @@ void TGeneralEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t Last
     TWrapEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
     ColorLineBackground(Line, Colors, FirstCol, LastCol);
     MarkLineEnds(Line, Colors, LastCol, FirstCol);
-    if (!GeneralDoc().SearchWords[1].empty())
+    if (LocateModeOn && !GeneralDoc().SearchWords[1].empty())
         ColorSearchWords(Line, Colors, LastCol, FirstCol);
     MarkCursorCross(Line, Colors, LastCol, FirstCol);
 }

@@ -19,32 +19,38 @@ QTreeWidgetItem *OutlineNodeAtOrNil(QTreeWidget *tree, int index)
     return index < 1 ? nullptr : OutlineNodeAt(tree, index);
 }
 
+QTreeWidgetItem *OutlineAddChildOf(QTreeWidgetItem *parent, const QString &text)
+{
+    return parent ? new QTreeWidgetItem(parent, QStringList{text}) : nullptr;
+}
+
+QTreeWidgetItem *OutlineAddBeside(QTreeWidget *tree, QTreeWidgetItem *sibling, const QString &text)
+{
+    if (!tree)
+        return nullptr;
+    auto *node = new QTreeWidgetItem(QStringList{text});
+    if (!sibling)
+        tree->insertTopLevelItem(0, node);
+    else if (QTreeWidgetItem *parent = sibling->parent())
+        parent->addChild(node);
+    else
+        tree->addTopLevelItem(node);
+    return node;
+}
+
 QTreeWidgetItem *OutlineAddChild(QTreeWidget *tree, int index, const QString &text)
 {
-    QTreeWidgetItem *parent = OutlineNodeAt(tree, index);
-    if (!parent)
-        return nullptr;
-    return new QTreeWidgetItem(parent, QStringList{text});
+    return OutlineAddChildOf(OutlineNodeAt(tree, index), text);
 }
 
 QTreeWidgetItem *OutlineAdd(QTreeWidget *tree, int index, const QString &text)
 {
     if (!tree)
         return nullptr;
-    if (index == 0) {
-        auto *node = new QTreeWidgetItem(QStringList{text});
-        tree->insertTopLevelItem(0, node);
-        return node;
-    }
+    if (index == 0)
+        return OutlineAddBeside(tree, nullptr, text);
     QTreeWidgetItem *sibling = OutlineNodeAt(tree, index);
-    if (!sibling)
-        return nullptr;
-    auto *node = new QTreeWidgetItem(QStringList{text});
-    if (QTreeWidgetItem *parent = sibling->parent())
-        parent->addChild(node);
-    else
-        tree->addTopLevelItem(node);
-    return node;
+    return sibling ? OutlineAddBeside(tree, sibling, text) : nullptr;
 }
 
 void OutlineExpandNode(QTreeWidgetItem *node)

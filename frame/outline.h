@@ -12,6 +12,11 @@ class QTreeWidgetItem;
 QTreeWidgetItem *OutlineAddChild(QTreeWidget *tree, int index, const QString &text);
 // Index 0: a new first root node; otherwise a new last sibling of the node at index.
 QTreeWidgetItem *OutlineAdd(QTreeWidget *tree, int index, const QString &text);
+// The same two by the node instead of its index, for a fill that keeps the
+// nodes it made: finding a node by its index walks the tree from its first
+// node. A null sibling gives a new first root node.
+QTreeWidgetItem *OutlineAddChildOf(QTreeWidgetItem *parent, const QString &text);
+QTreeWidgetItem *OutlineAddBeside(QTreeWidget *tree, QTreeWidgetItem *sibling, const QString &text);
 QTreeWidgetItem *OutlineNodeAt(QTreeWidget *tree, int index);
 QTreeWidgetItem *OutlineNodeAtOrNil(QTreeWidget *tree, int index);
 // Expands the node itself, not its children.

@@ -10,6 +10,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 // Shared with the contents window's copy button: the deepest heading level
 // that the contents collect.
 char HeadingCopyLevel = '6';
@@ -46,13 +48,22 @@ void TWordstarEditor::FillContents(bool SelectCurrent, bool ToTree)
     tree->setUpdatesEnabled(false);
     OutlineClear(tree);
     const bool oem = Charset() == 0;
+    // The nodes by their numbers (from 1, in the order they are made): each
+    // anchor is an earlier node, found here without walking the tree.
+    std::vector<QTreeWidgetItem *> made(1, nullptr);
+    made.reserve(contents.nodes.size() + 1);
     for (const ContentsNode &node : contents.nodes) {
         const std::string label = node.placeholder ? node.text : node.number + " " + node.text;
         const QString text = toQString(label, oem);
-        QTreeWidgetItem *item = node.place == ContentsNode::Place::ChildOf ? OutlineAddChild(tree, node.anchor, text)
-                                                                           : OutlineAdd(tree, node.anchor, text);
+        QTreeWidgetItem *anchor = node.anchor >= 1 && size_t(node.anchor) < made.size() ? made[size_t(node.anchor)] : nullptr;
+        QTreeWidgetItem *item = nullptr;
+        if (node.place == ContentsNode::Place::ChildOf)
+            item = OutlineAddChildOf(anchor, text);
+        else if (anchor || node.anchor == 0)
+            item = OutlineAddBeside(tree, anchor, text);
         if (item)
             item->setData(0, Qt::UserRole, node.data);
+        made.push_back(item);
     }
     if (SelectCurrent)
         OutlineSelect(tree, contents.selectedNode);

@@ -74,7 +74,8 @@ void ShowNumberWindow(TWordstarEditor &Editor, ToolWindowEntry<TNumberWindow> &E
 void TWordstarEditor::ShowContents(bool SelectCurrent)
 {
     auto &entry = ToolWindows().Contents;
-    if (!entry.Ensure(this))
+    // Made from any view, it belongs to the main window and outlives the view.
+    if (!entry.Ensure(SharedOwner(this)))
         return;
     BringToolWindowForward(entry.Widget());
     if (!ContentsFilled || SelectCurrent) {

@@ -5,7 +5,6 @@ TKeystrokeList MacroList;
 std::string MacroTitle;
 uint8_t MacroKeyNumber = 1;
 uint8_t MacroModifier = 1;
-bool LocateModeOn = false;
 
 void ToolWindowRegistry::Reset()
 {

@@ -86,9 +86,8 @@ extern TKeystrokeList MacroList;
 extern std::string MacroTitle;  // code page 1252
 extern uint8_t MacroKeyNumber;  // 1..12
 extern uint8_t MacroModifier;   // 1 F, 2 Shift-F, 3 Ctrl-F, 4 Alt-F
-// The locate window is open (set on its showing, cleared on its close).
-extern bool LocateModeOn;
-// (HeadingCopyLevel: wordstar_editor.h; TranslationResult, LocateString,
+// (HeadingCopyLevel: wordstar_editor.h; LocateModeOn:
+// document/general_editor.h; TranslationResult, LocateString,
 // StatusMessage: document/both_editor.h; UndoSliderMoving:
 // document/general_language_editor.h; ConditionVars, ConditionNamesMet:
 // document/if_conditions.h.)

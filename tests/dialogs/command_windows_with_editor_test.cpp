@@ -102,6 +102,19 @@ TEST_F(CommandWindowsWithEditor, CtrlJThenALetterRunsItsOneLetterCommand)
     EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 2})) << "^D: one character right";
 }
 
+TEST_F(CommandWindowsWithEditor, CtrlJThenADigitGoesToThatMarker)
+{
+    Open("doc.txt", "one\r\ntwo\r\nthree");
+    ASSERT_TRUE(e->SetMarker(5, TEditorPos{3, 4}));
+    Key(kcCtrl + 'J');
+    auto *overview = dynamic_cast<TForm7 *>(ToolWindows().CtrlOverview.Get());
+    ASSERT_TRUE(overview && overview->isVisible());
+    QTest::keyClick(overview->Outline1, Qt::Key_5);
+    QApplication::processEvents();
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{3, 4})) << "Ctrl+5: marker 5";
+}
+
 TEST_F(CommandWindowsWithEditor, EscRecordInTheDocumentStopOkThenTheKeyPlaysIt)
 {
     Open("doc.txt", "text");

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,28 @@ TEST_F(FunctionKeyWindows, KeysThatNeverPlayAreShownDisabled)
             EXPECT_EQ(enabled, !(modifier == 1 && number == 1) && !(modifier == 4 && number == 4))
                 << modifier << " " << number;
         }
+}
+
+TEST_F(FunctionKeyWindows, AClickOnADisabledKeyOpensNoRecorder)
+{
+    TForm5 &form = List();
+    const auto click = [](QListWidget *box, int row) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+        QApplication::processEvents();
+    };
+    for (const int modifier : {1, 4}) {
+        QListWidget *box = form.ListBoxes[std::size_t(modifier - 1)];
+        click(box, 2);
+        QPointer<TForm6> opened = form.Recorder();
+        ASSERT_TRUE(opened) << modifier;
+        EXPECT_EQ(opened->windowTitle().toStdString(), modifier == 1 ? "F3" : "Alt-F3");
+        opened->close();
+        QApplication::processEvents();
+        click(box, modifier - 1); // F1 is help, Alt+F4 closes the window
+        EXPECT_EQ(form.Recorder(), opened.data())
+            << "nothing for the greyed key, not the one still selected " << modifier;
+        EXPECT_EQ(box->currentRow(), 2) << modifier;
+    }
 }
 
 TEST_F(FunctionKeyWindows, TheUsersFolderWinsOverTheProgramsAndIsWhereSavesGo)

@@ -2,7 +2,9 @@
 // launched by a real editor in its document window, their messages handled
 // by that editor.
 #include "dialogs/condition_window.h"
+#include "dialogs/contents_window.h"
 #include "dialogs/export_options_dialog.h"
+#include "dialogs/locate_window.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/tool_window_factories.h"
 #include "dialogs/undo_slider.h"
@@ -12,7 +14,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -78,6 +83,48 @@ TEST_F(ToolWindowsWithEditor, TheUndoSliderUndoesAllAndTheEditorPaintsAgain)
     EXPECT_EQ(e->GetLineTextByNumber(1), "start");
     EXPECT_EQ(e->UpdateCount, 0) << "the slide ended with the dialog";
     EXPECT_FALSE(UndoSliderMoving);
+}
+
+TEST_F(ToolWindowsWithEditor, TheLocatedWordsAreHighlightedOnlyWhileTheLocateWindowIsOpen)
+{
+    Open("notes.txt", "the quick fox\r\n");
+    const auto background = [this](int column) {
+        TColorArray colours{};
+        TAttributeArray attrs{};
+        e->GetLineColors(e->LineByNumber(1), colours, 20, 1, attrs);
+        return colours[std::size_t(column)].Background;
+    };
+    e->ShowLocateDialog();
+    auto *locate = dynamic_cast<TForm11 *>(ToolWindows().Locate.Get());
+    ASSERT_TRUE(locate);
+    locate->LocateEdit1->setText("fox");
+    QApplication::processEvents();
+    EXPECT_EQ(background(11), 15) << "the first word, while the window is open";
+    EXPECT_EQ(background(10), 1);
+    locate->close();
+    QApplication::processEvents();
+    EXPECT_EQ(background(11), 1) << "the close ends the highlighting";
+    e->ShowLocateDialog();
+    QApplication::processEvents();
+    EXPECT_EQ(background(11), 15) << "shown again, with its words";
+    locate->close();
+    QApplication::processEvents();
+}
+
+TEST_F(ToolWindowsWithEditor, TheContentsWindowOpenedFromASecondViewOutlivesThatView)
+{
+    Open("doc.ws", ".1\r\nFirst\r\n\r\n.1\r\nSecond\r\n");
+    TWordstarEditor *second = e->OpenAdditionalView();
+    second->ShowContents(false);
+    QPointer<QWidget> contents = ToolWindows().Contents.Widget();
+    ASSERT_TRUE(contents);
+    ASSERT_TRUE(second->Form->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(contents) << "the window is kept when the view it came from closes";
+    EXPECT_TRUE(contents->isVisible());
+    EXPECT_EQ(ToolWindows().Contents.Get()->ContentsTree()->topLevelItemCount(), 2);
+    e->ShowContents(false);
+    EXPECT_EQ(ToolWindows().Contents.Widget(), contents.data()) << "and shown again from the first";
 }
 
 TEST_F(ToolWindowsWithEditor, TheConditionChooserSetsTheCheckedNamesAndItsCloseEndsTheCollection)

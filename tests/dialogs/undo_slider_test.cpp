@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -115,11 +117,39 @@ TEST_F(UndoSlider, TheKeysMoveTheSlider)
 {
     form->show();
     form->ScrollBar1->setFocus();
+    // The bar has no page: the page keys move one step, as the arrows do.
     const std::vector<std::pair<Qt::Key, int>> keys = {
-        {Qt::Key_Up, 29}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 10}, {Qt::Key_End, 30}, {Qt::Key_Down, 30}};
+        {Qt::Key_Up, 29},     {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2},
+        {Qt::Key_PageUp, 1},  {Qt::Key_End, 30}, {Qt::Key_Down, 30},    {Qt::Key_PageUp, 29}};
     for (const auto &[key, position] : keys) {
         QTest::keyClick(form->ScrollBar1, key);
         EXPECT_EQ(form->ScrollBar1->value(), position) << key;
     }
     form->close();
+}
+
+TEST_F(UndoSlider, TheThumbIsSmallWhateverTheCount)
+{
+    for (const int count : {3, 30}) {
+        form->SetUndoCount(count);
+        form->show();
+        QScrollBar *bar = form->ScrollBar1;
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        QStyle *style = bar->style();
+        const QRect groove = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        ASSERT_EQ(bar->maximum(), count);
+        ASSERT_GT(groove.height(), 100) << count;
+        EXPECT_LT(thumb.height() * 3, groove.height()) << "a thumb of " << thumb.height() << " in " << groove.height()
+                                                       << " for " << count;
+        form->close();
+    }
 }

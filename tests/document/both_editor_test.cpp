@@ -235,6 +235,40 @@ TEST(BothMargin, TheNearestSwitchingDotLineAboveDecides)
     }
 }
 
+TEST(BothColours, AHeadingsTextIsColouredWhereverItsDotLineStands)
+{
+    struct Case {
+        const char *id;
+        std::vector<Row> rows;
+        std::vector<bool> heading; // per line: the heading colour at column 1
+    };
+    const Case cases[] = {
+        {"the text below a .2 line",
+         {Hard(".1"), Hard("Intro"), Hard(".2"), Soft("Part "), Hard("one"), Hard("body")},
+         {false, true, false, true, true, false}},
+        {"a title line", {Hard(".TI"), Hard("Top"), Hard("")}, {false, true, false}},
+        {"a dot line in the same paragraph", {Soft(".3"), Hard("Deep"), Hard("body")}, {false, true, false}},
+        {"an empty line ends the heading", {Hard(".1"), Hard(""), Hard("text")}, {false, false, false}},
+        {"other dot lines are no headings", {Hard(".PL 60"), Hard("text"), Hard("..1"), Hard("note")},
+         {false, false, false, false}},
+    };
+    for (const Case &c : cases) {
+        auto e = shownEditor();
+        setRows(*e, c.rows);
+        for (std::size_t i = 0; i < c.heading.size(); ++i) {
+            const int32_t n = int32_t(i + 1);
+            TColorArray colours{};
+            TAttributeArray attrs{};
+            e->GetLineColors(e->LineByNumber(n), colours, 10, 1, attrs);
+            EXPECT_EQ(colours[1].Text == 54, c.heading[i]) << c.id << ", line " << n;
+            const bool text = !c.rows[i].text.empty() && c.rows[i].text[0] != '.';
+            if (text) {
+                EXPECT_EQ(e->IsHeadingParagraph(e->LineByNumber(n)), c.heading[i]) << c.id << ", line " << n;
+            }
+        }
+    }
+}
+
 TEST(MarkerLine, PrintControlPairsGoTogether)
 {
     struct Row {

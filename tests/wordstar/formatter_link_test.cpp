@@ -228,6 +228,17 @@ TEST_F(FormatterLinkTest, HintsComeFromTheHelpBesideTheFormatter)
     EXPECT_EQ(e->TooltipAt(1, 3), "") << "plain files have no dot commands";
 }
 
+TEST_F(FormatterLinkTest, TheChapterHintCoversTheHeadingsTextBelowItsDotLine)
+{
+    Open("doc.ws", ".1\r\nIntro\r\n.2\r\nPart one\r\nbody\r\n");
+    e->WordstarDoc().TooltipsOn = true;
+    ASSERT_EQ(e->GetLineTextByNumber(4), "Part one");
+    EXPECT_EQ(e->TooltipAt(2, 1), "header of chapter 1");
+    EXPECT_EQ(e->TooltipAt(3, 1), "header of chapter 1.1") << "the dot line itself";
+    EXPECT_EQ(e->TooltipAt(4, 6), "header of chapter 1.1");
+    EXPECT_EQ(e->TooltipAt(5, 2), "") << "the text after the heading";
+}
+
 TEST_F(FormatterLinkTest, TheRestingMouseShowsTheHintAsPlainText)
 {
     e->resize(400, 200);

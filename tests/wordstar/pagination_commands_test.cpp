@@ -7,7 +7,9 @@
 
 #include <QMimeData>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -224,6 +226,57 @@ TEST_F(PaginationCommandsTest, ContentsTreeWithPlaceholdersAndItsData)
     ASSERT_TRUE(tree.currentItem());
     EXPECT_EQ(tree.currentItem()->text(0), "1.0.1. B") << "the chapter that holds the cursor";
     EXPECT_TRUE(e->ContentsFilled);
+}
+
+TEST_F(PaginationCommandsTest, ContentsTreeOfManyNestedHeadingsHoldsEachAtItsLevelInTextOrder)
+{
+    // Mostly nested headings, now and then one level skipped (a placeholder).
+    std::mt19937 random(45);
+    std::vector<std::string> lines;
+    std::vector<int> levels;
+    size_t placeholders = 0;
+    int previous = 0;
+    for (int i = 1; i <= 3000; ++i) {
+        const int level = std::min({1 + int(random() % 6), previous + 2, 6});
+        placeholders += size_t(std::max(0, level - previous - 1));
+        levels.push_back(level);
+        lines.push_back("." + std::to_string(level));
+        lines.push_back("H" + std::to_string(i));
+        previous = level;
+    }
+    ASSERT_GT(placeholders, 100u);
+    Load("many.ws", lines);
+    e->FillContents(false, true);
+
+    const std::string unknown = "???????????";
+    const auto components = [](const std::string &number) { return int(std::count(number.begin(), number.end(), '.')); };
+    size_t nodes = 0, heading = 0;
+    for (QTreeWidgetItemIterator it(&e->tree); *it; ++it, ++nodes) {
+        QTreeWidgetItem *node = *it;
+        int depth = 1;
+        for (QTreeWidgetItem *p = node->parent(); p; p = p->parent())
+            ++depth;
+        const std::string text = node->text(0).toStdString();
+        if (text == unknown) {
+            EXPECT_GT(node->childCount(), 0) << "a placeholder stands above a heading, node " << nodes;
+            continue;
+        }
+        ASSERT_LT(heading, levels.size());
+        const std::string number = text.substr(0, text.find(' '));
+        EXPECT_EQ(text.substr(number.size()), " H" + std::to_string(heading + 1)) << "in the text's order";
+        EXPECT_EQ(depth, levels[heading]) << text;
+        EXPECT_EQ(components(number), levels[heading]) << text;
+        EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), int(2 * heading + 2)) << text;
+        if (QTreeWidgetItem *parent = node->parent(); parent && parent->text(0).toStdString() != unknown) {
+            const std::string above = parent->text(0).toStdString();
+            const std::string parentNumber = above.substr(0, above.find(' '));
+            EXPECT_EQ(number.rfind(parentNumber, 0), 0u) << text << " under " << above;
+            EXPECT_EQ(components(number), components(parentNumber) + 1) << text << " under " << above;
+        }
+        ++heading;
+    }
+    EXPECT_EQ(heading, levels.size());
+    EXPECT_EQ(nodes, levels.size() + placeholders);
 }
 
 TEST_F(PaginationCommandsTest, ContentsOnTheClipboardKeepUmlautsOnce)
