@@ -85,6 +85,17 @@ bool HandClipboardToBackground(const QString &Input)
     return server.startDetached();
 }
 
+// An output that is the input itself (by another name, a link or a default
+// output name) would be emptied before the input is read: the user's file
+// would be replaced by its own conversion.
+bool OutputIsInput(const QString &Input, const QString &Output)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(FileNameBytes(Input).toStdString(), FileNameBytes(Output).toStdString(),
+                                       error)
+        && !error;
+}
+
 } // namespace
 
 QString BatchOutputName(const QString &Input, const QString &Extension)
@@ -137,6 +148,10 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const ClipboardReach reach = clipboardBackend().reach();
     if (sw == "/CLIP" && reach == ClipboardReach::NoDisplay) {
         SayOnStderr("/CLIP needs a display: without one no other program can read the clipboard");
+        return BatchOutcome::Failed;
+    }
+    if (sw != "/CLIP" && OutputIsInput(input, output)) {
+        SayOnStderr("cannot write " + Shown(output) + ": it is the input file");
         return BatchOutcome::Failed;
     }
     if (sw != "/CLIP" && !UsableOutput(output)) {
