@@ -22,14 +22,46 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
-// Failures that have no box of their own: one line on stderr.
+// The background copy of a /CLIP run tells the run that started it, through
+// a pipe, that it owns the clipboard or why it does not; -1 in any other run.
+int StarterChannel = -1;
+
+// What the copy says once it owns the clipboard.
+constexpr char kClipboardOwned[] = "owned";
+
+void TellStarter(const QString &Line)
+{
+    if (StarterChannel < 0)
+        return;
+    const QByteArray bytes = (Line + "\n").toUtf8();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(StarterChannel, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(StarterChannel);
+    StarterChannel = -1;
+}
+
+// Failures that have no box of their own: one line on stderr (in the
+// background copy, to the run that waits for it).
 void SayOnStderr(const QString &Line)
 {
+    if (StarterChannel >= 0) {
+        TellStarter(Line);
+        return;
+    }
     const QByteArray bytes = ("morvel: " + Line + "\n").toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
@@ -64,17 +96,28 @@ bool UsableOutput(const QString &Output)
         || type == std::filesystem::file_type::regular;
 }
 
-// The foreground run ends at once, as a shell user expects; a detached copy
-// of the program (no shell, an argument vector) owns the clipboard and serves
-// it until another program takes it.
-bool HandClipboardToBackground(const QString &Input)
+// The foreground run ends as soon as the text can be pasted, as a shell user
+// expects; a detached copy of the program (no shell, an argument vector)
+// owns the clipboard and serves it until another program takes it. The run
+// waits until the copy says that it owns the clipboard, or why it cannot:
+// then what the run's caller pastes next is the text. Empty on success,
+// else what went wrong.
+QString HandClipboardToBackground(const QString &Input)
 {
-    const QByteArray absolute = FileNameBytes(QFileInfo(Input).absoluteFilePath());
+    const QByteArray absolute = FileNameBytes(AbsoluteFileName(Input));
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return "cannot start the copy that keeps the text on the clipboard";
+    // The copy inherits the writing end; this run keeps only the reading one.
+    ::fcntl(channel[1], F_SETFD, 0);
     QProcess server;
     server.setProgram(QCoreApplication::applicationFilePath());
+    // The name is shown in the process list; the copy reads it from the
+    // environment, where every byte survives.
     server.setArguments({"/CLIP", QFile::decodeName(absolute)});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kClipServerVariable, QString::fromLatin1(absolute.toHex()));
+    environment.insert(kClipReadyVariable, QString::number(channel[1]));
     environment.remove(kModalScriptVariable);
     server.setProcessEnvironment(environment);
     // Whoever waits for this run's output must not wait for the copy too.
@@ -82,7 +125,41 @@ bool HandClipboardToBackground(const QString &Input)
     server.setStandardOutputFile(QProcess::nullDevice());
     server.setStandardErrorFile(QProcess::nullDevice());
     server.setWorkingDirectory(QDir::rootPath());
-    return server.startDetached();
+    const bool started = server.startDetached();
+    ::close(channel[1]);
+    QByteArray said;
+    if (started) {
+        // Ends when the copy has spoken, or has ended without a word.
+        char buffer[512];
+        for (;;) {
+            const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            said.append(buffer, n);
+        }
+    }
+    ::close(channel[0]);
+    if (!started)
+        return "cannot start the copy that keeps the text on the clipboard";
+    const QString answer = QString::fromUtf8(said).trimmed();
+    if (answer == kClipboardOwned)
+        return QString();
+    if (answer.isEmpty())
+        return "the copy that keeps the text on the clipboard ended before it held the text";
+    return answer.section('\n', 0, 0);
+}
+
+// An output that is the input itself (by another name, a link or a default
+// output name) would be emptied before the input is read: the user's file
+// would be replaced by its own conversion.
+bool OutputIsInput(const QString &Input, const QString &Output)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(FileNameBytes(Input).toStdString(), FileNameBytes(Output).toStdString(),
+                                       error)
+        && !error;
 }
 
 } // namespace
@@ -121,6 +198,14 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const QString sw = Arguments.at(1).toUpper();
     const QByteArray served = qgetenv(kClipServerVariable);
     const bool server = sw == "/CLIP" && !served.isEmpty();
+    if (server) {
+        bool number = false;
+        const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
+        StarterChannel = number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
+        if (StarterChannel >= 0)
+            ::fcntl(StarterChannel, F_SETFD, FD_CLOEXEC);
+        qunsetenv(kClipReadyVariable);
+    }
     const QString input = server ? FileNameFromBytes(QByteArray::fromHex(served)) : BatchArgument(Arguments.at(2));
     QString output = Arguments.size() > 3 ? BatchArgument(Arguments.at(3)) : BatchOutputName(input, "NEW");
     if (sw == "/HTML")
@@ -137,6 +222,10 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const ClipboardReach reach = clipboardBackend().reach();
     if (sw == "/CLIP" && reach == ClipboardReach::NoDisplay) {
         SayOnStderr("/CLIP needs a display: without one no other program can read the clipboard");
+        return BatchOutcome::Failed;
+    }
+    if (sw != "/CLIP" && OutputIsInput(input, output)) {
+        SayOnStderr("cannot write " + Shown(output) + ": it is the input file");
         return BatchOutcome::Failed;
     }
     if (sw != "/CLIP" && !UsableOutput(output)) {
@@ -165,17 +254,28 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
 
     if (sw == "/CLIP") {
         if (reach == ClipboardReach::Desktop && !server) {
-            if (HandClipboardToBackground(input))
+            const QString failure = HandClipboardToBackground(input);
+            if (failure.isEmpty())
                 return BatchOutcome::Succeeded;
-            SayOnStderr("cannot start the copy that keeps the text on the clipboard");
+            SayOnStderr(failure);
             return BatchOutcome::Failed;
         }
         std::string clip(text);
         clip.push_back('\0');
-        if (!Editor->BufferToClipboard(clip, int32_t(clip.size())))
+        if (!Editor->BufferToClipboard(clip, int32_t(clip.size()))) {
+            // Said here already; the run waiting for a background copy is told.
+            TellStarter("cannot put the text on the clipboard");
             return BatchOutcome::Failed;
-        if (reach == ClipboardReach::Desktop)
+        }
+        if (reach == ClipboardReach::Desktop) {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            if (!clipboard || !clipboard->ownsClipboard()) {
+                SayOnStderr("another program took the clipboard before the text was on it");
+                return BatchOutcome::Failed;
+            }
+            TellStarter(kClipboardOwned);
             KeepClipboardUntilTaken();
+        }
         return BatchOutcome::Succeeded;
     }
     if (sw == "/HTML") {

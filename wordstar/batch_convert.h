@@ -26,6 +26,9 @@ QString BatchArgument(const QString &Argument);
 // the clipboard to; its value is the input's absolute name in hexadecimal
 // bytes, so that a name that is no UTF-8 survives the hand-over.
 inline constexpr const char *kClipServerVariable = "MORVEL_CLIP_SERVER";
+// The descriptor on which the background copy tells the run that started it
+// that it owns the clipboard, or why not.
+inline constexpr const char *kClipReadyVariable = "MORVEL_CLIP_READY";
 
 // Called once the clipboard holds the batch's text: on a desktop the text
 // lives only as long as the program, so the program stays until another

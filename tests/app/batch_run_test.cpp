@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,22 +173,49 @@ TEST_F(BatchProgram, FailuresEndNonZeroWithOneLine)
     EXPECT_NE(folder.exitCode, 0);
 }
 
-TEST_F(BatchProgram, OutputsThatAreNoRegularFilesAreRefusedInOneLine)
+TEST_F(BatchProgram, OutputsThatCannotBeWrittenSafelyAreRefusedInOneLine)
 {
     seedSettings();
     write("in.txt", "text\r\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.out")).constData(), 0600), 0);
     ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("in.HTML")).constData(), 0600), 0);
-    const QStringList cases[] = {{"/OEMTEXT", "in.txt", "fifo.out"},
-                                 {"/HTML", "in.txt"},
-                                 {"/ANSITEXT", "in.txt", "/dev/null"}};
-    for (const QStringList &arguments : cases) {
-        const BatchRun r = run(arguments);
-        ASSERT_TRUE(r.finished) << arguments.join(' ').toStdString() << ": a FIFO must not hold the batch";
-        EXPECT_EQ(r.exitCode, 1) << arguments.join(' ').toStdString();
-        EXPECT_EQ(r.errors.count('\n'), 1) << r.errors.toStdString();
-        EXPECT_TRUE(r.errors.contains("not a regular file")) << r.errors.toStdString();
+    // Inputs that an output would overwrite: the same file by its name, by a
+    // default output name, through a symbolic and through a hard link.
+    write("book.ws", kNotes);
+    write("notes.NEW", kNotes);
+    write("page.HTML", kNotes);
+    ASSERT_TRUE(QFile::link("book.ws", home.filePath("link.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(home.filePath("book.ws")).constData(),
+                     QFile::encodeName(home.filePath("hard.txt")).constData()),
+              0);
+    QDir(home.path()).mkpath("sub");
+    struct Case {
+        QStringList arguments;
+        const char *says;
+    };
+    const Case cases[] = {
+        {{"/OEMTEXT", "in.txt", "fifo.out"}, "not a regular file"},
+        {{"/HTML", "in.txt"}, "not a regular file"},
+        {{"/ANSITEXT", "in.txt", "/dev/null"}, "not a regular file"},
+        {{"/OEMTEXT", "book.ws", "book.ws"}, "is the input file"},
+        {{"/UTF8TEXT", "book.ws", "sub/../book.ws"}, "is the input file"},
+        {{"/OEMTEXT", "notes.NEW"}, "is the input file"},
+        {{"/HTML", "page.HTML"}, "is the input file"},
+        {{"/ANSITEXT", "book.ws", "link.txt"}, "is the input file"},
+        {{"/ANSITEXT", "link.txt", "book.ws"}, "is the input file"},
+        {{"/UTF8TEXT", "book.ws", "hard.txt"}, "is the input file"},
+    };
+    for (const Case &c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        const BatchRun r = run(c.arguments);
+        ASSERT_TRUE(r.finished) << shown << ": a FIFO must not hold the batch";
+        EXPECT_EQ(r.exitCode, 1) << shown;
+        EXPECT_EQ(r.errors.count('\n'), 1) << shown << ": " << r.errors.toStdString();
+        EXPECT_TRUE(r.errors.contains(c.says)) << shown << ": " << r.errors.toStdString();
     }
+    EXPECT_EQ(read("book.ws"), kNotes);
+    EXPECT_EQ(read("notes.NEW"), kNotes);
+    EXPECT_EQ(read("page.HTML"), kNotes);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# `morvel /CLIP file` on a desktop ends at once with status 0, and the text
-# can still be pasted afterwards: a background copy of the program keeps the
-# clipboard until another program takes it, and then ends. Without a display
-# the same command says one line on stderr and ends with status 1.
+# `morvel /CLIP file` on a desktop ends with status 0 once the text can be
+# pasted: a background copy of the program has taken the clipboard and keeps
+# it until another program takes it, and then ends. A file whose name is no
+# UTF-8 is copied like any other. Without a display the same command says one
+# line on stderr and ends with status 1.
 # Usage: clip_background.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 command -v xclip >/dev/null 2>&1 || { echo "SKIP: xclip is not installed (scripts/ensure-deps.sh installs it)" >&2; exit "$E2E_SKIP"; }
@@ -19,20 +20,33 @@ e2e_write clip.ws 'A \x02bold\x02 M\x1b\x81\x1cller\r\n'
 # The background copy is known by its input, in this check's own folder.
 servers() { pgrep -f -- "/CLIP .*${E2E_DIR##*/}/work/clip\.ws" || true; }
 
-status=0
-timeout "$E2E_LIMIT" "$E2E_PROGRAM" /CLIP clip.ws </dev/null >/dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "/CLIP ended with status $status"
-
-waited=0 text=""
-while :; do
+# clip_now FILE TEXT: /CLIP of FILE ends with status 0, and the clipboard
+# holds TEXT as soon as it has ended (read once: the run must not end before
+# the copy owns the clipboard).
+clip_now() {
+    local status=0 text
+    timeout "$E2E_LIMIT" "$E2E_PROGRAM" /CLIP "$1" </dev/null >/dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+    [ "$status" -eq 0 ] || e2e_fail "/CLIP $1 ended with status $status"
     text=$(timeout 10 xclip -selection clipboard -o 2>/dev/null || true)
-    [ "$text" = $'A bold M\xc3\xbcller\r' ] && break
-    waited=$((waited + 1))
-    [ "$waited" -lt "$E2E_LIMIT" ] || e2e_fail "the clipboard holds \"$text\""
-    sleep 1
-done
+    [ "$text" = "$2" ] || e2e_fail "right after /CLIP $1 the clipboard holds \"$text\""
+}
+
+clip_now clip.ws $'A bold M\xc3\xbcller\r'
 server=$(servers)
 [ -n "$server" ] || e2e_fail "no background copy serves the clipboard"
+
+# A name that is no UTF-8 (Latin-1 "café.ws"); its copy takes the clipboard
+# from the first, which then ends.
+e2e_write "$(printf 'caf\xe9.ws')" 'caf\x1b\x82\x1c\r\n'
+clip_now "$(printf 'caf\xe9.ws')" $'caf\xc3\xa9\r'
+waited=0
+while kill -0 $server 2>/dev/null; do
+    waited=$((waited + 1))
+    [ "$waited" -lt "$E2E_LIMIT" ] || e2e_fail "the first background copy did not end when the second took the clipboard"
+    sleep 1
+done
+server=$(pgrep -f -- "/CLIP .*${E2E_DIR##*/}/work/caf" || true)
+[ -n "$server" ] || e2e_fail "no background copy serves the clipboard for the second file"
 
 # Another program takes the clipboard: the background copy ends.
 printf 'other' | timeout 10 xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 &
