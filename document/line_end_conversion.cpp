@@ -1,13 +1,18 @@
 // CR-only, LF-only and Word text into the editor's CR LF lines.
 #include "document/line_end_conversion.h"
 
+#include <vector>
+
 namespace {
 
 constexpr unsigned char kCR = 13;
 constexpr unsigned char kLF = 10;
 constexpr unsigned char kVT = 11;
+constexpr unsigned char kWordCellMark = 7;
+constexpr unsigned char kWordPageBreak = 12;
 constexpr unsigned char kWordColumnBreak = 14;
 constexpr unsigned char kFieldBegin = 19;
+constexpr unsigned char kFieldSeparator = 20;
 constexpr unsigned char kFieldEnd = 21;
 constexpr unsigned char kNonBreakingHyphen = 30;
 constexpr unsigned char kNonBreakingSpace = 160;
@@ -24,23 +29,41 @@ std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, 
 {
     std::string out;
     out.reserve(Source.size() + Source.size() / 16 + 1);
-    int fieldDepth = 0;
+    // The open fields, innermost last: true while in its code, false once
+    // its result has begun. A byte shows when no open field is in its code
+    // (a field inside a code is part of that code, its result too).
+    std::vector<bool> fields;
+    size_t fieldsInCode = 0;
     for (size_t i = 0; i < Source.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(Source[i]);
         if (WordFilter) {
             if (c == kFieldBegin) {
-                ++fieldDepth;
+                fields.push_back(true);
+                ++fieldsInCode;
+                continue;
+            }
+            if (c == kFieldSeparator) {
+                if (!fields.empty() && fields.back()) {
+                    fields.back() = false;
+                    --fieldsInCode;
+                }
                 continue;
             }
             if (c == kFieldEnd) {
-                if (fieldDepth > 0)
-                    --fieldDepth;
+                if (!fields.empty()) {
+                    if (fields.back())
+                        --fieldsInCode;
+                    fields.pop_back();
+                }
                 continue;
             }
-            if (fieldDepth > 0)
+            if (fieldsInCode > 0)
                 continue;
-            if (c == kVT || c == kWordColumnBreak)
+            // A section break ends its paragraph too.
+            if (c == kVT || c == kWordPageBreak || c == kWordColumnBreak)
                 c = kCR;
+            else if (c == kWordCellMark)
+                c = 9; // where the row ends is not known here
         }
         if (c == LineEndChar || (VTBreaks && c == kVT)) {
             out += '\r';

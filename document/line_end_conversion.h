@@ -9,11 +9,14 @@
 // Copies Source and turns its line ends into CR LF.
 // - LineEndChar (13 or 10) becomes CR LF; so does 11 (vertical tab) when
 //   VTBreaks is on.
-// - With WordFilter (the text of a Word document): 11 and 14 count as CR;
-//   only 9, 11, 13, 14 and 32..255 pass; 30 (non-breaking hyphen) becomes
-//   "-", 160 (non-breaking space) a blank, and a field (19 field code 20
-//   field result 21) is dropped whole, nested fields included. A 21 without
-//   its 19 is dropped too.
+// - With WordFilter (the text of a Word document): 11, 12 (a page or
+//   section break) and 14 count as CR;
+//   only 7, 9, 11, 13, 14 and 32..255 pass; 30 (non-breaking hyphen) becomes
+//   "-", 160 (non-breaking space) a blank, 7 (a table cell's end) a TAB. Of
+//   a field (19 field code 20 field result 21) only the result stays, so a
+//   field without a result leaves nothing; in nested fields a field inside
+//   another's code goes with that code. A 20 or 21 without its 19 is
+//   dropped.
 // - Without WordFilter a byte passes when it is a tab or above 31, or when it
 //   is a 0 in the last position (the closing NUL of a text buffer).
 std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks);

@@ -186,12 +186,10 @@ private:
             out += char(c);
         } else if (c == '\t') {
             out += "\\tab ";
-        } else if (c < 0x20) {
-            // Any other control byte (NUL among them) is a print control this
-            // format has no word for, as in the plain text: raw, readers stop
-            // or stumble at it, and escaped, LibreOffice shows some of them
-            // as a "0" in superscript.
-        } else if (c >= 0x80 || c == 0x7F) {
+        } else if (c < 0x20 || c >= 0x80 || c == 0x7F) {
+            // Any other control byte (NUL among them) is the document's own
+            // byte, kept as the HTML export keeps it; raw, readers would stop
+            // or stumble at it.
             static constexpr char hex[] = "0123456789abcdef";
             out += "\\'";
             out += hex[c >> 4];

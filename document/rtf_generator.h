@@ -17,8 +17,8 @@ struct RtfOptions {
 };
 
 // The RTF text, without a closing NUL. Backslashes and braces of the text
-// are escaped, a TAB is written \tab, other control bytes (NUL among them)
-// are left out, and bytes above 126 are written as \'hh (code page 1252).
+// are escaped, a TAB is written \tab, and other control bytes (NUL among
+// them) and bytes above 126 are written as \'hh (code page 1252).
 // Character attributes end with their paragraph.
 std::string BlockToRtf(std::string_view Text, const RtfOptions &Options);
 

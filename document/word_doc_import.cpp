@@ -2,7 +2,9 @@
 // - Word 97 and later (also what today's word processors write): the
 //   "WordDocument" stream of the compound file, its header (FIB) and the
 //   piece table in the table stream, which lists where each run of
-//   characters lies, as 8-bit code page 1252 or as UTF-16.
+//   characters lies, as 8-bit code page 1252 or as UTF-16. The text of all
+//   stories follows one another in those runs; which table cell ends a row
+//   is told by the paragraph properties.
 // - Older files, or files whose structure does not hold together: the
 //   header of the main text stream is taken to lie at file offset 512 (the
 //   first sector after the compound-file header); its fields fcMin and fcMac,
@@ -75,11 +77,126 @@ constexpr std::uint16_t kFibIdent = 0xA5EC;
 constexpr std::uint16_t kFirstWord97Fib = 0x00C1;
 constexpr std::uint16_t kFibEncrypted = 0x0100;
 constexpr std::uint16_t kFibWhichTable = 0x0200;
-constexpr size_t kFcClxIndex = 33; // fcClx/lcbClx in the table of offsets
+// Offset/length pairs of the FIB used here.
+constexpr size_t kFcPlcfBtePapxIndex = 13;
+constexpr size_t kFcClxIndex = 33;
+// The character counts of the stories, in the order their text follows one
+// another: main text, footnotes, headers and footers, macros (none since
+// Word 97), comments, endnotes, text boxes, header text boxes.
+constexpr size_t kFirstStoryCount = 3;
+constexpr size_t kStoryCounts = 8;
 
-// The main text of a Word 97 (or later) document with its Word control
-// characters, in code page 1252; nothing when the file is of another kind
-// or does not hold together.
+constexpr unsigned char kCellMark = 7;
+constexpr std::uint16_t kSprmPFTtp = 0x2417;     // the paragraph ends a table row
+constexpr std::uint16_t kSprmTDefTable = 0xD608; // 16-bit operand length
+constexpr std::uint16_t kSprmPChgTabs = 0xC615;  // operand length of its own kind
+constexpr size_t kFkpSize = 512;
+
+// Where a paragraph's properties lie: the bin table of paragraph property
+// pages (PlcBtePapx) in the table stream, the pages (FKPs) in the main
+// stream. Only "ends this paragraph a table row?" is asked of them.
+class ParagraphProperties {
+public:
+    ParagraphProperties(std::string_view wordDocument, std::string_view binTable)
+        : stream_(wordDocument), bins_(binTable)
+    {
+        if (bins_.size() >= 12 && (bins_.size() - 4) % 8 == 0)
+            count_ = (bins_.size() - 4) / 8;
+    }
+
+    // Whether the paragraph mark at stream offset fc ends a table row.
+    // Properties that cannot be read make it an end of a cell.
+    bool endsRow(std::uint64_t fc) const
+    {
+        // The bins are in order of their file offsets: a binary search.
+        size_t lo = 0, hi = count_;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (ReadLE32(bins_, (mid + 1) * 4) <= fc)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo >= count_ || fc < ReadLE32(bins_, lo * 4))
+            return false;
+        const std::uint64_t pn = ReadLE32(bins_, (count_ + 1) * 4 + lo * 4) & 0x3FFFFFu;
+        if ((pn + 1) * kFkpSize > stream_.size())
+            return false;
+        return pageSaysRowEnd(stream_.substr(size_t(pn * kFkpSize), kFkpSize), fc);
+    }
+
+private:
+    static bool pageSaysRowEnd(std::string_view page, std::uint64_t fc)
+    {
+        const size_t runs = static_cast<unsigned char>(page[kFkpSize - 1]);
+        const size_t boundaries = (runs + 1) * 4;
+        if (runs == 0 || boundaries + runs * 13 > kFkpSize - 1)
+            return false;
+        size_t run = 0;
+        while (run < runs && !(ReadLE32(page, run * 4) <= fc && fc < ReadLE32(page, (run + 1) * 4)))
+            ++run;
+        if (run == runs)
+            return false;
+        const size_t at = size_t(static_cast<unsigned char>(page[boundaries + run * 13])) * 2;
+        if (at == 0 || at + 1 >= kFkpSize - 1)
+            return false; // no properties of its own
+        size_t from = at + 1;
+        size_t length = size_t(static_cast<unsigned char>(page[at])) * 2;
+        if (length == 0) {
+            length = size_t(static_cast<unsigned char>(page[at + 1])) * 2;
+            from = at + 2;
+        } else {
+            length -= 1;
+        }
+        if (from + length > kFkpSize - 1 || length < 2)
+            return false;
+        // The style number, then the property changes.
+        return propertiesSayRowEnd(page.substr(from + 2, length - 2));
+    }
+
+    static bool propertiesSayRowEnd(std::string_view prls)
+    {
+        size_t at = 0;
+        while (at + 2 <= prls.size()) {
+            const std::uint16_t sprm = ReadLE16(prls, at);
+            at += 2;
+            size_t operand = 0;
+            switch (sprm >> 13) {
+            case 0:
+            case 1: operand = 1; break;
+            case 2:
+            case 4:
+            case 5: operand = 2; break;
+            case 3: operand = 4; break;
+            case 7: operand = 3; break;
+            default: // 6: a length first
+                if (sprm == kSprmTDefTable) {
+                    const std::uint16_t cb = ReadLE16(prls, at);
+                    operand = cb == 0 ? 2 : size_t(cb) + 1;
+                } else if (sprm == kSprmPChgTabs) {
+                    return false; // rare and of a shape of its own: stop here
+                } else {
+                    operand = at < prls.size() ? size_t(static_cast<unsigned char>(prls[at])) + 1 : 1;
+                }
+                break;
+            }
+            if (sprm == kSprmPFTtp && at < prls.size() && prls[at] != 0)
+                return true;
+            at += operand;
+        }
+        return false;
+    }
+
+    std::string_view stream_;
+    std::string_view bins_;
+    size_t count_ = 0;
+};
+
+// The text of every story of a Word 97 (or later) document, in the order
+// they follow one another, with its Word control characters, in code page
+// 1252; a table's cell ends are TABs and its row ends CRs, and the empty
+// paragraphs that end each footnote, header and the like are left out.
+// Nothing when the file is of another kind or does not hold together.
 std::optional<std::string> word97Text(std::string_view file)
 {
     const std::optional<std::string> wordDocument = ReadCompoundStream(file, "WordDocument");
@@ -97,24 +214,39 @@ std::optional<std::string> word97Text(std::string_view file)
     const std::uint16_t csw = ReadLE16(fib, at);
     at += 2 + std::uint64_t(csw) * 2;
     const std::uint16_t cslw = ReadLE16(fib, at);
-    if (cslw < 4)
+    if (cslw <= kFirstStoryCount)
         return std::nullopt;
     const std::uint64_t rgLw = at + 2;
-    const std::uint32_t ccpText = ReadLE32(fib, rgLw + 12);
+    std::uint64_t total = 0;
+    for (size_t k = 0; k < kStoryCounts && kFirstStoryCount + k < cslw; ++k)
+        total += ReadLE32(fib, rgLw + (kFirstStoryCount + k) * 4);
+    // Every character takes at least one byte of the stream: a larger count
+    // is a broken or crafted file, whose text is not let grow beyond it.
+    total = std::min<std::uint64_t>(total, fib.size());
+    const std::uint64_t mainEnd = std::min<std::uint64_t>(ReadLE32(fib, rgLw + kFirstStoryCount * 4), total);
     at = rgLw + std::uint64_t(cslw) * 4;
     const std::uint16_t pairs = ReadLE16(fib, at);
     if (pairs <= kFcClxIndex)
         return std::nullopt;
-    const std::uint64_t clxPair = at + 2 + kFcClxIndex * 8;
-    if (clxPair + 8 > fib.size())
+    const std::uint64_t rgFcLcb = at + 2;
+    if (rgFcLcb + (kFcClxIndex + 1) * 8 > fib.size())
         return std::nullopt;
-    const std::uint64_t fcClx = ReadLE32(fib, clxPair);
-    const std::uint64_t lcbClx = ReadLE32(fib, clxPair + 4);
     const std::optional<std::string> table =
         ReadCompoundStream(file, (flags & kFibWhichTable) ? "1Table" : "0Table");
-    if (!table || fcClx + lcbClx > table->size())
+    if (!table)
         return std::nullopt;
-    const std::string_view clx = std::string_view(*table).substr(size_t(fcClx), size_t(lcbClx));
+    auto tablePart = [&](size_t index) -> std::optional<std::string_view> {
+        const std::uint64_t fc = ReadLE32(fib, rgFcLcb + index * 8);
+        const std::uint64_t lcb = ReadLE32(fib, rgFcLcb + index * 8 + 4);
+        if (fc + lcb > table->size())
+            return std::nullopt;
+        return std::string_view(*table).substr(size_t(fc), size_t(lcb));
+    };
+    const std::optional<std::string_view> clxPart = tablePart(kFcClxIndex);
+    if (!clxPart)
+        return std::nullopt;
+    const std::string_view clx = *clxPart;
+    const ParagraphProperties paragraphs(fib, tablePart(kFcPlcfBtePapxIndex).value_or(std::string_view()));
 
     // Skip the property runs (0x01) up to the piece table (0x02).
     std::uint64_t pos = 0;
@@ -130,26 +262,48 @@ std::optional<std::string> word97Text(std::string_view file)
     const std::uint64_t descriptors = plc + (pieces + 1) * 4;
 
     std::string text;
+    text.reserve(size_t(total));
+    bool cellTabLast = false; // the last byte of text is the TAB of a cell end
+    auto put = [&](std::uint64_t cp, unsigned char c, std::uint64_t fc) {
+        if (c == kCellMark) {
+            if (!paragraphs.endsRow(fc)) {
+                text += '\t';
+                cellTabLast = true;
+                return;
+            }
+            // The row's last cell needs no TAB behind it.
+            if (cellTabLast)
+                text.pop_back();
+            c = '\r';
+        }
+        cellTabLast = false;
+        // Outside the main text every story ends in an empty paragraph.
+        if (c == '\r' && cp >= mainEnd && (text.empty() || text.back() == '\r'))
+            return;
+        text += char(c);
+    };
     for (std::uint64_t i = 0; i < pieces; ++i) {
         const std::uint64_t cpStart = ReadLE32(clx, plc + i * 4);
         const std::uint64_t cpEnd = ReadLE32(clx, plc + (i + 1) * 4);
         if (cpEnd < cpStart)
             return std::nullopt;
-        if (cpStart >= ccpText)
+        if (cpStart >= total)
             break;
-        const std::uint64_t count = std::min<std::uint64_t>(cpEnd, ccpText) - cpStart;
+        const std::uint64_t count = std::min<std::uint64_t>(cpEnd, total) - cpStart;
         const std::uint32_t fc = ReadLE32(clx, descriptors + i * 8 + 2);
         if (fc & 0x40000000u) {
             const std::uint64_t offset = (fc & 0x3FFFFFFFu) / 2;
             if (offset + count > fib.size())
                 return std::nullopt;
-            text.append(fib.substr(size_t(offset), size_t(count)));
+            for (std::uint64_t k = 0; k < count; ++k)
+                put(cpStart + k, byteAt(fib, std::int64_t(offset + k)), offset + k);
         } else {
             const std::uint64_t offset = fc;
             if (offset + count * 2 > fib.size())
                 return std::nullopt;
             for (std::uint64_t k = 0; k < count; ++k)
-                text += unicodeToCp1252(ReadLE16(fib, offset + k * 2));
+                put(cpStart + k, static_cast<unsigned char>(unicodeToCp1252(ReadLE16(fib, offset + k * 2))),
+                    offset + k * 2);
         }
     }
     return text;

@@ -30,7 +30,9 @@ bool LooksLikeWordDocumentStart(std::string_view Head);
 // The text range of a file that LooksLikeWordDocument; always inside Bytes.
 WordTextRange FindWordTextRange(std::string_view Bytes);
 
-// The text of a Word document in code page 1252 with CR LF line ends (fields
-// dropped, special hyphens and blanks made plain, no closing NUL); nothing
-// when Bytes is no Word document.
+// The text of a Word document in code page 1252 with CR LF line ends: every
+// story (main text, footnotes, headers and footers, comments, endnotes, text
+// boxes) in the order Word keeps them, of each field its result only, a TAB
+// between a table's cells and a line end after each row, special hyphens and
+// blanks made plain, no closing NUL; nothing when Bytes is no Word document.
 std::optional<std::string> ExtractWordDocumentText(std::string_view Bytes);

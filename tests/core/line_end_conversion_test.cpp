@@ -62,12 +62,19 @@ TEST_P(WordFilter, MakesPlainLines)
 INSTANTIATE_TEST_SUITE_P(
     Table, WordFilter,
     ::testing::Values(
-        WordFilterCase{"FieldDroppedWhole", "A\x13" "code\x14result\x15" "B", "AB"},
-        WordFilterCase{"NestedFieldDroppedWhole", "x\x13\x13" "a\x14" "b\x15\x14" "c\x15y", "xy"},
+        // A field shows its result, never its code.
+        WordFilterCase{"FieldKeepsItsResult", "A\x13 HYPERLINK \"x\" \x14GPL v3.0\x15" "B", "AGPL v3.0B"},
+        WordFilterCase{"FieldWithoutResultLeavesNothing", "A\x13 PAGE \x15" "B", "AB"},
+        WordFilterCase{"FieldInACodeGoesWithIt", "x\x13\x13" "a\x14" "b\x15\x14" "c\x15y", "xcy"},
+        WordFilterCase{"FieldInAResultShowsItsResult", "x\x13 o \x14r\x13 i \x14" "i\x15s\x15y", "xrisy"},
+        WordFilterCase{"SecondSeparatorIsNoText", "a\x13" "c\x14r\x14s\x15" "b", "arsb"},
         WordFilterCase{"StrayFieldEndDropped", "a\x15" "b", "ab"},
+        WordFilterCase{"StraySeparatorDropped", "a\x14" "b\x15" "c", "abc"},
         WordFilterCase{"UnclosedFieldDropsTheRest", "a\x13" "bc", "a"},
+        WordFilterCase{"UnclosedResultKeepsTheRest", "a\x13" "c\x14" "bc", "abc"},
         WordFilterCase{"HyphenAndBlank", "a\x1e" "b\xa0" "c", "a-b c"},
-        WordFilterCase{"CellPageAndLfVanish", "a\x07\x0c\n" "b", "ab"},
+        WordFilterCase{"CellIsATabLfVanishes", "a\x07\n" "b", "a\tb"},
+        WordFilterCase{"PageOrSectionBreakEndsTheLine", "a\x0c" "b", "a\r\nb"},
         WordFilterCase{"ParagraphVtAndColumnBreak", "a\rb\x0b" "c\x0e" "d", "a\r\nb\r\nc\r\nd"},
         WordFilterCase{"TabAndHighBytesStay", "\t\xe4\xff\0", "\t\xe4\xff"}),
     CaseName());

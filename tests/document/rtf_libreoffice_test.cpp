@@ -81,7 +81,8 @@ TEST(RtfInLibreOffice, ConvertsToTheDocumentsText)
 
 // A random document of code page 850 and the text a reader must show for it:
 // print controls left open at paragraph ends, control bytes (NUL among
-// them), soft-space indents and tab stops, RTF's syntax characters, dot lines.
+// them, kept in the RTF, shown as nothing), soft-space indents and tab stops,
+// RTF's syntax characters, dot lines.
 struct GeneratedDocument {
     std::string bytes;
     QString text;
@@ -104,10 +105,24 @@ GeneratedDocument Generate(std::mt19937 &random)
             document.bytes.append(size_t(1 + pick(4)), '\xB0');
             document.text += '\t';
         }
+        // LibreOffice takes a control byte in superscript or subscript text
+        // for a note's mark and shows a "0" (a quirk of its own model, in
+        // which these bytes stand for fields and notes): control bytes come
+        // only in text of the base line.
+        bool superscript = false, subscript = false;
         for (int t = 0; t < tokens; ++t) {
             switch (pick(6)) {
-            case 0: document.bytes += char(kAttributes[pick(sizeof kAttributes)]); break;
-            case 1: document.bytes += char(kControls[pick(sizeof kControls)]); break;
+            case 0: {
+                const unsigned char attribute = kAttributes[pick(sizeof kAttributes)];
+                superscript ^= attribute == 0x14;
+                subscript ^= attribute == 0x16;
+                document.bytes += char(attribute);
+                break;
+            }
+            case 1:
+                if (!superscript && !subscript)
+                    document.bytes += char(kControls[pick(sizeof kControls)]);
+                break;
             case 2:
                 // A soft-space run or a TAB between words: a tab either way.
                 if (pick(2) && (document.bytes.empty() || document.bytes.back() != '\xB0')) {

@@ -54,7 +54,7 @@ TEST(WordDocImport, TextRangeFromTheHeader)
 TEST(WordDocImport, FieldsSpecialCharactersAndBreaks)
 {
     const std::string text = "A\x13 PAGE \x14" "12\x15" "B\x1e" "C\xa0" "D\x07\x0c\n" "E\x0b" "F\x0e" "G";
-    EXPECT_EQ(*ExtractWordDocumentText(makeWordFileWithText(text)), "AB-C DE\r\nF\r\nG");
+    EXPECT_EQ(*ExtractWordDocumentText(makeWordFileWithText(text)), "A12B-C D\t\r\nE\r\nF\r\nG");
 }
 
 TEST(WordDocImport, SearchFallbackTakesTheHighestCandidateAfterZeroPadding)
@@ -189,8 +189,10 @@ TEST_P(RealWordFile, TextIsTheTextItHolds)
     EXPECT_EQ(withoutTrailingLineEnds(*text), withoutTrailingLineEnds(expected.toStdString()));
 }
 
-// catdoc keeps the code of a field beside its result, which this import
-// drops whole, so the file with a field is compared with its text only.
+// catdoc prints the code of a field before its result, which this import
+// leaves out, and lays out the rows of a table with an empty cell
+// differently, so the files with a field or a table are compared with
+// their text only.
 class RealWordFileWithoutFields : public RealWordFile {};
 
 TEST_P(RealWordFileWithoutFields, TextIsWhatCatdocExtracts)
@@ -206,7 +208,9 @@ TEST_P(RealWordFileWithoutFields, TextIsWhatCatdocExtracts)
     EXPECT_EQ(withoutTrailingLineEnds(*text), withoutTrailingLineEnds(*reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFile, ::testing::Values("letter", "umlauts", "fields"),
+// stories: a footnote, an endnote, a header with a text box, a footer with a
+// page number, a comment, a text box, a link and a table with an empty cell.
+INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFile, ::testing::Values("letter", "umlauts", "fields", "stories"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFileWithoutFields, ::testing::Values("letter", "umlauts"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> WordDocSeeds()
 {
     std::vector<std::string> out;
-    for (const char *name : {"letter.doc", "umlauts.doc", "fields.doc"}) {
+    for (const char *name : {"letter.doc", "umlauts.doc", "fields.doc", "stories.doc"}) {
         QFile f(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/") + QLatin1String(name));
         if (f.open(QIODevice::ReadOnly))
             out.push_back(f.readAll().toStdString());
@@ -77,7 +77,7 @@ std::string mutate(std::string input, std::mt19937 &rng)
 TEST(WordDocFuzz, SeededMutationsNeverReadOutsideTheInput)
 {
     const std::vector<std::string> corpus = WordDocSeeds();
-    ASSERT_GE(corpus.size(), 5u);
+    ASSERT_GE(corpus.size(), 6u);
     long iterations = 10000;
     if (const char *env = std::getenv("MORVEL_FUZZ_ITERATIONS"))
         iterations = std::max(1L, std::atol(env));
