@@ -58,6 +58,11 @@ private:
     unsigned char previous = 0x0A, oneBefore = 0x0D, twoBefore = 0x00;
     bool skipNext = false;
     bool firstLine = true; // no soft return has joined lines since the last hard CR
+    // The line of the file holds a character that is neither a blank nor a
+    // soft space: soft spaces after a blank from here on pad a justified line
+    // (WordStar 3 and 4 put them between words) and are no indent.
+    bool lineText = false;
+    bool paddingRun = false; // the soft space before was padding
     bool dotLine = false;
     bool version57 = false;
     bool leading = false;   // blanks starting a note's text are being skipped
@@ -80,6 +85,13 @@ private:
     // The text buffer ends at its first NUL, so no byte may become one.
     void put(unsigned char b) { out().push_back(char(b ? b : 0x10)); }
 
+    // A character of the line's text (see lineText), or the LF that ends a line.
+    void putText(unsigned char b)
+    {
+        put(b);
+        lineText = lineText || (b != ' ' && b != 0x0A);
+    }
+
     void takeBack(size_t n) { out().resize(out().size() > n ? out().size() - n : 0); }
 
     // Copies the run of plain bytes at the reading position, as the character
@@ -99,8 +111,10 @@ private:
         std::string &text = out();
         const size_t at = text.size();
         text.append(in.substr(pos, n));
-        for (size_t i = at; i < text.size(); ++i)
+        for (size_t i = at; i < text.size(); ++i) {
             text[i] = char(text[i] & 0x7F);
+            lineText = lineText || text[i] != ' ';
+        }
         auto byteAt = [&](size_t back) { return static_cast<unsigned char>(in[end - back]); };
         twoBefore = n >= 3 ? byteAt(3) : n == 2 ? previous : oneBefore;
         oneBefore = n >= 2 ? byteAt(2) : previous;
@@ -184,7 +198,7 @@ private:
             joiningSoftReturn = false;
         } else if ((previous & 0x7F) == kEsc) {
             // ESC, character, FS: the character as it stands, the FS dropped.
-            put(b == 0x15 ? 0xF5 : b);
+            putText(b == 0x15 ? 0xF5 : b);
             skipNext = true;
         } else if ((b & 0x7F) == kEsc) {
             // dropped: it escapes the next byte
@@ -195,6 +209,7 @@ private:
                 put(0x0D);
                 lineEndOpen = true;
                 softLineEnd = true;
+                lineText = false;
             } else {
                 skipNext = true;
                 joiningSoftReturn = true;
@@ -203,20 +218,28 @@ private:
         } else if (b == kSoftHyphen) {
             ++result.hyphens;
             if (opt.unwrapped)
-                put(kInTextHyphen);
+                putText(kInTextHyphen);
         } else if (b == kSoftSpace) {
-            const bool keep = opt.mixedSnowChars ? firstLine : firstLine && (!version57 || depth > 0);
+            // Justification pads after the blanks between words; soft spaces
+            // right after text (a hanging indent: "1." and the indent) stay.
+            // A formatted document keeps its lines as they stand, the padding
+            // of justified ones too; a tab command's soft spaces are no padding.
+            const bool padding = lineText && depth == 0 && !opt.unwrapped
+                                 && (previous == ' ' || (previous == kSoftSpace && paddingRun));
+            paddingRun = padding;
+            const bool keep =
+                !padding && (opt.mixedSnowChars ? firstLine : firstLine && (!version57 || depth > 0));
             if (keep && opt.softChar != 0)
                 put(opt.softChar);
         } else if (b == 0x14 && (previous == '2' || previous == '3') && oneBefore == 0x14) {
             takeBack(2);
-            put(previous == '2' ? 0xFD : 0xFC);
+            putText(previous == '2' ? 0xFD : 0xFC);
         } else if (twoBefore == 0x0A && oneBefore == '.' && (previous == 'I' || previous == 'i') && b >= '1'
                    && b <= '6') {
             takeBack(1);
-            put(b);
+            putText(b);
         } else if (b == 0x00) {
-            put(0x10);
+            putText(0x10);
         } else if (b == 0x1A) {
             // end-of-file filler
         } else if (b == 0x0D) {
@@ -226,6 +249,7 @@ private:
                     out()[i] = char(opt.softChar);
             }
             firstLine = true;
+            lineText = false;
             dotLine = false;
             if (opt.unwrapped)
                 takeBack(trailingBlanks());
@@ -234,7 +258,7 @@ private:
         } else {
             if (b == '.' && previous == 0x0A)
                 dotLine = true;
-            put(b & 0x7F);
+            putText(b & 0x7F);
         }
         shiftHistory(b);
     }
@@ -296,10 +320,10 @@ private:
                 type = b;
                 if (type == 3 || type == 4 || type == 5) {
                     textCommand = true;
-                    put('[');
+                    putText('[');
                     textStart = out().size();
                 } else if (type == 21) {
-                    put(0x01);
+                    putText(0x01);
                 }
                 continue;
             }
@@ -352,12 +376,13 @@ private:
                 }
                 if (out().size() < textStart)
                     out().resize(textStart);
-                put(']');
+                putText(']');
             } else if (type == 13 && !suppressed) {
                 put('.');
                 put(static_cast<unsigned char>('0' + level));
                 put(0x0D);
                 put(0x0A);
+                lineText = false;
                 skipBlank = true;
             }
         }

@@ -1,5 +1,6 @@
 // The WordStar reader, byte for byte, on small hand-built files.
 #include "document/wordstar_reader.h"
+#include "tests/support/justified_wordstar.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,19 @@ std::vector<ReadRow> readRows()
         {"LF only soft spaces", "\xA0\xA0Text\n\xA0more\n", "\xB0\xB0Text\r\n\xB0more\r\n"},
         {"CR only before a note", "a\r" + noteCommand(" Note") + "\r", "a\r\n[Note]\r\n"},
         {"escaped line end stays", "a\x1B\n\x1C" "b\r\n", "a\nb\r\n"},
+        // Justified WordStar 4 paragraphs: the padding between words goes,
+        // a leading run stays the indent.
+        {"justified paragraph", justified_wordstar::Paragraph(), justified_wordstar::ParagraphText() + "\r\n"s},
+        {"justified, indented", justified_wordstar::IndentedParagraph(),
+         "\xB0\xB0\xB0\xB0"s + justified_wordstar::IndentedParagraphText() + "\r\n"},
+        {"padding after text", "\xA0 \xA0x \xA0\xA0y\xA0z\r\n", "\xB0 \xB0x y\xB0z\r\n"},
+        {"hanging indent stays", "1.\xA0\xA0\xA0word\x8D\n\xA0\xA0\xA0\xA0\xA0more\r\n", "1.\xB0\xB0\xB0word more\r\n"},
+        {"padding on each hard line", "a \xA0" "b\r\n\xA0" "c \xA0" "d\r\n", "a b\r\n\xB0" "c d\r\n"},
+        {"padding after an escape", "\x1B\x84\x1C \xA0x\r\n", "\x84 x\r\n"},
+        {"padding mixed snow chars", "\xA0x \xA0y\r\n", "\xB0x y\r\n", false, false, true},
+        {"tab after text", "a" + tab3 + "b \xA0" "c\r\n", "a\xB0\xB0\xB0" "b c\r\n"},
+        // A formatted document keeps its lines as they stand, padding too.
+        {"justified, formatted", "a \xA0" "b\x8D\nc \xA0" "d\r\n", "a \xB0" "b \r\nc \xB0" "d\r\n", true},
     };
 }
 

@@ -1,6 +1,7 @@
 // The batch conversion inside the test process: what a child process cannot
 // show (the clipboard, the message seam, the arguments left to a normal start).
 #include "tests/support/fake_clipboard.h"
+#include "tests/support/justified_wordstar.h"
 #include "tests/wordstar/wordstar_fixture.h"
 #include "wordstar/batch_convert.h"
 
@@ -148,6 +149,11 @@ TEST_F(BatchConvertTest, OutputsKeepTheWholeTextAndTheNamesBytes)
          std::string("a\0\xC3\xBC\r\n", 6)},
         {"/OEMTEXT", "f_\xE4.fmt", "\xA0\xA0x\xA0y\r\n", "f_\xE4.NEW", false, "  x y\r\n"},
         {"/ANSITEXT", "w_\xE4.ws", "\xA0\xA0x\r\n", "w_\xE4.NEW", false, "\tx\r\n"},
+        // Justified WordStar 4: the padding between words is no text.
+        {"/OEMTEXT", "j_\xE4.ws", justified_wordstar::Paragraph(), "j_\xE4.NEW", false,
+         justified_wordstar::ParagraphText() + std::string("\r\n")},
+        {"/OEMTEXT", "k_\xE4.ws", justified_wordstar::IndentedParagraph(), "k_\xE4.NEW", false,
+         "\t" + std::string(justified_wordstar::IndentedParagraphText()) + "\r\n"},
         {"/HTML", "h_\xE4.txt", nulText, "h_\xE4.HTML", false, "after NUL"},
     };
     std::set<std::string> expectedNames;

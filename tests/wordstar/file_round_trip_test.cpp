@@ -1,5 +1,6 @@
 // Files opened, edited and saved by the WordStar editor as a writer works
 // with them: the bytes on disk afterwards, byte for byte.
+#include "tests/support/justified_wordstar.h"
 #include "tests/support/key_script.h"
 #include "tests/wordstar/tool_window_placeholders.h"
 #include "tests/wordstar/wordstar_fixture.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -98,6 +100,56 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
             EXPECT_TRUE(e->Save());
             EXPECT_EQ(Bytes(c.name), c.saved) << "save " << round;
         }
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// Justified paragraphs of WordStar 4: the window shows the words without the
+// padding between them, continuation lines take the first line's indent (no
+// stair case), and an edit, its undo and ^KS write the paragraph without
+// padding inside a line.
+TEST_F(FileRoundTripTest, JustifiedParagraphsLoseTheirPadding)
+{
+    struct Case {
+        const char *name;
+        std::string file;
+        std::string text; // the paragraph's words
+        size_t indent;    // soft spaces that start the paragraph
+    } const cases[] = {
+        {"justified.ws", justified_wordstar::Paragraph(), justified_wordstar::ParagraphText(), 0},
+        {"indented.ws", justified_wordstar::IndentedParagraph(), justified_wordstar::IndentedParagraphText(), 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.file.size(), 128u);
+        Open(Fixture(c.name, c.file));
+        const std::string indent(c.indent, '\xB0');
+        std::string joined;
+        for (const std::string &line : Lines()) {
+            const size_t lead = line.find_first_not_of('\xB0');
+            if (lead == std::string::npos)
+                continue;
+            EXPECT_EQ(lead, c.indent) << line;
+            EXPECT_EQ(line.find('\xB0', lead), std::string::npos) << line;
+            joined += line.substr(lead);
+        }
+        while (!joined.empty() && joined.back() == ' ')
+            joined.pop_back();
+        EXPECT_EQ(joined, c.text);
+        PlayKeys(*e, "'x'");
+        e->Undo();
+        PlayKeys(*e, "^KS");
+        const std::string saved = Bytes(c.name);
+        EXPECT_EQ(saved, WriteWordStar(indent + c.text + "\r\n", {}).bytes);
+        // Soft spaces only where a line of the file starts.
+        for (size_t at = 0; at < saved.size();) {
+            const size_t end = std::min(saved.find('\n', at), saved.size());
+            const std::string line = saved.substr(at, end - at);
+            EXPECT_EQ(line.find('\xA0', std::min(line.find_first_not_of('\xA0'), line.size())), std::string::npos)
+                << line;
+            at = end + 1;
+        }
+        EXPECT_LT(saved.size(), c.file.size());
     }
     EXPECT_TRUE(modal.messages.empty());
 }
