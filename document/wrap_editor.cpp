@@ -47,7 +47,7 @@ void TWrapEditor::StoreWorkLine()
     PLine line = d.CloseOpenLine();
     if (!line)
         return;
-    SetLineText(line, d.WorkLine());
+    SetLineText(line, d.WorkLine(), TLinePlaces::Put);
 }
 
 void TWrapEditor::SetModified(bool Value)

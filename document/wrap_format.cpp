@@ -74,8 +74,10 @@ void TWrapEditor::StoreParagraphLine(PLine Line, std::string S, uint32_t Ends)
     if (needsClosingBlank(S, Ends))
         S += ' ';
     const bool endChanges = LineEndFlagsOf(Line) != (Ends & (lfSoftEnd | lfForcedBreak));
+    // The reformat counted the places in the paragraph and puts them back
+    // on their characters once it is done.
     if (S != LineText(Line))
-        ReplaceLineRec(Line, S);
+        ReplaceLineRec(Line, S, TLinePlaces::Put);
     else if (endChanges)
         SaveLinesForUndo(Line, Line);
     if (endChanges)

@@ -38,7 +38,8 @@ public:
     void TakeLine(std::string_view Text, uint32_t Ends) override
     {
         OpenNext();
-        Editor.StoreLineThroughWorkLine(Current, Text);
+        // The insertion puts the places on its lines when it is done.
+        Editor.StoreLineThroughWorkLine(Current, Text, TLinePlaces::Put);
         Editor.SetHardLineEnd(Current, !(Ends & lfSoftEnd));
         Editor.SetForcedBreak(Current, (Ends & lfForcedBreak) != 0);
         NextOpens = true;

@@ -48,13 +48,13 @@ int32_t TWrapEditor::StoreLongLine(PLine L, std::string S)
             cut = blank + 1;
             forced = false;
         }
-        StoreLineThroughWorkLine(current, rest.substr(0, cut));
+        StoreLineThroughWorkLine(current, rest.substr(0, cut), TLinePlaces::Put);
         SetLineEndFlags(current, lfSoftEnd | (forced ? lfForcedBreak : 0u));
         rest.remove_prefix(cut);
         current = InsertLineAfter(current);
         ++added;
     }
-    StoreLineThroughWorkLine(current, rest);
+    StoreLineThroughWorkLine(current, rest, TLinePlaces::Put);
     SetLineEndFlags(current, ends);
     stream.Last = current;
     places.Restore(stream, L, current, lineNo);

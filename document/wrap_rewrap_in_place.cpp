@@ -39,7 +39,7 @@ public:
             target = Editor.InsertLineAfter(Written);
         uint32_t hidden;
         if (Editor.LineText(target) != Text) {
-            Editor.SetLineText(target, Text);
+            Editor.SetLineText(target, Text, TLinePlaces::Put);
             hidden = target->Flags & lfHidden;
         } else {
             hidden = Editor.IsLineVisible(target) ? 0 : uint32_t(lfHidden);

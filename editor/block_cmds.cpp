@@ -11,64 +11,50 @@ void TEditor::ShiftBlock(bool Right)
     FlushWorkLine();
     // A column block marked right to left covers the columns between its ends.
     NormalizeColumnBlock();
-    const TICB &b = Block();
+    const TICB b = Block();
     PLine first = b.Begin.Line;
     PLine last = b.End.Line;
     SaveLinesForUndo(first, last);
 
-    const auto textOf = [this](PLine L) { return LineText(L); };
+    // One blank goes in before the text at Col, or the character at Col
+    // comes out. The places on the line move with their characters, the
+    // block's ends by its rules: an indent at its begin goes into it, and
+    // an end on its last line follows the text it ends behind.
+    const auto shift = [this, Right](PLine L, int32_t Col) {
+        std::string text = LineText(L);
+        if (Right)
+            text.insert(std::size_t(Col - 1), 1, ' ');
+        else
+            text.erase(std::size_t(Col - 1), 1);
+        StoreLineThroughWorkLine(L, text, TLinePlaces::Put);
+        Positions().LineReplaced(L, Col, Right ? 0 : 1, Right ? 1 : 0);
+    };
     if (BlockMode() == smColumnBlock) {
         const int32_t col = b.Begin.Col;
         for (PLine L = first;; L = L->Next) {
-            std::string text = textOf(L);
-            const int32_t len = int32_t(text.size());
-            if (Right && len >= col && len < MaxLineLength)
-                text.insert(size_t(col - 1), 1, ' ');
-            else if (!Right && len >= col)
-                text.erase(size_t(col - 1), 1);
-            if (text != LineText(L))
-                StoreLineThroughWorkLine(L, text);
+            const int32_t len = LineLength(L);
+            if (len >= col && (!Right || len < MaxLineLength))
+                shift(L, col);
             if (L == last)
                 break;
         }
-    } else if (Right) {
-        for (PLine L = first; L != last; L = L->Next) {
-            std::string text = textOf(L);
-            if (!text.empty() && int32_t(text.size()) < MaxLineLength)
-                StoreLineThroughWorkLine(L, " " + text);
-        }
-        if (b.End.Col > 1) {
-            std::string text = textOf(last);
-            if (int32_t(text.size()) < MaxLineLength) {
-                if (!text.empty())
-                    StoreLineThroughWorkLine(last, " " + text);
-                Doc().SetBlockEnd(TLineX{b.End.Line, std::min(b.End.Col + 1, MaxBlockEndCol)});
-            }
-        }
     } else {
-        if (b.Begin.Col > 1) {
-            const std::string &text = LineText(first);
-            if (!text.empty() && text[0] == ' ')
-                Doc().SetBlockBegin(TLineX{b.Begin.Line, b.Begin.Col - 1});
-        }
-        for (PLine L = first; L != last; L = L->Next) {
-            const std::string &text = LineText(L);
-            if (!text.empty() && text[0] == ' ')
-                StoreLineThroughWorkLine(L, text.substr(1));
-        }
-        const std::string &text = LineText(last);
-        if (b.End.Col > 1 && !text.empty() && text[0] == ' ') {
-            StoreLineThroughWorkLine(last, text.substr(1));
-            Doc().SetBlockEnd(TLineX{b.End.Line, b.End.Col - 1});
-            // On a one-line block the begin moved with the text.
-            if (first == last && b.Begin.Col > b.End.Col)
-                Doc().SetBlockBegin(TLineX{b.Begin.Line, b.End.Col});
+        // The last line only where the block reaches into it.
+        for (PLine L = first;; L = L->Next) {
+            if (L != last || b.End.Col > 1) {
+                const TTextRef text = LineText(L);
+                if (Right ? !text.empty() && int32_t(text.size()) < MaxLineLength : text.starts_with(' '))
+                    shift(L, 1);
+            }
+            if (L == last)
+                break;
         }
     }
     SetModified(true);
     LinesReplaced(first, last);
     ClearRedoList();
-    SetCursorPos(TEditorPos{NumberOfLineNearCursor(b.Begin.Line), b.Begin.Col});
+    const TLineX begin = Block().Begin;
+    SetCursorPos(TEditorPos{NumberOfLineNearCursor(begin.Line), begin.Col});
     SetUndoTag(Right ? ugBlockRight : ugBlockLeft);
     RedrawAllRows();
 }

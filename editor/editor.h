@@ -38,10 +38,11 @@
 // The places kept in the text (every view's cursor, search match and jump-back
 // place, the block ends, the markers) are moved by the document's primitives
 // alone: text into or out of a line, a split, a join, lines linked in, taken
-// out or moved, pieces of lines moved (text_edits.cpp, line_join.cpp,
-// text_store.cpp; a stream of text put in, text_insert.cpp; a moved block,
-// block_move.cpp; a deleted block, block_delete.cpp) tell TPositions
-// (positions.h) what they did. Commands change text through them.
+// out or moved, pieces of lines moved, a line's text replaced whole
+// (text_edits.cpp, line_join.cpp, text_store.cpp, work_line.cpp; a stream of
+// text put in, text_insert.cpp; a moved block, block_move.cpp; a deleted
+// block, block_delete.cpp) tell TPositions (positions.h) what they did.
+// Commands change text through them.
 //
 // Every change is recorded first (editor/undo.cpp): an undo record keeps the
 // replaced lines, the cursor, the block and the Modified flag as they were.
@@ -113,6 +114,12 @@ extern QPointer<TEditor> ActiveEditor;
 
 // What the last search of a view was.
 enum TFindAction : int { faNothing = 0, faFind = 1, faReplace = 2, faIncSearch = 3 };
+
+// A line's text replaced whole: whether the places on it follow the new text
+// (the change between the two, TPositions::LineReplaced), or the caller puts
+// them (a primitive that moved them already, a line just made, a relayout
+// that counts them in its stream).
+enum class TLinePlaces { Follow, Put };
 
 class TEditor : public tEditorControl, public TDocumentWatcher {
     Q_OBJECT
@@ -256,7 +263,11 @@ public:
     // Answers L's former predecessor.
     virtual PLine DeleteLineRecord(PLine L, bool *Deleted = nullptr);
     void LinkLines(PLine A, PLine B);
-    void SetLineText(PLine L, std::string_view S);
+    // Gives L the text S in place of its own, through no layer's work-line
+    // rules. With TLinePlaces::Put the caller puts the places on L: a line
+    // that was open in the work line gets its text back (the edits there
+    // moved them), or a relayout that counts them gives it new text.
+    void SetLineText(PLine L, std::string_view S, TLinePlaces Places = TLinePlaces::Follow);
     PLine PrevVisibleLine(PLine L) const { return Doc().PrevVisibleLine(L); }
     PLine NextVisibleLine(PLine L) const { return Doc().NextVisibleLine(L); }
 
@@ -276,7 +287,7 @@ public:
     int32_t DeleteLineAt(int32_t N);
     int32_t ReplaceLineAt(int32_t N, std::string S);
     int32_t ReplaceLineText(int32_t N, std::string S) { return ReplaceLineAt(N, std::move(S)); }
-    void ReplaceLineRec(PLine L, std::string S);
+    void ReplaceLineRec(PLine L, std::string S, TLinePlaces Places = TLinePlaces::Follow);
     // The same where the places must follow (text_edits.cpp). ReplaceLineAt:
     // S is line N's text with Count characters put in at Col. InsertCutLineAt:
     // the new line N holds what line N - 1 held from FromCol on, and the
@@ -318,7 +329,8 @@ public:
     bool DeleteInWorkLine(int32_t Col, int32_t Count);
     // Gives L the text S through the work line, so that the layers' work-line
     // rules (trailing blanks, line ends) apply. S is cut to 255 characters.
-    void StoreLineThroughWorkLine(PLine L, std::string_view S);
+    // The places on L follow the new text unless the caller puts them.
+    void StoreLineThroughWorkLine(PLine L, std::string_view S, TLinePlaces Places = TLinePlaces::Follow);
 
     // ---- Primitives (text_edits.cpp, line_join.cpp; text_store.cpp for
     // lines linked in and taken out): the changes of the text that move the
@@ -354,6 +366,9 @@ public:
 private:
     // The places the document keeps (positions.h), moved by the primitives.
     TPositions Positions() { return TPositions(*this); }
+    // L's text was Old and has been replaced whole: its places follow what
+    // changed between the two (TPositions::LineReplaced).
+    void PlacesFollowNewText(PLine L, std::string_view Old);
 
 public:
     // ---- Text buffers (text_buffer.cpp) ------------------------------------

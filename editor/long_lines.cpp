@@ -8,7 +8,8 @@ int32_t TEditor::StoreLongLine(PLine L, std::string S)
 {
     if (int32_t(S.size()) > MaxLineLength)
         return -1;
-    StoreLineThroughWorkLine(L, std::move(S));
+    // Every caller moved the places on L with its change (a primitive).
+    StoreLineThroughWorkLine(L, std::move(S), TLinePlaces::Put);
     return 0;
 }
 

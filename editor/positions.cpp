@@ -134,6 +134,53 @@ void TPositions::TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol
         Editing.ClampBlockColumns();
 }
 
+void TPositions::LineReplaced(PLine L, int32_t Col, int32_t Removed, int32_t Added)
+{
+    if (!L || (Removed == 0 && Added == 0))
+        return;
+    TDocumentState &d = Editing.Doc();
+    const int32_t before = Col - 1; // the characters kept in front
+    const int32_t delta = Added - Removed;
+    auto place = [&](int32_t c) {
+        if (c <= before)
+            return c;
+        if (c > before + Removed)
+            return std::clamp(c + delta, 1, MaxLineLength);
+        return std::min(c, before + Added + 1);
+    };
+    // An end stands after the last character it takes in.
+    auto end = [&](int32_t c) {
+        if (c <= Col)
+            return c;
+        if (c > before + Removed)
+            return std::clamp(c + delta, 1, MaxBlockEndCol);
+        return std::min(c, before + Added + 1);
+    };
+    if (const int m = L->Marker(); m >= 1 && m <= 10)
+        d.SetMarkerCol(m, place(d.MarkerCol(m)));
+    for (TEditor *view : d.Views) {
+        TICB &match = view->SearchMatch;
+        if (match.Begin.Line == L) {
+            const int32_t begin = place(match.Begin.Col);
+            match.End.Col = std::clamp(end(match.End.Col), begin, MaxBlockEndCol);
+            match.Begin.Col = begin;
+        }
+        if (view->SavedCursorLine == L)
+            view->SavedCol = place(view->SavedCol);
+        if (view->CursorLine == L && view != &Editing && view != d.ActiveView)
+            view->CursorCol = place(view->CursorCol);
+    }
+
+    TICB &block = d.BlockInPlace();
+    if (d.BlockMode() != smNonInclusiveBlock || (block.Begin.Line != L && block.End.Line != L))
+        return;
+    if (block.Begin.Line == L && block.Begin.Col > Col)
+        block.Begin.Col = place(block.Begin.Col);
+    if (block.End.Line == L)
+        block.End.Col = end(block.End.Col);
+    Editing.ClampBlockColumns();
+}
+
 void TPositions::LineSplit(PLine L, int32_t Col, PLine N, int32_t Shift, bool CarryCut)
 {
     TDocumentState &d = Editing.Doc();

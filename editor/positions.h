@@ -7,9 +7,10 @@
 // column, so a change moves only the places on the lines it touched.
 //
 // Nothing but the document's primitives calls these (editor.h, "Primitives":
-// insert text in a line, delete text from it, split a line, join two lines,
-// insert lines, remove lines; a text inserted as a stream is one of the first
-// or a split), so no command moves a place by hand. Inserting lines moves
+// insert text in a line, delete text from it, replace a line's text whole,
+// split a line, join two lines, insert lines, remove lines; a text inserted
+// as a stream is one of the first or a split), so no command moves a place
+// by hand. Inserting lines moves
 // nothing: every place keeps its line record. A line that leaves the text
 // loses its places (LineLeaving, LinesRemoved) unless the command says where
 // its text went first: a deleted stream block sends the places on its lines
@@ -67,6 +68,17 @@ public:
     // at words (StoreLongLine) when it holds more than a line may, and its
     // places are then carried onto the lines it is broken into.
     void TextChanged(PLine L, int32_t Col, int32_t Delta, int32_t MinCol, int32_t LastCol = MaxLineLength);
+    // Removed characters of L from Col on gave way to Added others (a line's
+    // text replaced whole: the change is the part between what the old and
+    // the new text share at their start and at their end). A place stands on
+    // a character: on one before Col it stays, on one after the replaced
+    // ones (or past the line's end) it moves with it, on a replaced one it
+    // keeps its column within the new ones (a place past them goes to the
+    // first character after them). The block's ends keep its rules: text
+    // that goes in at its begin goes into it, text at its end stays out, and
+    // an end right after the replaced characters stays right after their
+    // replacement. A column block keeps its columns.
+    void LineReplaced(PLine L, int32_t Col, int32_t Removed, int32_t Added);
     // The text of L from Col on went to the new line N after it, Shift
     // columns further on; the cursors and jump-back places of the views keep
     // their line. A block end at Col itself stays on L (a line break

@@ -1,6 +1,6 @@
 // The primitives that change text inside lines, each telling the document's
 // places (positions.h) what it did: text into and out of the cursor line, a
-// line's text replaced in part, and a line split in two. The join is in
+// line's text replaced in part or whole, and a line split in two. The join is in
 // line_join.cpp; lines linked in and taken out are in text_store.cpp
 // (document_lines.cpp relinks them).
 #include "editor/editor.h"
@@ -87,18 +87,40 @@ std::string TEditor::BeginLineSplit(int32_t Col)
 PLine TEditor::CompleteLineSplit(PLine L, int32_t Col, const std::string &Tail, int32_t IndentCol)
 {
     PLine N = InsertLineAfter(L);
-    StoreLineThroughWorkLine(N, std::string(std::size_t(IndentCol - 1), ' ') + Tail);
+    StoreLineThroughWorkLine(N, std::string(std::size_t(IndentCol - 1), ' ') + Tail, TLinePlaces::Put);
     Positions().LineSplit(L, Col, N, (IndentCol - 1) - (Col - 1), false);
     return N;
 }
 
 int32_t TEditor::ReplaceLineAt(int32_t N, std::string S, int32_t Col, int32_t Count)
 {
+    if (IsReadOnly())
+        return -1;
+    FlushWorkLine();
     PLine line = LineByNumber(N);
-    const int32_t done = ReplaceLineAt(N, std::move(S));
-    if (done > 0)
-        Positions().TextChanged(line, Col, Count, Col);
-    return done;
+    if (!line)
+        return -1;
+    ReplaceLineRec(line, std::move(S), TLinePlaces::Put);
+    Positions().TextChanged(line, Col, Count, Col);
+    return N;
+}
+
+void TEditor::PlacesFollowNewText(PLine L, std::string_view Old)
+{
+    // The change is what lies between the longest start and then the longest
+    // end the two texts share. Where that is ambiguous (a blank put into a
+    // run of blanks) it is taken as late as it can be: a place on a blank
+    // that stays a blank before it keeps its column.
+    const std::string_view now = LineText(L);
+    const std::size_t shorter = std::min(Old.size(), now.size());
+    std::size_t same = 0;
+    while (same < shorter && Old[same] == now[same])
+        ++same;
+    std::size_t tail = 0;
+    while (tail < shorter - same && Old[Old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    Positions().LineReplaced(L, int32_t(same) + 1, int32_t(Old.size() - same - tail),
+                             int32_t(now.size() - same - tail));
 }
 
 int32_t TEditor::InsertCutLineAt(int32_t N, std::string S, int32_t FromCol)

@@ -160,12 +160,13 @@ void TEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &End
 
     BeginUpdate();
     PLine line = start;
-    StoreLineThroughWorkLine(line, lines[0]);
+    // The places on the cursor line move below, with what went in.
+    StoreLineThroughWorkLine(line, lines[0], TLinePlaces::Put);
     PLine endLine = line; // the line where the inserted text ends
     for (size_t i = 1; i < lines.size(); ++i) {
         SetHardLineEnd(line, true);
         line = InsertLineAfter(line);
-        StoreLineThroughWorkLine(line, lines[i]);
+        StoreLineThroughWorkLine(line, lines[i], TLinePlaces::Put);
         if (i == endIndex)
             endLine = line;
     }

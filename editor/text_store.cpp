@@ -224,15 +224,29 @@ PLine TEditor::DeleteLineRecord(PLine L, bool *Deleted)
 
 void TEditor::LinkLines(PLine A, PLine B) { Doc().LinkLines(A, B); }
 
-void TEditor::SetLineText(PLine L, std::string_view S)
+void TEditor::SetLineText(PLine L, std::string_view S, TLinePlaces Places)
 {
     if (!L)
         return;
+    std::string old;
+    std::string copy;
+    if (Places == TLinePlaces::Follow) {
+        // An open line's text is the work line's: it is put back first, or
+        // the record would hold two texts (S may be a view of it).
+        if (L->Open) {
+            copy.assign(S);
+            S = copy;
+            FlushWorkLine();
+        }
+        old.assign(LineText(L));
+    }
     Doc().StoreLineText(L, S);
     if (IsLineVisible(L))
         L->Flags &= ~lfHidden;
     else
         L->Flags |= lfHidden;
+    if (Places == TLinePlaces::Follow)
+        PlacesFollowNewText(L, old);
 }
 
 // ---- Numbered line operations ---------------------------------------------------
@@ -258,7 +272,8 @@ int32_t TEditor::InsertLineAt(int32_t N, std::string S)
         SaveRemovedLinesForUndo(nullptr, nullptr);
 
     PLine line = InsertLineAfter(prev);
-    StoreLineThroughWorkLine(line, std::move(S));
+    // A record just made: no place is on it yet.
+    StoreLineThroughWorkLine(line, std::move(S), TLinePlaces::Put);
 
     // Keep the window steady.
     if (CursorLineNo >= N) {
@@ -362,7 +377,7 @@ int32_t TEditor::ReplaceLineAt(int32_t N, std::string S)
     return N;
 }
 
-void TEditor::ReplaceLineRec(PLine L, std::string S)
+void TEditor::ReplaceLineRec(PLine L, std::string S, TLinePlaces Places)
 {
     if (IsReadOnly() || !L || (L->Flags & lfDetached))
         return;
@@ -370,7 +385,7 @@ void TEditor::ReplaceLineRec(PLine L, std::string S)
     AutoSaveTick();
     SaveLinesForUndo(L, L);
     SetUndoTag(ugReplaceLine);
-    StoreLineThroughWorkLine(L, std::move(S));
+    StoreLineThroughWorkLine(L, std::move(S), Places);
     ClampBlockColumns();
     ClearRedoList();
     SetModified(true);

@@ -38,7 +38,8 @@ void TEditor::CloseWorkLine(bool TrimTrailingBlanks)
     while (TrimTrailingBlanks && end > 0 && w[end - 1] == ' ')
         --end;
     w.resize(end);
-    SetLineText(line, w);
+    // The edits made in the work line moved the places already.
+    SetLineText(line, w, TLinePlaces::Put);
 }
 
 void TEditor::FlushWorkLine()
@@ -55,7 +56,7 @@ void TEditor::FlushWorkLine()
     CursorLine = saved;
 }
 
-void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
+void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S, TLinePlaces Places)
 {
     S = S.substr(0, MaxLineLength);
     // S may be a view into L's own text or the work line, which loading the
@@ -68,12 +69,18 @@ void TEditor::StoreLineThroughWorkLine(PLine L, std::string_view S)
         S = copy;
     }
     FlushWorkLine();
+    // The places follow what the line holds once the layers' rules made it.
+    std::string old;
+    if (Places == TLinePlaces::Follow && L)
+        old.assign(LineText(L));
     PLine saved = CursorLine;
     CursorLine = L;
     LoadWorkLine();
     WorkLine().assign(S);
     StoreWorkLine();
     CursorLine = saved;
+    if (Places == TLinePlaces::Follow && L)
+        PlacesFollowNewText(L, old);
 }
 
 bool TEditor::InsertInWorkLine(int32_t Col, std::string S)

@@ -187,8 +187,10 @@ TEST(IndentBlock, StreamBlockReachingIntoItsEndLineIndentsItAndGrows)
     e->IndentBlock();
     EXPECT_EDITOR_OK(e);
     EXPECT_EQ(Lines(*e), (Text{" abc", " defg"}));
-    EXPECT_BLOCK(e, 1, 2, 2, 4);
-    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 2}));
+    // The begin stays on the "b" it was marked at, rather than taking in the
+    // "a" that the indent pushed under it.
+    EXPECT_BLOCK(e, 1, 3, 2, 4);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 3}));
 }
 
 TEST(IndentBlock, FullLinesAreSkipped)

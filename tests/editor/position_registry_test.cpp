@@ -43,6 +43,7 @@ struct PrimitiveCase {
     std::vector<std::string> after;
     Places before;
     Places expected;
+    std::vector<std::string> text = {}; // the text before, when not kText
 };
 
 std::ostream &operator<<(std::ostream &out, const PrimitiveCase &c) { return out << c.name; }
@@ -74,7 +75,7 @@ class PlacesFollowPrimitives : public ::testing::TestWithParam<PrimitiveCase> {}
 TEST_P(PlacesFollowPrimitives, Table)
 {
     const PrimitiveCase &c = GetParam();
-    auto e = MakeEditor(kText, 10, 40);
+    auto e = MakeEditor(c.text.empty() ? kText : c.text, 10, 40);
     EditorPtr other = MakeView(*e, 10, 40);
     const Places &p = c.before;
     other->CursorLine = e->LineByNumber(p.cursor.Line);
@@ -195,6 +196,52 @@ const PrimitiveCase kPrimitiveCases[] = {
      {"beta gamma", "epsilon", "zeta eta"},
      {{2, 9}, {1, 3}, {1, 1}, {2, 7}, {1, 12}, {1, 7}, 11},
      {{2, 3}, {1, 1}, {1, 1}, {1, 1}, {1, 6}, {1, 1}, 5}},
+    // A line's text replaced whole: what it shares with the old text at its
+    // start keeps its places, what it shares at its end takes them along,
+    // and a place on a replaced character keeps its column among the new
+    // ones. The block's end right after the replaced word stays right after
+    // the new one; its begin where the change starts stays there.
+    {"ReplaceLineAt", {3, 1}, [](TEditor &e) { e.ReplaceLineAt(1, "alpha BETA-X gamma"); },
+     {"alpha BETA-X gamma", "delta epsilon", "zeta eta"},
+     {{1, 12}, {1, 3}, {1, 7}, {1, 11}, {1, 9}, {1, 12}, 17},
+     {{1, 14}, {1, 3}, {1, 7}, {1, 13}, {1, 9}, {1, 14}, 19}},
+    // A shorter text: a place on a character that went goes to the first
+    // one after the new text, a place past the line's end moves back.
+    {"StoreLineThroughWorkLine", {3, 1},
+     [](TEditor &e) { e.StoreLineThroughWorkLine(e.LineByNumber(2), "delta eta"); },
+     {"alpha beta gamma", "delta eta", "zeta eta"},
+     {{2, 11}, {2, 14}, {1, 7}, {2, 12}, {2, 3}, {2, 7}, 14},
+     {{2, 10}, {2, 10}, {1, 7}, {2, 10}, {2, 3}, {2, 7}, 10}},
+    // Text put in front of a line: its places go along, but the block's
+    // begin at column 1 takes the new text in.
+    {"SetLineText", {1, 1}, [](TEditor &e) { e.SetLineText(e.LineByNumber(3), "   zeta eta"); },
+     {"alpha beta gamma", "delta epsilon", "   zeta eta"},
+     {{3, 1}, {3, 6}, {3, 1}, {3, 5}, {3, 6}, {3, 6}, 9},
+     {{3, 4}, {3, 9}, {3, 1}, {3, 8}, {3, 9}, {3, 9}, 12}},
+    // ^KI puts a blank before the text of the block's lines: every place on
+    // them stays on its character (a marker on the first one too), the
+    // block's ends with the text they stand at.
+    {"IndentBlock", {3, 1}, [](TEditor &e) { e.IndentBlock(); },
+     {" alpha beta gamma", " delta epsilon", "zeta eta"},
+     {{1, 1}, {2, 13}, {1, 7}, {2, 7}, {2, 1}, {1, 12}, 17},
+     {{1, 2}, {2, 14}, {1, 8}, {2, 8}, {2, 2}, {1, 13}, 18}},
+    // Whole lines marked: the indents go into the block, whose ends stay.
+    {"IndentBlockOfWholeLines", {3, 1}, [](TEditor &e) { e.IndentBlock(); },
+     {" alpha beta gamma", " delta epsilon", "zeta eta"},
+     {{3, 1}, {1, 1}, {1, 1}, {3, 1}, {2, 1}, {2, 7}, 14},
+     {{3, 1}, {1, 2}, {1, 1}, {3, 1}, {2, 2}, {2, 8}, 15}},
+    // ^KU takes the first blank off: the places behind it move left with
+    // their characters, a place on the blank itself stays at column 1.
+    {"UnindentBlock", {1, 1}, [](TEditor &e) { e.UnindentBlock(); },
+     {" alpha beta gamma", " delta epsilon", "zeta eta"},
+     {{3, 2}, {1, 1}, {1, 5}, {3, 4}, {2, 5}, {2, 9}, 16},
+     {{3, 1}, {1, 1}, {1, 4}, {3, 3}, {2, 4}, {2, 8}, 15},
+     {"  alpha beta gamma", "  delta epsilon", " zeta eta"}},
+    {"UnindentBlockWithTheMarkerInTheIndent", {1, 1}, [](TEditor &e) { e.UnindentBlock(); },
+     {" alpha beta gamma", " delta epsilon", "zeta eta"},
+     {{2, 2}, {3, 1}, {1, 1}, {3, 4}, {2, 1}, {1, 3}, 8},
+     {{2, 1}, {3, 1}, {1, 1}, {3, 3}, {2, 1}, {1, 2}, 7},
+     {"  alpha beta gamma", "  delta epsilon", " zeta eta"}},
     // Columns pasted move what stands right of them on their lines; the
     // block is the pasted columns.
     {"InsertColumnText", {1, 7}, [](TEditor &e) { e.InsertColumnText("new \r\nnew "); },

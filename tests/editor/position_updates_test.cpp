@@ -61,6 +61,22 @@ const PositionCase kMarkerCases[] = {
     {"ALongerReplacementKeepsTheMarkerOnItsText", {"abcXYZdef"}, {1, 1}, {1, 7},
      [](TEditor &e) { e.Replace("XYZ", "QQQQ", fdForward, foEntireScope, fsGlobal, 0, false, true); },
      {"abcQQQQdef"}, {1, 8}},
+    // Lines 1-4 marked whole, marker 1 on the "d" of "delta": ^KI and ^Q1
+    // land on the "d" again, ^KU brings it back.
+    {"IndentBlockTakesTheMarkerAlong", {"one", "delta", "three", "four", "five"}, {1, 1}, {2, 1},
+     [](TEditor &e) {
+         e.SetBlock(TICB{{e.LineByNumber(1), 1}, {e.LineByNumber(5), 1}});
+         e.SetBlockFlags();
+         e.IndentBlock();
+     },
+     {" one", " delta", " three", " four", "five"}, {2, 2}},
+    {"UnindentBlockTakesTheMarkerBack", {" one", " delta", " three", " four", "five"}, {1, 1}, {2, 2},
+     [](TEditor &e) {
+         e.SetBlock(TICB{{e.LineByNumber(1), 1}, {e.LineByNumber(5), 1}});
+         e.SetBlockFlags();
+         e.UnindentBlock();
+     },
+     {"one", "delta", "three", "four", "five"}, {2, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, MarkersMoveWithText, ::testing::ValuesIn(kMarkerCases),

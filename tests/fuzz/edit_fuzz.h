@@ -1,6 +1,7 @@
 // Fuzzing the editing commands: arbitrary bytes are loaded into a word-wrap
 // editor as a file, then the rest of the input plays keys (the commands of all
-// three key maps, typing, blocks, search again, undo and redo). The editor's
+// three key maps, typing, blocks, search again, undo and redo) and replaces
+// lines whole through the paths the layers' commands use. The editor's
 // consistency check runs after every step (in the replays of long texts after
 // every few, see ReplayCheck); at the end undoing everything must
 // give back the loaded text byte for byte, and redoing everything the edited
@@ -18,6 +19,7 @@
 #include "editor/key_maps.h"
 #include "editor/line_storage.h"
 #include "editor/line_text.h"
+#include "editor/undo_record.h"
 #include "frame/clipboard.h"
 #include "frame/component.h"
 #include "frame/modal.h"
@@ -187,6 +189,17 @@ public:
         e.ReplaceState.Confirm = false;
         e.LastFindAction = (setup & 0x40) ? faReplace : faFind;
 
+        // A second view of the text: its cursor, jump-back place and search
+        // match are places that every change the first one makes must carry
+        // (the whole-line changes put them on their lines).
+        std::unique_ptr<FuzzWrapEditor> second(makeComponent<FuzzWrapEditor>());
+        second->VisibleRows = 12;
+        second->VisibleCols = 60;
+        second->JoinDocumentOf(&e);
+        e.SetActiveView(&e);
+        Other = second.get();
+        PlaceProblem.clear();
+
         const std::string loaded = Snapshot(e);
         if (std::string problems = e.InvariantProblems(); !problems.empty())
             return Fail(result, "after loading: " + problems);
@@ -206,6 +219,8 @@ public:
             KeepMacroShort(e);
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + problems);
+            if (!PlaceProblem.empty())
+                return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + PlaceProblem);
         }
         // Keys that started a prefix or a search leave nothing pending.
         e.PendingPrefix = 0;
@@ -283,6 +298,8 @@ private:
     static constexpr int64_t MaxTypingWork = 200000; // typed characters times lines
     int32_t Typed = 0;
     QString FileName;
+    TEditor *Other = nullptr; // the second view
+    std::string PlaceProblem; // a place a whole-line change left behind
 
     // A recorded macro of select all, copy and paste doubles the text at
     // each pair of keys it plays, all inside one step, where the limits on
@@ -363,6 +380,126 @@ private:
         }
     }
 
+    // A place on line L: its column and the character it stands on (none
+    // past the line's end).
+    struct TPlaceSeen {
+        const char *What;
+        int32_t Col;
+    };
+
+    // A line's text replaced whole through one of the paths that do it: the
+    // numbered line operation, its record form, the work line and the bare
+    // store (the last two with the undo record their callers keep). The new
+    // text has characters put in or taken out, an indent more or less, a
+    // stretch upper-cased or replaced. Marker 0 and the second view's
+    // places are put on the line first; each that stood on a character the
+    // change left alone (in the start or the end both texts share) must
+    // stand on that character after it.
+    void ReplaceWholeLine(FuzzWrapEditor &e, const uint8_t *Data, size_t Size, size_t &I)
+    {
+        const uint8_t how = Next(Data, Size, I);
+        const uint8_t where = Next(Data, Size, I);
+        const uint8_t from = Next(Data, Size, I);
+        const uint8_t count = Next(Data, Size, I);
+        e.FlushWorkLine();
+        const int32_t n = (where & 0x80) ? std::clamp(e.CursorLineNo + (where & 7) - 3, 1, e.LineCount())
+                                         : 1 + where % e.LineCount();
+        PLine line = e.LineByNumber(n);
+        const std::string old(e.LineText(line));
+        const std::size_t at = from % (old.size() + 1);
+        const std::size_t k = 1 + count % 6;
+        std::string text = old;
+        switch ((how >> 2) % 6) {
+        case 0:
+            text.insert(at, k, (count & 0x80) ? ' ' : 'q');
+            break;
+        case 1:
+            text.erase(at, k);
+            break;
+        case 2:
+            text.insert(0, 1, ' ');
+            break;
+        case 3:
+            if (!text.empty() && text[0] == ' ')
+                text.erase(0, 1);
+            break;
+        case 4:
+            for (std::size_t c = at; c < std::min(text.size(), at + k); ++c)
+                if (text[c] >= 'a' && text[c] <= 'z')
+                    text[c] = char(text[c] - 'a' + 'A');
+            break;
+        default:
+            text.replace(at, k, std::size_t(1 + count % 3), 'z');
+            break;
+        }
+        if (text.size() > std::size_t(MaxLineLength))
+            return;
+
+        const int32_t room = int32_t(old.size()) + 2;
+        auto colOf = [&](int x) { return std::min(1 + x % room, MaxLineLength); };
+        e.SetMarker(0, TEditorPos{n, colOf(from * 7 + count)});
+        Other->CursorLine = line;
+        Other->CursorLineNo = n;
+        Other->CursorCol = colOf(count * 5 + 1);
+        Other->ScreenRow = 1;
+        Other->TopLineFromCursor();
+        Other->SavedCursorLine = line;
+        Other->SavedCursorLineNo = n;
+        Other->SavedCol = colOf(from + count);
+        const int32_t match = colOf(from);
+        Other->SearchMatch = TICB{TLineX{line, match}, TLineX{line, std::min(match + 2, MaxBlockEndCol)}};
+        TEditorPos marker;
+        e.MarkerPosition(0, marker);
+        const TPlaceSeen before[] = {{"marker 0", marker.Col},
+                                     {"the second view's cursor", Other->CursorCol},
+                                     {"the second view's jump-back place", Other->SavedCol},
+                                     {"the second view's search match", Other->SearchMatch.Begin.Col}};
+
+        switch (how & 3) {
+        case 0:
+            e.ReplaceLineAt(n, text);
+            break;
+        case 1:
+            e.ReplaceLineRec(line, text);
+            break;
+        default:
+            e.SaveLinesForUndo(line, line);
+            e.SetUndoTag(ugReplaceLine);
+            if ((how & 3) == 2)
+                e.StoreLineThroughWorkLine(line, text);
+            else
+                e.SetLineText(line, text);
+            e.ClearRedoList();
+            e.SetModified(true);
+            break;
+        }
+
+        const std::string now(e.LineText(line));
+        std::size_t same = 0;
+        while (same < std::min(old.size(), now.size()) && old[same] == now[same])
+            ++same;
+        std::size_t tail = 0;
+        while (tail < std::min(old.size(), now.size()) - same
+               && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+            ++tail;
+        e.MarkerPosition(0, marker);
+        const int32_t after[] = {marker.Line == n ? marker.Col : 0, Other->CursorLine == line ? Other->CursorCol : 0,
+                                 Other->SavedCursorLine == line ? Other->SavedCol : 0,
+                                 Other->SearchMatch.Begin.Line == line ? Other->SearchMatch.Begin.Col : 0};
+        for (std::size_t p = 0; p < std::size(before); ++p) {
+            const std::size_t col = std::size_t(before[p].Col);
+            std::size_t expected = 0;
+            if (col <= same)
+                expected = col;
+            else if (col + tail > old.size() && col <= old.size())
+                expected = col + now.size() - old.size();
+            if (expected != 0 && std::size_t(after[p]) != expected)
+                PlaceProblem = std::string(before[p].What) + " stood on column " + std::to_string(col) + " of \""
+                               + Visible(old) + "\" and is at " + std::to_string(after[p]) + " of \"" + Visible(now)
+                               + "\", not on its character at " + std::to_string(expected);
+        }
+    }
+
     void Step(FuzzWrapEditor &e, const uint8_t *Data, size_t Size, size_t &I)
     {
         const uint8_t op = Next(Data, Size, I);
@@ -401,8 +538,11 @@ private:
             Press(e, k.map, k.code);
             break;
         }
-        case 11: // undo
-            e.Undo();
+        case 11: // undo, or (rarely, so that older inputs play as they did) a line replaced whole
+            if ((op & 0xF0) == 0xF0)
+                ReplaceWholeLine(e, Data, Size, I);
+            else
+                e.Undo();
             break;
         case 12: // redo
             e.Redo();

@@ -69,6 +69,13 @@ std::vector<Bytes> Seeds()
         anyKeys.push_back(uint8_t(k / 3));
     }
     seeds.push_back(Input(0x43, "one two three\r\nfour five six\r\nseven", anyKeys));
+    // Lines replaced whole through each path (0xFB), ^KI and ^KU over a
+    // block, a marker, undo and redo, on indented lines and a paragraph.
+    seeds.push_back(Input(2, "  alpha beta gamma\r\n  delta epsilon\r\n zeta eta\r\n" + paragraph,
+                          {13, 0, 3,    4,    13,   13,   2,    5,    4,    14,   4,    24,   0xFB, 0x00,
+                           0x80, 2,     3,    0xFB, 0x05, 0x81, 5,    1,    0xFB, 0x0A, 1,    0,    0,
+                           0xFB, 0x0F,  2,    9,    4,    4,    23,   0xFB, 0x12, 0x82, 4,    2,    0xFB,
+                           0x17, 3,     7,    5,    11,   12,   4,    27,   0xFB, 0x1B, 0x80, 1,    2}));
     return seeds;
 }
 
