@@ -29,6 +29,7 @@
 #include "editor/relayout.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,15 @@ public:
     bool RewrapInPlace();
     // All text out and back in through the stream insertion.
     void RebuildAll();
+    // How the lines break now, for the undo step of a rewrap: for each line
+    // its wrap indent, the text after it and its end, in the stream that
+    // GetBlockText gives out (null when a line is longer than a line may be).
+    // A few bytes a line: the step keeps this, not the lines.
+    std::unique_ptr<TLineLayout> DescribeLayout();
+    // The same walk, handing each line's entry to Each and keeping only the
+    // stream's length and hash in Stream.
+    bool ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t)> &Each);
+    bool LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLineLayout> &Was) override;
 
     // ---- Overrides that keep the paragraph state right ---------------------
     void SetModified(bool Value) override;
@@ -290,4 +300,8 @@ private:
     // Before the new lines are made: the old lines' undo, redo and block go,
     // and the cursor stands at the start.
     void DropOldLineState();
+    // What both ways of laying the lines out in place do last (a rewrap, a
+    // layout taken back): the views, the rows and the places are brought to
+    // the new lines.
+    void EndInPlaceLayout(TRewrapPlaces &Places);
 };

@@ -29,37 +29,57 @@ void TWrapEditor::RewrapAll()
             return;
     }
     // A new margin (a font, a window width) moves line breaks, not text: the
-    // history stays, behind one step that gives back the lines as they broke
-    // before, so that the older steps find their lines again.
+    // history stays, behind one step that lays the lines out as they broke
+    // before, so that the older steps find their lines again. The step keeps
+    // where the lines broke, not their text; and rewraps that follow it with
+    // nothing between them (a window resized again and again) need no step
+    // of their own: it still gives back the lines the older steps know.
     TDocumentState &d = Doc();
     TUndoList history;
-    std::unique_ptr<TUndo> before;
+    std::unique_ptr<TUndo> step;
+    std::unique_ptr<TLineLayout> before;
+    bool stepThere = false;
     if (!UndoList().empty()) {
+        const TUndo &newest = *UndoList().back();
+        if (newest.Layout) {
+            TLineLayout now;
+            stepThere = ReadLayout(now, [](uint32_t) {}) && now.SameStream(*newest.Layout);
+        }
+        if (!stepThere) {
+            step = NewLayoutUndoRecord();
+            before = DescribeLayout();
+        }
         history = d.SetUndoHistoryAside();
-        SaveLinesForUndo(FirstLine(), LastLine());
-        if (!UndoList().empty())
-            before = d.TakeNewest(usUndo);
     }
     if (!RewrapInPlace())
         RebuildAll();
-    if (!before && history.empty())
+    // Without a step (a line too long to describe) the history is gone with
+    // the old lines.
+    if (!stepThere && !before)
         return;
+    // The lines the step gives back, and whether they are the lines now.
+    const TLineLayout &stepLines = stepThere ? *history.back()->Layout : *before;
+    TLineLayout after;
+    size_t line = 0;
+    bool same = true;
+    const bool read = ReadLayout(after, [&](uint32_t Entry) {
+        same = same && line < stepLines.Lines.size() && stepLines.Lines[line] == Entry;
+        ++line;
+    });
+    // A rewrap that changed the text itself (TABs made blanks) leaves no
+    // way back either: no step could cut it at the old places again.
+    if (!read || !after.SameStream(stepLines))
+        return;
+    same = same && line == stepLines.Lines.size();
     d.PutUndoHistoryBack(std::move(history));
-    FlushWorkLine();
-    // Whether the lines are still the saved copies, text and line ends.
-    const auto unchanged = [this](PLine Copy) {
-        PLine l = FirstLine();
-        for (; l && Copy; l = l->Next, Copy = Copy->Next)
-            if (LineText(l) != Copy->Text
-                || LineEndFlagsOf(l) != (Copy->Flags & (uint32_t(lfSoftEnd) | uint32_t(lfForcedBreak))))
-                return false;
-        return !l && !Copy;
-    };
-    if (before && !unchanged(before->FirstCopy)) {
-        before->LineBefore = 0;
-        before->LineAfter = 0; // through the last line
-        PushUndoRecord(std::move(before));
-    }
+    // Back at the breaks the step gives back (the window's old width): there
+    // is nothing left for it to do.
+    if (stepThere && same)
+        d.TakeNewest(usUndo);
+    if (stepThere || same)
+        return;
+    step->Layout = std::move(before);
+    PushUndoRecord(std::move(step));
 }
 
 bool TWrapEditor::IndentCharPerLine() { return false; }

@@ -7,64 +7,8 @@
 // second set of records is ever made.
 #include "document/wrap_editor.h"
 
+#include "document/in_place_lines.h"
 #include "document/stream_wrapper.h"
-
-namespace {
-
-// The records between Written and Unread are read and free for new lines:
-// new lines go into them in order, or into records inserted before Unread.
-class InPlaceLines : public TStreamWrapper::TClient {
-public:
-    explicit InPlaceLines(TWrapEditor &Editor)
-        : Editor(Editor)
-    {
-    }
-
-    PLine Written = nullptr;
-    PLine Unread = nullptr;
-
-    int32_t MarginAfterLine(const std::string &Text, bool First) override
-    {
-        Editor.MarginFromLine(Text, First);
-        return Editor.WrapMargin;
-    }
-    bool HardEndAfter(unsigned char Ch) override { return Editor.IsSoftLineEnd(Ch); }
-    // Only asked where every line has the same indent character.
-    unsigned char IndentOfNextLine() override { return Editor.IndentChar(Written ? Written : Editor.FirstLine()); }
-
-    void TakeLine(std::string_view Text, uint32_t Ends) override
-    {
-        PLine target = Written ? PLine(Written->Next) : Editor.FirstLine();
-        if (!target || target == Unread)
-            target = Editor.InsertLineAfter(Written);
-        uint32_t hidden;
-        if (Editor.LineText(target) != Text) {
-            Editor.SetLineText(target, Text, TLinePlaces::Put);
-            hidden = target->Flags & lfHidden;
-        } else {
-            hidden = Editor.IsLineVisible(target) ? 0 : uint32_t(lfHidden);
-        }
-        // The record starts afresh: no marker, outside the block, the new end.
-        target->Flags = hidden | Ends;
-        ResetHiddenChars(target);
-        Written = target;
-    }
-
-    // The read records that took no new line leave the text.
-    void DropUnused()
-    {
-        PLine from = Written ? Written->Next : nullptr;
-        if (!from || from == Unread)
-            return;
-        PLine to = Unread ? PLine(Unread->Prev) : Editor.LastLine();
-        FreeLineChain(Editor.DetachLines(from, to));
-    }
-
-private:
-    TWrapEditor &Editor;
-};
-
-} // namespace
 
 bool TWrapEditor::RewrapInPlace()
 {
@@ -97,7 +41,7 @@ bool TWrapEditor::RewrapInPlace()
     settings.Unwrapped = UnwrappedMode;
     settings.ExpandTabs = IndentChar(nullptr) == 0 || ExpandTabsOnInsert();
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(CursorLine);
-    InPlaceLines lines(*this);
+    TInPlaceLines lines(*this);
     TStreamWrapper wrapper(lines, settings);
 
     auto streamOf = [&](PLine l, std::string &out) {
@@ -127,8 +71,16 @@ bool TWrapEditor::RewrapInPlace()
     }
     wrapper.Finish(lastEnds);
     lines.DropUnused();
+    if (wrapper.CutLongLine())
+        BeepTone(100, 500);
+    EndInPlaceLayout(places);
+    return true;
+}
 
-    d.ReadOnly = places.ReadOnly;
+void TWrapEditor::EndInPlaceLayout(TRewrapPlaces &Places)
+{
+    TDocumentState &d = Doc();
+    d.ReadOnly = Places.ReadOnly;
     d.Touch();
     InvalidateParagraphCache();
     // The other views keep their lines; their numbers are found again.
@@ -139,8 +91,5 @@ bool TWrapEditor::RewrapInPlace()
     LinesReplaced(FirstLine(), LastLine());
     InvalidateRows(0, 0);
     SetModified(true);
-    if (wrapper.CutLongLine())
-        BeepTone(100, 500);
-    RestoreRewrapPlaces(places);
-    return true;
+    RestoreRewrapPlaces(Places);
 }

@@ -273,6 +273,18 @@ public:
         Undos.swap(History);
         Redos.clear();
     }
+    // Both lists taken out and put back unchanged around a step that lays
+    // the lines out again while one of them is being taken back.
+    struct THistory {
+        TUndoList Undos;
+        TUndoList Redos;
+    };
+    THistory SetWholeHistoryAside() { return THistory{std::exchange(Undos, TUndoList()), std::exchange(Redos, TUndoList())}; }
+    void PutWholeHistoryBack(THistory History)
+    {
+        Undos.swap(History.Undos);
+        Redos.swap(History.Redos);
+    }
     // The text now equals the saved file: every step undone or redone from
     // here leaves it modified.
     void MarkSavePoint();

@@ -389,6 +389,9 @@ public:
     // record. The neighbours are joined; LineAfter is left to the caller.
     int32_t SaveRemovedLinesForUndo(PLine A, PLine B);
     void PushUndoRecord(std::unique_ptr<TUndo> Record, TUndoSide Side = usUndo);
+    // A record of the cursor, the block and the Modified flag as they are,
+    // for a step that lays the lines out anew (its Layout is the caller's).
+    std::unique_ptr<TUndo> NewLayoutUndoRecord() const;
     // The newest undo record's change ends before line N (0: at the end).
     void SetUndoRecordLineAfter(int32_t N) { Doc().SetNewestUndoLineAfter(N); }
     void SetUndoTag(TUndoGroup Tag);
@@ -719,6 +722,11 @@ public:
     virtual int32_t CutWrapIndent(std::string &S, PLine Line);
     virtual bool LineInSearch(PLine Line);
     virtual bool IsLineVisible(PLine Line);
+    // Lays the lines out again as Layout says (a step that only laid them
+    // out is taken back or done again) and answers in Was how they broke
+    // before. False, with nothing changed, when the text does not read as
+    // the one Layout was made of; the editor control lays out nothing.
+    virtual bool LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLineLayout> &Was);
 
     // ---- Status hooks (status_hooks.cpp; the file code fills them) ---------
     virtual bool IsReadOnly();

@@ -10,3 +10,5 @@ int32_t TEditor::CutJoinPrefix(PLine, std::string &) { return 0; }
 int32_t TEditor::CutWrapIndent(std::string &, PLine) { return 0; }
 bool TEditor::LineInSearch(PLine) { return true; }
 bool TEditor::IsLineVisible(PLine) { return true; }
+
+bool TEditor::LayOutLinesAs(const TLineLayout &, std::unique_ptr<TLineLayout> &) { return false; }

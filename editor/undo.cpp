@@ -44,6 +44,13 @@ std::unique_ptr<TUndo> TEditor::NewUndoRecord() const
     return record;
 }
 
+std::unique_ptr<TUndo> TEditor::NewLayoutUndoRecord() const
+{
+    auto record = std::make_unique<TUndo>();
+    FillRecordState(*record);
+    return record;
+}
+
 int32_t TEditor::TakeRemovedLines(TUndo &Record, PLine A, PLine B)
 {
     int32_t count = 0;
@@ -195,7 +202,7 @@ bool TEditor::UndoStep(TUndoSide From)
     const TUndoSide to = From == usUndo ? usRedo : usUndo;
     TDocumentState &d = Doc();
     std::unique_ptr<TUndo> r = d.TakeNewest(From);
-    const TICB blockBefore = d.Block();
+    TICB blockBefore = d.Block();
     PLine attachedFirst = nullptr;
     PLine attachedLast = nullptr;
 
@@ -213,6 +220,23 @@ bool TEditor::UndoStep(TUndoSide From)
         LinesReplaced(swap.Before, swap.After);
         redo->LineAfter = swap.After ? NumberOfLine(swap.After) : 0;
         PushUndoRecord(std::move(redo), to);
+    } else if (r->Layout) {
+        auto back = NewLayoutUndoRecord();
+        // The relayout keeps the places in the text, not the lists: they
+        // stay as they are around it.
+        TDocumentState::THistory history = d.SetWholeHistoryAside();
+        const bool laidOut = LayOutLinesAs(*r->Layout, back->Layout);
+        d.PutWholeHistoryBack(std::move(history));
+        if (!laidOut) {
+            // The text does not read as the step left it: neither this step
+            // nor any before it would find its lines again.
+            d.ClearUndoHistory();
+            StatusChanged();
+            return false;
+        }
+        // The lines the block stood on may be gone: it is taken as it is now.
+        blockBefore = d.Block();
+        PushUndoRecord(std::move(back), to);
     } else {
         PushCursorUndo(to);
     }

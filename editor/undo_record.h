@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 enum TUndoGroup : int32_t {
     ugNoGroup = 0,
@@ -28,6 +29,24 @@ enum TUndoGroup : int32_t {
     ugReplaceLine = 16,
 };
 
+// How the lines of the whole text broke before a step that laid them out
+// anew without changing the text they read as (a rewrap at a new margin).
+// Such a step keeps this instead of copies of the lines: a few bytes a line,
+// read back by the layer that lays lines out (TEditor::LayOutLinesAs).
+struct TLineLayout {
+    // One entry a line, first line first, packed by the layer that made it.
+    std::vector<uint32_t> Lines;
+    // The text the lines read as, that the entries cut up again: its length
+    // and a hash of it. The layout fits only that text.
+    uint64_t StreamLength = 0;
+    uint64_t StreamHash = 0;
+
+    bool SameStream(const TLineLayout &Other) const
+    {
+        return StreamLength == Other.StreamLength && StreamHash == Other.StreamHash;
+    }
+};
+
 struct TUndo {
     bool LinesSaved = false;
     TUndoGroup Group = ugNoGroup;
@@ -46,6 +65,9 @@ struct TUndo {
     PLine FirstCopy = nullptr;
     PLine LastCopy = nullptr;
     int32_t Count = 0;
+    // Instead of saved lines: the whole text's lines as they broke before a
+    // step that only laid them out anew (LinesSaved is false then).
+    std::unique_ptr<TLineLayout> Layout;
 
     TUndo() = default;
     TUndo(const TUndo &) = delete;

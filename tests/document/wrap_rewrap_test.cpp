@@ -177,3 +177,159 @@ TEST(WrapRewrap, TheHistoryStaysOverANewMargin)
         EXPECT_TRUE(CheckEditorInvariants(*e));
     }
 }
+
+// A rewrap's step gives back the lines as they broke before the first of the
+// rewraps that follow an edit, however many came: the older steps find their
+// lines, and redo lays them out as the last rewrap did.
+TEST(WrapRewrap, OneStepTakesBackAnyNumberOfRewraps)
+{
+    struct Case {
+        const char *name;
+        std::vector<Row> rows;
+        unsigned char indent;
+        std::vector<int32_t> margins;
+    };
+    const std::vector<Case> cases = {
+        {"mixed paragraphs", mixedParagraphs(), 0, {12, 33, 12, 250, 17}},
+        {"hanging indent", {Hard("Title"), Soft("\xB0\xB0" "ab cd ef gh "), Soft("\xB0\xB0" "ij kl mn op "),
+                            Hard("\xB0\xB0" "qr st"), Soft("1)\xB0" "one two three "), Soft("\xB0\xB0\xB0" "four five "),
+                            Hard("\xB0\xB0\xB0" "six")}, 0xB0, {16, 24, 40, 16}},
+        {"soft lines without their blank", {Soft("abc"), Soft("def"), Hard("ghi jkl mno pqr stu")}, 0, {8, 30, 9}},
+        {"hyphen at a soft end", {Soft("Die Tren\xF0"), Soft("nung bleibt "), Hard("ganz.")}, 0, {12, 40, 12}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = makeWrapEditor(20);
+        e->IndentCharacter = c.indent;
+        setRows(*e, c.rows);
+        const std::vector<Row> loaded = rows(*e);
+        e->SetCursorPos(TEditorPos{1, 2});
+        char typed = 'Z';
+        e->CharTyped(typed, 1);
+        const std::vector<Row> edited = rows(*e);
+        const TEditorPos cursorEdited = e->CursorPos();
+        const size_t editSteps = e->UndoList().size();
+        for (int32_t margin : c.margins) {
+            e->FixedMargin = margin;
+            e->RewrapAll();
+            EXPECT_EQ(e->UndoList().size(), editSteps + 1) << "margin " << margin;
+        }
+        const std::vector<Row> rewrapped = rows(*e);
+        e->Undo();
+        EXPECT_EQ(rows(*e), edited);
+        EXPECT_EQ(e->CursorPos(), cursorEdited);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        while (!e->UndoList().empty())
+            e->Undo();
+        EXPECT_EQ(rows(*e), loaded);
+        // Redo takes one record at a time: the key's, its reformat's.
+        for (size_t i = 0; i < editSteps; ++i)
+            e->Redo();
+        EXPECT_EQ(rows(*e), edited);
+        e->Redo();
+        EXPECT_EQ(rows(*e), rewrapped);
+        EXPECT_TRUE(e->RedoList().empty());
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        // And back again.
+        e->Undo();
+        EXPECT_EQ(rows(*e), edited);
+        while (!e->UndoList().empty())
+            e->Undo();
+        EXPECT_EQ(rows(*e), loaded);
+    }
+}
+
+// Steps on both sides of a rewrap: each undo gives back the lines its own
+// step knew, and a marker stays on its character through them.
+TEST(WrapRewrap, EditsBetweenRewrapsAreTakenBackInTurn)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, mixedParagraphs());
+    std::vector<std::vector<Row>> states{rows(*e)};
+    ASSERT_TRUE(e->SetMarker(3, TEditorPos{7, 13})); // the "X"
+    const auto typeAt = [&](int32_t line, int32_t col, char ch) {
+        e->SetCursorPos(TEditorPos{line, col});
+        e->CharTyped(ch, 1);
+        states.push_back(rows(*e));
+    };
+    const auto rewrapAt = [&](int32_t margin) {
+        e->FixedMargin = margin;
+        e->RewrapAll();
+        states.push_back(rows(*e));
+    };
+    typeAt(1, 5, 'a');
+    rewrapAt(13);
+    rewrapAt(31);
+    typeAt(2, 3, 'b');
+    rewrapAt(11);
+    typeAt(4, 1, 'c');
+    // The two rewraps in a row are one step.
+    states.erase(states.begin() + 2);
+    ASSERT_EQ(e->UndoList().size(), states.size() - 1);
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        e->Undo();
+        EXPECT_EQ(rows(*e), states[i - 1]) << "after undo to state " << i - 1;
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+    }
+    e->GotoMarker(3);
+    EXPECT_EQ(charAtCursor(*e), 'X');
+    for (size_t i = 1; i < states.size(); ++i) {
+        e->Redo();
+        EXPECT_EQ(rows(*e), states[i]) << "after redo to state " << i;
+    }
+}
+
+// A window resized again and again after a key: no rewrap keeps a copy of
+// the text for undo. The line store grows over the rewraps no more than it
+// does for the same document without a key before them (where the history
+// is empty), and one step takes them all back.
+TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
+{
+    std::vector<Row> text;
+    const char *words[] = {"the ", "editor ", "wraps ", "paragraphs ", "at ", "margin ", "and ", "keeps "};
+    for (int i = 0; i < 40000; ++i) {
+        std::string line;
+        for (int w = 0; line.size() < size_t(30 + i % 29); ++w)
+            line += words[(i * 7 + w * 3) % 8];
+        line.pop_back();
+        text.push_back(i % 4 == 3 ? Hard(line) : Soft(line + " "));
+    }
+    struct Growth {
+        size_t records = 0;
+        size_t storage = 0;
+    };
+    const auto resizes = [&](bool keyFirst) {
+        auto e = makeWrapEditor(60);
+        setRows(*e, text);
+        if (keyFirst) {
+            e->SetCursorPos(TEditorPos{2, 3});
+            char typed = 'Z';
+            e->CharTyped(typed, 1);
+        }
+        const size_t editSteps = e->UndoList().size();
+        const size_t records = LiveLineRecords();
+        const size_t storage = LineStorageBytes();
+        Growth most;
+        for (int round = 0; round < 6; ++round) {
+            for (int32_t margin : {40, 60}) {
+                e->FixedMargin = margin;
+                e->RewrapAll();
+                most.records = std::max(most.records, LiveLineRecords() - records);
+                most.storage = std::max(most.storage, LineStorageBytes() - storage);
+            }
+        }
+        e->FixedMargin = 40;
+        e->RewrapAll();
+        EXPECT_EQ(e->UndoList().size(), editSteps + (keyFirst ? 1 : 0));
+        if (keyFirst) {
+            while (!e->UndoList().empty())
+                e->Undo();
+            EXPECT_EQ(rows(*e), text);
+        }
+        return most;
+    };
+    const Growth plain = resizes(false);
+    const Growth afterKey = resizes(true);
+    EXPECT_LE(afterKey.records, plain.records + 10);
+    EXPECT_LE(afterKey.storage, plain.storage);
+}

@@ -1,0 +1,171 @@
+// The undo step of a rewrap. A rewrap moves line breaks, not text: the text
+// reads as the same stream before and after it (the one GetBlockText gives
+// out). So the step keeps how each line cut that stream (its wrap indent, the
+// length of its text, its end) instead of copies of the lines, and taking it
+// back cuts the stream of the lines as they are at the old places again,
+// writing each line into a record already read (TInPlaceLines), as the
+// rewrap in place does.
+#include "document/wrap_editor.h"
+
+#include "document/in_place_lines.h"
+
+namespace {
+
+// A line's entry: the text after the wrap indent (8 bits), the number of
+// indent characters (8 bits) and which one (8 bits), how many bytes its end
+// adds to the stream (2 bits), and its end bits.
+constexpr uint32_t kIndentShift = 8;
+constexpr uint32_t kIndentCharShift = 16;
+constexpr uint32_t kEndShift = 24;
+constexpr uint32_t kSoftBit = 1u << 26;
+constexpr uint32_t kForcedBit = 1u << 27;
+
+uint32_t packLine(size_t Text, size_t Indent, unsigned char IndentChar, size_t End, uint32_t Flags)
+{
+    return uint32_t(Text) | uint32_t(Indent) << kIndentShift | uint32_t(IndentChar) << kIndentCharShift
+           | uint32_t(End) << kEndShift | ((Flags & lfSoftEnd) ? kSoftBit : 0u)
+           | ((Flags & lfForcedBreak) ? kForcedBit : 0u);
+}
+
+size_t textOf(uint32_t Entry) { return Entry & 0xFF; }
+size_t indentOf(uint32_t Entry) { return (Entry >> kIndentShift) & 0xFF; }
+char indentCharOf(uint32_t Entry) { return char((Entry >> kIndentCharShift) & 0xFF); }
+size_t endOf(uint32_t Entry) { return (Entry >> kEndShift) & 0x3; }
+uint32_t endsOf(uint32_t Entry)
+{
+    return ((Entry & kSoftBit) ? uint32_t(lfSoftEnd) : 0u) | ((Entry & kForcedBit) ? uint32_t(lfForcedBreak) : 0u);
+}
+
+// FNV-1a over the stream: the same for the same bytes however the lines cut them.
+class TStreamHash {
+public:
+    void Add(std::string_view Bytes)
+    {
+        for (unsigned char c : Bytes)
+            Hash = (Hash ^ c) * 0x100000001B3ull;
+        Length += Bytes.size();
+    }
+    uint64_t Hash = 0xCBF29CE484222325ull;
+    uint64_t Length = 0;
+};
+
+// Cuts the stream as the entries say and hands each line over.
+class TLayoutCutter {
+public:
+    TLayoutCutter(TInPlaceLines &Lines, const std::vector<uint32_t> &Entries)
+        : Lines(Lines)
+        , Entries(Entries)
+    {
+    }
+
+    void Feed(std::string_view Piece)
+    {
+        Pending.append(Piece);
+        for (; Next < Entries.size(); ++Next) {
+            const uint32_t entry = Entries[Next];
+            const size_t text = textOf(entry);
+            if (Pending.size() - Start < text + endOf(entry))
+                break;
+            Line.assign(indentOf(entry), indentCharOf(entry));
+            Line.append(Pending, Start, text);
+            Lines.TakeLine(Line, endsOf(entry));
+            Start += text + endOf(entry);
+        }
+        if (Start == Pending.size()) {
+            Pending.clear();
+            Start = 0;
+        } else if (Start > 4096) {
+            Pending.erase(0, Start);
+            Start = 0;
+        }
+    }
+    // Everything fed has gone into lines.
+    bool Empty() const { return Start == Pending.size(); }
+
+private:
+    TInPlaceLines &Lines;
+    const std::vector<uint32_t> &Entries;
+    size_t Next = 0;
+    std::string Pending;
+    size_t Start = 0;
+    std::string Line;
+};
+
+} // namespace
+
+bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t)> &Each)
+{
+    FlushWorkLine();
+    TStreamHash hash;
+    std::string piece;
+    for (PLine l = FirstLine(); l; l = l->Next) {
+        piece.assign(LineText(l));
+        const int32_t indent = CutWrapIndent(piece, l);
+        const size_t text = piece.size();
+        if (l->Next)
+            AppendLineEnd(piece, l);
+        const size_t end = piece.size() - text;
+        if (text > 0xFF || indent > 0xFF || end > 3)
+            return false;
+        const unsigned char indentChar = indent > 0 ? static_cast<unsigned char>(LineText(l)[0]) : 0;
+        Each(packLine(text, size_t(indent), indentChar, end, l->Flags));
+        hash.Add(piece);
+    }
+    Stream.StreamHash = hash.Hash;
+    Stream.StreamLength = hash.Length;
+    return true;
+}
+
+std::unique_ptr<TLineLayout> TWrapEditor::DescribeLayout()
+{
+    auto layout = std::make_unique<TLineLayout>();
+    layout->Lines.reserve(size_t(LineCount()));
+    if (!ReadLayout(*layout, [&](uint32_t Entry) { layout->Lines.push_back(Entry); }))
+        return nullptr;
+    return layout;
+}
+
+bool TWrapEditor::LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLineLayout> &Was)
+{
+    std::unique_ptr<TLineLayout> now = DescribeLayout();
+    if (!now || !now->SameStream(Layout))
+        return false;
+    TDocumentState &d = Doc();
+    d.NoteBeforeChange();
+    const TWholeTextChange wholeText(d);
+    TRewrapPlaces places = BeginRewrap();
+    DropOldLineState();
+    // The layers drop what they keep about inserted text, as for a rewrap.
+    TLineX none;
+    InsertStreamText(std::string_view(), false, none);
+
+    TInPlaceLines lines(*this);
+    TLayoutCutter cutter(lines, Layout.Lines);
+    auto streamOf = [&](PLine l, std::string &out) {
+        out.assign(LineText(l));
+        CutWrapIndent(out, l);
+        if (l->Next)
+            AppendLineEnd(out, l);
+    };
+    std::string piece;
+    std::string following;
+    streamOf(FirstLine(), piece);
+    for (PLine l = FirstLine(); l;) {
+        PLine after = l->Next;
+        // Read before l is fed and its record may take a new line: whether
+        // `after` continues a paragraph depends on l's end as it was.
+        if (after)
+            streamOf(after, following);
+        lines.Unread = after;
+        cutter.Feed(piece);
+        // The records read whose text is all in lines again are free.
+        if (cutter.Empty())
+            lines.DropUnused();
+        piece.swap(following);
+        l = after;
+    }
+    lines.DropUnused();
+    EndInPlaceLayout(places);
+    Was = std::move(now);
+    return true;
+}
