@@ -42,7 +42,8 @@ bool TBothEditor::IsHeadingParagraph(PLine Line)
     const PLine first = Line ? ParagraphStart(Line) : nullptr;
     if (!first)
         return false;
-    return IsHeadingLine(LineText(first)) || (first->Prev && FollowsHeadingLine(LineText(first), LineText(first->Prev)));
+    return IsHeadingLine(LineText(first)) ||
+           (first->Prev && FollowsHeadingLine(LineText(first), LineText(first->Prev)));
 }
 
 void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,

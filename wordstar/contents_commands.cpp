@@ -55,7 +55,8 @@ void TWordstarEditor::FillContents(bool SelectCurrent, bool ToTree)
     for (const ContentsNode &node : contents.nodes) {
         const std::string label = node.placeholder ? node.text : node.number + " " + node.text;
         const QString text = toQString(label, oem);
-        QTreeWidgetItem *anchor = node.anchor >= 1 && size_t(node.anchor) < made.size() ? made[size_t(node.anchor)] : nullptr;
+        QTreeWidgetItem *anchor =
+            node.anchor >= 1 && size_t(node.anchor) < made.size() ? made[size_t(node.anchor)] : nullptr;
         QTreeWidgetItem *item = nullptr;
         if (node.place == ContentsNode::Place::ChildOf)
             item = OutlineAddChildOf(anchor, text);

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"QThenEsc", pfCtrlQ, Qt::Key_Escape, Qt::NoModifier, {}, false},
                       TypedCase{"CtrlJThenLetter", 0, Qt::Key_C, Qt::NoModifier, {{kCtrlCommand, 579, 0}}, false},
                       TypedCase{"CtrlJThenDigit", 0, Qt::Key_5, Qt::NoModifier, {{kCtrlCommand, 565, 0}}, false},
-                      TypedCase{"CtrlJThenCtrlDigit", 0, Qt::Key_0, Qt::ControlModifier, {{kCtrlCommand, 560, 0}}, false}),
+                      TypedCase{"CtrlJThenCtrlDigit", 0, Qt::Key_0, Qt::ControlModifier,
+                                {{kCtrlCommand, 560, 0}}, false}),
     CaseName());
 
 } // namespace

@@ -249,7 +249,9 @@ TEST_F(PaginationCommandsTest, ContentsTreeOfManyNestedHeadingsHoldsEachAtItsLev
     e->FillContents(false, true);
 
     const std::string unknown = "???????????";
-    const auto components = [](const std::string &number) { return int(std::count(number.begin(), number.end(), '.')); };
+    const auto components = [](const std::string &number) {
+        return int(std::count(number.begin(), number.end(), '.'));
+    };
     size_t nodes = 0, heading = 0;
     for (QTreeWidgetItemIterator it(&e->tree); *it; ++it, ++nodes) {
         QTreeWidgetItem *node = *it;
