@@ -195,7 +195,8 @@ private:
 // The text of every story of a Word 97 (or later) document, in the order
 // they follow one another, with its Word control characters, in code page
 // 1252; a table's cell ends are TABs and its row ends CRs, and the empty
-// paragraphs that end each footnote, header and the like are left out.
+// paragraphs that end each footnote, header and the like (and the note
+// separators) are left out.
 // Nothing when the file is of another kind or does not hold together.
 std::optional<std::string> word97Text(std::string_view file)
 {
@@ -264,11 +265,13 @@ std::optional<std::string> word97Text(std::string_view file)
     std::string text;
     text.reserve(size_t(total));
     bool cellTabLast = false; // the last byte of text is the TAB of a cell end
+    bool lineShows = false;   // the line has a byte that is no Word control character
     auto put = [&](std::uint64_t cp, unsigned char c, std::uint64_t fc) {
         if (c == kCellMark) {
             if (!paragraphs.endsRow(fc)) {
                 text += '\t';
                 cellTabLast = true;
+                lineShows = true;
                 return;
             }
             // The row's last cell needs no TAB behind it.
@@ -277,9 +280,15 @@ std::optional<std::string> word97Text(std::string_view file)
             c = '\r';
         }
         cellTabLast = false;
-        // Outside the main text every story ends in an empty paragraph.
-        if (c == '\r' && cp >= mainEnd && (text.empty() || text.back() == '\r'))
-            return;
+        if (c == '\r') {
+            // Outside the main text every story ends in an empty paragraph,
+            // and the separator lines of notes hold only a control character.
+            if (cp >= mainEnd && !lineShows)
+                return;
+            lineShows = false;
+        } else if (c >= 32 || c == '\t') {
+            lineShows = true;
+        }
         text += char(c);
     };
     for (std::uint64_t i = 0; i < pieces; ++i) {

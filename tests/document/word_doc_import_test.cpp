@@ -189,6 +189,24 @@ TEST_P(RealWordFile, TextIsTheTextItHolds)
     EXPECT_EQ(withoutTrailingLineEnds(*text), withoutTrailingLineEnds(expected.toStdString()));
 }
 
+// Word writes the separator lines of footnotes and endnotes into the header
+// story: a line of one control character each, which is no text. Here one
+// of the header story's empty paragraphs (after the footer's page number
+// field) is made such a line.
+TEST(WordDocImport, NoteSeparatorLineLeavesNoEmptyLine)
+{
+    QByteArray doc = readData(QStringLiteral("stories.doc"));
+    const QByteArray expected = readData(QStringLiteral("stories.txt"));
+    const QByteArray paragraphs("\x15\0\r\0\r\0\r\0", 8);
+    const qsizetype at = doc.indexOf(paragraphs);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(doc.indexOf(paragraphs, at + 1), -1);
+    doc[at + 4] = '\x03';
+    const std::optional<std::string> text = ExtractWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, expected.toStdString());
+}
+
 // catdoc prints the code of a field before its result, which this import
 // leaves out, and lays out the rows of a table with an empty cell
 // differently, so the files with a field or a table are compared with
