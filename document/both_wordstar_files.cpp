@@ -180,7 +180,12 @@ bool TBothEditor::LoadFromFile(const QString &FileName)
     if (GetCaption() == shown)
         SetCaption(before);
     UpdateCaption();
+    // The status starts over with the new text: its page is reported even
+    // when it bears the number the old text showed, and ^QP goes to the
+    // cursor of the new text, not to a place in the one it replaced.
+    StatusPage = 0;
     UpdateStatusLine(true);
+    JumpBackPos = CursorPos();
     return result;
 }
 

@@ -57,6 +57,9 @@ bool TGeneralEditor::ReloadFile()
         SetReadOnly(IsReadOnly());
     }
     GotoPosition(pos);
+    // ^QP goes back to where the reload kept the cursor, not to a place the
+    // load or the keys before it left behind.
+    JumpBackPos = pos;
     EndUpdate();
     return loaded;
 }

@@ -213,8 +213,11 @@ void TWordstarEditor::SelectProfileFont()
     const int cp = Charset() ? 1 : 0;
     const TFileTypeProfile p = SettingsBook.Profile(ProfileIndex());
     const ProfileFontChoice choice = ChooseProfileFont(fonts, p.FontIndex(cp), cp == 1, "Courier 12");
-    if (choice.store > 0)
-        p.SetFontIndex(cp, uint8_t(choice.store));
+    // The profile's index follows the entry shown, however it was found, so
+    // that ^OE and ^OR step from the font on the screen and the font menus
+    // check it.
+    if (choice.entry > 0 && choice.entry != p.FontIndex(cp))
+        p.SetFontIndex(cp, uint8_t(choice.entry));
     if (choice.entry == 0) {
         // No list to choose from: the library's default screen font.
         QFont font = DefaultScreenFont();

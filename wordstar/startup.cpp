@@ -58,6 +58,10 @@ void TWordstarEditor::ProcessStartupOnce()
 {
     if (StartupProcessed)
         return;
+    if (ReadingSettings) {
+        StartupAfterSettings = true;
+        return;
+    }
     StartupProcessed = true;
     StartupFileAwaited = false;
     ProcessStartupCommandLine();

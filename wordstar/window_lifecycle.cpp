@@ -19,7 +19,9 @@ void TWordstarEditor::SetupShow()
     CtrlAloneTicks = 0;
     ActivationCountdown = 0;
     FormatterCountdown = -1;
+    ReadingSettings = true;
     LoadSettings();
+    ReadingSettings = false;
     Initialising = wasInitialising;
     // A file named on the start-up line is read as soon as the window is on
     // screen, not a timer tick later.
@@ -30,6 +32,12 @@ void TWordstarEditor::SetupShow()
     // builds the menus again for the document's type.
     if (StartupWaitsForPaint)
         BuildMenus();
+    // A tick came while a question of the first run waited: the start-up line
+    // it put off comes now, the window's paint may have passed already.
+    if (StartupAfterSettings && !StartupProcessed && Form) {
+        StartupAfterSettings = false;
+        PostMsg(Form->Handle(), umEditorCommand, ecStartupArgs, 0);
+    }
 }
 
 void TWordstarEditor::PaintRequest(const QRect &Rect)

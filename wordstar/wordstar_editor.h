@@ -149,6 +149,12 @@ public:
     // in between reads it first, so that it acts on that file's text and not
     // on the empty document the file would then be read into.
     bool StartupFileAwaited = false;
+    // While the first show reads the settings, its questions may wait in
+    // their own event loop, where the timer keeps ticking: the start-up line
+    // is taken only once the settings are complete, so that its document gets
+    // its own type's profile and not the defaults set over it afterwards.
+    bool ReadingSettings = false;
+    bool StartupAfterSettings = false;
     void PaintRequest(const QRect &Rect) override;
     bool event(QEvent *e) override;
     void TimerTick() override;

@@ -195,6 +195,22 @@ TEST_F(Workgroup, ReloadReplacesTheWholeTextInEitherBlockMode)
     }
 }
 
+// A reload keeps the cursor where it was, and that place is where ^QP goes
+// back to: not a place the keys before the reload left behind.
+TEST_F(Workgroup, AReloadMakesTheKeptCursorTheJumpBackPlace)
+{
+    writeFileBytes(path, "one\r\ntwo\r\nthree\r\nfour\r\n");
+    auto e = makeGeneralEditor(false);
+    ASSERT_TRUE(e->LoadFromFile(path));
+    e->GotoPosition(TEditorPos{3, 3});
+    e->JumpBackPos = TEditorPos{1, 2}; // as a jump before it left it
+    writeFileBytes(path, "one\r\ntwo\r\nthree and more\r\nfour\r\n");
+    ASSERT_TRUE(e->ReloadFile());
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{3, 3}));
+    e->JumpBack();
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{3, 3}));
+}
+
 TEST_F(Workgroup, WordDocumentIsNeverReloadedInALoop)
 {
     const QString docPath = dir.filePath(QStringLiteral("report.doc"));

@@ -3,6 +3,7 @@
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include "tests/support/fake_clipboard.h"
+#include "tests/support/key_script.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ class FileCommandEditor : public TestWordstarEditor {
 public:
     using TestWordstarEditor::TestWordstarEditor;
     bool formatterLink = false;
+    int pageReports = 0;
     bool FormatterLinkUsable() const override { return formatterLink; }
+    void PageChanged() override { ++pageReports; }
 };
 
 class DocumentFileCommandsTest : public WordstarTest {
@@ -336,6 +339,27 @@ TEST_F(DocumentFileCommandsTest, PasteWithAPictureAsksOnlyWhenTheFormatterCanTak
     clipboard.accessible = false; // said, not passed over in silence
     EXPECT_FALSE(e->ClipboardPaste());
     EXPECT_EQ(modal.messages.size(), 2u);
+}
+
+// After ^KO the status starts over with the new text: its page is reported
+// even when it bears the number the old text showed, and ^QP goes to the
+// new text's cursor, not to the line the old text's cursor was on.
+TEST_F(DocumentFileCommandsTest, ALoadStartsThePageAndTheJumpBackPlaceOver)
+{
+    std::string text;
+    for (int i = 1; i <= 40; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    e->OpenDocument(Fixture("a.ws", text), true, false);
+    PlayKeys(*e, "^QC");
+    ASSERT_EQ(e->CursorLineNo, 41);
+    e->pageReports = 0;
+    Choose(Fixture("b.ws", text));
+    PlayKeys(*e, "^KO");
+    ASSERT_EQ(e->FileName(), Path("b.ws"));
+    EXPECT_EQ(e->pageReports, 1);
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1}));
+    PlayKeys(*e, "^QP");
+    EXPECT_EQ(e->CursorPos(), (TEditorPos{1, 1}));
 }
 
 TEST_F(DocumentFileCommandsTest, AFileThatCannotBeReadLeavesNoNameToWriteOver)

@@ -3,6 +3,7 @@
 #include "tests/wordstar/wordstar_fixture.h"
 
 #include "tests/support/case_names.h"
+#include "tests/support/key_script.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A document's screen font is the list entry its profile names, in that
 // entry's own family and size; a profile without one takes "Courier 12" of
-// the list and remembers it, or else the list's 12 point entry of its kind.
+// the list, or else the list's 12 point entry of its kind, and remembers it.
 struct ProfileFontEntryCase {
     const char *name;
     const char *list;
@@ -252,8 +253,56 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileFontEntryCase{"FirstEntry", kNamedList, 1, "Alpha Mono", 9, 1},
                       ProfileFontEntryCase{"NoneStoredTakesTheDefault", kNamedList, 0, "Courier", 12, 3},
                       ProfileFontEntryCase{"BeyondTheList", kNamedList, 40, "Courier", 12, 3},
+                      // The entry shown becomes the profile's, so that ^OE
+                      // and ^OR step from it.
                       ProfileFontEntryCase{"NoCourierTakesTheTwelvePointEntry", kWrittenList, 0,
-                                           "DejaVu Sans Mono", 12, 0}),
+                                           "DejaVu Sans Mono", 12, 3}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ^OE and ^OR step from the font the document came up in, whichever way the
+// profile's choice found it: to the next entry of the document's kind and
+// back to the start font; with no entry of that kind the font stays.
+struct StartFontStepCase {
+    const char *name;
+    const char *list;
+    const char *document; // its profile gives the code page
+    std::vector<std::string> keys;
+    std::vector<std::pair<std::string, int>> fonts; // family and size after each key
+};
+
+void PrintTo(const StartFontStepCase &c, std::ostream *out) { *out << c.name; }
+
+class StartFontSteps : public ProfileApplyTest, public ::testing::WithParamInterface<StartFontStepCase> {};
+
+TEST_P(StartFontSteps, BeginAtTheShownFont)
+{
+    const StartFontStepCase &c = GetParam();
+    const auto savedPitch = TGeneralEditor::FontHasFixedPitch;
+    TGeneralEditor::FontHasFixedPitch = [](const QFont &) { return true; };
+    ParseFontListText(e->FontList, c.list);
+    e->OpenDocument(Fixture(c.document, "text\r\n"), true, false);
+    std::vector<std::pair<std::string, int>> fonts;
+    for (const std::string &key : c.keys) {
+        PlayKeys(*e, key);
+        fonts.emplace_back(e->CanvasFont().family().toStdString(), e->CanvasFont().pointSize());
+    }
+    TGeneralEditor::FontHasFixedPitch = savedPitch;
+    EXPECT_EQ(fonts, c.fonts);
+}
+
+// The list the program writes where Courier is missing: the start font is
+// the 12 point entry.
+const char *const kWrittenWithoutCourier = "Alpha Mono 8\nAlpha Mono 10\nAlpha Mono 12\nAlpha Mono 15\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFontSteps,
+    ::testing::Values(
+        StartFontStepCase{"AnsiUpAndBack", kWrittenWithoutCourier, "a.txt", {"^OE", "^OR", "^OR"},
+                          {{"Alpha Mono", 15}, {"Alpha Mono", 12}, {"Alpha Mono", 10}}},
+        StartFontStepCase{"DosUpAndBack", kWrittenWithoutCourier, "a.ws", {"^OE", "^OR"},
+                          {{"Alpha Mono", 15}, {"Alpha Mono", 12}}},
+        StartFontStepCase{"AnsiDocumentAmongDosFontsStays", "Dos A 10 (OEM)\nDos B 12 (IBM)\nDos C 15 (OEM)\n",
+                          "a.txt", {"^OE", "^OR"}, {{"Dos B", 12}, {"Dos B", 12}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ProfileApplyTest, TheProfilesTranslationSwitchTurnsHintsOnWithoutReadingTheDictionaryYet)

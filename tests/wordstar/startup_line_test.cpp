@@ -4,9 +4,13 @@
 
 #include "tests/support/case_names.h"
 #include "tests/support/hand_timers.h"
+#include "tests/support/key_script.h"
 #include "frame/files.h"
+#include "frame/modal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -295,6 +299,105 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        0, 0, false}),
     CaseName());
+
+namespace {
+
+// Message boxes as a user meets them: the real box comes up and waits in its
+// own event loop; while it waits, the editor's timer ticks (by hand, the real
+// one stopped) and then a key answers it: Escape (No) a question, Return
+// (OK) a notice. Everything else the scripted driver answers.
+class KeyAnsweredBoxes : public ModalDriver {
+public:
+    std::function<void()> whileWaiting;
+    std::vector<QString> shown;
+
+    explicit KeyAnsweredBoxes(ModalDriver &scripted)
+        : scripted_(scripted)
+    {
+        previous_ = setModalDriver(nullptr);
+        real_ = &modalDriver();
+        setModalDriver(this);
+    }
+    ~KeyAnsweredBoxes() override { setModalDriver(previous_); }
+
+    int messageBox(const MessageRequest &r) override
+    {
+        shown.push_back(r.text);
+        const int key = r.buttons == mbOKOnly ? Qt::Key_Return : Qt::Key_Escape;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, key] {
+                if (whileWaiting)
+                    whileWaiting();
+                QWidget *box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            },
+            Qt::QueuedConnection);
+        return real_->messageBox(r);
+    }
+    FileDialogAnswer fileDialog(const FileDialogRequest &r) override { return scripted_.fileDialog(r); }
+    std::optional<QFont> fontDialog(const QFont &f, const QString &t) override { return scripted_.fontDialog(f, t); }
+    std::optional<QColor> colorDialog(const QColor &c, const QString &t) override
+    {
+        return scripted_.colorDialog(c, t);
+    }
+    bool openUrl(const QString &url) override { return scripted_.openUrl(url); }
+    ProcessAnswer startProcess(const ProcessRequest &r) override { return scripted_.startProcess(r); }
+    int showDialog(QDialog &d) override { return scripted_.showDialog(d); }
+
+private:
+    ModalDriver &scripted_;
+    ModalDriver *real_ = nullptr;
+    ModalDriver *previous_ = nullptr;
+};
+
+} // namespace
+
+// A first start without a marker file and without settings asks for the
+// language and then shows the notice of the new settings file, each in a box
+// that waits for a key while the timer ticks. The start-up document is read
+// only once the settings are complete, with its own type's profile: a
+// WordStar file stays one through an edit and ^KS.
+TEST_F(StartupWindowTest, AFirstStartAnsweredByKeysOpensItsFileWithItsOwnProfile)
+{
+    // A umlaut escaped as WordStar writes it, a print control and a comment.
+    const std::string file = "Gr\x1B\x81\x1Cn \x02" "bold\x02\r\n.. a comment\r\n";
+    const QString name = dir.filePath("first.ws");
+    WriteFile(name.toStdString(), file);
+    KeyAnsweredBoxes boxes(modal);
+    form = new tEditorForm;
+    setApplicationMainForm(form);
+    auto *e = MakeEditor(form);
+    e->spyStartup = false;
+    e->StartupArguments = {name};
+    int ticksWhileWaiting = 0;
+    boxes.whileWaiting = [&] {
+        StopRealTimers(form);
+        e->TimerTick();
+        ++ticksWhileWaiting;
+    };
+    form->show();
+    StopRealTimers(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].contains("German language"));
+    EXPECT_TRUE(boxes.shown[1].contains("A new file Morvel.dta"));
+    EXPECT_EQ(ticksWhileWaiting, 2);
+    ASSERT_TRUE(e->StartupProcessed);
+
+    EXPECT_EQ(Language, 0);
+    EXPECT_TRUE(SettingsBook.ShowMenuBar());
+    EXPECT_EQ(e->ProfileIndex(), 2);
+    // The first run's window of the profile (on a 1600x900 screen).
+    EXPECT_EQ(form->size(), QSize(600, 450));
+    ASSERT_EQ(e->LineCount(), 3);
+    EXPECT_EQ(e->GetLineTextByNumber(1), "Gr\x81n \x02" "bold\x02");
+    PlayKeys(*e, "'x' BS ^KS");
+    EXPECT_EQ(ReadFile(name.toStdString()), file);
+}
 
 TEST_F(WordstarTest, StartupSwitchesAreReadFromTheArguments)
 {
