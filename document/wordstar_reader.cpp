@@ -63,6 +63,7 @@ private:
     // (WordStar 3 and 4 put them between words) and are no indent.
     bool lineText = false;
     bool paddingRun = false; // the soft space before was padding
+    bool hyphenCounted = false; // the byte before was a soft hyphen counted as one
     bool dotLine = false;
     bool version57 = false;
     bool leading = false;   // blanks starting a note's text are being skipped
@@ -192,6 +193,8 @@ private:
 
     void applyRule(unsigned char b)
     {
+        const bool hyphenBefore = hyphenCounted;
+        hyphenCounted = false;
         if (skipNext) {
             skipNext = false;
             softReturnCr = b == 0x0D && joiningSoftReturn;
@@ -216,9 +219,19 @@ private:
                 firstLine = false;
             }
         } else if (b == kSoftHyphen) {
-            ++result.hyphens;
-            if (opt.unwrapped)
-                putText(kInTextHyphen);
+            if (previous == kSoftHyphen && hyphenBefore) {
+                // Two in a row are no hyphen: the writer marks a cut inside
+                // a run without blanks so, and the soft return after them
+                // joins with nothing between.
+                --result.hyphens;
+                if (opt.unwrapped)
+                    takeBack(1);
+            } else {
+                ++result.hyphens;
+                if (opt.unwrapped)
+                    putText(kInTextHyphen);
+                hyphenCounted = true;
+            }
         } else if (b == kSoftSpace) {
             // Justification pads after the blanks between words; soft spaces
             // right after text (a hanging indent: "1." and the indent) stay.

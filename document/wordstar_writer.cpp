@@ -24,6 +24,9 @@ constexpr size_t kForcedFlush = 250;
 // The longest line of the editor: a hard line up to this length needs no
 // forced flush, and a formatted one no break at all.
 constexpr size_t kLongestLine = 255;
+// Two soft hyphens before a soft return: the reader joins the lines with
+// nothing between them and counts no hyphen (see the reader's soft hyphens).
+constexpr const char *kJoinMark = "\x1F\x1F";
 
 enum class PieceEnd { Soft, Hard, Final };
 
@@ -306,7 +309,9 @@ private:
         // when it is read, so a run of blanks at the break comes back whole.
         piece(std::string_view(line).substr(0, blank + 1), PieceEnd::Soft);
         line.erase(0, blank + 1);
-        if (indent > 0 && !opt.noSoftReturns)
+        // A comment's pieces stay one line of the file: an indent put in
+        // front of the next would be read as text.
+        if (indent > 0 && !opt.noSoftReturns && !commentContinues)
             line.insert(0, size_t(indent), char(opt.softChar));
     }
 
@@ -438,9 +443,21 @@ private:
         } else if (end == PieceEnd::Soft) {
             if (prefix == 0 && text.size() >= 2 && text[0] == '.' && text[1] == '.')
                 commentContinues = true;
-            if (last != ' ')
-                *p++ = ' ';
-            if (!commentContinues && !opt.noSoftReturns)
+            const bool softReturn = !commentContinues && !opt.noSoftReturns;
+            // A piece that does not end with a blank was cut inside a run
+            // without blanks. Read back, a soft return after it would add a
+            // blank that the line never had, so it gets the mark that joins
+            // with nothing; without a soft return the pieces stay one line
+            // of the file and need nothing between them. A formatted
+            // document reads the blank as its line's last character and
+            // writes it back as it stands.
+            if (last != ' ' && softReturn) {
+                if (opt.unwrapped)
+                    *p++ = ' ';
+                else
+                    p = std::copy_n(kJoinMark, 2, p);
+            }
+            if (softReturn)
                 p = std::copy_n("\x8D\x0A", 2, p);
         }
         used = size_t(p - bytes.data());

@@ -129,6 +129,10 @@ std::vector<ReadRow> readRows()
         {"padding after an escape", "\x1B\x84\x1C \xA0x\r\n", "\x84 x\r\n"},
         {"padding mixed snow chars", "\xA0x \xA0y\r\n", "\xB0x y\r\n", false, false, true},
         {"tab after text", "a" + tab3 + "b \xA0" "c\r\n", "a\xB0\xB0\xB0" "b c\r\n"},
+        // Two soft hyphens: the writer's cut inside a run without blanks.
+        {"cut mark", "abc\x1F\x1F\x8D\ndef\r\n", "abcdef\r\n"},
+        {"cut mark unwrapped", "abc\x1F\x1F\x8D\ndef\r\n", "abc\r\ndef\r\n", true},
+        {"three soft hyphens", "ab\x1F\x1F\x1F" "c\r\n", "abc\r\n", false, false, false, 1},
         // A formatted document keeps its lines as they stand, padding too.
         {"justified, formatted", "a \xA0" "b\x8D\nc \xA0" "d\r\n", "a \xB0" "b \r\nc \xB0" "d\r\n", true},
     };

@@ -61,7 +61,17 @@ std::vector<WriteRow> writeRows()
         {".AW ON after .RM", "x\r\n.AW OFF\r\n.RM 60\r\n.AW ON\r\n" + words(12) + "\r\n",
          "x\r\n.AW OFF\r\n.RM 60\r\n.AW ON\r\n" + words(11) + " \x8D\nword11\r\n", false, 78},
         {".BA then .BE", "x\r\n.BA\r\n.BE\r\n", "x\r\n.BA\r\n.BE\r\n", false, 78},
-        {"forced flush", std::string(300, 'x') + "\r\n", std::string(251, 'x') + " \x8D\n" + std::string(49, 'x') + "\r\n"},
+        // A cut inside a run without blanks is marked to join with nothing.
+        {"forced flush", std::string(300, 'x') + "\r\n",
+         std::string(251, 'x') + "\x1F\x1F\x8D\n" + std::string(49, 'x') + "\r\n"},
+        {"forced flush unwrapped", std::string(300, 'x') + "\r\n",
+         std::string(251, 'x') + " \x8D\n" + std::string(49, 'x') + "\r\n", true, 250},
+        {"forced flush in a comment", ".." + std::string(300, 'x') + "\r\n", ".." + std::string(300, 'x') + "\r\n"},
+        {"forced flush in a formatted comment", ".." + std::string(300, 'x') + "\r\n",
+         ".." + std::string(300, 'x') + "\r\n", true, 250},
+        // A comment stays one line of the file: no indent inside it (its soft
+        // spaces are blanks, as in every dot line).
+        {"indented comment", "..\xB0\xB0" + words(40) + "\r\n", "..  " + words(40) + "\r\n"},
         {"comment continues", ".." + words(30) + "\r\n", ".." + words(30) + "\r\n"},
         // Lines the editor holds as one line (up to 255 bytes) are cut only
         // where the reader joins them again as they were.
@@ -396,6 +406,13 @@ TEST(WordStarRoundTrip, LongLinesComeBackAsTheyWere)
         {"paragraph of 300", words(43) + "\r\n"},
         {"dot line of 254 then text", ".PL " + words(35) + " ab\r\nnext\r\n"},
         {"two blanks at a soft break", words(11) + "  " + words(3) + "\r\n"},
+        // Runs without blanks longer than a piece.
+        {"300 without a blank", std::string(300, 'x') + "\r\n"},
+        {"a word, then 297 without a blank", "ab " + std::string(297, 'x') + "\r\n"},
+        {"comment of 300 without a blank", ".. " + std::string(297, 'x') + "\r\n"},
+        {"dot line of 300 without a blank", ".HE " + std::string(296, 'x') + "\r\n"},
+        {"600 without a blank, escaped", std::string(300, 'x') + std::string(300, '\x84') + "\r\n"},
+        {"blanks after the cut", std::string(251, 'x') + "   " + std::string(10, 'y') + "\r\n"},
     };
     for (const bool unwrapped : {false, true}) {
         for (const Text &t : texts) {

@@ -75,6 +75,18 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
     const std::string line255 = words(36) + " abc";
     ASSERT_EQ(line255.size(), 255u);
     const std::string dotLine = ".HE " + words(35) + " \x8D\n" + words(20) + "\r\n";
+    // Lines of 300 bytes with a run of more than a piece without blanks, as
+    // a file may bring them: the first save cuts them as the writer does,
+    // and every later one keeps that.
+    const std::string run300 = std::string(300, 'x') + "\r\n";
+    const std::string wordRun300 = "ab " + std::string(297, 'x') + "\r\n";
+    const std::string comment300 = ".. " + std::string(297, 'x') + "\r\n";
+    const std::string header300 = ".HE " + std::string(296, 'x') + "\r\n";
+    auto written = [](const std::string &text, bool formatted = false) {
+        WsWriteOptions options;
+        options.unwrapped = formatted;
+        return WriteWordStar(text, options).bytes;
+    };
     struct Case {
         const char *name;
         std::string file;
@@ -90,6 +102,12 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"words.fmt", line255 + "\r\n", line255 + "\r\n"},
         {"long.ws", x255 + "\r\n", x255 + "\r\n"},
         {"dot.ws", dotLine, dotLine},
+        {"run300.ws", run300, written(run300)},
+        {"wordrun300.ws", wordRun300, written(wordRun300)},
+        {"comment300.ws", comment300, written(comment300)},
+        {"header300.ws", header300, written(header300)},
+        {"run300.fmt", run300, written(run300, true)},
+        {"comment300.fmt", comment300, written(comment300, true)},
         {"lf.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
     };
     for (const Case &c : cases) {
