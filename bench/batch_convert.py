@@ -1,28 +1,33 @@
 #!/usr/bin/env python3
 """The four batch conversions (/UTF8TEXT, /OEMTEXT, /ANSITEXT, /HTML) of a
-large plain ASCII text and of a large WordStar document, each against
-`iconv -f CP850 -t UTF-8` of the same input, run alternately in one loop.
+large plain ASCII text, of the same text behind a code-page marker line and
+of a large WordStar document, each against `iconv -f CP850 -t UTF-8` of the
+same input, run alternately in one loop.
 
     bench/batch_convert.py build-release/app/morvel [--runs N] [--megabytes M]
-                           [--only plain|ws] [--switches /UTF8TEXT,/HTML]
+                           [--only plain|marker|ws] [--switches /UTF8TEXT,/HTML]
                            [--print-checksums]
 
-Two inputs of M MB (default 100) are made in a temporary folder from a fixed
-seed: "plain.txt" (CR LF lines of ASCII prose) and "doc.ws" (WordStar
-paragraphs: soft returns, soft spaces, words with the top bit set on their
-last letter, escaped umlauts, bold and underline controls, a dot line now
-and then). The
+Three inputs of M MB (default 100) are made in a temporary folder from a
+fixed seed: "plain.txt" (CR LF lines of ASCII prose), "marker.txt" (the line
+".IBM" and then the bytes of plain.txt: a Tarn&Vale document, whose soft
+space follows its .SC lines) and "doc.ws" (WordStar paragraphs: soft
+returns, soft spaces, words with the top bit set on their last letter,
+escaped umlauts, bold and underline controls, a dot line now and then). The
 program runs headless with a settings folder of its own (seeded by one
 untimed run).
 
 Every run's output is checked. For the plain text the three text switches
-must give iconv's bytes (ASCII is the same in every code page). The other
-outputs must give the SHA-256 they gave before the batch was made faster
-(the table below, for 1, 10 and 100 MB); for another size they are only
-compared with each other. A failing program or a wrong output fails the
-benchmark (exit status 1). Prints, per input and switch, min and median of
-the program and of iconv, the ratio of the minima and of the medians, and
-the load average. Targets: the text switches within 2x iconv, /HTML within 3x.
+must give iconv's bytes (ASCII is the same in every code page); for the
+marker document they must give iconv's bytes without the marker line (a dot
+line, which the conversion leaves out), and its HTML must be the plain
+text's. The other outputs must give the SHA-256 they gave before the batch
+was made faster (the table below, for 1, 10 and 100 MB); for another size
+they are only compared with each other. A failing program or a wrong output
+fails the benchmark (exit status 1). Prints, per input and switch, min and
+median of the program and of iconv, the ratio of the minima and of the
+medians, and the load average. Targets: the text switches within 2x iconv,
+/HTML within 3x.
 """
 import hashlib
 import os
@@ -119,15 +124,38 @@ def ws_paragraph(rnd):
     return b"".join(out)
 
 
+MARKER_LINE = b".IBM\r\n"
+
+
 def make_inputs(folder, size):
     plain = os.path.join(folder, "plain.txt")
+    marker = os.path.join(folder, "marker.txt")
     ws = os.path.join(folder, "doc.ws")
     rnd = random.Random(34)
     # Each pool is drawn just before its file, from the one generator.
     for path, count, make in ((plain, 5000, plain_line), (ws, 3000, ws_paragraph)):
         pool = pool_of_lines(rnd, count, make)
         write_lines(path, size, lambda: pool[rnd.randrange(len(pool))])
-    return {"plain": plain, "ws": ws}
+    with open(plain, "rb") as source, open(marker, "wb") as out:
+        out.write(MARKER_LINE)
+        while True:
+            block = source.read(1 << 22)
+            if not block:
+                break
+            out.write(block)
+    return {"plain": plain, "marker": marker, "ws": ws}
+
+
+def same_as_iconv(ours, reference, skip):
+    """The output equals iconv's bytes from offset SKIP on."""
+    with open(reference, "rb") as r, open(ours, "rb") as o:
+        r.seek(skip)
+        while True:
+            a, b = r.read(1 << 22), o.read(1 << 22)
+            if a != b:
+                return False
+            if not a:
+                return True
 
 
 def digest(path):
@@ -149,7 +177,7 @@ def output_of(folder, input_name, switch):
 
 def main():
     parser = batch_options(__doc__, megabytes=100)
-    parser.add_argument("--only", choices=["plain", "ws"])
+    parser.add_argument("--only", choices=["plain", "marker", "ws"])
     parser.add_argument("--switches", type=lambda v: [s.upper() for s in v.split(",")], default=SWITCHES)
     parser.add_argument("--print-checksums", action="store_true")
     options = parser.parse_args()
@@ -170,6 +198,9 @@ def main():
         print("%-6s %-10s %17s %17s %13s  %s" % ("input", "switch", "morvel min/med s", "iconv min/med s",
                                                  "ratio min/med", "target"))
         missed = []
+        # The marker document's HTML is the plain text's, taken in this run
+        # (or from the table when the plain text is not run).
+        html_of_plain = CHECKSUMS.get(("plain", "/HTML", megabytes))
         for kind, source in inputs.items():
             if only and kind != only:
                 continue
@@ -183,15 +214,18 @@ def main():
                     if os.path.exists(ours):
                         os.remove(ours)
                     mine.append(timed(args, env=env))
-                    if kind == "plain" and switch != "/HTML":
-                        with open(reference, "rb") as r, open(ours, "rb") as o:
-                            if o.read() != r.read():
-                                fail("%s of %s differs from iconv's output" % (switch, kind))
+                    if kind in ("plain", "marker") and switch != "/HTML":
+                        if not same_as_iconv(ours, reference, len(MARKER_LINE) if kind == "marker" else 0):
+                            fail("%s of %s differs from iconv's output" % (switch, kind))
                     seen.add(digest(ours))
                 if len(seen) != 1:
                     fail("%s of %s gave different outputs in different runs" % (switch, kind))
                 got = seen.pop()
+                if kind == "plain" and switch == "/HTML":
+                    html_of_plain = got
                 expected = CHECKSUMS.get((kind, switch, megabytes))
+                if kind == "marker" and switch == "/HTML":
+                    expected = html_of_plain
                 if show:
                     print("    (%r, %r, %d): %r," % (kind, switch, megabytes, got))
                 if expected and got != expected:
@@ -202,7 +236,7 @@ def main():
                 met = ratio_med <= TARGET[switch]
                 if not met:
                     missed.append("%s %s" % (kind, switch))
-                against_iconv = kind == "plain" and switch != "/HTML"
+                against_iconv = kind in ("plain", "marker") and switch != "/HTML"
                 note = "" if expected or against_iconv else " (output unchecked: no checksum for this size)"
                 print("%-6s %-10s %8.3f %8.3f %8.3f %8.3f %6.2f %6.2f  %.0fx %s%s"
                       % (kind, switch, min(mine), statistics.median(mine), min(theirs), statistics.median(theirs),

@@ -114,6 +114,9 @@ public:
     unsigned char IndentChar(PLine Line) override;
     // With marker lines the indent character follows the dot commands above.
     bool IndentCharPerLine() override { return MarkerLineMode; }
+    // With marker lines: the start's soft-space character and those of the
+    // text's .SC lines.
+    std::string IndentCharsOfText(std::string_view Text) override;
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file

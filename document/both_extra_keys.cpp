@@ -50,6 +50,28 @@ unsigned char TBothEditor::IndentChar(PLine Line)
     return TNotMEditor::IndentChar(Line);
 }
 
+std::string TBothEditor::IndentCharsOfText(std::string_view Text)
+{
+    if (!MarkerLineMode)
+        return TNotMEditor::IndentCharsOfText(Text);
+    std::string chars(1, StartState.SoftSpace);
+    // Only a one-character prefix gives .SC its meaning.
+    if (DotPrefix.size() != 1)
+        return chars;
+    const char dot = DotPrefix[0];
+    for (size_t at = Text.find(dot); at != std::string_view::npos; at = Text.find(dot, at + 1)) {
+        if (at > 0 && Text[at - 1] != '\n')
+            continue;
+        const size_t end = std::min(Text.find('\r', at), Text.size());
+        tSteuerzeichenChars state = DocumentStartState();
+        state.SoftSpace = 0;
+        ApplyDotLine(Text.substr(at, end - at), DotPrefix, state);
+        if (state.SoftSpace != 0 && chars.find(state.SoftSpace) == std::string::npos)
+            chars += state.SoftSpace;
+    }
+    return chars;
+}
+
 int32_t TBothEditor::TabTextColumn(const TTabStop &Stop)
 {
     // Control characters before the stop take no print column.

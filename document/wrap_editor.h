@@ -135,6 +135,9 @@ public:
     // where the lines do not allow it.
     // Whether the indent character differs from line to line.
     virtual bool IndentCharPerLine();
+    // Every indent character that a line of Text would have once inserted
+    // into the empty document (none when there is no indent character).
+    virtual std::string IndentCharsOfText(std::string_view Text);
     // The reflow in place; false (nothing changed) when it cannot be done so.
     bool RewrapInPlace();
     // All text out and back in through the stream insertion.

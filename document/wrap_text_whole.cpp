@@ -61,11 +61,17 @@ bool IndentLineKept(std::string_view Line, char Indent, int32_t Margin)
 
 } // namespace
 
+std::string TWrapEditor::IndentCharsOfText(std::string_view)
+{
+    const unsigned char indent = IndentChar(nullptr);
+    return indent == 0 ? std::string() : std::string(1, static_cast<char>(indent));
+}
+
 bool TWrapEditor::LoadKeepsTextWhole(std::string_view Text)
 {
-    // Formatted documents, indent characters that depend on the line and a
-    // document with text in it take the insertion's own way.
-    if (UnwrappedMode || IndentCharPerLine() || !CursorLine || LineCount() != 1 || LineLength(CursorLine) != 0)
+    // Formatted documents and a document with text in it take the
+    // insertion's own way.
+    if (UnwrappedMode || !CursorLine || LineCount() != 1 || LineLength(CursorLine) != 0)
         return false;
     if (Text.find('\t') != std::string_view::npos || Text.find('\0') != std::string_view::npos)
         return false;
@@ -73,23 +79,27 @@ bool TWrapEditor::LoadKeepsTextWhole(std::string_view Text)
         if (!IsSoftLineEnd(static_cast<unsigned char>(c)))
             return false;
     }
-    const unsigned char indent = IndentChar(nullptr);
-    if (indent == 0)
+    // Where the indent character depends on the line, every line is checked
+    // against each character any line may have: a line kept whatever its
+    // character is kept with its own.
+    const std::string indents = IndentChar(nullptr) == 0 ? std::string() : IndentCharsOfText(Text);
+    if (indents.empty())
         return true;
     // The margins the insertion wraps at: the one it starts with and those
     // dot lines switch to.
     CalcWindowMargin();
     UpdateRightMargin(CursorLine);
     const int32_t narrowest = std::min({WrapMargin, WindowMargin, int32_t(250)});
-    const char mark = static_cast<char>(indent);
-    if (mark == ' ' || mark == '\r' || mark == '\n')
-        return false;
-    for (size_t at = Text.find(mark); at != std::string_view::npos;) {
-        const std::string_view line = LineAround(Text, at);
-        if (!IndentLineKept(line, mark, narrowest))
+    for (const char mark : indents) {
+        if (mark == ' ' || mark == '\r' || mark == '\n' || mark == '\0')
             return false;
-        const size_t next = size_t(line.data() - Text.data()) + line.size();
-        at = next < Text.size() ? Text.find(mark, next) : std::string_view::npos;
+        for (size_t at = Text.find(mark); at != std::string_view::npos;) {
+            const std::string_view line = LineAround(Text, at);
+            if (!IndentLineKept(line, mark, narrowest))
+                return false;
+            const size_t next = size_t(line.data() - Text.data()) + line.size();
+            at = next < Text.size() ? Text.find(mark, next) : std::string_view::npos;
+        }
     }
     return true;
 }

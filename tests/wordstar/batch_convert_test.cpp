@@ -227,7 +227,9 @@ TEST_F(BatchConvertTest, AFailedWriteLeavesTheOldOutputWhole)
 // The batch takes a file's text without building the document's lines only
 // where the lines would give it back unchanged: then both loads give the same
 // text. Random texts that wrap, indent with soft spaces, break words by force,
-// hold TABs, blanks before soft spaces or dot lines that switch wrapping.
+// hold TABs, blanks before soft spaces or dot lines that switch wrapping;
+// documents with a code-page marker line, whose .SC lines choose the soft
+// space of the lines below them.
 TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
 {
     struct Kind {
@@ -235,25 +237,35 @@ TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
         // A text whose lines lose a soft space at the start of a
         // continuation line: it must take the lines' way.
         std::string hazard;
+        char soft;
         // Common pieces first, the rest now and then.
         std::vector<std::string> pieces;
+        bool markerLine = false; // every text begins with .IBM or .WIN
     };
-    std::string hazard;
-    for (int i = 0; i < 120; ++i)
+    std::string hazard, markerHazard;
+    for (int i = 0; i < 120; ++i) {
         hazard += "ab \xB0";
+        markerHazard += "ab x";
+    }
     const Kind kinds[] = {
-        {"t.txt", hazard,
+        {"t.txt", hazard, '\xB0',
          {"a", "word", " ", "  ", "\r\n", "word ", " a", "\xB0", ".", "\r\n", "\xB0\xB0", "~", "\r\n.AW OFF\r\n",
           "\r\n.AW ON\r\n", "\t", std::string(70, 'x'), std::string(300, 'y'), "\r", "\n", std::string(1, '\0')}},
-        {"t.ws", "\xA0" + hazard,
+        {"t.ws", "\xA0" + hazard, '\xB0',
          {"a", "word", " ", "  ", "\r\n", "word ", " a", "\xA0", ".", "\r\n", "\xA0\xA0", "\r\n.AW OFF\r\n",
           "\r\n.AW ON\r\n", "\t", std::string(70, 'x'), std::string(300, 'y'), " \x8D\x0A", " \x8D\x0A"}},
+        {"m.txt", ".IBM\r\n.SC x\r\n" + markerHazard, 'x',
+         {"a", "word", " ", "  ", "\r\n", "word ", " a", "~", ".", "\r\n", "~~", "x", " x", "\r\n.SC x\r\n",
+          "\r\n.sc ~\r\n", "\r\n.AW OFF\r\n", "\r\n.AW ON\r\n", "\t", std::string(70, 'z'),
+          std::string(300, 'y'), "\r", "\n"},
+         true},
     };
     std::mt19937 random(34);
     for (const Kind &kind : kinds) {
         int taken = 0, declined = 0;
         for (int round = 0; round < 200; ++round) {
-            std::string bytes = random() % 8 == 0 ? ".WIN\r\n" : "";
+            std::string bytes = kind.markerLine ? (random() % 2 ? ".IBM\r\n" : ".WIN\r\n")
+                                                : (random() % 8 == 0 ? ".WIN\r\n" : "");
             const size_t count = 1 + random() % 120;
             for (size_t i = 0; i < count; ++i) {
                 const size_t pick = random() % 16 != 0 ? random() % 10 : random() % kind.pieces.size();
@@ -279,7 +291,7 @@ TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
             ASSERT_TRUE(textOnly->LoadFromFile(Argument(kind.name)));
             textOnly->TextOnlyTarget = nullptr;
             if (round == 0) {
-                EXPECT_LT(std::count(whole.begin(), whole.end(), '\xB0'), 120) << kind.name;
+                EXPECT_LT(std::count(whole.begin(), whole.end(), kind.soft), 120) << kind.name;
             }
             if (!textOnly->TextOnlyLoaded) {
                 ++declined;
