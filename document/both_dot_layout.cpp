@@ -39,6 +39,17 @@ void TBothEditor::UpdateRightMargin(PLine Line)
     UpdateScrollLayout();
 }
 
+void TBothEditor::RewrapAll()
+{
+    // Unwrapped lines, a view being set up or not shown yet (no timer to
+    // carry it out), or the timer's own tick: at once.
+    if (RewrapDue || UnwrappedMode || Initialising || !GeneralTimer) {
+        TNotMEditor::RewrapAll();
+        return;
+    }
+    RequestRewrap();
+}
+
 void TBothEditor::ToggleDefaultWrap()
 {
     SetDotWrapMode(!DotWrapMode());

@@ -95,6 +95,10 @@ public:
                        TAttributeArray &Attrs) override;
     void MarginFromLine(const std::string &LineText, bool Keep) override;
     void UpdateRightMargin(PLine Line) override;
+    // Never at once while the timer runs: the request is carried out by a
+    // tick once no other came in the tick before (a window being resized asks
+    // at every step of the drag).
+    void RewrapAll() override;
     bool MarginBeyondWindow() override;
     void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
     void DeleteChar() override;

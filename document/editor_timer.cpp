@@ -114,7 +114,9 @@ void TGeneralEditor::TimerTick()
     // A rewrap waits while requests keep coming (a window being resized).
     if (RewrapRequested && RewrapRequests <= 1 && TickCount > kFirstRewrapTick) {
         RewrapRequested = false;
+        RewrapDue = true;
         RewrapAll();
+        RewrapDue = false;
     }
     // A typed character is a key too: the reformat waits until typing stops.
     if (ReformatPending && !NoReformat && std::min(IdleTicks[icKey], IdleTicks[icTyped]) > GeneralDoc().ReformatDelay)

@@ -222,6 +222,9 @@ public:
     std::optional<int64_t> FileDate;       // modification time last seen (ns)
     bool RewrapRequested = false;
     int32_t RewrapRequests = 0;            // requests since the last tick
+    // The timer is carrying out a requested rewrap: a layer that defers
+    // RewrapAll rewraps now.
+    bool RewrapDue = false;
     bool MinimizedSeen = false;
     bool FocusSeen = false;
     std::array<int32_t, icCount> IdleTicks{};

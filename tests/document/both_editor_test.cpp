@@ -269,6 +269,60 @@ TEST(BothColours, AHeadingsTextIsColouredWhereverItsDotLineStands)
     }
 }
 
+// A window being resized asks for a rewrap at every step: the text is
+// rewrapped by the timer's tick once a tick passes without a new request,
+// never at the resize itself, and not in the timer's first second.
+TEST(BothMargin, AResizeIsRewrappedByTheTickOnceTheResizingStops)
+{
+    HostedEditor h;
+    DotEditor &e = *h.e;
+    std::vector<Row> paragraph;
+    for (int i = 0; i < 30; ++i)
+        paragraph.push_back(Soft("words that wrap at the window's edge "));
+    paragraph.push_back(Hard("end."));
+    setRows(e, paragraph);
+    e.TimerTick();
+    const auto wrappedAt = [&e](int32_t margin) {
+        for (const Row &r : rows(e))
+            if (r.soft && !r.forced && int32_t(r.text.size()) > margin + 1)
+                return false;
+        return true;
+    };
+    const auto resizeTo = [&](int width) {
+        h.form->resize(width, 300);
+        QApplication::processEvents();
+    };
+    const std::vector<Row> before = rows(e);
+    const std::string text = allText(e);
+    resizeTo(500);
+    EXPECT_EQ(rows(e), before) << "not at the resize";
+    EXPECT_TRUE(e.RewrapRequested);
+    e.TimerTick();
+    EXPECT_EQ(rows(e), before) << "not in the timer's first second";
+    while (e.TickCount < 4)
+        e.TimerTick();
+    // Two steps of the drag within one tick: the rewrap waits.
+    const int32_t margin = e.WindowMargin;
+    resizeTo(450);
+    resizeTo(400);
+    ASSERT_NE(e.WindowMargin, margin);
+    e.TimerTick();
+    EXPECT_EQ(rows(e), before);
+    e.TimerTick();
+    EXPECT_FALSE(e.RewrapRequested);
+    EXPECT_NE(rows(e), before);
+    EXPECT_TRUE(wrappedAt(e.WindowMargin));
+    EXPECT_EQ(allText(e), text);
+    // One more step: the next tick completes it.
+    const std::vector<Row> narrow = rows(e);
+    resizeTo(700);
+    EXPECT_EQ(rows(e), narrow);
+    e.TimerTick();
+    EXPECT_NE(rows(e), narrow);
+    EXPECT_TRUE(wrappedAt(e.WindowMargin));
+    EXPECT_EQ(allText(e), text);
+}
+
 TEST(MarkerLine, PrintControlPairsGoTogether)
 {
     struct Row {
