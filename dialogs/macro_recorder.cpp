@@ -113,9 +113,12 @@ void TForm6::Macroload()
     std::string title;
     const std::string path = FindMacroFile(Folders, Slot, Language);
     if (!path.empty()) {
-        if (std::optional<MacroFile> file = ReadMacroFile(path)) {
+        std::string refused;
+        if (std::optional<MacroFile> file = ReadMacroFile(path, &refused)) {
             title = file->title;
             Keys = std::move(file->keys);
+        } else if (!refused.empty()) {
+            MessageBox(refused, mtError, mbOKOnly);
         }
     }
     // Set also without a file, so that the list's "  -" never becomes a title.

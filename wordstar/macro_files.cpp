@@ -1,5 +1,6 @@
 #include "wordstar/macro_files.h"
 
+#include "editor/editor_texts.h"
 #include "editor/file_reader.h"
 #include "editor/safe_file_writer.h"
 #include "frame/files.h"
@@ -107,11 +108,15 @@ MacroTitles ListMacroFiles(const std::vector<std::string> &folders, int language
     return titles;
 }
 
-std::optional<MacroFile> ReadMacroFile(const std::string &path)
+std::optional<MacroFile> ReadMacroFile(const std::string &path, std::string *Refused)
 {
     std::string bytes;
-    if (readFileUpTo(path, bytes, kMacroFileLimit).status != FileReadStatus::Ok)
+    const FileReadResult read = readFileUpTo(path, bytes, kMacroFileLimit);
+    if (read.status != FileReadStatus::Ok) {
+        if (read.status == FileReadStatus::Unreadable && Refused)
+            *Refused = FileRefusedMessage(path, read, kMacroFileLimit);
         return std::nullopt;
+    }
     return ParseMacroFile(bytes);
 }
 

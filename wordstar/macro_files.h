@@ -30,8 +30,10 @@ std::string FindMacroFile(const std::vector<std::string> &folders, FunctionKeySl
 using MacroTitles = std::array<std::array<std::optional<std::string>, 12>, 4>;
 MacroTitles ListMacroFiles(const std::vector<std::string> &folders, int language);
 
-// The macro of a file; none when it cannot be read.
-std::optional<MacroFile> ReadMacroFile(const std::string &path);
+// The macro of a file; none when it cannot be read. A file that is there
+// but refused (no regular file, larger than a macro file may be) sets
+// Refused to the message that says so.
+std::optional<MacroFile> ReadMacroFile(const std::string &path, std::string *Refused = nullptr);
 
 // Writes the slot's file into the first folder: over the file the look-up
 // finds there, else under the slot's own name. A folder that is missing is

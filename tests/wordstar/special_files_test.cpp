@@ -198,7 +198,9 @@ TEST_F(SpecialFiles, EveryReaderRefusesAndNamesWhatIsNoFileOfItsSize)
         {"function-key macro file", [](SpecialFiles &t) { return t.dir.filePath("F1.mac").toStdString(); },
          kMacroFileLimit,
          [](SpecialFiles &t, const std::string &path, const std::string &refusal) {
-             EXPECT_FALSE(ReadMacroFile(path).has_value());
+             std::string refused;
+             EXPECT_FALSE(ReadMacroFile(path, &refused).has_value());
+             EXPECT_EQ(refused, refusal);
              std::unique_ptr<ReaderEditor> e(t.MakeEditor<ReaderEditor>());
              t.modal.messages.clear();
              EXPECT_FALSE(e->PlayMacroFile(QFile::decodeName(QByteArray::fromStdString(path))));
