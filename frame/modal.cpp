@@ -1,7 +1,9 @@
 // The Qt driver of the modal seam: real dialogs, the desktop's browser and
 // child processes started from an argument vector.
 #include "frame/modal.h"
+#include "frame/child_process.h"
 #include "frame/environment_modal.h"
+#include "frame/file_dialog_place.h"
 #include "frame/files.h"
 
 #include <QColorDialog>
@@ -10,7 +12,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -59,7 +60,8 @@ public:
 
     FileDialogAnswer fileDialog(const FileDialogRequest &request) override
     {
-        QFileDialog dialog(nullptr, request.title, FileDialogFolder(request.directory));
+        const FileDialogPlace place(request.directory);
+        QFileDialog dialog(nullptr, request.title, place.Start());
         // Qt's own dialog: the same filters and case rules on every desktop.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (!request.confirmOverwrite)
@@ -72,10 +74,10 @@ public:
         if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex]);
         if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
+            dialog.selectFile(place.Shown(request.fileName));
         FileDialogAnswer answer;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            answer.fileName = dialog.selectedFiles().first();
+            answer.fileName = place.Chosen(dialog.selectedFiles().first());
             answer.filterIndex = std::max<int>(0, request.filters.indexOf(dialog.selectedNameFilter()));
         }
         return answer;
@@ -105,24 +107,14 @@ public:
 
     ProcessAnswer startProcess(const ProcessRequest &request) override
     {
-        ProcessAnswer answer;
-        if (!request.wait) {
-            answer.started = QProcess::startDetached(request.program, request.arguments,
-                                                      request.workingDirectory);
-            return answer;
-        }
-        QProcess process;
-        process.setProgram(request.program);
-        process.setArguments(request.arguments);
-        if (!request.workingDirectory.isEmpty())
-            process.setWorkingDirectory(request.workingDirectory);
-        process.start();
-        answer.started = process.waitForStarted(-1);
-        if (answer.started) {
-            process.waitForFinished(-1);
-            answer.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        }
-        return answer;
+        // Names travel as the system's bytes (FileNameBytes), also those
+        // that are no UTF-8.
+        QList<QByteArray> arguments;
+        for (const QString &argument : request.arguments)
+            arguments.append(FileNameBytes(argument));
+        const ChildOutcome child = RunChild(FileNameBytes(request.program), arguments,
+                                            FileNameBytes(request.workingDirectory), request.wait);
+        return ProcessAnswer{child.started, child.exitCode};
     }
 };
 

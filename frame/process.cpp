@@ -1,15 +1,14 @@
 #include "frame/process.h"
 
+#include "frame/files.h"
 #include "frame/modal.h"
-
-#include <QFile>
 
 bool RunCommandLine(const std::string &program, const std::vector<std::string> &arguments)
 {
     ProcessRequest request;
-    request.program = QFile::decodeName(QByteArray::fromStdString(program));
+    request.program = FileNameFromBytes(QByteArray::fromStdString(program));
     for (const std::string &argument : arguments)
-        request.arguments.append(QFile::decodeName(QByteArray::fromStdString(argument)));
+        request.arguments.append(FileNameFromBytes(QByteArray::fromStdString(argument)));
     request.wait = false;
     return modalDriver().startProcess(request).started;
 }

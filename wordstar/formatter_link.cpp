@@ -10,6 +10,7 @@
 #include "frame/modal.h"
 #include "frame/process.h"
 #include "wordstar/dot_help.h"
+#include "wordstar/file_type_profiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,9 +48,10 @@ bool NoFormatterPath(const std::string &Path)
     return Path.empty() || Path == "NO";
 }
 
+// The settings hold the path as the system's bytes, which need not be UTF-8.
 QString PathToQString(const std::string &Path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(Path));
+    return FileNameFromBytes(QByteArray::fromStdString(Path));
 }
 
 } // namespace
@@ -65,8 +67,7 @@ bool TWordstarEditor::FormatterInstalled()
 {
     const std::string path = SettingsBook.FormatterPath();
     const std::size_t slash = path.rfind('/');
-    if (!NoFormatterPath(path) && slash != std::string::npos &&
-        QFileInfo(PathToQString(path.substr(0, slash) + "/qlydoc-e.pan")).isFile())
+    if (!NoFormatterPath(path) && slash != std::string::npos && TextFileExists(path.substr(0, slash) + "/qlydoc-e.pan"))
         return true;
     MessageBox(Language == 1 ? "Quillery nicht gefunden. Geben sie den Dateinamen auf der Seite WS des "
                                "Einstellungen-Buches ein."
@@ -104,7 +105,7 @@ void TWordstarEditor::SaveAndRunFormatter()
 
 void TWordstarEditor::RunFormatter(const QString &FileName)
 {
-    const QByteArray name = QFile::encodeName(FileName);
+    const QByteArray name = FileNameBytes(FileName);
     bool taken = SendToFormatter(199, 0, true);
     for (const char c : name)
         taken = SendToFormatter(3, static_cast<unsigned char>(c), false) || taken;
@@ -115,7 +116,7 @@ void TWordstarEditor::RunFormatter(const QString &FileName)
     ProcessRequest request;
     request.program = PathToQString(program);
     // One argument, absolute, so that no name is read as an option.
-    request.arguments = QStringList{QFileInfo(FileName).absoluteFilePath()};
+    request.arguments = QStringList{AbsoluteFileName(FileName)};
     request.wait = true;
     if (!modalDriver().startProcess(request).started)
         MessageBox((Language == 1 ? "Quillery konnte nicht gestartet werden: " : "Quillery could not be started: ") +
@@ -130,7 +131,7 @@ void TWordstarEditor::StartNewInstance(const std::string &Argument)
     // An argument quoted for a command line is one argument here.
     if (!Argument.empty())
         arguments.push_back(StripQuotes(Argument));
-    RunCommandLine(QFile::encodeName(program).toStdString(), arguments);
+    RunCommandLine(FileNameBytes(program).toStdString(), arguments);
 }
 
 bool TWordstarEditor::SendToFormatter(int32_t, int32_t, bool)
@@ -215,7 +216,7 @@ void TWordstarEditor::JumpBetweenWsAndFmt()
     const int dot = name.lastIndexOf('.');
     if (dot >= 0)
         name.truncate(dot + 1);
-    for (const char c : QFile::encodeName(name))
+    for (const char c : FileNameBytes(name))
         SendToFormatter(3, static_cast<unsigned char>(c), false);
     SendToFormatter(UnwrappedMode ? 7 : 8, ParagraphNumberAt(CursorPos()), true);
 }

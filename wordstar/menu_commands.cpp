@@ -5,6 +5,7 @@
 #include "document/general_language_editor.h"
 #include "frame/clipboard.h"
 #include "frame/colors.h"
+#include "frame/files.h"
 #include "frame/help.h"
 #include "frame/language_texts.h"
 #include "frame/modal.h"
@@ -170,7 +171,7 @@ void TWordstarEditor::RunMenuCommand(TMenuCommand Command, int Index, TMenuKind 
     case mcDoubleclickHelp: ShowHelp(kDoubleClickContext, "P_DOUBLECLICK"); break;
     case mcReadme: {
         const QString name = ResourcesDir() + (GetLanguage() == 1 ? "liesmich.txt" : "readme.txt");
-        StartNewInstance(QFile::encodeName(name).toStdString());
+        StartNewInstance(FileNameBytes(name).toStdString());
         break;
     }
     case mcAbout:

@@ -1,11 +1,17 @@
 #include "frame/file_dialogs.h"
+#include "frame/files.h"
 #include "frame/language_texts.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 TEST(FileDialogs, FiltersAddUpAndBecomeQtFilters)
 {
@@ -108,4 +114,41 @@ TEST(FileDialogs, TheRealSaveDialogLeavesTheOverwriteQuestionToTheEditor)
     EXPECT_TRUE(options.testFlag(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(filters, (QStringList{"Text (*.txt)", "All (*)"}));
     EXPECT_EQ(selected, "All (*)");
+}
+
+// A document in a folder whose name is no UTF-8: the real open dialog starts
+// in that folder, lists its files, and a file chosen there comes back under
+// the folder's own bytes.
+TEST(FileDialogs, TheRealOpenDialogStartsInAFolderWhoseNameIsNoUtf8)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/B\xFC" "cher";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    {
+        std::ofstream((folder + "/y.txt").toStdString()) << "y\r\n";
+    }
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        listed = dialog->directory().exists("y.txt");
+        if (!listed) {
+            // Accepting a name that is not there would ask the user.
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile("y.txt");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    auto open = CreateOpenDialog(nullptr);
+    open->AddFilter("All", "*.*");
+    open->InitialDir = FileNameFromBytes(folder);
+    const bool chosen = open->Execute();
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(FileNameBytes(open->FileName()), folder + "/y.txt");
+    // Qt could not empty a folder whose name it cannot read.
+    std::error_code error;
+    std::filesystem::remove_all(folder.toStdString(), error);
 }

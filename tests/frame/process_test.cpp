@@ -113,6 +113,7 @@ TEST(Processes, AChildGetsItsArgumentsVerbatimAndNoShellRuns)
         "*",
         "",
         "\\n $HOME",
+        "/tmp/B\xFC" "cher/gr\xFC\xDF" "e.ws", // a name that is no UTF-8
     };
     const QString record = dir.filePath("record");
 

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 // Messages are scripted; child processes really run.
@@ -130,6 +133,33 @@ TEST_F(FormatterLinkTest, AFormatterThatTakesTheFileLeavesTheDocumentModified)
         ASSERT_TRUE(e->Save()) << "what ^KX does with a modified document";
         EXPECT_EQ(ReadFile(document).rfind(c.edited ? "all of the whole text" : "the whole text", 0), 0u);
     }
+}
+
+// Folders whose names are no UTF-8: the formatter is found where it is, and
+// it is handed the document's name byte for byte.
+TEST_F(FormatterLinkTest, NamesThatAreNoUtf8ReachTheFormatterByteForByte)
+{
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray tool = root + "/Quill\xFC" "ry";
+    const QByteArray docs = root + "/B\xFC" "cher";
+    ASSERT_EQ(::mkdir(tool.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(docs.constData(), 0700), 0);
+    WriteFile((tool + "/qlydoc-e.pan").toStdString(), "");
+    WriteFile((tool + "/fmt.sh").toStdString(), ReadFile(formatter.toStdString()));
+    ASSERT_EQ(::chmod((tool + "/fmt.sh").constData(), 0700), 0);
+    SettingsBook.SetFormatterPath((tool + "/fmt.sh").toStdString());
+    const QByteArray document = docs + "/gr\xFC\xDF" "e.ws";
+    WriteFile(document.toStdString(), "text\r\n");
+    const QString name = FileNameFromBytes(document);
+    e->ApplyProfile(name, false, true);
+    ASSERT_TRUE(e->LoadFromFile(name));
+    e->SaveAndRunFormatter();
+    EXPECT_TRUE(processes.messages.empty()) << LastMessage();
+    EXPECT_EQ(Received(), "1\n" + document.toStdString() + "\n");
+    // Qt could not empty folders whose names it cannot read.
+    std::error_code error;
+    std::filesystem::remove_all(tool.toStdString(), error);
+    std::filesystem::remove_all(docs.toStdString(), error);
 }
 
 TEST_F(FormatterLinkTest, WhatKeepsTheFormatterFromRunning)
