@@ -247,8 +247,11 @@ private:
         } else if (b == 0x14 && (previous == '2' || previous == '3') && oneBefore == 0x14) {
             takeBack(2);
             putText(previous == '2' ? 0xFD : 0xFC);
-        } else if (twoBefore == 0x0A && oneBefore == '.' && (previous == 'I' || previous == 'i') && b >= '1'
-                   && b <= '6') {
+        } else if (firstLine && twoBefore == 0x0A && oneBefore == '.' && (previous == 'I' || previous == 'i')
+                   && b >= '1' && b <= '6') {
+            // Only at the start of a line: text after a joining soft return
+            // goes on with its paragraph, also where the writer cut it
+            // before a '.'.
             takeBack(1);
             putText(b);
         } else if (b == 0x00) {
@@ -269,7 +272,7 @@ private:
             put(0x0D);
             lineEndOpen = true;
         } else {
-            if (b == '.' && previous == 0x0A)
+            if (b == '.' && previous == 0x0A && firstLine)
                 dotLine = true;
             putText(b & 0x7F);
         }

@@ -99,7 +99,7 @@ public:
     {
         for (int b = 0; b < 256; ++b) {
             quiet[size_t(b)] = b >= 32 && b != '.' && b != options.softChar;
-            copied[size_t(b)] = b > 0x1D && b < 0x80 && b != options.softChar;
+            copied[size_t(b)] = b > 0x1F && b < 0x80 && b != options.softChar;
         }
         escapeTables(options.softChar);
         // A soft-space character that could start a dot line, end a line
@@ -359,7 +359,10 @@ private:
                 set(b, "\x1F");
             } else if (b == 0xF5) {
                 set(b, "\x1B\x15\x1C");
-            } else if (b >= 0x80) {
+            } else if (b >= 0x80 || b == 0x1A || b == 0x1B || b == 0x1F) {
+                // Also the control bytes the reader takes as an end-of-file
+                // filler, an escape or a soft hyphen: in the text they are
+                // characters, and escaped they read back as themselves.
                 const char escaped[3] = {'\x1B', ch, '\x1C'};
                 set(b, std::string_view(escaped, 3));
             } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
@@ -390,7 +393,7 @@ private:
         size_t i = 0;
         for (; i + 8 <= n; i += 8) {
             const uint64_t w = eightBytes(s + i);
-            if (((w & kHighs) | bytesBelow(w, 0x1E) | zeroBytes(w ^ softs)) == 0) {
+            if (((w & kHighs) | bytesBelow(w, 0x20) | zeroBytes(w ^ softs)) == 0) {
                 std::memcpy(p, s + i, 8);
                 p += 8;
                 continue;

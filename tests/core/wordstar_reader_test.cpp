@@ -71,6 +71,9 @@ std::vector<ReadRow> readRows()
         {"two hyphens unwrapped", "Hy\x1Fphen\x8D\nan\x1Fother\r\n", "Hy\xF0phen \r\nan\xF0other\r\n", true,
          false, false, 2},
         {"heading dot commands", ".I2 Heading\r\n.i7 x\r\n", ".2 Heading\r\n.i7 x\r\n"},
+        // After a joining soft return the paragraph goes on: no dot line there.
+        {"dot command after a soft return", "a \x8D\n.I2 b  \x10  \r\n", "a .I2 b  \x10  \r\n"},
+        {"dot command after a soft return unwrapped", "a \x8D\n.I2 b\r\n", "a \r\n.2 b\r\n", true},
         {"dot line blanks", ".HE Title  \r\ntext  \r\n", ".HE Title\xB0\xB0\r\ntext  \r\n"},
         {"dot line blanks unwrapped", ".HE Title  \r\ntext  \r\n", ".HE Title\xB0\xB0\r\ntext\r\n", true},
         {"soft spaces first line", "\xA0\xA0Text word\x8D\n\xA0\xA0more\r\n", "\xB0\xB0Text word more\r\n"},

@@ -44,6 +44,7 @@ std::vector<WriteRow> writeRows()
         {"plain line", "ABC DEF\r\n", "ABC DEF\r\n"},
         {"unwrapped soft end", "ABC \r\nDEF\r\n", "ABC \x8D\nDEF\r\n", true, 250},
         {"byte table", "A\x84\xF5\xFD\xFC\xF0\x10\r\n", "A\x1B\x84\x1C\x1B\x15\x1C\x14" "2\x14\x14" "3\x14\x1F\x00\r\n"s},
+        {"control bytes the reader would take", "A\x1A\x1B\x1F\x1E\r\n", "A\x1B\x1A\x1C\x1B\x1B\x1C\x1B\x1F\x1C\x1E\r\n"},
         {"soft spaces", "\xB0\xB0Text\r\n.HE a\xB0\xB0\r\n", "\xA0\xA0Text\r\n.HE a\r\n"},
         {"soft spaces in dot line", ".HE a\xB0z\r\n", ".HE a z\r\n"},
         {"trailing blanks wrapped", "text  \r\n", "text\r\n"},
@@ -412,6 +413,7 @@ TEST(WordStarRoundTrip, LongLinesComeBackAsTheyWere)
         {"comment of 300 without a blank", ".. " + std::string(297, 'x') + "\r\n"},
         {"dot line of 300 without a blank", ".HE " + std::string(296, 'x') + "\r\n"},
         {"600 without a blank, escaped", std::string(300, 'x') + std::string(300, '\x84') + "\r\n"},
+        {"a piece that starts with a heading command", words(11) + " .I2 " + words(3) + "\r\n"},
         {"blanks after the cut", std::string(251, 'x') + "   " + std::string(10, 'y') + "\r\n"},
     };
     for (const bool unwrapped : {false, true}) {

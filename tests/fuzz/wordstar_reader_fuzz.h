@@ -20,6 +20,42 @@ inline void WordStarFuzzCheck(bool condition, const char *what)
     std::abort();
 }
 
+// What the writer makes of a text of unformatted lines reads back as that
+// text, byte for byte, wherever it cuts them (at the break column, inside
+// long runs without blanks, before a '.'): the lines of Text with what the
+// writer and reader change by design taken out (soft spaces, in-text
+// hyphens, the ^T of superscripts, trailing blanks, dot lines).
+inline void CheckWordStarLinesComeBack(std::string_view text, const WsWriteOptions &write)
+{
+    std::string lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find("\r\n", at);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        std::string line;
+        for (const char c : text.substr(at, end - at)) {
+            const auto b = static_cast<unsigned char>(c);
+            const bool dropped = b == 0x0D || b == 0x0A || b == 0x1D || b == 0x14 || b == 0xF0;
+            if (!dropped && (write.softChar == 0 || b != write.softChar))
+                line += c;
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (!line.empty() && line[0] == '.')
+            line.insert(0, 1, 'q');
+        lines += line + "\r\n";
+        at = last ? end : end + 2;
+    }
+    WsWriteOptions wrapped = write;
+    wrapped.unwrapped = false;
+    WsReadOptions read;
+    read.softChar = write.softChar;
+    WordStarFuzzCheck(ReadWordStar(WriteWordStar(lines, wrapped).bytes, read).text == lines,
+                      "unformatted lines read back as they were written");
+}
+
 // The first byte chooses the options, the rest is the file.
 inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
 {
@@ -70,4 +106,5 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     const WsReadResult again = ReadWordStar(written.bytes, read);
     WordStarFuzzCheck(again.problems == 0, "written file reads without problems");
     WordStarFuzzCheck(again.text.find('\0') == std::string::npos, "no NUL after a round trip");
+    CheckWordStarLinesComeBack(result.text, write);
 }
