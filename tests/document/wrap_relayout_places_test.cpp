@@ -1,7 +1,8 @@
 // Lines laid out again (a paragraph filled again, the whole text rewrapped at
-// a new margin) keep every place the document holds on its character: a
-// second view's cursor and jump-back place, both views' jump-back places, a
-// marker, the second view's search match and the block's ends.
+// a new margin) or indented by ^KI and ^KU keep every place the document
+// holds on its character: a second view's cursor and jump-back place, both
+// views' jump-back places, a marker, the second view's search match and the
+// block's ends.
 #include "tests/document/wrap_fixture.h"
 #include "tests/support/scripted_modal.h"
 
@@ -152,6 +153,12 @@ const RelayoutCase kRelayoutCases[] = {
     {"TabBreaksTheLongLine", 250, {Hard(Repeated("x ", 10) + kWords + "omega")}, {1, 246}, "omega",
      [](FixedMarginEditor &e) { e.TabKey(); },
      {Soft(std::string(8, ' ') + Repeated("x ", 10) + kWords.substr(0, 216)), Hard("abcdefgh omega")}, {2, 10}},
+    // ^KI over the word's block puts a blank before the line's text: the
+    // places stay on the word, the block's begin too.
+    {"IndentBlockKeepsThePlacesOnTheirWord", 40, {Hard("alpha beta gamma")}, {1, 7}, "beta",
+     [](FixedMarginEditor &e) { e.IndentBlock(); }, {Hard(" alpha beta gamma")}, {1, 8}},
+    {"UnindentBlockKeepsThePlacesOnTheirWord", 40, {Hard("  alpha beta gamma")}, {1, 9}, "beta",
+     [](FixedMarginEditor &e) { e.UnindentBlock(); }, {Hard(" alpha beta gamma")}, {1, 8}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relayout, PlacesFollowRelayout, ::testing::ValuesIn(kRelayoutCases),
