@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+class TInPlaceLines;
+
 class TWrapEditor : public TEditor {
     Q_OBJECT
 public:
@@ -307,4 +309,10 @@ private:
     // layout taken back): the views, the rows and the places are brought to
     // the new lines.
     void EndInPlaceLayout(TRewrapPlaces &Places);
+    // Reads the lines front to back as the stream GetBlockText gives out and
+    // hands Feed each line's piece of it. A line's follower is read before
+    // Feed runs, and Lines.Unread is already past the line, because Feed may
+    // write new lines into the line's record and change its end.
+    void FeedLinesInPlace(TInPlaceLines &Lines,
+                          const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed);
 };

@@ -141,29 +141,12 @@ bool TWrapEditor::LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLine
 
     TInPlaceLines lines(*this);
     TLayoutCutter cutter(lines, Layout.Lines);
-    auto streamOf = [&](PLine l, std::string &out) {
-        out.assign(LineText(l));
-        CutWrapIndent(out, l);
-        if (l->Next)
-            AppendLineEnd(out, l);
-    };
-    std::string piece;
-    std::string following;
-    streamOf(FirstLine(), piece);
-    for (PLine l = FirstLine(); l;) {
-        PLine after = l->Next;
-        // Read before l is fed and its record may take a new line: whether
-        // `after` continues a paragraph depends on l's end as it was.
-        if (after)
-            streamOf(after, following);
-        lines.Unread = after;
+    FeedLinesInPlace(lines, [&](const std::string &piece, PLine, PLine) {
         cutter.Feed(piece);
         // The records read whose text is all in lines again are free.
         if (cutter.Empty())
             lines.DropUnused();
-        piece.swap(following);
-        l = after;
-    }
+    });
     lines.DropUnused();
     EndInPlaceLayout(places);
     Was = std::move(now);

@@ -44,31 +44,14 @@ bool TWrapEditor::RewrapInPlace()
     TInPlaceLines lines(*this);
     TStreamWrapper wrapper(lines, settings);
 
-    auto streamOf = [&](PLine l, std::string &out) {
-        out.assign(LineText(l));
-        CutWrapIndent(out, l);
-        if (l->Next)
-            AppendLineEnd(out, l);
-    };
-    std::string piece;
-    std::string following;
-    streamOf(FirstLine(), piece);
-    for (PLine l = FirstLine(); l;) {
-        PLine after = l->Next;
-        // Read before l is fed and may take a new line: whether `after`
-        // continues a paragraph depends on l's end as it was.
-        if (after)
-            streamOf(after, following);
+    FeedLinesInPlace(lines, [&](const std::string &piece, PLine l, PLine after) {
         const bool paragraphEnds = after && (IsParagraphEnd(l) || (UnwrappedMode && !IsForcedBreak(l)));
-        lines.Unread = after;
         wrapper.Feed(piece);
         // At a line end of the stream nothing is pending: the paragraph's
         // unused records go now, so the next paragraph starts in its own.
         if (paragraphEnds)
             lines.DropUnused();
-        piece.swap(following);
-        l = after;
-    }
+    });
     wrapper.Finish(lastEnds);
     lines.DropUnused();
     if (wrapper.CutLongLine())
@@ -92,4 +75,29 @@ void TWrapEditor::EndInPlaceLayout(TRewrapPlaces &Places)
     InvalidateRows(0, 0);
     SetModified(true);
     RestoreRewrapPlaces(Places);
+}
+
+void TWrapEditor::FeedLinesInPlace(TInPlaceLines &Lines,
+                                   const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed)
+{
+    auto streamOf = [&](PLine l, std::string &out) {
+        out.assign(LineText(l));
+        CutWrapIndent(out, l);
+        if (l->Next)
+            AppendLineEnd(out, l);
+    };
+    std::string piece;
+    std::string following;
+    streamOf(FirstLine(), piece);
+    for (PLine l = FirstLine(); l;) {
+        PLine after = l->Next;
+        // Read before l is fed and may take a new line: whether `after`
+        // continues a paragraph depends on l's end as it was.
+        if (after)
+            streamOf(after, following);
+        Lines.Unread = after;
+        Feed(piece, l, after);
+        piece.swap(following);
+        l = after;
+    }
 }

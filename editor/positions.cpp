@@ -141,21 +141,19 @@ void TPositions::LineReplaced(PLine L, int32_t Col, int32_t Removed, int32_t Add
     TDocumentState &d = Editing.Doc();
     const int32_t before = Col - 1; // the characters kept in front
     const int32_t delta = Added - Removed;
-    auto place = [&](int32_t c) {
-        if (c <= before)
+    // Columns up to Kept stay; a column after the replaced characters moves
+    // with them, one on them keeps its column within the new ones.
+    auto follow = [&](int32_t c, int32_t Kept, int32_t Most) {
+        if (c <= Kept)
             return c;
         if (c > before + Removed)
-            return std::clamp(c + delta, 1, MaxLineLength);
+            return std::clamp(c + delta, 1, Most);
         return std::min(c, before + Added + 1);
     };
-    // An end stands after the last character it takes in.
-    auto end = [&](int32_t c) {
-        if (c <= Col)
-            return c;
-        if (c > before + Removed)
-            return std::clamp(c + delta, 1, MaxBlockEndCol);
-        return std::min(c, before + Added + 1);
-    };
+    auto place = [&](int32_t c) { return follow(c, before, MaxLineLength); };
+    // An end stands after the last character it takes in: one right after
+    // the kept characters stays there.
+    auto end = [&](int32_t c) { return follow(c, Col, MaxBlockEndCol); };
     if (const int m = L->Marker(); m >= 1 && m <= 10)
         d.SetMarkerCol(m, place(d.MarkerCol(m)));
     for (TEditor *view : d.Views) {

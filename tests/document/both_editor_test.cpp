@@ -244,7 +244,7 @@ TEST(BothColours, AHeadingsTextIsColouredWhereverItsDotLineStands)
     };
     const Case cases[] = {
         {"the text below a .2 line",
-         {Hard(".1"), Hard("Intro"), Hard(".2"), Soft("Part "), Hard("one"), Hard("body")},
+         {Hard(".1"), Hard("Intro"), Hard(".2"), Soft("Book "), Hard("one"), Hard("body")},
          {false, true, false, true, true, false}},
         {"a title line", {Hard(".TI"), Hard("Top"), Hard("")}, {false, true, false}},
         {"a dot line in the same paragraph", {Soft(".3"), Hard("Deep"), Hard("body")}, {false, true, false}},

@@ -202,6 +202,19 @@ e2e_expect_running() {
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended unexpectedly"
 }
 
+# e2e_poll WHAT COMMAND...: waits until the command succeeds; WHAT names
+# the failure.
+e2e_poll() {
+    local what=$1 waited=0
+    shift
+    until "$@"; do
+        e2e_expect_running
+        sleep 0.25
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
+    done
+}
+
 # e2e_keys KEY...: key chords in xdotool's names (ctrl+k, Return, ...).
 e2e_keys() {
     xdotool key --delay 40 "$@"

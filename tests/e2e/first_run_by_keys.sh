@@ -27,17 +27,6 @@ asan="${ASAN_OPTIONS:-}"
 ) >"$E2E_PROGRAM_LOG" 2>&1 &
 E2E_APP_PID=$!
 
-# e2e_poll WHAT COMMAND...: waits until the command succeeds.
-e2e_poll() {
-    local what=$1 waited=0
-    shift
-    until "$@"; do
-        e2e_expect_running
-        sleep 0.25
-        waited=$((waited + 1))
-        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
-    done
-}
 box=""
 find_box() { box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "^$1\$" 2>/dev/null | tail -n 1) && [ -n "$box" ]; }
 # answer TITLE KEY: the box of that title waits (the editor's timer ticks

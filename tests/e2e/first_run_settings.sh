@@ -12,17 +12,6 @@ settings="$E2E_DIR/config/morvel/morvel.dta"
 file="$E2E_DIR/work/a.txt"
 e2e_write "$file" 'Hello\r\n'
 
-# e2e_poll WHAT COMMAND...: waits until the command succeeds.
-e2e_poll() {
-    local what=$1 waited=0
-    shift
-    until "$@"; do
-        e2e_expect_running
-        sleep 0.25
-        waited=$((waited + 1))
-        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
-    done
-}
 settings_written() { [ "$(stat -c %s "$settings" 2>/dev/null || echo 0)" = 29088 ]; }
 # The first run's text profile on the 1024x768 screen: 600 wide, half the
 # screen high, a quarter of it from the top, centred.

@@ -21,16 +21,6 @@ SCRIPT
 chmod 755 "$formatter"
 e2e_write "$doc" 'Memo \002bold\002 end\r\n'
 
-e2e_poll() {
-    local what=$1 waited=0
-    shift
-    until "$@"; do
-        e2e_expect_running
-        sleep 0.25
-        waited=$((waited + 1))
-        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
-    done
-}
 settings_written() { [ "$(stat -c %s "$settings" 2>/dev/null || echo 0)" = 29088 ]; }
 
 e2e_start_editor "$doc"

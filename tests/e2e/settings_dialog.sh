@@ -14,17 +14,6 @@ e2e_write "$doc" 'start\r\n'
 export E2E_MODAL_SCRIPT="1;show;show;7"
 e2e_start_editor "$doc"
 
-# e2e_poll WHAT COMMAND...: waits until the command succeeds.
-e2e_poll() {
-    local what=$1 waited=0
-    shift
-    until "$@"; do
-        e2e_expect_running
-        sleep 0.25
-        waited=$((waited + 1))
-        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
-    done
-}
 settings_written() { [ "$(stat -c %s "$settings" 2>/dev/null || echo 0)" = 29088 ]; }
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
 # open_notebook: ^OO and the notebook holding the keyboard focus.

@@ -260,9 +260,9 @@ TEST_F(FormatterLinkTest, HintsComeFromTheHelpBesideTheFormatter)
 
 TEST_F(FormatterLinkTest, TheChapterHintCoversTheHeadingsTextBelowItsDotLine)
 {
-    Open("doc.ws", ".1\r\nIntro\r\n.2\r\nPart one\r\nbody\r\n");
+    Open("doc.ws", ".1\r\nIntro\r\n.2\r\nBook one\r\nbody\r\n");
     e->WordstarDoc().TooltipsOn = true;
-    ASSERT_EQ(e->GetLineTextByNumber(4), "Part one");
+    ASSERT_EQ(e->GetLineTextByNumber(4), "Book one");
     EXPECT_EQ(e->TooltipAt(2, 1), "header of chapter 1");
     EXPECT_EQ(e->TooltipAt(3, 1), "header of chapter 1.1") << "the dot line itself";
     EXPECT_EQ(e->TooltipAt(4, 6), "header of chapter 1.1");
