@@ -389,6 +389,7 @@ private:
                     lineEndOpen = false;
                     softLineEnd = false;
                     result.hyphens = hyphensAtClosing;
+                    hyphenCounted = false;
                 }
                 if (out().size() < textStart)
                     out().resize(textStart);

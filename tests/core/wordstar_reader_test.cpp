@@ -136,6 +136,10 @@ std::vector<ReadRow> readRows()
         {"cut mark", "abc\x1F\x1F\x8D\ndef\r\n", "abcdef\r\n"},
         {"cut mark unwrapped", "abc\x1F\x1F\x8D\ndef\r\n", "abc\r\ndef\r\n", true},
         {"three soft hyphens", "ab\x1F\x1F\x1F" "c\r\n", "abc\r\n", false, false, false, 1},
+        // Found by the fuzz target: soft hyphens cut off with a note's closing
+        // bytes, then a pair of them; the count never goes below zero.
+        {"hyphen pair after a note's closing", "\x02S\x00 ;Se.\x1D\x10\x00\x04\x00\x02\x02S'eez\x10\x00\x04\x00\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1D\x1F\x1F\x1F\x1F\x1F/\x1F\x1F\x1D\x1F\x1F\x1F\x1F\x1F\x1F"s,
+         "\x02S\x10 ;Se.[eez\x10\x10]/", false, true, false, 1},
         // A formatted document keeps its lines as they stand, padding too.
         {"justified, formatted", "a \xA0" "b\x8D\nc \xA0" "d\r\n", "a \xB0" "b \r\nc \xB0" "d\r\n", true},
     };

@@ -24,7 +24,7 @@ inline void WordStarFuzzCheck(bool condition, const char *what)
 // text, byte for byte, wherever it cuts them (at the break column, inside
 // long runs without blanks, before a '.'): the lines of Text with what the
 // writer and reader change by design taken out (soft spaces, in-text
-// hyphens, the ^T of superscripts, trailing blanks, dot lines).
+// hyphens, superscripts and their ^T, trailing blanks, dot lines).
 inline void CheckWordStarLinesComeBack(std::string_view text, const WsWriteOptions &write)
 {
     std::string lines;
@@ -37,7 +37,7 @@ inline void CheckWordStarLinesComeBack(std::string_view text, const WsWriteOptio
         std::string line;
         for (const char c : text.substr(at, end - at)) {
             const auto b = static_cast<unsigned char>(c);
-            const bool dropped = b == 0x0D || b == 0x0A || b == 0x1D || b == 0x14 || b == 0xF0;
+            const bool dropped = b == 0x0D || b == 0x0A || b == 0x1D || b == 0x14 || b == 0xFD || b == 0xFC || b == 0xF0;
             if (!dropped && (write.softChar == 0 || b != write.softChar))
                 line += c;
         }

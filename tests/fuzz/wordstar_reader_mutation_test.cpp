@@ -28,6 +28,9 @@ std::vector<std::string> WordstarReaderSeeds()
         "BC\r\n\x1C\x00\x1D\r\n"s,
         "\x00X\x1D\x1B\x00\x04\x00\x00\x00\x00\x00" "abcdefghijklmnop\r\n\x1B\x00\x1D" "YZ\r\n"s,
         "\x20.RM 40\r\n.AW OFF\r\n.. comment\r\n1.\xA0\xA0 word word word word word word word\r\n"s,
+        // Found by the fuzz target: a pair of soft hyphens right after a note
+        // whose closing bytes held a counted one.
+        "\x02\x02S\x00 ;Se.\x1D\x10\x00\x04\x00\x02\x02S'eez\x10\x00\x04\x00\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1D\x1F\x1F\x1F\x1F\x1F/\x1F\x1F\x1D\x1F\x1F\x1F\x1F\x1F\x1F"s,
         // Long runs without blanks, cut by the writer, and a justified line.
         "\x00" + std::string(300, 'x') + "\r\n.. " + std::string(297, 'y') + "\r\n.HE " + std::string(296, 'z') + "\r\n",
         "\x00Thi\xF3 \xA0\xA0i\xF3 \xA0WordStar\x8D\n\xA0\xA0\xA0\xA0" + std::string(251, 'x') + "\x1F\x1F\x8D\nmore\r\n",
