@@ -5,7 +5,11 @@ loop) and the program's CPU time until then (start-up included), and how much
 CPU an idle window uses (empty, and with the file loaded), read from /proc over
 an interval, and the program's peak memory (VmHWM) with
 and without the file, and after the window was made narrower (the paragraphs
-wrap at the window's edge, so every line is wrapped again).
+wrap at the window's edge, so every line is wrapped again); then a key is
+pressed (the document has an undo history) and the window is resized back and
+forth ten times: the run fails when the peak after the last of them lies more
+than 5 % of the file above the peak after the second (the window has had both
+widths then).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S] [--shots DIR] [--no-vim]
@@ -261,27 +265,54 @@ def wait_quiet(proc, timeout=120):
         last = now
 
 
-def resize_window(display, proc):
-    """Makes the program's window narrower and waits until it has wrapped
-    its lines again."""
+def program_window(display, proc):
+    """The program's document window: its id, width and height."""
     env = dict(os.environ, DISPLAY=display)
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    windows = found.stdout.split()
-    if not windows:
-        fail("no window of the program to resize")
-    for window in windows:
+    for window in found.stdout.split():
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=env,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
         values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
         width, height = int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
         if width > 200 and height > 200:
-            subprocess.run(["xdotool", "windowsize", window, str(width * 2 // 3), str(height)], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            break
-    else:
-        fail("no window of the program to resize")
+            return window, width, height
+    fail("no window of the program to resize")
+
+
+def resize_window(display, proc, width=None):
+    """Makes the program's window narrower (by a third, or to WIDTH) and
+    waits until it has wrapped its lines again. Answers the width it had."""
+    env = dict(os.environ, DISPLAY=display)
+    window, old_width, height = program_window(display, proc)
+    new_width = width if width else old_width * 2 // 3
+    subprocess.run(["xdotool", "windowsize", window, str(new_width), str(height)], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.5)  # the rewrap waits for the resize to end
+    wait_quiet(proc)
+    return old_width
+
+
+def press_key(display, proc, key):
+    """A key typed into the program's window (it then has an undo history)."""
+    env = dict(os.environ, DISPLAY=display)
+    window, _, _ = program_window(display, proc)
+    deadline = time.monotonic() + 30
+    while subprocess.run(["xdotool", "getwindowfocus"], env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True).stdout.strip() != window:
+        if time.monotonic() > deadline:
+            fail("the program's window never got the keyboard focus")
+        subprocess.run(["xdotool", "windowfocus", window], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.2)
+    # The pointer rests inside the window, so that the key goes there.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "200", "200"], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    done = subprocess.run(["xdotool", "key", key], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if done.returncode != 0:
+        fail("xdotool could not type " + key)
+    time.sleep(0.5)
     wait_quiet(proc)
 
 
@@ -320,6 +351,14 @@ def vim_open(path, timeout=60.0):
     if elapsed is None:
         fail("vim showed no text of the file")
     return elapsed
+
+
+# After a key the window is resized this many times, back and forth. Once it
+# has had both widths (after the second), the peak may grow by at most this
+# share of the file until the last: the rewraps keep no copy of the text,
+# and what one frees the next takes again.
+KEYED_RESIZES = 10
+KEYED_GROWTH_LIMIT = 0.05
 
 
 # Qt's thread pool (used at start-up for images) lets its idle threads end 30 s
@@ -427,6 +466,7 @@ def main():
                 stop(proc)
                 time.sleep(0.5)
             wc, vim, opened, open_cpu, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], [], []
+            keyed_first_peak, keyed_second_peak, keyed_last_peak = [], [], []
             for run in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
@@ -455,8 +495,25 @@ def main():
                     write_png(os.path.join(shots, "open-%d-settled.png" % run), settled)
                 check_painted(first, settled, bare_rows, where)
                 loaded_peak.append(peak_kb(proc.pid))
-                resize_window(display, proc)
+                wide = resize_window(display, proc)
                 resized_peak.append(peak_kb(proc.pid))
+                narrow = program_window(display, proc)[1]
+                # A key first, then resizes back and forth: the rewraps keep
+                # the undo history, and any number of them keeps the peak
+                # where the first one left it.
+                press_key(display, proc, "Right")
+                peaks = []
+                for i in range(KEYED_RESIZES):
+                    resize_window(display, proc, wide if i % 2 == 0 else narrow)
+                    peaks.append(peak_kb(proc.pid))
+                print("peak after each resize after a key (MB): " + ", ".join("%.0f" % (k / 1024) for k in peaks))
+                keyed_first_peak.append(peaks[0])
+                keyed_second_peak.append(peaks[1])
+                keyed_last_peak.append(peaks[-1])
+                if (peaks[-1] - peaks[1]) * 1024 > KEYED_GROWTH_LIMIT * size:
+                    fail("%d resizes after a key raised the peak from %.0f MB to %.0f MB (%s)"
+                         % (KEYED_RESIZES, peaks[1] / 1024, peaks[-1] / 1024,
+                            ", ".join("%.0f" % (k / 1024) for k in peaks)))
                 if shots:
                     write_png(os.path.join(shots, "open-%d-resized.png" % run), screenshot(display))
                 stop(proc)
@@ -478,6 +535,13 @@ def main():
         summary("peak over empty / file size", [(k - base) * 1024 / size for k in loaded_peak], "x")
         summary("after resize over empty / file", [(k - base) * 1024 / size for k in resized_peak], "x")
         summary("resize adds / file size", [(r - k) * 1024 / size for r, k in zip(resized_peak, loaded_peak)], "x")
+        summary("peak, 1st resize after a key", [k / 1024 for k in keyed_first_peak], "MB")
+        summary("peak, %d resizes after a key" % KEYED_RESIZES, [k / 1024 for k in keyed_last_peak], "MB")
+        summary("resize after a key adds / file", [(f - r) * 1024 / size for f, r in zip(keyed_first_peak, resized_peak)], "x")
+        summary("2nd resize after a key adds / file",
+                [(s - f) * 1024 / size for s, f in zip(keyed_second_peak, keyed_first_peak)], "x")
+        summary("%d more resizes add / file" % (KEYED_RESIZES - 2),
+                [(l - s) * 1024 / size for l, s in zip(keyed_last_peak, keyed_second_peak)], "x")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
         print("load average: %s" % open("/proc/loadavg").read().strip())

@@ -190,18 +190,27 @@ public:
             ++Live;
             return h;
         }
-        // Else the smallest larger free block, cut to size: what a rewrap
-        // freed is taken again by the lines it makes, whatever their length.
-        if (const std::size_t larger = smallestFreeFrom(size + roundToGranule(MinBlock, MinBlock))) {
-            const uint32_t h = pop(larger);
-            push(h + uint32_t(size), larger - size);
+        if (const uint32_t h = fromFree(size)) {
             block = at(h);
             MORVEL_UNPOISON(block, size);
             ++Live;
             return h;
         }
-        if (Used == 0 || size > ChunkBytes - Offset)
+        if (Used == 0 || size > ChunkBytes - Offset) {
+            // Before a new chunk is taken, free blocks that lie side by side
+            // are joined: a line a rewrap made longer takes the room of the
+            // shorter line it had and the rest that line gave back.
+            if (worthMerging()) {
+                mergeFreeBlocks();
+                if (const uint32_t h = fromFree(size)) {
+                    block = at(h);
+                    MORVEL_UNPOISON(block, size);
+                    ++Live;
+                    return h;
+                }
+            }
             newChunk();
+        }
         const uint32_t h = uint32_t(Used << LineTextHandles::OffsetBits) | uint32_t(Offset);
         Offset += size;
         block = at(h);
@@ -212,7 +221,9 @@ public:
 
     void free(uint32_t h, std::size_t size)
     {
-        push(h, roundToGranule(size, MinBlock));
+        size = roundToGranule(size, MinBlock);
+        push(h, size);
+        FreedSinceMerge += size;
         if (--Live == 0)
             restart();
     }
@@ -237,7 +248,7 @@ public:
     std::size_t live() const { return Live; }
     std::size_t bytes() const { return Used * ChunkBytes; }
     // Never yet carved: the chunks not taken and the end of the last one
-    // (freed blocks are not counted: they are reused by exact size only).
+    // (freed blocks are not counted: whether they fit depends on sizes).
     std::size_t untouchedBytes() const
     {
         const std::size_t chunks = Limit > Used ? Limit - Used : 0;
@@ -258,9 +269,110 @@ private:
         return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
     }
 
+    static constexpr std::size_t MinFree = (MinBlock + Granule - 1) / Granule * Granule;
+
+    // A free block of Size bytes or more, cut to size: of its own size, else
+    // the smallest larger one, else the front of a joined run. 0: none.
+    uint32_t fromFree(std::size_t size)
+    {
+        if (const uint32_t h = pop(size))
+            return h;
+        // What a rewrap freed is taken again by the lines it makes, whatever
+        // their length.
+        if (const std::size_t larger = smallestFreeFrom(size + MinFree)) {
+            const uint32_t h = pop(larger);
+            push(h + uint32_t(size), larger - size);
+            return h;
+        }
+        if (Runs.empty())
+            return 0;
+        TRun &run = Runs.back();
+        if (run.Size != size && run.Size < size + MinFree)
+            return 0;
+        const uint32_t h = run.Handle;
+        run.Handle += uint32_t(size);
+        run.Size -= uint32_t(size);
+        FreeBytes -= size;
+        if (run.Size <= MaxPooled) {
+            const TRun rest = run;
+            Runs.pop_back();
+            if (rest.Size > 0) {
+                FreeBytes -= rest.Size; // push counts it again
+                push(rest.Handle, rest.Size);
+            }
+        }
+        return h;
+    }
+
+    // Joining is worth a pass over the free blocks when at least half a
+    // chunk is free and, since the last pass, half a chunk and a sixteenth
+    // of what is free now were given back: a pass costs in proportion to the
+    // free blocks, so the passes cost a few steps for every block freed.
+    bool worthMerging() const
+    {
+        return FreeBytes >= ChunkBytes / 2 && FreedSinceMerge >= std::max(ChunkBytes / 2, FreeBytes / 16);
+    }
+
+    // Joins the free blocks that lie side by side in a chunk: a joined block
+    // goes on the list of its size, or becomes a run when it is longer than
+    // a pooled block may be.
+    void mergeFreeBlocks()
+    {
+        // Each free block keeps its size where its link was, so that the
+        // list to sort holds handles only.
+        std::vector<uint32_t> blocks;
+        blocks.reserve(FreeCount + Runs.size());
+        const auto keep = [&](uint32_t h, uint32_t size) {
+            unsigned char *block = at(h);
+            MORVEL_UNPOISON(block, sizeof size);
+            std::memcpy(block, &size, sizeof size);
+            blocks.push_back(h);
+        };
+        for (std::size_t size = MinFree; size <= MaxPooled; size += Granule)
+            while (const uint32_t h = pop(size))
+                keep(h, uint32_t(size));
+        for (const TRun &run : Runs)
+            keep(run.Handle, run.Size);
+        std::vector<TRun>().swap(Runs);
+        FreeBytes = 0;
+        FreedSinceMerge = 0;
+        std::sort(blocks.begin(), blocks.end());
+        const auto put = [this](uint32_t h, std::size_t size) {
+            if (size <= MaxPooled) {
+                push(h, size);
+                return;
+            }
+            // A run is poisoned whole, as the blocks it was made of were.
+            Runs.push_back(TRun{h, uint32_t(size)});
+            FreeBytes += size;
+            MORVEL_POISON(at(h), size);
+        };
+        uint32_t start = 0;
+        std::size_t length = 0;
+        for (const uint32_t h : blocks) {
+            uint32_t stored;
+            std::memcpy(&stored, at(h), sizeof stored);
+            const std::size_t size = stored;
+            if (length > 0 && start + length == h && (start >> LineTextHandles::OffsetBits) == (h >> LineTextHandles::OffsetBits)) {
+                length += size;
+                continue;
+            }
+            if (length > 0)
+                put(start, length);
+            start = h;
+            length = size;
+        }
+        if (length > 0)
+            put(start, length);
+        // The longest runs are cut first.
+        std::sort(Runs.begin(), Runs.end(), [](const TRun &a, const TRun &b) { return a.Size < b.Size; });
+    }
+
     // The free lists, and a bit per size that says whether its list holds a block.
     void push(uint32_t h, std::size_t size)
     {
+        FreeBytes += size;
+        ++FreeCount;
         unsigned char *block = at(h);
         // The rest of a block cut to size is still poisoned: the link needs room.
         MORVEL_UNPOISON(block, sizeof(uint32_t));
@@ -274,6 +386,8 @@ private:
         const uint32_t h = Free[size];
         if (!h)
             return 0;
+        FreeBytes -= size;
+        --FreeCount;
         unsigned char *block = at(h);
         MORVEL_UNPOISON(block, sizeof(uint32_t));
         std::memcpy(&Free[size], block, sizeof(uint32_t));
@@ -308,6 +422,10 @@ private:
     {
         std::memset(Free, 0, sizeof Free);
         std::memset(Sizes, 0, sizeof Sizes);
+        Runs.clear();
+        FreeBytes = 0;
+        FreeCount = 0;
+        FreedSinceMerge = 0;
         if (Used == 0)
             return;
         for (std::size_t i = 2; i <= Used; ++i) {
@@ -321,6 +439,15 @@ private:
 
     uint32_t Free[MaxPooled + 1] = {};
     uint64_t Sizes[MaxPooled / 64 + 1] = {};
+    // Free blocks joined into runs longer than a pooled block, the longest last.
+    struct TRun {
+        uint32_t Handle;
+        uint32_t Size;
+    };
+    std::vector<TRun> Runs;
+    std::size_t FreeBytes = 0;       // in the lists and the runs
+    std::size_t FreeCount = 0;       // blocks in the lists
+    std::size_t FreedSinceMerge = 0; // bytes given back since the last join
     std::size_t Used = 0;   // chunks in the table, from entry 1 on
     std::size_t Offset = 0; // where the next block is carved in the last one
     std::size_t Limit = LineTextHandles::MaxChunks - 1;
@@ -474,8 +601,7 @@ void TLineText::assign(std::string_view Text)
     unsigned char *block = const_cast<unsigned char *>(Handle ? this->block() : nullptr);
     const std::size_t old = size();
     // Shorter text stays in its block and the rest of the block is freed, so
-    // that a rewrap that moves words to the next line takes no new block
-    // (freed blocks are reused by exact size only).
+    // that a rewrap that moves words to the next line takes no new block.
     if (handle && !(handle & LineTextHandles::LongBit) && n < old && old < LongTextMark
         && blockSize(old) <= MaxPooled && TTextPool::canShrink(blockSize(old), blockSize(n))) {
         std::memmove(block + 1, Text.data(), n);

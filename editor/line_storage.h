@@ -2,7 +2,10 @@
 // shared blocks, so that loading a file of a million lines makes a few dozen
 // allocations instead of two million, and a line costs its bytes plus one
 // length byte. Freed records and blocks are kept in free lists by size and
-// reused; the large blocks go back to the system once no line is left.
+// reused; free text blocks that lie side by side are joined before a new
+// large block is taken, so that lines rewrapped wider take the room their
+// narrower lines left. The large blocks go back to the system once no line
+// is left.
 // Under AddressSanitizer free blocks are poisoned, so a use after free is
 // still caught.
 //

@@ -272,3 +272,26 @@ TEST(LineStorage, FlagsAndOpenShareTheRecordWithoutTouchingEachOther)
 }
 
 } // namespace
+
+// Lines made shorter and then longer again, as a window made narrower and
+// wider again rewraps them: each longer text takes the room its shorter one
+// and the rest given back left, joined, so the storage does not grow.
+TEST(LineStorage, FreedBlocksSideBySideAreJoinedForLongerTexts)
+{
+    const std::size_t count = 100000; // about 12 MB: several chunks
+    TLineText kept(textOf(0, 10));    // the storage stays in use throughout
+    std::vector<TLineText> texts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        texts[i] = textOf(i, 119);
+    const std::size_t filled = LineStorageBytes();
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < count; ++i)
+            texts[i] = textOf(i + 1, 79);
+        for (std::size_t i = 0; i < count; ++i)
+            texts[i] = textOf(i + 2, 119);
+        EXPECT_LE(LineStorageBytes(), filled + 4 * LineTextHandles::ChunkBytes) << "round " << round;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        ASSERT_EQ(std::string(texts[i]), textOf(i + 2, 119)) << "text " << i;
+    EXPECT_EQ(std::string(kept), textOf(0, 10));
+}

@@ -279,10 +279,11 @@ TEST(WrapRewrap, EditsBetweenRewrapsAreTakenBackInTurn)
     }
 }
 
-// A window resized again and again after a key: no rewrap keeps a copy of
-// the text for undo. The line store grows over the rewraps no more than it
-// does for the same document without a key before them (where the history
-// is empty), and one step takes them all back.
+// A window resized again and again: no rewrap keeps a copy of the text for
+// undo, and the text blocks a rewrap frees are taken again by the next one
+// (joined where they lie side by side, once enough is free to be worth it),
+// so once the window has had both its widths twice the line store grows no
+// more, whether a key came first or not.
 TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
 {
     std::vector<Row> text;
@@ -294,11 +295,8 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
         line.pop_back();
         text.push_back(i % 4 == 3 ? Hard(line) : Soft(line + " "));
     }
-    struct Growth {
-        size_t records = 0;
-        size_t storage = 0;
-    };
-    const auto resizes = [&](bool keyFirst) {
+    for (bool keyFirst : {false, true}) {
+        SCOPED_TRACE(keyFirst ? "a key first" : "no key");
         auto e = makeWrapEditor(60);
         setRows(*e, text);
         if (keyFirst) {
@@ -307,16 +305,21 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
             e->CharTyped(typed, 1);
         }
         const size_t editSteps = e->UndoList().size();
-        const size_t records = LiveLineRecords();
-        const size_t storage = LineStorageBytes();
-        Growth most;
+        size_t records = 0;
+        size_t storage = 0;
         for (int round = 0; round < 6; ++round) {
             for (int32_t margin : {40, 60}) {
                 e->FixedMargin = margin;
                 e->RewrapAll();
-                most.records = std::max(most.records, LiveLineRecords() - records);
-                most.storage = std::max(most.storage, LineStorageBytes() - storage);
             }
+            if (round == 0)
+                continue;
+            if (round == 1) {
+                records = LiveLineRecords();
+                storage = LineStorageBytes();
+            }
+            EXPECT_EQ(LiveLineRecords(), records) << "round " << round;
+            EXPECT_EQ(LineStorageBytes(), storage) << "round " << round;
         }
         e->FixedMargin = 40;
         e->RewrapAll();
@@ -326,10 +329,5 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
                 e->Undo();
             EXPECT_EQ(rows(*e), text);
         }
-        return most;
-    };
-    const Growth plain = resizes(false);
-    const Growth afterKey = resizes(true);
-    EXPECT_LE(afterKey.records, plain.records + 10);
-    EXPECT_LE(afterKey.storage, plain.storage);
+    }
 }
