@@ -23,8 +23,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -36,6 +39,9 @@ int StarterChannel = -1;
 
 // What the copy says once it owns the clipboard.
 constexpr char kClipboardOwned[] = "owned";
+
+// How long a /CLIP run waits for its copy to take the clipboard.
+constexpr std::chrono::seconds kClipCopyPatience{30};
 
 void TellStarter(const QString &Line)
 {
@@ -129,9 +135,22 @@ QString HandClipboardToBackground(const QString &Input)
     ::close(channel[1]);
     QByteArray said;
     if (started) {
-        // Ends when the copy has spoken, or has ended without a word.
+        // Ends when the copy has spoken, has ended without a word, or has
+        // kept silent too long (a display that stopped answering): a batch
+        // run never hangs on its copy.
         char buffer[512];
+        const auto deadline = std::chrono::steady_clock::now() + kClipCopyPatience;
         for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{channel[0], POLLIN, 0};
+            const int polled = left.count() > 0 ? ::poll(&ready, 1, int(left.count())) : 0;
+            if (polled < 0 && errno == EINTR)
+                continue;
+            if (polled == 0) {
+                said = "the copy that keeps the text on the clipboard did not take it in time";
+                break;
+            }
             const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
             if (n < 0 && errno == EINTR)
                 continue;
@@ -202,8 +221,12 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         bool number = false;
         const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
         StarterChannel = number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
-        if (StarterChannel >= 0)
+        if (StarterChannel >= 0) {
             ::fcntl(StarterChannel, F_SETFD, FD_CLOEXEC);
+            // A run that stopped waiting has closed its end: the copy still
+            // holds the text instead of dying on its word.
+            std::signal(SIGPIPE, SIG_IGN);
+        }
         qunsetenv(kClipReadyVariable);
     }
     const QString input = server ? FileNameFromBytes(QByteArray::fromHex(served)) : BatchArgument(Arguments.at(2));
