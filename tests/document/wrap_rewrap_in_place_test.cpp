@@ -255,6 +255,62 @@ TEST(WrapRewrapInPlace, GivesWhatRebuildingGivesOnRandomDocuments)
     }
 }
 
+// The undo step of the rewraps after an edit, over random documents: one
+// undo gives back the lines and their ends as the edit left them, one redo
+// the rewrapped lines. Only a rewrap that changed the text
+// itself (TABs made blanks, indent characters taken for wrap indent) leaves
+// no history.
+TEST(WrapRewrapInPlace, AnUndoAfterRewrapsGivesBackTheLines)
+{
+    std::unique_ptr<ReflowEditor> e(makeComponent<ReflowEditor>());
+    e->resize(800, 600);
+    // Markers are left out: a line holds one, so a rewrap that brings two
+    // onto one line keeps one of them.
+    const auto lines = [&e] { return rows(*e); };
+    int undone = 0;
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        DocumentSpec d = randomDocument(seed);
+        // A key is typed first: the document must take it as a key would.
+        d.readOnly = false;
+        d.block = false;
+        e->ExpandTabs = d.expandTabs;
+        e->FixedMargin = 20;
+        applyDocument(*e, d);
+        char typed = 'q';
+        e->CharTyped(typed, 1);
+        const std::vector<Row> edited = lines();
+        const size_t steps = e->UndoList().size();
+        ASSERT_GT(steps, 0u);
+        const std::string text = allText(*e);
+        for (int32_t margin : d.margins) {
+            e->FixedMargin = margin;
+            e->RewrapAll();
+        }
+        const std::vector<Row> rewrapped = lines();
+        ASSERT_TRUE(CheckEditorInvariants(*e));
+        if (e->UndoList().empty()) {
+            EXPECT_NE(allText(*e), text) << "the history went, yet the text stayed";
+            continue;
+        }
+        if (e->UndoList().size() == steps) {
+            EXPECT_EQ(rewrapped, edited) << "no step, yet the lines changed";
+            continue;
+        }
+        ASSERT_EQ(e->UndoList().size(), steps + 1);
+        e->Undo();
+        EXPECT_EQ(lines(), edited);
+        ASSERT_TRUE(CheckEditorInvariants(*e));
+        e->Redo();
+        EXPECT_EQ(lines(), rewrapped);
+        ASSERT_TRUE(CheckEditorInvariants(*e));
+        ++undone;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(undone, 100);
+}
+
 TEST(WrapRewrapInPlace, GivesWhatRebuildingGivesWithDotCommandMargins)
 {
     std::unique_ptr<DotReflowEditor> inPlace(makeComponent<DotReflowEditor>());
