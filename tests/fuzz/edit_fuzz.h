@@ -200,7 +200,7 @@ public:
         Other = second.get();
         PlaceProblem.clear();
 
-        const std::string loaded = Snapshot(e);
+        std::string loaded = Snapshot(e);
         if (std::string problems = e.InvariantProblems(); !problems.empty())
             return Fail(result, "after loading: " + problems);
 
@@ -217,6 +217,13 @@ public:
                 break;
             Step(e, Data, Size, i);
             KeepMacroShort(e);
+            // A rewrap that had to change text (tabs, indent characters)
+            // empties the history: what undoing everything must give back is
+            // then the text it left.
+            if (HistoryEmptied) {
+                HistoryEmptied = false;
+                loaded = Snapshot(e);
+            }
             if (std::string problems = e.InvariantProblems(); !problems.empty())
                 return Fail(result, "after step " + std::to_string(result.steps + 1) + ": " + problems);
             if (!PlaceProblem.empty())
@@ -300,6 +307,7 @@ private:
     QString FileName;
     TEditor *Other = nullptr; // the second view
     std::string PlaceProblem; // a place a whole-line change left behind
+    bool HistoryEmptied = false; // a rewrap emptied the undo history
 
     // A recorded macro of select all, copy and paste doubles the text at
     // each pair of keys it plays, all inside one step, where the limits on
@@ -378,6 +386,17 @@ private:
             const FuzzKey &k = *found[Which % found.size()];
             Press(e, k.map, k.code);
         }
+    }
+
+    // The window made wider or narrower: every paragraph is wrapped again at
+    // the new margin, behind an undo step that keeps only where lines broke.
+    void NewMargin(FuzzWrapEditor &e, uint8_t Which)
+    {
+        static const int32_t margins[] = {250, 20, 40, 72, 12, 33};
+        e.FixedMargin = margins[Which % std::size(margins)];
+        e.RewrapAll();
+        if (e.UndoCount() == 0)
+            HistoryEmptied = true;
     }
 
     // A place on line L: its column and the character it stands on (none
@@ -538,9 +557,11 @@ private:
             Press(e, k.map, k.code);
             break;
         }
-        case 11: // undo, or (rarely, so that older inputs play as they did) a line replaced whole
+        case 11: // undo, or (rarely, so that older inputs play as they did) a line replaced whole or a new margin
             if ((op & 0xF0) == 0xF0)
                 ReplaceWholeLine(e, Data, Size, I);
+            else if ((op & 0xF0) == 0xE0)
+                NewMargin(e, Next(Data, Size, I));
             else
                 e.Undo();
             break;
