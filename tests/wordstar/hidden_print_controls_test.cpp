@@ -1,6 +1,7 @@
 // ^OD hides print controls from the painting only: the row shows the text
 // without them, the cursor steps over them, and every way the text leaves
 // the editor still carries them.
+#include "tests/support/hand_timers.h"
 #include "tests/wordstar/dispatch_fixture.h"
 
 #include <QFontDatabase>
@@ -20,6 +21,9 @@ protected:
         editor.resize(300, 120);
         editor.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        // The rows are compared as pictures: a tick of a busy machine (the
+        // idle cursor cross, a blink) must not paint between two of them.
+        StopRealTimers(&editor);
     }
     QImage FirstRow(DispatchEditor &editor)
     {
