@@ -57,13 +57,7 @@ main_window() {
     geometry=$(xdotool getwindowgeometry "$E2E_WINDOW" 2>/dev/null || true)
     [[ $geometry == *"Position: 212,192"* && $geometry == *"Geometry: 600x384"* ]]
 }
-waited=0
-until main_window; do
-    e2e_expect_running
-    sleep 0.25
-    waited=$((waited + 1))
-    [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "the window did not take the WordStar profile's place: $geometry"
-done
+e2e_poll "the window did not take the WordStar profile's place (600x384 at 212,192)" main_window
 window_focused() {
     xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true
     [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]
