@@ -973,6 +973,9 @@ public:
     int32_t OtherViewCount() const; // -1 while busy
     void SaveViewState();
     void RestoreViewState(TEditor *Source);
+    // The same without taking the focus: the view becomes the active one in
+    // the background.
+    void TakeViewState(TEditor *Source);
     void ValidateViewPointers();
     void CopyViewLines(const TEditor *Source);
     void ActivateView();

@@ -83,11 +83,23 @@ bool TEditor::LeaveDocument()
     if (OwnsDocument())
         return false;
     auto &views = Doc().Views;
-    if (Doc().ActiveView == this) {
+    const bool wasActive = Doc().ActiveView == this;
+    if (wasActive) {
         FlushWorkLine();
         Doc().ActiveView = nullptr;
     }
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // A document never stays without an active view: a command that reaches
+    // a remaining view before its window comes forward (a jump from the
+    // contents window) would move a cursor that the activation then puts
+    // back to the view's saved place. The first view takes over at that
+    // place now; the current editor moves with it only from this view.
+    if (wasActive && !views.empty()) {
+        const QPointer<TEditor> current = ActiveEditor;
+        views.front()->TakeViewState(views.front());
+        if (current != this)
+            ActiveEditor = current;
+    }
     return true;
 }
 

@@ -73,6 +73,11 @@ void TEditor::SaveViewState()
 void TEditor::RestoreViewState(TEditor *Source)
 {
     SetFocus();
+    TakeViewState(Source);
+}
+
+void TEditor::TakeViewState(TEditor *Source)
+{
     BeginUpdate();
     // From the text start, since lines may have come and gone through other views.
     CursorLine = FirstLine();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -125,6 +126,36 @@ TEST_F(ToolWindowsWithEditor, TheContentsWindowOpenedFromASecondViewOutlivesThat
     EXPECT_EQ(ToolWindows().Contents.Get()->ContentsTree()->topLevelItemCount(), 2);
     e->ShowContents(false);
     EXPECT_EQ(ToolWindows().Contents.Widget(), contents.data()) << "and shown again from the first";
+}
+
+// The jump after the view that opened the window has closed goes to the
+// first window at once, not only at a second Enter.
+TEST_F(ToolWindowsWithEditor, TheContentsWindowsFirstJumpAfterItsViewClosedReachesTheFirstWindow)
+{
+    Open("chapters.ws", ".1\r\nIntro\r\nsome text\r\n.1\r\nMiddle\r\nmore text\r\n");
+    form->show();
+    TWordstarEditor *second = e->OpenAdditionalView();
+    PlayKeys(*second, "^OC");
+    QTreeWidget *tree = ToolWindows().Contents.Get()->ContentsTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(second->CursorLineNo, 5) << "the second view went to the second heading";
+    ASSERT_EQ(e->CursorLineNo, 1);
+
+    QPointer<TWordstarEditor> closing = second;
+    PlayKeys(*second, "^KQ");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(closing) << "^KQ closed the second view";
+    QTest::keyClick(tree, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(e->CursorLineNo, 5) << "the first Enter jumps";
+    EXPECT_EQ(e->CursorCol, 1);
+    EXPECT_EQ(e->ActiveView(), e);
+    EXPECT_EQ(e->TopLineNo(), 5 - e->ScreenRow + 1);
+    e->CheckInvariants("after the jump");
 }
 
 TEST_F(ToolWindowsWithEditor, TheConditionChooserSetsTheCheckedNamesAndItsCloseEndsTheCollection)

@@ -106,6 +106,43 @@ TEST_F(SharedViewsTest, RemovingAFurtherViewLeavesTheOwner)
     EXPECT_FALSE(a->RemoveFromViews());
 }
 
+// The active view that goes hands the document to the first view at that
+// view's own place, found again after the text changed; a command that moves
+// it there before its window comes forward is not undone by the activation.
+TEST_F(SharedViewsTest, TheActiveViewThatLeavesHandsTheDocumentToTheFirstAtItsPlace)
+{
+    a->ActivateView();
+    a->SetCursorPos(MakePosition(3, 2));
+    b->ActivateView();
+    b->SetCursorPos(MakePosition(1, 1));
+    b->DeleteLineAt(1);
+    ActiveEditor = b;
+    ASSERT_TRUE(b->RemoveFromViews());
+    EXPECT_EQ(a->ActiveView(), a);
+    EXPECT_EQ(ActiveEditor, a) << "the current editor was the view that left";
+    EXPECT_EQ(a->CursorLineNo, 2);
+    EXPECT_EQ(a->CursorCol, 2);
+    EXPECT_EQ(a->LineText(a->CursorLine), "three");
+    a->SetCursorPos(MakePosition(4, 1));
+    a->FocusWindow();
+    EXPECT_EQ(a->CursorLineNo, 4);
+    EXPECT_EQ(a->CursorCol, 1);
+    a->CheckInvariants("after the hand-over");
+}
+
+// A view of one document that closes while another document is being edited
+// leaves that document's editor the current one.
+TEST_F(SharedViewsTest, AViewThatLeavesKeepsAnotherDocumentsEditorCurrent)
+{
+    LoggingEditor *other = MakeShownEditor();
+    ActiveEditor = other;
+    ASSERT_EQ(b->ActiveView(), b);
+    ASSERT_TRUE(b->RemoveFromViews());
+    EXPECT_EQ(a->ActiveView(), a);
+    EXPECT_EQ(ActiveEditor, other);
+    delete other;
+}
+
 } // namespace
 
 // A view's search match on a line that another view deletes goes with the
