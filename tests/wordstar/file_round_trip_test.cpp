@@ -109,6 +109,14 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"run300.fmt", run300, written(run300, true)},
         {"comment300.fmt", comment300, written(comment300, true)},
         {"lf.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
+        // An ESC that no FS closes is a character of the text, written back
+        // escaped; a soft return without its line end joins and keeps the
+        // byte after it.
+        {"esc.ws", "Before \x1B after\r\nLine two \x1B\r\nLine three\r\n",
+         "Before \x1B\x1B\x1C after\r\nLine two \x1B\x1B\x1C\r\nLine three\r\n"},
+        {"esc.fmt", "Before \x1B after\r\n", "Before \x1B\x1B\x1C after\r\n"},
+        {"softreturn.ws", "CR\x8Dwithout\r\n", "CR without\r\n"},
+        {"softreturn.fmt", "CR\x8Dwithout\r\n", "CR \x8D\nwithout\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
