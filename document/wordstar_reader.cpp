@@ -4,10 +4,12 @@
 #include "document/wordstar_reader.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
+constexpr unsigned char kFs = 0x1C;
 constexpr unsigned char kCommand = 0x1D;
 constexpr unsigned char kSoftReturn = 0x8D;
 constexpr unsigned char kSoftHyphen = 0x1F;
@@ -56,7 +58,12 @@ private:
 
     // The last three bytes handed to the character rules.
     unsigned char previous = 0x0A, oneBefore = 0x0D, twoBefore = 0x00;
-    bool skipNext = false;
+    // The next byte is dropped only when it is what the byte before waits
+    // for: the FS that closes an escape sequence, or a soft return's line
+    // end (LF, or CR in the files of other systems). Anything else is text.
+    enum class Awaited { Nothing, Fs, SoftLineEnd };
+    Awaited awaited = Awaited::Nothing;
+    bool escaped = false; // the next byte is the character of ESC, character, FS
     bool firstLine = true; // no soft return has joined lines since the last hard CR
     // The line of the file holds a character that is neither a blank nor a
     // soft space: soft spaces after a blank from here on pad a justified line
@@ -74,7 +81,6 @@ private:
     bool lineEndOpen = false;
     bool softLineEnd = false; // ... and it is a soft return's
     // A joining soft return drops its line end, which may be a CR LF.
-    bool joiningSoftReturn = false;
     bool softReturnCr = false;
     int depth = 0;
     std::array<int32_t, kWsMaxCommandDepth + 1> counters{};
@@ -100,7 +106,7 @@ private:
     // back (ESC, a '.' before ".I" digits, a dropped byte) is still pending.
     bool takePlainRun()
     {
-        if (skipNext || skipBlank || lineEndOpen || softReturnCr || (previous & 0x7F) == kEsc || previous == '.'
+        if (awaited != Awaited::Nothing || escaped || skipBlank || lineEndOpen || softReturnCr || previous == '.'
             || oneBefore == '.')
             return false;
         size_t end = pos;
@@ -177,7 +183,7 @@ private:
             softLineEnd = false;
             if (b != 0x0A)
                 applyRule(0x0A);
-        } else if (b == 0x0A && !skipNext && (previous & 0x7F) != kEsc) {
+        } else if (b == 0x0A && awaited != Awaited::SoftLineEnd && !escaped) {
             applyRule(0x0D);
             lineEndOpen = false;
         }
@@ -191,20 +197,29 @@ private:
         previous = b;
     }
 
+    // ESC, character, FS stands at the reading position (right after the ESC).
+    // A 0x1D there opens a command and is no character.
+    bool escapeSequenceFollows() const
+    {
+        return pos + 1 < in.size() && static_cast<unsigned char>(in[pos]) != kCommand
+               && static_cast<unsigned char>(in[pos + 1]) == kFs;
+    }
+
     void applyRule(unsigned char b)
     {
         const bool hyphenBefore = hyphenCounted;
         hyphenCounted = false;
-        if (skipNext) {
-            skipNext = false;
-            softReturnCr = b == 0x0D && joiningSoftReturn;
-            joiningSoftReturn = false;
-        } else if ((previous & 0x7F) == kEsc) {
+        const Awaited waited = std::exchange(awaited, Awaited::Nothing);
+        if ((waited == Awaited::Fs && b == kFs) || (waited == Awaited::SoftLineEnd && (b == 0x0A || b == 0x0D))) {
+            // dropped; the LF of a soft return's CR LF goes too
+            softReturnCr = waited == Awaited::SoftLineEnd && b == 0x0D;
+        } else if (escaped) {
             // ESC, character, FS: the character as it stands, the FS dropped.
+            escaped = false;
             putText(b == 0x15 ? 0xF5 : b);
-            skipNext = true;
-        } else if ((b & 0x7F) == kEsc) {
-            // dropped: it escapes the next byte
+            awaited = Awaited::Fs;
+        } else if ((b & 0x7F) == kEsc && escapeSequenceFollows()) {
+            escaped = true;
         } else if (b == kSoftReturn) {
             if (previous != ' ' && previous != kSoftHyphen)
                 put(' ');
@@ -214,8 +229,7 @@ private:
                 softLineEnd = true;
                 lineText = false;
             } else {
-                skipNext = true;
-                joiningSoftReturn = true;
+                awaited = Awaited::SoftLineEnd;
                 firstLine = false;
             }
         } else if (b == kSoftHyphen) {
@@ -383,8 +397,8 @@ private:
                         out().resize(closingMark);
                     // Escapes, soft returns, line ends and hyphens in the
                     // length bytes must not reach beyond the command.
-                    skipNext = false;
-                    joiningSoftReturn = false;
+                    awaited = Awaited::Nothing;
+                    escaped = false;
                     softReturnCr = false;
                     lineEndOpen = false;
                     softLineEnd = false;

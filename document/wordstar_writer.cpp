@@ -264,6 +264,7 @@ private:
     bool commentContinues = false;
     bool firstLine = true; // the file's first piece
     bool dotLineContinues = false; // the pieces after the first of a long dot line
+    bool afterSoftPiece = false;   // the piece before ended soft: the hard line goes on
     size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
     bool afterCr = false; // the byte before was a CR
 
@@ -414,6 +415,19 @@ private:
 
     void piece(std::string_view text, PieceEnd end) { piece(0, text, end); }
 
+    // The last piece of a hard line holds nothing but the rest of a run of
+    // blanks (and soft spaces) that went on past a soft break. The pieces
+    // before keep their part of the run; trimming this part would cut the
+    // run shorter at every save (a paragraph of blanks would shrink away).
+    bool blanksGoOn(std::string_view text) const
+    {
+        if (!afterSoftPiece || text.empty())
+            return false;
+        const unsigned char S = opt.softChar;
+        return std::all_of(text.begin(), text.end(),
+                           [S](char c) { return c == ' ' || (S != 0 && static_cast<unsigned char>(c) == S); });
+    }
+
     // Prefix soft spaces before Text: the indent of a continuation line
     // taken whole (the soft-space character is then none that piece treats
     // apart at the start or the end of a line, see the constructor).
@@ -423,7 +437,7 @@ private:
             rightMarginCommand(text);
         const unsigned char S = opt.softChar;
         if (end == PieceEnd::Hard && !opt.unwrapped && (prefix > 0 || !text.empty())
-            && text.find('\x10') == std::string_view::npos) {
+            && text.find('\x10') == std::string_view::npos && !blanksGoOn(text)) {
             size_t keep = text.size();
             while (keep > 0 && (text[keep - 1] == ' ' || (S != 0 && static_cast<unsigned char>(text[keep - 1]) == S)))
                 --keep;
@@ -467,6 +481,7 @@ private:
         // A long dot line stays one dot line: its next piece is not broken
         // at the margin either.
         dotLineContinues = end == PieceEnd::Soft && dotted;
+        afterSoftPiece = end == PieceEnd::Soft;
         firstLine = false;
         dotLine = dotLineContinues;
         if (sink && used >= kFlushBytes)

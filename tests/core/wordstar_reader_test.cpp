@@ -121,6 +121,21 @@ std::vector<ReadRow> readRows()
         {"LF only soft spaces", "\xA0\xA0Text\n\xA0more\n", "\xB0\xB0Text\r\n\xB0more\r\n"},
         {"CR only before a note", "a\r" + noteCommand(" Note") + "\r", "a\r\n[Note]\r\n"},
         {"escaped line end stays", "a\x1B\n\x1C" "b\r\n", "a\nb\r\n"},
+        // An ESC that no FS closes after its character, and a soft return
+        // without its line end, are read as any other control byte is: the
+        // bytes after them are text.
+        {"stray ESC", "Before \x1B after\r\n", "Before \x1B after\r\n"},
+        {"stray ESC before a line end", "Line two \x1B\r\nLine three\r\n", "Line two \x1B\r\nLine three\r\n"},
+        {"stray ESC with the top bit", "a\x9Bxy\r\n", "a\x1Bxy\r\n"},
+        {"stray ESC before an escape", "a\x1B\x1B\x81\x1C" "b\r\n", "a\x1B\x81" "b\r\n"},
+        {"escape without its FS", "a\x1B\x84z\r\n", "a\x1B\x04z\r\n"},
+        {"stray ESC at the end", "ab\x1B", "ab\x1B"},
+        {"ESC, character and the end", "ab\x1B" "c", "ab\x1B" "c"},
+        {"stray ESC before a note", "a\x1B" + noteCommand(" Note") + "\r\n", "a\x1B[Note]\r\n"},
+        {"soft return without its line end", "CR\x8Dwithout\r\n", "CR without\r\n"},
+        {"soft return without its line end unwrapped", "CR\x8Dwithout\r\n", "CR \r\nwithout\r\n", true},
+        {"soft return at the end", "ab\x8D", "ab "},
+        {"soft return before an escape", "ab\x8D\x1B\x81\x1C" "c\r\n", "ab \x81" "c\r\n"},
         // Justified WordStar 4 paragraphs: the padding between words goes,
         // a leading run stays the indent.
         {"justified paragraph", justified_wordstar::Paragraph(), justified_wordstar::ParagraphText() + "\r\n"s},

@@ -40,6 +40,9 @@ std::vector<WriteRow> writeRows()
         broken += words(11, line * 11) + " \x8D\n";
     broken += "word99\r\n";
     std::string hanging = "1.\xA0\xA0\xA0" "abcdefg";
+    std::string blankPieces; // 600 blanks cut after the 79th blank, seven times
+    for (int piece = 0; piece < 7; ++piece)
+        blankPieces += std::string(79, ' ') + "\x8D\n";
     return {
         {"plain line", "ABC DEF\r\n", "ABC DEF\r\n"},
         {"unwrapped soft end", "ABC \r\nDEF\r\n", "ABC \x8D\nDEF\r\n", true, 250},
@@ -49,6 +52,14 @@ std::vector<WriteRow> writeRows()
         {"soft spaces in dot line", ".HE a\xB0z\r\n", ".HE a z\r\n"},
         {"trailing blanks wrapped", "text  \r\n", "text\r\n"},
         {"trailing blanks unwrapped", "text  \r\n", "text  \x8D\n", true, 250},
+        // Blanks that end a line go, but not those that go on past a break:
+        // the pieces before keep theirs, and the rest is kept with them.
+        {"paragraph of blanks", std::string(600, ' ') + "\r\n", blankPieces + std::string(47, ' ') + "\r\n"},
+        {"blanks past the break", "end." + std::string(100, ' ') + "\r\n",
+         "end." + std::string(75, ' ') + "\x8D\n" + std::string(25, ' ') + "\r\n"},
+        {"blanks and soft spaces past the break", std::string(80, ' ') + "\xB0 \xB0\r\n",
+         std::string(79, ' ') + "\x8D\n \xA0 \xA0\r\n"},
+        {"text after the break", std::string(80, ' ') + "x  \r\n", std::string(79, ' ') + "\x8D\n x\r\n"},
         {"hyphen at soft end unwrapped", "ABC\xF0\r\nDEF\r\n", "ABC\x1F\x8D\nDEF\r\n", true, 250},
         {"empty", "", ""},
         {"no line end", "abc", "abc"},

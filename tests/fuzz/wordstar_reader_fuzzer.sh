@@ -21,4 +21,5 @@ printf '\x02a\x1D\x0B\x00\x09\x00\x00\x00\x00\x23\x03\x00\x0B\x00\x1Db\r\n' > "$
 printf '\x00\x1D\x08\x00\x0D\x00\x00\x02\x00\x08\x00\x1D Intro\r\n.RM 40\r\n' > "$corpus/seed_heading"
 printf '\x00Thi\xf3 \xa0\xa0i\xf3 \xa0WordStar\x8d\n\xa0\xa0\xa0\xa0Thi\xf3 \xa0is\r\n\x1a\x1a' > "$corpus/seed_justified"
 printf '\x00%0300d\r\n.. %0297d\r\n' 0 0 > "$corpus/seed_long_runs"
+printf '\x00Before \x1b after\r\nLine two \x1b\r\nCR\x8dwithout\x8d\x1b\x81\x1c\r\n' > "$corpus/seed_stray_escape"
 exec "$out/tests/fuzz_wordstar_reader" -artifact_prefix="$out/artifacts/" -max_len=4096 "$corpus" "$@"

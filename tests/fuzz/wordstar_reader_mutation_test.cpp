@@ -34,6 +34,8 @@ std::vector<std::string> WordstarReaderSeeds()
         // Long runs without blanks, cut by the writer, and a justified line.
         "\x00" + std::string(300, 'x') + "\r\n.. " + std::string(297, 'y') + "\r\n.HE " + std::string(296, 'z') + "\r\n",
         "\x00Thi\xF3 \xA0\xA0i\xF3 \xA0WordStar\x8D\n\xA0\xA0\xA0\xA0" + std::string(251, 'x') + "\x1F\x1F\x8D\nmore\r\n",
+        // An ESC that no FS closes and a soft return without its line end.
+        "\x00" "Before \x1B after\r\nLine two \x1B\r\nCR\x8Dwithout\x8D\x1B\x81\x1C\r\n"s,
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "document/wordstar_writer.h"
 #include "frame/files.h"
+#include "wordstar/batch_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
     const std::string wordRun300 = "ab " + std::string(297, 'x') + "\r\n";
     const std::string comment300 = ".. " + std::string(297, 'x') + "\r\n";
     const std::string header300 = ".HE " + std::string(296, 'x') + "\r\n";
+    // 600 blanks: seven pieces of 79 cut after a blank, then the rest.
+    const std::string blanks600 = std::string(600, ' ') + "\r\n";
+    std::string blanks600Saved;
+    for (int piece = 0; piece < 7; ++piece)
+        blanks600Saved += std::string(79, ' ') + "\x8D\n";
+    blanks600Saved += std::string(600 - 7 * 79, ' ') + "\r\n";
     auto written = [](const std::string &text, bool formatted = false) {
         WsWriteOptions options;
         options.unwrapped = formatted;
@@ -109,6 +116,16 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"run300.fmt", run300, written(run300, true)},
         {"comment300.fmt", comment300, written(comment300, true)},
         {"lf.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
+        // An ESC that no FS closes is a character of the text, written back
+        // escaped; a soft return without its line end joins and keeps the
+        // byte after it.
+        {"esc.ws", "Before \x1B after\r\nLine two \x1B\r\nLine three\r\n",
+         "Before \x1B\x1B\x1C after\r\nLine two \x1B\x1B\x1C\r\nLine three\r\n"},
+        {"esc.fmt", "Before \x1B after\r\n", "Before \x1B\x1B\x1C after\r\n"},
+        {"softreturn.ws", "CR\x8Dwithout\r\n", "CR without\r\n"},
+        {"softreturn.fmt", "CR\x8Dwithout\r\n", "CR \x8D\nwithout\r\n"},
+        // A paragraph of blanks longer than the break column keeps them all.
+        {"blanks600.ws", blanks600, blanks600Saved},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +134,44 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
             Open(path);
             EXPECT_TRUE(e->Save());
             EXPECT_EQ(Bytes(c.name), c.saved) << "save " << round;
+        }
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// A paragraph of nothing but blanks (or blanks and soft spaces) longer than
+// the break column: every open and save without an edit keeps its blanks,
+// in the file and in the batch's text of it, and the file settles at once.
+TEST_F(FileRoundTripTest, AParagraphOfBlanksKeepsThemAtEverySave)
+{
+    std::string mixed;
+    for (int i = 0; i < 130; ++i)
+        mixed += " \xA0";
+    struct Case {
+        const char *name;
+        std::string file;
+        long blanks;
+    } const cases[] = {
+        {"blanks.ws", std::string(600, ' ') + "\r\n", 600},
+        {"mixed.ws", mixed + "\r\n", 130},
+    };
+    auto blanksIn = [](const std::string &bytes) { return long(std::count(bytes.begin(), bytes.end(), ' ')); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Fixture(c.name, c.file);
+        std::string first;
+        for (int round = 1; round <= 3; ++round) {
+            Open(path);
+            EXPECT_TRUE(e->Save());
+            const std::string saved = Bytes(c.name);
+            if (round == 1)
+                first = saved;
+            EXPECT_EQ(saved, first) << "save " << round;
+            EXPECT_EQ(blanksIn(saved), c.blanks) << "save " << round;
+            std::unique_ptr<TestWordstarEditor> batch(MakeEditor());
+            ASSERT_EQ(BatchConvert(batch.get(), {"morvel", "/OEMTEXT", path, Path("batch.txt")}),
+                      BatchOutcome::Succeeded);
+            EXPECT_EQ(blanksIn(Bytes("batch.txt")), c.blanks) << "save " << round;
         }
     }
     EXPECT_TRUE(modal.messages.empty());
