@@ -126,6 +126,16 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"softreturn.fmt", "CR\x8Dwithout\r\n", "CR \x8D\nwithout\r\n"},
         // A paragraph of blanks longer than the break column keeps them all.
         {"blanks600.ws", blanks600, blanks600Saved},
+        // A file the editor did not write: a hard line longer than the break
+        // column comes back soft-returned, and a paragraph broken at other
+        // columns is broken anew; WordStar 4's word-end bits and the ^Z bytes
+        // that fill the last block go; a text file's TAB becomes blanks and
+        // its lines longer than 255 stay whole.
+        {"hardline.ws", words(12) + "\r\n", words(11) + " \x8D\nword21\r\n"},
+        {"narrow.ws", "word10 word11 \x8D\nword12 word13 word14 \x8D\nword15\r\n", "word10 word11 word12 word13 word14 word15\r\n"},
+        {"wordends.ws", "Th\xE5 quic\xEB brow\xEE\r\n", "The quick brown\r\n"},
+        {"padded.ws", std::string("Text\r\n") + std::string(8, '\x1A'), "Text\r\n"},
+        {"tab.txt", "a\tb\r\n" + words(45) + "\r\n", "a       b\r\n" + words(45) + "\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
