@@ -80,6 +80,14 @@ std::string TGeneralEditor::ReloadFailedText(const std::string &FileName)
     return "The file could not be read again: " + FileName + ". The text stays as it was.";
 }
 
+std::string TGeneralEditor::ReplacedCharactersText(std::size_t Count)
+{
+    const std::string n = std::to_string(Count);
+    return Count == 1 ? n + " character of this Word document has no form in code page 1252 and was replaced by \"?\"."
+                      : n + " characters of this Word document have no form in code page 1252 and were replaced by "
+                            "\"?\".";
+}
+
 void TGeneralEditor::SetReadOnly(bool Value)
 {
     TWrapEditor::SetReadOnly(Value);
@@ -100,6 +108,7 @@ bool TGeneralEditor::LoadFromFile(const QString &FileName)
 {
     DocumentReset();
     LoadedFromWord = false;
+    WordCharactersReplaced = 0;
     if (!TWrapEditor::LoadFromFile(FileName))
         return false;
     FileDate.reset();
@@ -122,6 +131,10 @@ bool TGeneralEditor::LoadFromFile(const QString &FileName)
     FileDate.reset();
     ResetIdleCounter(icLoadSave);
     ColorLocateEdit();
+    // The text shows "?" for them, and a copy saved from it keeps the "?":
+    // the user learns that letters were lost before working with it.
+    if (LoadedFromWord && WordCharactersReplaced > 0)
+        MessageBox(ReplacedCharactersText(WordCharactersReplaced), mtWarning, mbOKOnly);
     return true;
 }
 

@@ -208,6 +208,8 @@ public:
 
     bool ReadWordDocuments = false;  // loading looks for Word .DOC files
     bool LoadedFromWord = false;     // the last load extracted a Word document
+    // Characters of that document with no form in code page 1252 (each a "?").
+    std::size_t WordCharactersReplaced = 0;
     bool WordTextIsAnsi = true;      // Word text makes the memory code page ANSI
     bool ReleasedByThisView = false; // the view gave its lock free (ReleaseFile)
     bool LastAttrSeen = false;       // read-only attribute found by the last poll
@@ -290,6 +292,9 @@ public:
     virtual std::string DocReadOnlyText();
     virtual std::string LockFailedText(const std::string &FileName, const std::string &Reason);
     virtual std::string ReloadFailedText(const std::string &FileName);
+    // Count characters of a Word document just opened have no form in code
+    // page 1252 and show as "?".
+    virtual std::string ReplacedCharactersText(std::size_t Count);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
     // The cursor cross: the cells around the cursor, shown after the user

@@ -93,6 +93,18 @@ std::string TGeneralLanguageEditor::ReloadFailedText(const std::string &FileName
                     "The file could not be read again: " + FileName + ". The text stays as it was.");
 }
 
+std::string TGeneralLanguageEditor::ReplacedCharactersText(std::size_t Count)
+{
+    const std::string n = std::to_string(Count);
+    const bool one = Count == 1;
+    return LangText(this,
+                    n + " Zeichen dieses Word-Dokuments gibt es in der Codepage 1252 nicht; "
+                        + (one ? "es wurde" : "sie wurden") + " durch \"?\" ersetzt.",
+                    n + (one ? " character of this Word document has no form in code page 1252 and was replaced by "
+                             : " characters of this Word document have no form in code page 1252 and were replaced by ")
+                        + "\"?\".");
+}
+
 std::string TGeneralLanguageEditor::ThousandSeparator() { return LangText(this, ".", ","); }
 
 std::string TGeneralLanguageEditor::DecimalSeparator() { return LangText(this, ",", "."); }

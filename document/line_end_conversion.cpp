@@ -27,6 +27,15 @@ bool passesWordFilter(unsigned char c)
 
 std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks)
 {
+    std::size_t kept = 0;
+    return ConvertLineEnds(LineEndChar, Source, WordFilter, VTBreaks, {}, kept);
+}
+
+std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks,
+                            std::span<const std::size_t> Marked, std::size_t &MarkedKept)
+{
+    MarkedKept = 0;
+    size_t nextMark = 0;
     std::string out;
     out.reserve(Source.size() + Source.size() / 16 + 1);
     // The open fields, innermost last: true while in its code, false once
@@ -36,7 +45,19 @@ std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, 
     size_t fieldsInCode = 0;
     for (size_t i = 0; i < Source.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(Source[i]);
+        const bool marked = nextMark < Marked.size() && Marked[nextMark] == i;
+        if (marked)
+            ++nextMark;
         if (WordFilter) {
+            if (fieldsInCode > 0 && (c == kCR || c == kWordCellMark || c == kWordPageBreak)) {
+                // The outermost field in its code, and every field inside
+                // that code, end here.
+                size_t outermost = 0;
+                while (!fields[outermost])
+                    ++outermost;
+                fields.resize(outermost);
+                fieldsInCode = 0;
+            }
             if (c == kFieldBegin) {
                 fields.push_back(true);
                 ++fieldsInCode;
@@ -80,6 +101,8 @@ std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, 
         } else if (!(c == 9 || c > 31 || (c == 0 && i + 1 == Source.size()))) {
             continue;
         }
+        if (marked)
+            ++MarkedKept;
         out += static_cast<char>(c);
     }
     return out;

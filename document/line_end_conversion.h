@@ -3,6 +3,8 @@
 // byte strings; the editor classes only adapt them.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,11 +17,17 @@
 //   "-", 160 (non-breaking space) a blank, 7 (a table cell's end) a TAB. Of
 //   a field (19 field code 20 field result 21) only the result stays, so a
 //   field without a result leaves nothing; in nested fields a field inside
-//   another's code goes with that code. A 20 or 21 without its 19 is
-//   dropped.
+//   another's code goes with that code. A field code never runs over a
+//   paragraph end (13, a cell's end 7, a section break 12): a field still in
+//   its code there ends with the paragraph (a damaged file), so that it
+//   hides no further text. A 20 or 21 without its 19 is dropped.
 // - Without WordFilter a byte passes when it is a tab or above 31, or when it
 //   is a 0 in the last position (the closing NUL of a text buffer).
 std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks);
+// The same, and counts in MarkedKept how many of the bytes at the offsets
+// Marked (ascending, into Source) the result keeps.
+std::string ConvertLineEnds(unsigned char LineEndChar, std::string_view Source, bool WordFilter, bool VTBreaks,
+                            std::span<const std::size_t> Marked, std::size_t &MarkedKept);
 
 // Pasted text is converted by its first line end: a CR not followed by LF
 // makes it CR-only, an LF not preceded by CR makes it LF-only; CR LF first (or

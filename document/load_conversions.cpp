@@ -13,18 +13,20 @@
 void TGeneralEditor::ConvertLoadedBuffer(std::string &Buffer, int32_t &Length)
 {
     LoadedFromWord = false;
+    WordCharactersReplaced = 0;
     TWrapEditor::ConvertLoadedBuffer(Buffer, Length);
     if (!ReadWordDocuments || Length < 1)
         return;
     // The buffer ends in the NUL that the file does not hold.
-    std::optional<std::string> text =
-        ExtractWordDocumentText(std::string_view(Buffer.data(), size_t(Length - 1)));
+    std::optional<WordDocumentText> text =
+        ReadWordDocumentText(std::string_view(Buffer.data(), size_t(Length - 1)));
     if (!text)
         return;
-    *text += '\0';
-    Buffer.swap(*text);
+    text->Text += '\0';
+    Buffer.swap(text->Text);
     Length = int32_t(Buffer.size());
     LoadedFromWord = true;
+    WordCharactersReplaced = text->Replaced;
     if (WordTextIsAnsi)
         SetCharset(true);
     SetAnsiFile(true);

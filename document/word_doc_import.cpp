@@ -17,6 +17,8 @@
 #include "document/little_endian.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,9 @@ char unicodeToCp1252(std::uint16_t u)
         return char(30);
     return '?';
 }
+
+bool isHighSurrogate(std::uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(std::uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 constexpr std::uint16_t kFibIdent = 0xA5EC;
 constexpr std::uint16_t kFirstWord97Fib = 0x00C1;
@@ -194,11 +199,13 @@ private:
 
 // The text of every story of a Word 97 (or later) document, in the order
 // they follow one another, with its Word control characters, in code page
-// 1252; a table's cell ends are TABs and its row ends CRs, and the empty
-// paragraphs that end each footnote, header and the like (and the note
-// separators) are left out.
+// 1252; a table's row ends are CRs and its other cell ends stay cell
+// marks, and the empty paragraphs that end each footnote, header and the
+// like (and the note separators) are left out.
 // Nothing when the file is of another kind or does not hold together.
-std::optional<std::string> word97Text(std::string_view file)
+// Replaced receives the offsets in the text of the "?" that stand for
+// characters code page 1252 has no form for.
+std::optional<std::string> word97Text(std::string_view file, std::vector<std::size_t> &replaced)
 {
     const std::optional<std::string> wordDocument = ReadCompoundStream(file, "WordDocument");
     if (!wordDocument)
@@ -264,12 +271,14 @@ std::optional<std::string> word97Text(std::string_view file)
 
     std::string text;
     text.reserve(size_t(total));
-    bool cellTabLast = false; // the last byte of text is the TAB of a cell end
+    bool cellTabLast = false; // the last byte of text is the mark of a cell end
     bool lineShows = false;   // the line has a byte that is no Word control character
     auto put = [&](std::uint64_t cp, unsigned char c, std::uint64_t fc) {
         if (c == kCellMark) {
             if (!paragraphs.endsRow(fc)) {
-                text += '\t';
+                // Left as the mark, which the line ends make a TAB: a cell
+                // ends its paragraph, and with it a field that never ended.
+                text += char(kCellMark);
                 cellTabLast = true;
                 lineShows = true;
                 return;
@@ -310,9 +319,20 @@ std::optional<std::string> word97Text(std::string_view file)
             const std::uint64_t offset = fc;
             if (offset + count * 2 > fib.size())
                 return std::nullopt;
-            for (std::uint64_t k = 0; k < count; ++k)
-                put(cpStart + k, static_cast<unsigned char>(unicodeToCp1252(ReadLE16(fib, offset + k * 2))),
-                    offset + k * 2);
+            for (std::uint64_t k = 0; k < count; ++k) {
+                const std::uint64_t cp = cpStart + k;
+                const std::uint64_t at = offset + k * 2;
+                const std::uint16_t unit = ReadLE16(fib, at);
+                const char c = unicodeToCp1252(unit);
+                if (c == '?' && unit != '?') {
+                    // A character beyond the 16-bit range takes two units
+                    // and is still one character: one "?".
+                    if (isHighSurrogate(unit) && k + 1 < count && isLowSurrogate(ReadLE16(fib, at + 2)))
+                        ++k;
+                    replaced.push_back(text.size());
+                }
+                put(cp, static_cast<unsigned char>(c), at);
+            }
         }
     }
     return text;
@@ -356,10 +376,24 @@ WordTextRange FindWordTextRange(std::string_view Bytes)
 
 std::optional<std::string> ExtractWordDocumentText(std::string_view Bytes)
 {
+    std::optional<WordDocumentText> text = ReadWordDocumentText(Bytes);
+    if (!text)
+        return std::nullopt;
+    return std::move(text->Text);
+}
+
+std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes)
+{
     if (!LooksLikeWordDocument(Bytes))
         return std::nullopt;
-    if (std::optional<std::string> text = word97Text(Bytes))
-        return ConvertLineEnds(13, *text, true, true);
+    WordDocumentText result;
+    std::vector<std::size_t> replaced;
+    if (std::optional<std::string> text = word97Text(Bytes, replaced)) {
+        // Only what the text shows counts: a field's code is left out.
+        result.Text = ConvertLineEnds(13, *text, true, true, replaced, result.Replaced);
+        return result;
+    }
     const WordTextRange range = FindWordTextRange(Bytes);
-    return ConvertLineEnds(13, Bytes.substr(size_t(range.Start), size_t(range.Count)), true, true);
+    result.Text = ConvertLineEnds(13, Bytes.substr(size_t(range.Start), size_t(range.Count)), true, true);
+    return result;
 }

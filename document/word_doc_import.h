@@ -5,6 +5,7 @@
 // or crafted file yields some of its own bytes, never a read outside them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,3 +37,12 @@ WordTextRange FindWordTextRange(std::string_view Bytes);
 // between a table's cells and a line end after each row, special hyphens and
 // blanks made plain, no closing NUL; nothing when Bytes is no Word document.
 std::optional<std::string> ExtractWordDocumentText(std::string_view Bytes);
+
+// The text as ExtractWordDocumentText gives it, and how many of the
+// characters it shows have no form in code page 1252: each of them is one
+// "?" of the text.
+struct WordDocumentText {
+    std::string Text;
+    std::size_t Replaced = 0;
+};
+std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes);

@@ -127,6 +127,23 @@ TEST_F(BatchProgram, ConversionsWriteTheirOutputsAndEndWithZero)
     EXPECT_FALSE(QFileInfo::exists(home.filePath("unused.txt")));
 }
 
+// Letters of a Word document that code page 1252 has no form for become "?"
+// in the output; the run says how many in one line and still succeeds.
+TEST_F(BatchProgram, LettersLostToTheCodePageAreToldInOneLine)
+{
+    seedSettings();
+    QFile doc(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/foreign.doc"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    write("foreign.doc", doc.readAll());
+    const BatchRun r = run({"/UTF8TEXT", "foreign.doc", "foreign.txt"});
+    ASSERT_TRUE(r.finished) << "a batch run must never wait";
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, "32 characters of this Word document have no form in code page 1252 and were replaced by "
+                        "\"?\".\n");
+    EXPECT_EQ(read("foreign.txt"), QByteArray("????????nodejs??Word??\r\nza?\xC3\xB3?? g??l? ja??\r\n"
+                                              "Gr\xC3\xBC\xC3\x9F" "e aus ????? und ?????? ?, 5 \xE2\x82\xAC ?\r\n"));
+}
+
 TEST_F(BatchProgram, FirstRunWritesTheSettingsWithoutAskingAnybody)
 {
     write("a.txt", "a\r\n");

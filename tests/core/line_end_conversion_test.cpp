@@ -70,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         WordFilterCase{"SecondSeparatorIsNoText", "a\x13" "c\x14r\x14s\x15" "b", "arsb"},
         WordFilterCase{"StrayFieldEndDropped", "a\x15" "b", "ab"},
         WordFilterCase{"StraySeparatorDropped", "a\x14" "b\x15" "c", "abc"},
-        WordFilterCase{"UnclosedFieldDropsTheRest", "a\x13" "bc", "a"},
+        WordFilterCase{"UnendedFieldHidesTheRestOfItsParagraph", "a\x13" "bc", "a"},
+        // A damaged file: a field code never spans a paragraph end, so a
+        // field still in its code there ends with its paragraph.
+        WordFilterCase{"UnendedFieldHidesNoFurtherParagraph", "a\x13" "bc\rd\re", "a\r\nd\r\ne"},
+        WordFilterCase{"UnendedNestedFieldsEndWithTheirParagraph", "x\x13\x13" "a\x14" "b\ry", "x\r\ny"},
+        WordFilterCase{"UnendedFieldEndsWithItsCell", "a\x13" "b\x07" "c\r", "a\tc\r\n"},
+        WordFilterCase{"UnendedFieldEndsAtASectionBreak", "a\x13" "b\x0c" "c", "a\r\nc"},
+        WordFilterCase{"SeparatorAndEndAfterAnEndedParagraphAreStray", "a\x13" "b\rc\x14" "d\x15" "e", "a\r\ncde"},
+        WordFilterCase{"UnendedCodeInAResultLeavesTheOuterField", "\x13 A \x14r\x13 b\rs\x15t\x15u", "r\r\nstu"},
+        // A result, unlike a code, may run over many paragraphs (a table of
+        // contents).
+        WordFilterCase{"ResultSpansParagraphs", "\x13 TOC \x14one\rtwo\x15z", "one\r\ntwoz"},
         WordFilterCase{"UnclosedResultKeepsTheRest", "a\x13" "c\x14" "bc", "abc"},
         WordFilterCase{"HyphenAndBlank", "a\x1e" "b\xa0" "c", "a-b c"},
         WordFilterCase{"CellIsATabLfVanishes", "a\x07\n" "b", "a\tb"},

@@ -40,11 +40,20 @@ TEST(LanguageTexts, FileTextsInBothLanguages)
                   "MS-DOC-Dateien k\xF6nnen mit diesem Editor nur gelesen, nicht aber geschrieben werden.");
         EXPECT_NE(e->ReloadFailedText("a.txt").find("erneut gelesen"), std::string::npos);
         EXPECT_NE(e->LockFailedText("a.txt", "").find("nicht gesperrt"), std::string::npos);
+        EXPECT_EQ(e->ReplacedCharactersText(1),
+                  "1 Zeichen dieses Word-Dokuments gibt es in der Codepage 1252 nicht; es wurde durch \"?\" ersetzt.");
+        EXPECT_EQ(e->ReplacedCharactersText(32),
+                  "32 Zeichen dieses Word-Dokuments gibt es in der Codepage 1252 nicht; sie wurden durch \"?\" "
+                  "ersetzt.");
     }
     for (int other : {0, 2, -1}) {
         LanguageScope english(other);
         EXPECT_EQ(e->WriteProtectedText(), "The file is write-protected !");
         EXPECT_EQ(e->DocReadOnlyText(), "This editor can only read and not write MS DOC files.");
+        EXPECT_EQ(e->ReplacedCharactersText(1),
+                  "1 character of this Word document has no form in code page 1252 and was replaced by \"?\".");
+        EXPECT_EQ(e->ReplacedCharactersText(32),
+                  "32 characters of this Word document have no form in code page 1252 and were replaced by \"?\".");
     }
 }
 

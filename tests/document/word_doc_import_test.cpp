@@ -207,6 +207,70 @@ TEST(WordDocImport, NoteSeparatorLineLeavesNoEmptyLine)
     EXPECT_EQ(*text, expected.toStdString());
 }
 
+namespace {
+
+// Doc with the UTF-16 unit of the text Unit places after the only place of
+// Text replaced by Replacement.
+QByteArray withUnit(QByteArray doc, const QString &text, qsizetype unit, char16_t replacement)
+{
+    const QByteArray pattern(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const qsizetype at = doc.indexOf(pattern);
+    EXPECT_GE(at, 0) << text.toStdString();
+    EXPECT_EQ(doc.indexOf(pattern, at + 1), -1) << text.toStdString();
+    if (at < 0)
+        return doc;
+    doc[at + unit * 2] = char(replacement & 0xFF);
+    doc[at + unit * 2 + 1] = char(replacement >> 8);
+    return doc;
+}
+
+std::optional<WordDocumentText> readText(const QByteArray &doc)
+{
+    return ReadWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+}
+
+} // namespace
+
+// Each character that code page 1252 has no form for shows as one "?" and is
+// counted; a "?" of the text itself is not, nor is a character the text does
+// not show (a field's code).
+TEST(WordDocImport, CharactersWithoutAFormInTheCodePageAreCounted)
+{
+    const std::optional<WordDocumentText> foreign = readText(readData(QStringLiteral("foreign.doc")));
+    ASSERT_TRUE(foreign.has_value());
+    // 12 Chinese, 8 Polish, 5 Greek and 6 Cyrillic letters, one emoji (two
+    // UTF-16 units, one character).
+    EXPECT_EQ(foreign->Replaced, 32u);
+    EXPECT_EQ(foreign->Text, readData(QStringLiteral("foreign.txt")).toStdString());
+    EXPECT_EQ(readText(readData(QStringLiteral("letter.doc")))->Replaced, 0u);
+
+    const QByteArray fields = readData(QStringLiteral("fields.doc"));
+    const std::string expected = readData(QStringLiteral("fields.txt")).toStdString();
+    // "Page \x13 PAGE \x141\x15 of": a letter in the code, then in the result.
+    const std::optional<WordDocumentText> inCode = readText(withUnit(fields, QStringLiteral("Page \x13 PAGE"), 8, u'\u4E2D'));
+    ASSERT_TRUE(inCode.has_value());
+    EXPECT_EQ(inCode->Text, expected);
+    EXPECT_EQ(inCode->Replaced, 0u);
+    const std::optional<WordDocumentText> inResult = readText(withUnit(fields, QStringLiteral("\x14" "1\x15 of"), 1, u'\u4E2D'));
+    ASSERT_TRUE(inResult.has_value());
+    EXPECT_EQ(inResult->Text, "Page ? of the report\r\n" + expected.substr(expected.find('\n') + 1));
+    EXPECT_EQ(inResult->Replaced, 1u);
+}
+
+// A damaged table: a field start in a cell with no end after it hides the
+// rest of that cell, not the cells and paragraphs behind it.
+TEST(WordDocImport, UnendedFieldInATableCellEndsWithTheCell)
+{
+    const QByteArray doc = withUnit(readData(QStringLiteral("stories.doc")), QStringLiteral("Row 1, cell 1"), 5, 0x13);
+    std::string expected = readData(QStringLiteral("stories.txt")).toStdString();
+    const size_t cell = expected.find("Row 1, cell 1\t");
+    ASSERT_NE(cell, std::string::npos);
+    expected.replace(cell, 14, "Row 1\t");
+    const std::optional<WordDocumentText> text = readText(doc);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->Text, expected);
+}
+
 // catdoc prints the code of a field before its result, which this import
 // leaves out, and lays out the rows of a table with an empty cell
 // differently, so the files with a field or a table are compared with
@@ -228,7 +292,11 @@ TEST_P(RealWordFileWithoutFields, TextIsWhatCatdocExtracts)
 
 // stories: a footnote, an endnote, a header with a text box, a footer with a
 // page number, a comment, a text box, a link and a table with an empty cell.
-INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFile, ::testing::Values("letter", "umlauts", "fields", "stories"),
+// foreign: Chinese, Polish, Greek and Cyrillic letters and an emoji, which
+// code page 1252 has no form for; unended_field: made by changing the comma
+// of its second paragraph into a field start (0x13), a damaged file.
+INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFile,
+                         ::testing::Values("letter", "umlauts", "fields", "stories", "foreign", "unended_field"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 INSTANTIATE_TEST_SUITE_P(LibreOffice, RealWordFileWithoutFields, ::testing::Values("letter", "umlauts"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

@@ -29,6 +29,29 @@ TEST(WordDocLoading, RealDocumentOpensReadOnlyAsItsText)
     EXPECT_TRUE(modal.messages.empty());
 }
 
+// Letters that code page 1252 has no form for become "?": the user is told
+// how many, once, when the document opens.
+TEST(WordDocLoading, LettersWithoutAFormInTheCodePageAreCountedInOneMessage)
+{
+    ScriptedModalDriver modal;
+    auto e = makeGeneralEditor();
+    e->ReadWordDocuments = true;
+    ASSERT_TRUE(e->LoadFromFile(kData + QStringLiteral("foreign.doc")));
+    EXPECT_TRUE(e->IsReadOnly());
+    EXPECT_EQ(documentText(*e), readFileBytes(kData + QStringLiteral("foreign.txt")));
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("32 characters of this Word document have no form in code page 1252 and were "
+                             "replaced by \"?\"."));
+    EXPECT_EQ(modal.messages[0].type, int(mtWarning));
+    EXPECT_EQ(modal.messages[0].buttons, int(mbOKOnly));
+
+    // The next document says nothing of the last one's letters.
+    e->ResetFileState();
+    ASSERT_TRUE(e->LoadFromFile(kData + QStringLiteral("umlauts.doc")));
+    EXPECT_EQ(modal.messages.size(), 1u);
+}
+
 TEST(WordDocLoading, WithoutTheSwitchTheFileIsReadAsItStands)
 {
     auto e = makeGeneralEditor();

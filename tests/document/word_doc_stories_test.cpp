@@ -139,23 +139,18 @@ std::optional<std::string> CatdocText(const QString &catdoc, const QString &docP
     return p.readAllStandardOutput().toStdString();
 }
 
-TEST(WordDocStories, EveryStoryFieldResultAndTableCellAsCatdocReadsThem)
+// Writes each case as a flat ODT file into Dir and has LibreOffice make a
+// .doc of each beside it, in one run: LibreOffice's start is the slow part.
+void MakeWordFiles(const QString &soffice, const QTemporaryDir &dir, const std::vector<StoryCase> &cases)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString catdoc = QStandardPaths::findExecutable(QStringLiteral("catdoc"));
-    if (soffice.isEmpty() || catdoc.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) or catdoc is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     QStringList sources;
-    for (const StoryCase &c : kCases) {
+    for (const StoryCase &c : cases) {
         sources << dir.filePath(QLatin1String(c.name) + QStringLiteral(".fodt"));
         QFile f(sources.back());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const std::string xml = FlatOdt(c);
         f.write(xml.data(), qint64(xml.size()));
     }
-    // One run for all: LibreOffice's start is the slow part.
     QProcess convert;
     convert.setProgram(soffice);
     convert.setArguments(QStringList{QStringLiteral("-env:UserInstallation=")
@@ -166,6 +161,17 @@ TEST(WordDocStories, EveryStoryFieldResultAndTableCellAsCatdocReadsThem)
     convert.start();
     ASSERT_TRUE(convert.waitForFinished(300000));
     ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+}
+
+TEST(WordDocStories, EveryStoryFieldResultAndTableCellAsCatdocReadsThem)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString catdoc = QStandardPaths::findExecutable(QStringLiteral("catdoc"));
+    if (soffice.isEmpty() || catdoc.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or catdoc is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(MakeWordFiles(soffice, dir, std::vector<StoryCase>(std::begin(kCases), std::end(kCases))));
 
     for (const StoryCase &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +195,36 @@ TEST(WordDocStories, EveryStoryFieldResultAndTableCellAsCatdocReadsThem)
         for (const std::string &line : c.lines)
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing line: " << line << "\n" << *text;
     }
+}
+
+// Letters that code page 1252 has no form for each become one "?" (an emoji
+// too, two UTF-16 units in the file), and are counted; a "?" of the text
+// itself is no such letter.
+TEST(WordDocStories, LettersWithoutAFormInTheCodePageAreCounted)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const StoryCase foreign{"foreign", "",
+                            "<text:p>\xE8\xBF\x99\xE6\x98\xAF\xE4\xB8\x80\xE4\xB8\xAA\xE7\x94\xA8\xE6\x9D\xA5"
+                            "\xE6\xB5\x8B\xE8\xAF\x95nodejs\xE8\xA7\xA3\xE6\x9E\x90Word\xE6\x96\x87\xE6\xA1\xA3</text:p>"
+                            "<text:p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 M\xC3\xBCller \xF0\x9F\x98\x80 "
+                            "\xCE\x91\xCE\xB8 \xD0\x9C\xD0\xBE, 5 \xE2\x82\xAC?</text:p>",
+                            {},
+                            {}};
+    ASSERT_NO_FATAL_FAILURE(MakeWordFiles(soffice, dir, {foreign}));
+    QFile f(dir.filePath(QStringLiteral("foreign.doc")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray doc = f.readAll();
+    const std::optional<WordDocumentText> text =
+        ReadWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(Lines(text->Text).at(0), "????????nodejs??Word??");
+    EXPECT_EQ(Lines(text->Text).at(1), "za?\xF3?? M\xFCller ? ?? ??, 5 \x80?");
+    // 12 Chinese letters, 3 Polish, the emoji, 2 Greek and 2 Cyrillic.
+    EXPECT_EQ(text->Replaced, 20u);
 }
 
 } // namespace

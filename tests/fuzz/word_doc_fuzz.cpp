@@ -6,6 +6,7 @@
 #include "document/line_end_conversion.h"
 #include "document/word_doc_import.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,8 +19,11 @@ void FuzzWordDocImport(const std::uint8_t *Data, std::size_t Size)
         if (range.Start < 0 || range.Count < 0 || range.Start + range.Count > std::int64_t(Size))
             std::abort();
     }
-    const std::optional<std::string> text = ExtractWordDocumentText(bytes);
-    if (text && text->find('\0') != std::string::npos)
+    const std::optional<WordDocumentText> text = ReadWordDocumentText(bytes);
+    if (text && text->Text.find('\0') != std::string::npos)
+        std::abort();
+    // Every character counted as lost shows as a "?" of the text.
+    if (text && text->Replaced > std::size_t(std::count(text->Text.begin(), text->Text.end(), '?')))
         std::abort();
     (void)ReadCompoundStream(bytes, "WordDocument");
     std::string pasted(bytes);

@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> WordDocSeeds()
 {
     std::vector<std::string> out;
-    for (const char *name : {"letter.doc", "umlauts.doc", "fields.doc", "stories.doc"}) {
+    for (const char *name : {"letter.doc", "umlauts.doc", "fields.doc", "stories.doc", "foreign.doc", "unended_field.doc"}) {
         QFile f(QStringLiteral(MORVEL_SOURCE_DIR "/tests/document/data/") + QLatin1String(name));
         if (f.open(QIODevice::ReadOnly))
             out.push_back(f.readAll().toStdString());
