@@ -37,6 +37,15 @@ namespace {
 // a pipe, that it owns the clipboard or why it does not; -1 in any other run.
 int StarterChannel = -1;
 
+// The writing end of the pipe to the starter, handed down in the
+// environment; -1 when there is none.
+int ChannelFromEnvironment()
+{
+    bool number = false;
+    const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
+    return number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
+}
+
 // What the copy says once it owns the clipboard.
 constexpr char kClipboardOwned[] = "owned";
 
@@ -197,6 +206,12 @@ QString BatchArgument(const QString &Argument)
     return FileNameFromBytes(QByteArray::fromStdString(StripQuotes(FileNameBytes(Argument).toStdString())));
 }
 
+void SayBeforeStart(const QString &Line)
+{
+    StarterChannel = qgetenv(kClipServerVariable).isEmpty() ? -1 : ChannelFromEnvironment();
+    SayOnStderr(Line);
+}
+
 void KeepClipboardUntilTaken()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -218,9 +233,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const QByteArray served = qgetenv(kClipServerVariable);
     const bool server = sw == "/CLIP" && !served.isEmpty();
     if (server) {
-        bool number = false;
-        const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
-        StarterChannel = number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
+        StarterChannel = ChannelFromEnvironment();
         if (StarterChannel >= 0) {
             ::fcntl(StarterChannel, F_SETFD, FD_CLOEXEC);
             // A run that stopped waiting has closed its end: the copy still

@@ -30,6 +30,10 @@ inline constexpr const char *kClipServerVariable = "MORVEL_CLIP_SERVER";
 // that it owns the clipboard, or why not.
 inline constexpr const char *kClipReadyVariable = "MORVEL_CLIP_READY";
 
+// Before the application object stands: Line on stderr, or, in the
+// background copy of a /CLIP run, to the run that waits for it.
+void SayBeforeStart(const QString &Line);
+
 // Called once the clipboard holds the batch's text: on a desktop the text
 // lives only as long as the program, so the program stays until another
 // program takes the clipboard.
