@@ -30,6 +30,7 @@ QString CannotOpenDisplay(int argc, char **argv)
 int run(int argc, char **argv)
 {
     initialiseModules();
+    PrepareClipHandOver(argc, argv);
     chooseHeadlessPlatform(argc, argv);
     bool platformArgument = false;
     for (int i = 1; i < argc; ++i)
