@@ -4,6 +4,7 @@
 #include "dialogs/tool_window_factories.h"
 #include "wordstar/wordstar_editor.h"
 #include "wordstar/batch_convert.h"
+#include "frame/display_start.h"
 #include "frame/editor_control.h"
 #include "frame/files.h"
 #include "frame/program_start.h"
@@ -15,9 +16,21 @@
 
 namespace {
 
+// Why the program cannot start on the display the environment names; what
+// to do about it depends on what the run was for.
+QString CannotOpenDisplay(int argc, char **argv)
+{
+    const QString why = "cannot open the display " + displayToOpen();
+    if (argc >= 3 && QString::fromLocal8Bit(argv[1]).toUpper() == "/CLIP")
+        return why + ": no other program could read the clipboard";
+    return why + ": start the program on a running display, or under a virtual one, for example: "
+                 "xvfb-run morvel FILE";
+}
+
 int run(int argc, char **argv)
 {
     initialiseModules();
+    PrepareClipHandOver(argc, argv);
     chooseHeadlessPlatform(argc, argv);
     bool platformArgument = false;
     for (int i = 1; i < argc; ++i)
@@ -32,7 +45,11 @@ int run(int argc, char **argv)
                    "xvfb-run morvel FILE\n", stderr);
         return 1;
     }
+    // Said before Qt has taken the arguments it knows out of argv.
+    const QString cannotOpen = CannotOpenDisplay(argc, argv);
+    DisplayStartGuard guard([&cannotOpen] { SayBeforeStart(cannotOpen); });
     tApplication app(argc, argv);
+    guard.release();
     // File names keep the bytes the caller gave, also those that are not UTF-8.
     SetProgramArguments(argc, argv);
     // The program ends when the main window closes, not when the last one does.

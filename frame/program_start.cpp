@@ -28,9 +28,20 @@ bool displayAvailable()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+bool desktopNamed()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first().trimmed();
+    if (!platform.isEmpty())
+        return platform != "offscreen" && platform != "minimal";
+    return displayAvailable();
+}
+
 bool chooseHeadlessPlatform(int argc, char **argv)
 {
-    if (argc < 3 || !isBatchSwitch(QString::fromLocal8Bit(argv[1])) || displayAvailable())
+    if (argc < 3 || !isBatchSwitch(QString::fromLocal8Bit(argv[1])))
+        return false;
+    // The clipboard of /CLIP is the display's; the others never need one.
+    if (QString::fromLocal8Bit(argv[1]).toUpper() == "/CLIP" && displayAvailable())
         return false;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;

@@ -18,15 +18,19 @@ bool isBatchSwitch(const QString &argument);
 // switch followed by an input file.
 bool isBatchRequest(const QStringList &arguments);
 
-// A batch switch as the first argument, an input file after it and no display
-// to show windows on: the offscreen platform is chosen (unless one was chosen
-// already), so that conversions run headless. True when it was chosen.
+// A batch switch as the first argument and an input file after it: the
+// offscreen platform is chosen for the conversions, which show nothing,
+// whatever display the environment names (one that is not there must not
+// stop them), and for /CLIP when no display is named. True when it was chosen.
 bool chooseHeadlessPlatform(int argc, char **argv);
 // A batch switch is the only argument: without a display nothing could
 // start, so the program says what is missing instead.
 bool batchInputMissing(int argc, char **argv);
 // A display (X11 or Wayland) or an explicit platform is set.
 bool displayAvailable();
+// The environment names a display other programs see (X11, Wayland or a
+// platform of QT_QPA_PLATFORM), not the offscreen or minimal platform.
+bool desktopNamed();
 
 // 0 for a normal end or a successful batch, 1 for a failed batch.
 int exitCodeFor(BatchOutcome outcome);

@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,20 @@ namespace {
 // The background copy of a /CLIP run tells the run that started it, through
 // a pipe, that it owns the clipboard or why it does not; -1 in any other run.
 int StarterChannel = -1;
+
+// A starter of a background copy runs headless; the copy gets the
+// platform the caller's environment named (unset when it named none).
+bool ClipHandOver = false;
+std::optional<QByteArray> CopyPlatform;
+
+// The writing end of the pipe to the starter, handed down in the
+// environment; -1 when there is none.
+int ChannelFromEnvironment()
+{
+    bool number = false;
+    const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
+    return number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
+}
 
 // What the copy says once it owns the clipboard.
 constexpr char kClipboardOwned[] = "owned";
@@ -125,6 +140,12 @@ QString HandClipboardToBackground(const QString &Input)
     environment.insert(kClipServerVariable, QString::fromLatin1(absolute.toHex()));
     environment.insert(kClipReadyVariable, QString::number(channel[1]));
     environment.remove(kModalScriptVariable);
+    if (ClipHandOver) {
+        if (CopyPlatform)
+            environment.insert("QT_QPA_PLATFORM", QString::fromLocal8Bit(*CopyPlatform));
+        else
+            environment.remove("QT_QPA_PLATFORM");
+    }
     server.setProcessEnvironment(environment);
     // Whoever waits for this run's output must not wait for the copy too.
     server.setStandardInputFile(QProcess::nullDevice());
@@ -197,6 +218,24 @@ QString BatchArgument(const QString &Argument)
     return FileNameFromBytes(QByteArray::fromStdString(StripQuotes(FileNameBytes(Argument).toStdString())));
 }
 
+bool PrepareClipHandOver(int argc, char **argv)
+{
+    if (argc < 3 || QString::fromLocal8Bit(argv[1]).toUpper() != "/CLIP" || !qgetenv(kClipServerVariable).isEmpty()
+        || !desktopNamed())
+        return false;
+    ClipHandOver = true;
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        CopyPlatform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+void SayBeforeStart(const QString &Line)
+{
+    StarterChannel = qgetenv(kClipServerVariable).isEmpty() ? -1 : ChannelFromEnvironment();
+    SayOnStderr(Line);
+}
+
 void KeepClipboardUntilTaken()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -218,9 +257,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const QByteArray served = qgetenv(kClipServerVariable);
     const bool server = sw == "/CLIP" && !served.isEmpty();
     if (server) {
-        bool number = false;
-        const int channel = qEnvironmentVariableIntValue(kClipReadyVariable, &number);
-        StarterChannel = number && channel > 2 && ::fcntl(channel, F_GETFD) >= 0 ? channel : -1;
+        StarterChannel = ChannelFromEnvironment();
         if (StarterChannel >= 0) {
             ::fcntl(StarterChannel, F_SETFD, FD_CLOEXEC);
             // A run that stopped waiting has closed its end: the copy still
@@ -243,7 +280,8 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         return BatchOutcome::Failed;
     }
     const ClipboardReach reach = clipboardBackend().reach();
-    if (sw == "/CLIP" && reach == ClipboardReach::NoDisplay) {
+    const bool handOver = sw == "/CLIP" && !server && (ClipHandOver || reach == ClipboardReach::Desktop);
+    if (sw == "/CLIP" && !handOver && reach == ClipboardReach::NoDisplay) {
         SayOnStderr("/CLIP needs a display: without one no other program can read the clipboard");
         return BatchOutcome::Failed;
     }
@@ -276,7 +314,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const ExportSource source = Editor->ExportSourceOfDocument();
 
     if (sw == "/CLIP") {
-        if (reach == ClipboardReach::Desktop && !server) {
+        if (handOver) {
             const QString failure = HandClipboardToBackground(input);
             if (failure.isEmpty())
                 return BatchOutcome::Succeeded;

@@ -30,6 +30,18 @@ inline constexpr const char *kClipServerVariable = "MORVEL_CLIP_SERVER";
 // that it owns the clipboard, or why not.
 inline constexpr const char *kClipReadyVariable = "MORVEL_CLIP_READY";
 
+// Before the application object exists. A /CLIP run on a display hands
+// its text to a background copy that owns the clipboard; the run itself
+// leaves the display to the copy and runs headless, so that a display that
+// stopped answering holds only the copy, which the run waits for no longer
+// than its patience. The copy opens the display the environment named.
+// True when this run is such a starter.
+bool PrepareClipHandOver(int argc, char **argv);
+
+// Before the application object stands: Line on stderr, or, in the
+// background copy of a /CLIP run, to the run that waits for it.
+void SayBeforeStart(const QString &Line);
+
 // Called once the clipboard holds the batch's text: on a desktop the text
 // lives only as long as the program, so the program stays until another
 // program takes the clipboard.

@@ -5,6 +5,9 @@
 # a missing input ends with a non-zero status and one line on stderr, and so
 # does `/CLIP`, whose text no other program could read. No X
 # server is started, and nothing may wait for an answer.
+# DISPLAY naming a display with no server behind it (as after a closed
+# remote session) changes nothing for the conversions; `/CLIP` and a window
+# start say in one line that they cannot open it, and end with status 1.
 # Usage: batch_without_display.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 project="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -42,4 +45,37 @@ timeout "$limit" "$project/run.sh" /CLIP notes.ws </dev/null 2>"$E2E_PROGRAM_LOG
 [ "$status" -eq 1 ] || e2e_fail "/CLIP without a display ended with status $status"
 [ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "/CLIP without a display said more or less than one line"
 grep -q "needs a display" "$E2E_PROGRAM_LOG" || e2e_fail "the line does not say that a display is needed"
+
+# The same conversions without a display, as references for the runs below.
+for sw in /OEMTEXT /ANSITEXT /UTF8TEXT /HTML; do
+    mkdir -p "plain$sw" && cp notes.ws "plain$sw/"
+    (cd "plain$sw" && timeout "$limit" "$project/run.sh" "$sw" notes.ws </dev/null 2>"$E2E_PROGRAM_LOG") ||
+        e2e_fail "$sw without a display failed"
+done
+
+# A display name with no server behind it.
+number=399
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+gone=":$number"
+for sw in /OEMTEXT /ANSITEXT /UTF8TEXT /HTML; do
+    mkdir -p "gone$sw" && cp notes.ws "gone$sw/"
+    status=0
+    (cd "gone$sw" && DISPLAY=$gone timeout "$limit" "$project/run.sh" "$sw" notes.ws </dev/null 2>"$E2E_PROGRAM_LOG") ||
+        status=$?
+    [ "$status" -eq 0 ] || e2e_fail "$sw with DISPLAY=$gone ended with status $status"
+    [ ! -s "$E2E_PROGRAM_LOG" ] || e2e_fail "$sw with DISPLAY=$gone said something"
+    for made in "plain$sw"/*; do
+        cmp -s "$made" "gone$sw/${made##*/}" || e2e_fail "$sw with DISPLAY=$gone wrote another ${made##*/}"
+    done
+done
+# One line that names the display, status 1, no core dump (status 134).
+for start in "/CLIP notes.ws" "notes.ws"; do
+    status=0
+    # shellcheck disable=SC2086
+    DISPLAY=$gone timeout "$limit" "$project/run.sh" $start </dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+    [ "$status" -eq 1 ] || e2e_fail "morvel $start with DISPLAY=$gone ended with status $status"
+    [ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "morvel $start with DISPLAY=$gone said more or less than one line"
+    grep -q "^morvel: cannot open the display $gone\b" "$E2E_PROGRAM_LOG" ||
+        e2e_fail "morvel $start with DISPLAY=$gone does not say that it cannot open the display"
+done
 echo "PASS"

@@ -61,6 +61,14 @@ struct DisplayEnvironment : ::testing::Test {
                 qunsetenv(kNames[i]);
         }
     }
+    // A null value takes the variable away.
+    static void Set(const char *name, const char *value)
+    {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
     static constexpr const char *kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     std::vector<QByteArray> saved;
     std::vector<bool> had;
@@ -86,6 +94,56 @@ TEST_F(DisplayEnvironment, DisplayOrOtherArgumentsKeepThePlatform)
     EXPECT_TRUE(displayAvailable());
     EXPECT_FALSE(chooseHeadlessPlatform(2, batch));
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+}
+
+// A display name with no server behind it (as after a closed remote
+// session) or a platform chosen for windows must not stop a conversion: it
+// never opens a display. /CLIP keeps the display, whose clipboard it fills.
+TEST_F(DisplayEnvironment, ConversionsRunHeadlessWhateverTheEnvironmentNames)
+{
+    struct Case {
+        const char *sw, *display, *platform;
+        bool headless;
+    };
+    const Case cases[] = {
+        {"/OEMTEXT", ":399", nullptr, true}, {"/ansitext", ":399", nullptr, true},
+        {"/UTF8TEXT", ":399", nullptr, true}, {"/HTML", ":399", nullptr, true},
+        {"/html", nullptr, "xcb", true},     {"/UTF8TEXT", nullptr, nullptr, true},
+        {"/CLIP", ":399", nullptr, false},   {"/clip", nullptr, "xcb", false},
+        {"/CLIP", nullptr, nullptr, true},
+    };
+    for (const Case &c : cases) {
+        Set("DISPLAY", c.display);
+        Set("QT_QPA_PLATFORM", c.platform);
+        QByteArray sw(c.sw);
+        char program[] = "morvel", file[] = "a.ws";
+        char *argv[] = {program, sw.data(), file, nullptr};
+        EXPECT_EQ(chooseHeadlessPlatform(3, argv), c.headless) << c.sw << " " << (c.display ? c.display : "")
+                                                                << " " << (c.platform ? c.platform : "");
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.headless ? QByteArray("offscreen") : QByteArray(c.platform))
+            << c.sw;
+    }
+}
+
+TEST_F(DisplayEnvironment, ADesktopIsADisplayOrAPlatformThatOthersSee)
+{
+    struct Case {
+        const char *display, *wayland, *platform;
+        bool desktop;
+    };
+    const Case cases[] = {
+        {":0", nullptr, nullptr, true},         {nullptr, "wayland-0", nullptr, true},
+        {nullptr, nullptr, "xcb", true},        {nullptr, nullptr, "wayland;xcb", true},
+        {":0", nullptr, "offscreen", false},    {":0", nullptr, "minimal:enable_fonts", false},
+        {nullptr, nullptr, nullptr, false},     {"", "", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        Set("DISPLAY", c.display);
+        Set("WAYLAND_DISPLAY", c.wayland);
+        Set("QT_QPA_PLATFORM", c.platform);
+        EXPECT_EQ(desktopNamed(), c.desktop) << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-")
+                                             << " " << (c.platform ? c.platform : "-");
+    }
 }
 
 TEST(UnexpectedFailure, IsShownAndTheAnswerDecidesWhetherToGoOn)
