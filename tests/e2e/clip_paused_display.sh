@@ -7,11 +7,7 @@
 # Usage: clip_paused_display.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
-export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM MORVEL_MODAL_SCRIPT
-# As for the editor (see e2e_start_editor): libxkbcommon-x11 trips the strict string checks.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-export ASAN_OPTIONS
+e2e_batch_env
 cd "$E2E_DIR/work"
 e2e_write clip.ws 'A \x02bold\x02 word\r\n'
 

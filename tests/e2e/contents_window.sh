@@ -50,13 +50,7 @@ e2e_keys ctrl+k q
 e2e_poll "the second window did not close" \
     bash -c "! xdotool search --onlyvisible --pid $E2E_APP_PID 2>/dev/null | grep -qx $second"
 # The user comes back to the tree, where Intro is still chosen.
-focus_waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$contents" ]; do
-    xdotool windowfocus "$contents" 2>/dev/null || true
-    sleep 0.2
-    focus_waited=$((focus_waited + 1))
-    [ "$focus_waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the contents window did not get the focus back"
-done
+e2e_give_focus "$contents" "the contents window (back from the second window)"
 e2e_keys Return
 e2e_wait_for_focus "$E2E_WINDOW" "the first window after the jump"
 e2e_type Y

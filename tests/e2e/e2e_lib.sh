@@ -185,13 +185,7 @@ e2e_start_editor() {
         [ $((SECONDS - started)) -lt "$E2E_LIMIT" ] || e2e_fail "the program's window did not appear"
         sleep 0.25
     done
-    local waited=0
-    until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$E2E_WINDOW" ]; do
-        xdotool windowfocus "$E2E_WINDOW" 2>/dev/null || true
-        sleep 0.2
-        waited=$((waited + 1))
-        [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "the window never got the keyboard focus"
-    done
+    e2e_give_focus "$E2E_WINDOW" "the window"
     # The pointer rests inside the window so that no focus rule of the X
     # server can move the keys elsewhere.
     xdotool mousemove --window "$E2E_WINDOW" 200 200
@@ -223,6 +217,30 @@ e2e_keys() {
 # e2e_type TEXT: plain characters as typed.
 e2e_type() {
     xdotool type --delay 40 -- "$1"
+}
+
+# e2e_give_focus WINDOW WHAT: asks for the keyboard focus for WINDOW until
+# it has it (a window manager-less X server may not give it at once); WHAT
+# names it in the failure.
+e2e_give_focus() {
+    local waited=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; do
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.2
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 5)) ] || e2e_fail "$2 never got the keyboard focus"
+    done
+}
+
+# e2e_batch_env: the environment of a batch run started by the check itself:
+# its own settings folders, the display of the check's X server only, and
+# the sanitizer setting that Qt's X keyboard library needs (see
+# e2e_start_editor).
+e2e_batch_env() {
+    export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM MORVEL_MODAL_SCRIPT
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+    export ASAN_OPTIONS
 }
 
 # e2e_wait_for_focus WINDOW WHAT: polls until WINDOW has the keyboard focus;
