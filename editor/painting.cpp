@@ -204,7 +204,8 @@ void TEditor::PaintLine(int32_t Row)
     if (rowEnd < width())
         p->fillRect(QRect(rowEnd, top, width() - rowEnd, LineHeight), ControlColor);
     // Every style shares the plain font's baseline, and every character is
-    // drawn at its own cell: a wider bold glyph never pushes the next one.
+    // drawn at its own cell: neither a wider bold glyph nor one from a
+    // fallback font pushes the next one.
     const int32_t baseline = top + QFontMetrics(CanvasFont()).ascent();
     for (const Run &run : runs) {
         p->setFont(StyledFont(run.Style));

@@ -18,11 +18,17 @@ namespace {
 
 enum class Look { Bold, Underline, Italic };
 
+// A WordStar document, one with a ".WIN" marker line ('^' and a letter
+// instead of the code), a plain text and an HTML document (whose profiles
+// name no print controls).
+enum class Kind { WordStar, MarkerLine, PlainText, Html };
+
 struct FontStyleCase {
     const char *name;
-    bool markerLine; // a ".WIN" document with '^' and a letter instead of the code
+    Kind kind;
     Look look;
     bool optionOn;
+    bool Shown() const { return optionOn && (kind == Kind::WordStar || kind == Kind::MarkerLine); }
 };
 
 void PrintTo(const FontStyleCase &c, std::ostream *os)
@@ -104,12 +110,14 @@ protected:
     {
         const char code = c.look == Look::Bold ? '\x02' : c.look == Look::Underline ? '\x13' : '\x19';
         const char letter = c.look == Look::Bold ? 'B' : c.look == Look::Underline ? 'S' : 'Y';
-        const std::string toggle = c.markerLine ? std::string("^") + letter : std::string(1, code);
+        const bool marker = c.kind == Kind::MarkerLine;
+        const std::string toggle = marker ? std::string("^") + letter : std::string(1, code);
         const std::string line = "HHHH " + toggle + "HHHH" + toggle + " HHHH";
-        if (c.markerLine)
+        const char *name = c.kind == Kind::PlainText ? "doc.txt" : c.kind == Kind::Html ? "doc.html" : "doc.ws";
+        if (marker)
             Open("tv.txt", ".WIN\r\n" + line + "\r\nx");
         else
-            Open("doc.ws", "x\r\n" + line + "\r\nx");
+            Open(name, "x\r\n" + line + "\r\nx");
         toggleWidth = int32_t(toggle.size());
     }
     // As the settings notebook leaves it: the profile changed, the window
@@ -176,7 +184,7 @@ TEST_P(FontStylesTable, PaintsTheStyleWhileItsOptionIsOn)
     // The letters' ink, above any line under them.
     const long plainInk = row.InkIn(plainX0, plainX1, 0, baseline);
     const long styledInk = row.InkIn(styledX0, styledX1, 0, baseline);
-    const bool on = c.optionOn;
+    const bool on = c.Shown();
 
     if (c.look == Look::Bold && on)
         EXPECT_GT(double(styledInk), 1.15 * double(plainInk)) << "the bold word has more ink";
@@ -223,17 +231,20 @@ TEST_F(FontStylesTest, ABoldGlyphWiderThanItsCellStaysAtItsCell)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontStylesTable,
-    ::testing::Values(FontStyleCase{"bold on", false, Look::Bold, true},
-                      FontStyleCase{"bold off", false, Look::Bold, false},
-                      FontStyleCase{"underline on", false, Look::Underline, true},
-                      FontStyleCase{"underline off", false, Look::Underline, false},
-                      FontStyleCase{"italic on", false, Look::Italic, true},
-                      FontStyleCase{"italic off", false, Look::Italic, false},
-                      FontStyleCase{"marker line bold on", true, Look::Bold, true},
-                      FontStyleCase{"marker line bold off", true, Look::Bold, false},
-                      FontStyleCase{"marker line underline on", true, Look::Underline, true},
-                      FontStyleCase{"marker line italic on", true, Look::Italic, true},
-                      FontStyleCase{"marker line italic off", true, Look::Italic, false}),
+    ::testing::Values(FontStyleCase{"bold on", Kind::WordStar, Look::Bold, true},
+                      FontStyleCase{"bold off", Kind::WordStar, Look::Bold, false},
+                      FontStyleCase{"underline on", Kind::WordStar, Look::Underline, true},
+                      FontStyleCase{"underline off", Kind::WordStar, Look::Underline, false},
+                      FontStyleCase{"italic on", Kind::WordStar, Look::Italic, true},
+                      FontStyleCase{"italic off", Kind::WordStar, Look::Italic, false},
+                      FontStyleCase{"marker line bold on", Kind::MarkerLine, Look::Bold, true},
+                      FontStyleCase{"marker line bold off", Kind::MarkerLine, Look::Bold, false},
+                      FontStyleCase{"marker line underline on", Kind::MarkerLine, Look::Underline, true},
+                      FontStyleCase{"marker line italic on", Kind::MarkerLine, Look::Italic, true},
+                      FontStyleCase{"marker line italic off", Kind::MarkerLine, Look::Italic, false},
+                      FontStyleCase{"plain text bold stays plain", Kind::PlainText, Look::Bold, true},
+                      FontStyleCase{"plain text underline stays plain", Kind::PlainText, Look::Underline, true},
+                      FontStyleCase{"HTML italic stays plain", Kind::Html, Look::Italic, true}),
     CaseName());
 
 } // namespace
