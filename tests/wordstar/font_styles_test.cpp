@@ -8,6 +8,7 @@
 #include "document/line_colors.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 
@@ -219,10 +220,14 @@ TEST_F(FontStylesTest, ABoldGlyphWiderThanItsCellStaysAtItsCell)
     Open("doc.ws", "x\r\n\x02m        m\r\n m        m\r\nx");
     UseFont(QFont("DejaVu Sans"));
     e->GotoPosition(TEditorPos{4, 1});
-    const double cellWidth = e->CharCellWidth;
+    QFont boldFont = e->CanvasFont();
+    boldFont.setBold(true);
+    const QString dashes(100, QLatin1Char('-'));
+    EXPECT_DOUBLE_EQ(e->CharCellWidth, QFontMetricsF(e->CanvasFont()).horizontalAdvance(dashes) / 100)
+        << "the cells are measured in the plain font";
+    ASSERT_GT(QFontMetricsF(boldFont).horizontalAdvance(QLatin1Char('m')), 2 * e->CharCellWidth);
     const RowPicture bold = Row(2);
     const RowPicture plain = Row(3);
-    EXPECT_EQ(e->CharCellWidth, cellWidth);
     const int baseline = QFontMetrics(e->CanvasFont()).ascent();
     EXPECT_GT(bold.InkIn(X(2), X(5), 0, baseline), plain.InkIn(X(2), X(5), 0, baseline)) << "the first m is bold";
     const int x0 = X(11), x1 = X(15);
