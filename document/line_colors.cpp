@@ -41,11 +41,13 @@ public:
         T.Delimiter = false;
         if (S.PrinterControlChars.find(char(ch)) != std::string::npos
             && (!S.MarkerLineMode || T.Previous == S.PrinterControlChar)) {
-            if (ch == 'S' || (ch == 19 && (S.SetA & hlUnderline)))
+            // The letters of a document with a marker line obey the
+            // options as the control codes do.
+            if ((ch == 'S' || ch == 19) && (S.SetA & hlUnderline))
                 T.Underline = !T.Underline;
-            else if (ch == 'B' || (ch == 2 && (S.SetA & hlBold)))
+            else if ((ch == 'B' || ch == 2) && (S.SetA & hlBold))
                 T.Bold = !T.Bold;
-            else if (ch == 'Y' || (ch == 25 && (S.SetA & hlItalic)))
+            else if ((ch == 'Y' || ch == 25) && (S.SetA & hlItalic))
                 T.Italic = !T.Italic;
             else {
                 T.Other[ch] = !T.Other[ch];

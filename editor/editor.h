@@ -952,6 +952,7 @@ public:
 private:
     int32_t TextInset() const;
     QFont StyledFont(TFontStyles Styles) const;
+    void DrawRunLines(TFontStyles Styles, int32_t X0, int32_t X1, int32_t Baseline, int32_t Top, const QColor &Colour);
     void InitPalette();
     void DropSearchMatch();
     void CreateCaret();

@@ -6,10 +6,13 @@
 #include "editor/view_geometry.h"
 #include "frame/codepages_qt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 int32_t TEditor::TextInset() const
 {
@@ -71,9 +74,25 @@ QFont TEditor::StyledFont(TFontStyles Styles) const
     QFont font = CanvasFont();
     font.setBold(Styles & fsBold);
     font.setItalic(Styles & fsItalic);
-    font.setUnderline(Styles & fsUnderline);
-    font.setStrikeOut(Styles & fsStrikeOut);
     return font;
+}
+
+void TEditor::DrawRunLines(TFontStyles Styles, int32_t X0, int32_t X1, int32_t Baseline, int32_t Top,
+                           const QColor &Colour)
+{
+    // One line under (or through) the whole run, blanks included, rather than
+    // a piece under each glyph: the cells decide where it starts and ends.
+    QPainter *p = Canvas();
+    const QFontMetricsF metrics(StyledFont(Styles));
+    const int32_t thickness = std::max(1, int32_t(std::lround(metrics.lineWidth())));
+    const auto line = [&](int32_t y) {
+        y = std::clamp(y, Top, Top + LineHeight - thickness);
+        p->fillRect(QRect(X0, y, X1 - X0, thickness), Colour);
+    };
+    if (Styles & fsUnderline)
+        line(Baseline + std::max(1, int32_t(std::lround(metrics.underlinePos()))));
+    if (Styles & fsStrikeOut)
+        line(Baseline - int32_t(std::lround(metrics.strikeOutPos())));
 }
 
 namespace {
@@ -157,40 +176,50 @@ void TEditor::PaintLine(int32_t Row)
     const int32_t top = RowTop(Row);
     const auto cellX = [&](int32_t col) { return WindowColumnX(col - first + 1); };
     // Runs of equal colours and (with font styles on) equal style.
-    int32_t c = first;
-    while (c <= last) {
+    struct Run {
+        int32_t First, Last;
+        TColorIndex Colour;
+        TFontStyles Style;
+    };
+    const auto styleAt = [&](int32_t col) { return FontStylesOn ? attrs[std::size_t(col)] : TFontStyles(0); };
+    std::vector<Run> runs;
+    for (int32_t c = first; c <= last;) {
         const TColorIndex colour = colors[std::size_t(c)];
-        const TFontStyles style = FontStylesOn ? attrs[std::size_t(c)] : 0;
+        const TFontStyles style = styleAt(c);
         int32_t end = c;
         while (end + 1 <= last && colors[std::size_t(end + 1)].Text == colour.Text &&
-               colors[std::size_t(end + 1)].Background == colour.Background &&
-               (FontStylesOn ? attrs[std::size_t(end + 1)] : 0) == style)
+               colors[std::size_t(end + 1)].Background == colour.Background && styleAt(end + 1) == style)
             ++end;
-        const int32_t x0 = cellX(c);
-        int32_t x1 = cellX(end + 1);
-        // Italic glyphs lean right: the next upright run is pushed half a cell.
-        if ((style & fsItalic) && end < last &&
-            !((FontStylesOn ? attrs[std::size_t(end + 1)] : 0) & fsItalic))
-            x1 += RoundHalfDown(0.5 * CharCellWidth);
-        p->fillRect(QRect(x0, top, x1 - x0, LineHeight), GetPaletteColor(colour.Background));
-        p->setFont(StyledFont(style));
-        p->setPen(GetPaletteColor(colour.Text));
-        const QFontMetrics metrics(p->font());
-        // Cell by cell, so glyphs from fallback fonts cannot drift.
-        for (int32_t k = c; k <= end; ++k) {
-            const char ch = text[std::size_t(k - 1)];
-            if (ch == ' ')
-                continue;
-            p->drawText(QPoint(cellX(k), top + metrics.ascent()),
-                        DisplayTextToUTF8(std::string_view(&ch, 1)));
-        }
+        runs.push_back(Run{c, end, colour, style});
         c = end + 1;
     }
-    p->setFont(CanvasFont());
-    // The rest of the row right of the last column.
+    // All backgrounds first, the rest of the row right of the last column
+    // too, and the glyphs over them: an italic glyph leaning over its cell's
+    // edge is never cut off by its neighbour's background, and a repaint
+    // clipped to some cells paints them as a whole row would.
+    for (const Run &run : runs)
+        p->fillRect(QRect(cellX(run.First), top, cellX(run.Last + 1) - cellX(run.First), LineHeight),
+                    GetPaletteColor(run.Colour.Background));
     const int32_t rowEnd = cellX(last + 1);
     if (rowEnd < width())
         p->fillRect(QRect(rowEnd, top, width() - rowEnd, LineHeight), ControlColor);
+    // Every style shares the plain font's baseline, and every character is
+    // drawn at its own cell: neither a wider bold glyph nor one from a
+    // fallback font pushes the next one.
+    const int32_t baseline = top + QFontMetrics(CanvasFont()).ascent();
+    for (const Run &run : runs) {
+        p->setFont(StyledFont(run.Style));
+        const QColor pen = GetPaletteColor(run.Colour.Text);
+        p->setPen(pen);
+        for (int32_t k = run.First; k <= run.Last; ++k) {
+            const char ch = text[std::size_t(k - 1)];
+            if (ch != ' ')
+                p->drawText(QPoint(cellX(k), baseline), DisplayTextToUTF8(std::string_view(&ch, 1)));
+        }
+        if (run.Style & (fsUnderline | fsStrikeOut))
+            DrawRunLines(run.Style, cellX(run.First), cellX(run.Last + 1), baseline, top, pen);
+    }
+    p->setFont(CanvasFont());
 
     // The right margin of wrap while typing.
     if (WordWrapOn()) {

@@ -33,6 +33,8 @@ void TWordstarEditor::Init()
     // The .BAK copy on save stays as the editor has it until the Feeling
     // options ("Create BAK files when saving") are applied to the view.
     PrinterCharsShown = true;
+    // ^B, ^S and ^Y show as bold, underlined and italic text.
+    FontStylesOn = true;
     ForcedExtension.clear();
     FileDroppedEarly = CtrlAlone = false;
     CtrlAloneTicks = 0;

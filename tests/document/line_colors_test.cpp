@@ -141,6 +141,8 @@ TEST(LineColors, MarkerLineMode)
     EXPECT_EQ(c.fg, ".TT....TT.");
     EXPECT_EQ(c.styles, "..bbbbbbb.");
     EXPECT_EQ(colorOf("B^x", {}, s).fg, "...");
+    s.SetA &= ~hlBold;
+    EXPECT_EQ(colorOf("a^Bbold^Bc", {}, s).styles, "..........") << "the option is off";
 }
 
 TEST(LineColors, ItalicLeansIntoTheNextColumn)
