@@ -6,9 +6,7 @@
 # Usage: condition_shading.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
-for tool in xwd python3; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
-done
+e2e_require_tools xwd
 
 file="$E2E_DIR/work/conditions.txt"
 e2e_write "$file" '.DF SHOWN\r\nplain text\r\n.IF SHOWN\r\nshown, depth one\r\n.IF HIDDEN\r\nhidden, depth two\r\n.EN\r\nafter the inner section\r\n.EN\r\nplain again\r\n'

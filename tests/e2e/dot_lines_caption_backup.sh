@@ -8,9 +8,7 @@
 # Usage: dot_lines_caption_backup.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
-for tool in xwd python3; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
-done
+e2e_require_tools xwd
 
 doc="$E2E_DIR/work/chapter.ws"
 e2e_write "$doc" '.. notes for the editor\r\n.PL 66\r\n.MT 3\r\nThe story begins here.\r\n'

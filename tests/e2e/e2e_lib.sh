@@ -22,9 +22,11 @@ e2e_fail() {
     exit 1
 }
 
+# e2e_require_tools [TOOL...]: skips the check unless the X server, xdotool,
+# python3 and the tools named are installed.
 e2e_require_tools() {
     local tool
-    for tool in Xvfb xdotool python3; do
+    for tool in Xvfb xdotool python3 "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "SKIP: $tool is not installed (scripts/ensure-deps.sh installs it)" >&2
             exit "$E2E_SKIP"

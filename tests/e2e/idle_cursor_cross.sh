@@ -6,9 +6,7 @@
 # Usage: idle_cursor_cross.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
-for tool in xwd python3; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
-done
+e2e_require_tools xwd
 
 settings="$E2E_DIR/config/morvel/morvel.dta"
 file="$E2E_DIR/work/rest.txt"

@@ -5,9 +5,7 @@
 # Usage: locate_window.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
-for tool in xwd python3; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit "$E2E_SKIP"; }
-done
+e2e_require_tools xwd
 
 doc="$E2E_DIR/work/notes.txt"
 e2e_write "$doc" 'The fox jumps.\r\n'
