@@ -441,7 +441,14 @@ private:
             size_t keep = text.size();
             while (keep > 0 && (text[keep - 1] == ' ' || (S != 0 && static_cast<unsigned char>(text[keep - 1]) == S)))
                 --keep;
-            text = text.substr(0, keep);
+            // The blank before the CR kept this line from a break at the
+            // break column; without it, the next save would break the line
+            // there (its CR LF count), so a save of the file as written
+            // would change it again. Such a line keeps its blanks.
+            const bool breakWithout = keep > 0 && keep < text.size()
+                                      && int64_t(prefix + keep + 2) > int64_t(breakColumn);
+            if (!breakWithout)
+                text = text.substr(0, keep);
             if (text.empty())
                 prefix = 0;
         }

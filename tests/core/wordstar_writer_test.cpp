@@ -457,6 +457,28 @@ TEST(WordStarRoundTrip, SoftHyphenSurvivesFormattedSave)
     EXPECT_EQ(ReadWordStar(saved, {}).text, "ABCDEF\r\n");
 }
 
+// Blanks at the end of a paragraph go at the first save, but where the last
+// line without them would reach the break column: there they stay, since
+// the next save would break it. Either way the next save writes the same
+// bytes.
+TEST(WordStarRoundTrip, TrailingBlanksLeaveNoBreakForTheNextSave)
+{
+    const std::string text = words(40);
+    for (size_t length = 60; length <= 250; ++length) {
+        std::string line = text.substr(0, length);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        for (const size_t blanks : {1, 2, 3}) {
+            const std::string paragraph = line + std::string(blanks, ' ') + "\r\n";
+            SCOPED_TRACE(testing::Message() << line.size() << " characters, " << blanks << " blanks");
+            const std::string first = WriteWordStar(paragraph, {}).bytes;
+            const std::string back = ReadWordStar(first, {}).text;
+            EXPECT_TRUE(back == line + "\r\n" || back == paragraph) << back;
+            EXPECT_EQ(WriteWordStar(back, {}).bytes, first);
+        }
+    }
+}
+
 TEST(WordStarRoundTrip, KnownLossesOfTheUnformattedReading)
 {
     // Trailing blanks of a hard line go; ^Z fillers vanish.

@@ -135,6 +135,9 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"narrow.ws", "word10 word11 \x8D\nword12 word13 word14 \x8D\nword15\r\n", "word10 word11 word12 word13 word14 word15\r\n"},
         {"wordends.ws", "Th\xE5 quic\xEB brow\xEE\r\n", "The quick brown\r\n"},
         {"padded.ws", std::string("Text\r\n") + std::string(8, '\x1A'), "Text\r\n"},
+        // A blank at the end of a paragraph whose last line would reach the
+        // break column without it stays: the next save would break the line.
+        {"trailing.ws", words(11) + "ab \r\n", words(11) + "ab \r\n"},
         {"tab.txt", "a\tb\r\n" + words(45) + "\r\n", "a       b\r\n" + words(45) + "\r\n"},
     };
     for (const Case &c : cases) {
