@@ -9,9 +9,9 @@ wrap at the window's edge, so every line is wrapped again); then a key is
 pressed (the document has an undo history) and the window is resized back and
 forth ten times: the run fails when the peak after the last of them lies more
 than 5 % of the file above the peak after the second (the window has had both
-widths then), or when the last costs more than 1.5 times the CPU of the second
-(the program's CPU from each resize until it is quiet again, printed beside
-the peaks).
+widths then), or when the last costs more than 1.5 times the CPU of the second,
+or the last to the wider width more than 1.5 times the first (the program's
+CPU from each resize until it is quiet again, printed beside the peaks).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S] [--shots DIR] [--no-vim]
@@ -362,9 +362,10 @@ def vim_open(path, timeout=60.0):
 KEYED_RESIZES = 10
 KEYED_GROWTH_LIMIT = 0.05
 # Nor may the last of them cost more CPU than this times the second (the
-# same width): a rewrap costs in proportion to the text, however many came
-# before. A few clock ticks more are allowed, for a file so small that a
-# resize costs only ticks.
+# same width), nor the last to the other width more than the first to it: a
+# rewrap costs in proportion to the text, however many came before. A few
+# clock ticks more are allowed, for a file so small that a resize costs only
+# ticks.
 KEYED_CPU_LIMIT = 1.5
 KEYED_CPU_SLACK_TICKS = 3
 
@@ -522,9 +523,13 @@ def main():
                 print("CPU of each resize after a key (s):      " + ", ".join("%.2f" % (t / hz) for t in ticks))
                 keyed_second_cpu.append(ticks[1] / hz)
                 keyed_last_cpu.append(ticks[-1] / hz)
-                if ticks[-1] > KEYED_CPU_LIMIT * ticks[1] + KEYED_CPU_SLACK_TICKS:
-                    fail("the last of %d resizes after a key cost %.2f s of CPU, the second %.2f s (%s)"
-                         % (KEYED_RESIZES, ticks[-1] / hz, ticks[1] / hz, ", ".join("%.2f" % (t / hz) for t in ticks)))
+                # The last resize to each width against the first to it: the
+                # second (narrower) and the first (wider).
+                for last, first in ((KEYED_RESIZES - 1, 1), (KEYED_RESIZES - 2, 0)):
+                    if ticks[last] > KEYED_CPU_LIMIT * ticks[first] + KEYED_CPU_SLACK_TICKS:
+                        fail("resize %d of %d after a key cost %.2f s of CPU, resize %d to the same width %.2f s (%s)"
+                             % (last + 1, KEYED_RESIZES, ticks[last] / hz, first + 1, ticks[first] / hz,
+                                ", ".join("%.2f" % (t / hz) for t in ticks)))
                 keyed_first_peak.append(peaks[0])
                 keyed_second_peak.append(peaks[1])
                 keyed_last_peak.append(peaks[-1])
