@@ -257,21 +257,53 @@ private:
         return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
     }
 
-    static uint32_t sizeOf(uint32_t h)
+    // A free block keeps its size in its first bytes and again at its end
+    // (where the block is long enough for both), so that a block freed after
+    // it finds it from its own start.
+    static constexpr std::size_t FooterAt = (sizeof(uint32_t) + Granule - 1) / Granule * Granule;
+
+    static uint32_t load(const unsigned char *p)
     {
-        unsigned char *block = at(h);
-        MORVEL_UNPOISON(block, sizeof(uint32_t));
-        uint32_t size;
-        std::memcpy(&size, block, sizeof size);
-        MORVEL_POISON(block, sizeof(uint32_t));
-        return size;
+        MORVEL_UNPOISON(p, sizeof(uint32_t));
+        uint32_t value;
+        std::memcpy(&value, p, sizeof value);
+        MORVEL_POISON(p, sizeof(uint32_t));
+        return value;
     }
+    static void store(unsigned char *p, uint32_t value)
+    {
+        MORVEL_UNPOISON(p, sizeof(uint32_t));
+        std::memcpy(p, &value, sizeof value);
+        MORVEL_POISON(p, sizeof(uint32_t));
+    }
+    static uint32_t sizeOf(uint32_t h) { return load(at(h)); }
     static void setSize(uint32_t h, uint32_t size)
     {
-        unsigned char *block = at(h);
-        MORVEL_UNPOISON(block, sizeof(uint32_t));
-        std::memcpy(block, &size, sizeof size);
-        MORVEL_POISON(block, sizeof(uint32_t));
+        store(at(h), size);
+        if (size >= FooterAt + sizeof(uint32_t))
+            store(at(h) + size - FooterAt, size);
+    }
+    // The free block that ends where H starts; 0: none. What lies before H
+    // is taken for the end of a free block only when the index confirms it.
+    uint32_t freeEndingAt(uint32_t h) const
+    {
+        const uint32_t offset = h & LineTextHandles::OffsetMask;
+        if (offset < FooterAt)
+            return 0;
+        const unsigned char *end = at(h) - FooterAt;
+#if defined(__SANITIZE_ADDRESS__)
+        // Free room is poisoned, a block in use is not.
+        if (!__asan_address_is_poisoned(end))
+            return 0;
+        const uint32_t size = load(end);
+#else
+        uint32_t size;
+        std::memcpy(&size, end, sizeof size);
+#endif
+        if (size < MinFree || size > offset)
+            return 0;
+        const uint32_t before = h - size;
+        return isFree(before) && sizeOf(before) == size ? before : 0;
     }
 
     // Whether a free block starts at H.
@@ -296,28 +328,6 @@ private:
             Filled[(h >> PageBits) / 64] &= ~(uint64_t(1) << ((h >> PageBits) % 64));
         --FreeCount;
     }
-    // The free block that starts last before H in H's chunk; 0: none.
-    uint32_t freeBefore(uint32_t h) const
-    {
-        const std::size_t pageNo = h >> PageBits;
-        const std::vector<uint16_t> &page = Pages[pageNo];
-        const auto it = std::lower_bound(page.begin(), page.end(), uint16_t(h & PageMask));
-        if (it != page.begin())
-            return uint32_t(pageNo << PageBits) | it[-1];
-        // The nearest earlier page of the chunk that holds one.
-        const std::size_t first = pageNo / PagesPerChunk * PagesPerChunk;
-        for (std::size_t word = pageNo / 64; word >= first / 64 && word != std::size_t(-1); --word) {
-            uint64_t bits = Filled[word];
-            if (word == pageNo / 64)
-                bits &= (uint64_t(1) << (pageNo % 64)) - 1;
-            if (bits) {
-                const std::size_t found = word * 64 + 63 - std::size_t(__builtin_clzll(bits));
-                return uint32_t(found << PageBits) | Pages[found].back();
-            }
-        }
-        return 0;
-    }
-
     // A block given back: joined with a free block that ends where it
     // starts and one that starts where it ends.
     void release(uint32_t h, std::size_t size)
@@ -329,16 +339,13 @@ private:
             size += sizeOf(end);
             unindex(end);
         }
-        if (const uint32_t before = freeBefore(h)) {
-            const uint32_t beforeSize = sizeOf(before);
-            if (before + beforeSize == h) {
-                ++Visits;
-                size += beforeSize;
-                h = before;
-                setSize(h, uint32_t(size));
-                stack(h, size);
-                return;
-            }
+        if (const uint32_t before = freeEndingAt(h)) {
+            ++Visits;
+            size += h - before;
+            h = before;
+            setSize(h, uint32_t(size));
+            stack(h, size);
+            return;
         }
         setSize(h, uint32_t(size));
         index(h);
