@@ -386,18 +386,22 @@ private:
         return 0;
     }
     // The stacks made anew from the index, once most entries are out of date.
+    // Their room is given back too, so that what they hold follows the free
+    // blocks there are now. The blocks go on from the last to the first, so
+    // that the first are taken first, as a rewrap goes through the text.
     void restack()
     {
         for (std::vector<uint32_t> &entries : Stacks)
-            entries.clear();
-        Large.clear();
+            std::vector<uint32_t>().swap(entries);
+        std::vector<uint32_t>().swap(Large);
         std::memset(Sizes, 0, sizeof Sizes);
         StackEntries = 0;
-        for (std::size_t word = 0; word < Filled.size(); ++word) {
-            for (uint64_t bits = Filled[word]; bits; bits &= bits - 1) {
-                const std::size_t pageNo = word * 64 + std::size_t(__builtin_ctzll(bits));
-                for (const uint16_t place : Pages[pageNo]) {
-                    const uint32_t h = uint32_t(pageNo << PageBits) | place;
+        for (std::size_t word = Filled.size(); word-- > 0;) {
+            for (uint64_t bits = Filled[word]; bits; bits &= ~(uint64_t(1) << (63 - __builtin_clzll(bits)))) {
+                const std::size_t pageNo = word * 64 + 63 - std::size_t(__builtin_clzll(bits));
+                const std::vector<uint16_t> &page = Pages[pageNo];
+                for (auto place = page.rbegin(); place != page.rend(); ++place) {
+                    const uint32_t h = uint32_t(pageNo << PageBits) | *place;
                     const std::size_t size = sizeOf(h);
                     ++Visits;
                     ++StackEntries;
