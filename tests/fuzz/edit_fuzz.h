@@ -422,10 +422,12 @@ private:
     void ResizeWindow(FuzzWrapEditor &e)
     {
         // The first show sets up the window's metrics and its timer (whose
-        // ticks are given here by hand).
+        // ticks are given here by hand), and the window's limit of undo
+        // steps, which would let undoing everything stop short.
         if (!e.FirstShown) {
             e.DoSetupShow();
             e.GeneralTimer->SetEnabled(false);
+            e.SetUndoLimit(-1);
             e.VisibleRows = 12;
         }
         e.resize(e.width() == 800 ? 760 : 800, 600);
