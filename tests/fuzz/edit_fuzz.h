@@ -185,6 +185,11 @@ public:
         e.FixedMargin = margins[setup & 3];
         e.WrapMargin = e.FixedMargin;
         e.resize(800, 600);
+        // The window's first show sets up its metrics and its timer, whose
+        // ticks are given by hand (see ResizeWindow); the history is made
+        // unlimited below, before anything is done.
+        e.DoSetupShow();
+        e.GeneralTimer->SetEnabled(false);
         e.VisibleRows = 12;
         e.VisibleCols = 60 + (setup & 0x30);
         if (setup & 4)
@@ -421,15 +426,6 @@ private:
 
     void ResizeWindow(FuzzWrapEditor &e)
     {
-        // The first show sets up the window's metrics and its timer (whose
-        // ticks are given here by hand), and the window's limit of undo
-        // steps, which would let undoing everything stop short.
-        if (!e.FirstShown) {
-            e.DoSetupShow();
-            e.GeneralTimer->SetEnabled(false);
-            e.SetUndoLimit(-1);
-            e.VisibleRows = 12;
-        }
         e.resize(e.width() == 800 ? 760 : 800, 600);
         e.Resize();
         if (!e.RewrapRequested)

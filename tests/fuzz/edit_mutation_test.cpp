@@ -169,10 +169,11 @@ std::vector<Bytes> Fixtures()
         "\x6a\xb5\xb5\xb5\x00\x00\x00\xb4\xfe\x00\xff\x4b\xfb\xfe\xb5\x4b\x4a\xae\xb5\x4a\x65\xb1\xb5\xb5"
         "\x3b\xb5\xb5\xb5\x00\x00\x00\x00\x00\xb5\x0a\x00\x9f\x9e\xe7\xc4\xff\xff\xff\xb4\x00\xfe\x29\x04"
         "\x90\xb5\x3b\xb5\xb5\xb5\xb5\x0a\x04\x00\x90"sv,
-        // A run of typed characters, then the window's first resize: its
-        // first show limited the history to a thousand steps, and undoing
+        // Runs of typed characters, then the window's first resize: its
+        // first show cut the history to a thousand steps, and undoing
         // everything stopped short of the loaded text.
         "\x41\x00\x00\x7e\xf8\xeb\x85\x0d\x0a\x02\x0e\xd8\x7e\xf8"sv,
+        "\x41\x00\x00\x6d\x6d\x61\x20\x20\x0d\x0a\x02\x0e\xd8\x7e\xf8\xeb\x85"sv,
     };
     std::vector<Bytes> out;
     for (const std::string_view input : inputs)
