@@ -9,7 +9,9 @@ wrap at the window's edge, so every line is wrapped again); then a key is
 pressed (the document has an undo history) and the window is resized back and
 forth ten times: the run fails when the peak after the last of them lies more
 than 5 % of the file above the peak after the second (the window has had both
-widths then).
+widths then), or when the last costs more than 1.5 times the CPU of the second,
+or the last to the wider width more than 1.5 times the first (the program's
+CPU from each resize until it is quiet again, printed beside the peaks).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S] [--shots DIR] [--no-vim]
@@ -359,6 +361,13 @@ def vim_open(path, timeout=60.0):
 # and what one frees the next takes again.
 KEYED_RESIZES = 10
 KEYED_GROWTH_LIMIT = 0.05
+# Nor may the last of them cost more CPU than this times the second (the
+# same width), nor the last to the other width more than the first to it: a
+# rewrap costs in proportion to the text, however many came before. A few
+# clock ticks more are allowed, for a file so small that a resize costs only
+# ticks.
+KEYED_CPU_LIMIT = 1.5
+KEYED_CPU_SLACK_TICKS = 3
 
 
 # Qt's thread pool (used at start-up for images) lets its idle threads end 30 s
@@ -467,6 +476,7 @@ def main():
                 time.sleep(0.5)
             wc, vim, opened, open_cpu, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], [], []
             keyed_first_peak, keyed_second_peak, keyed_last_peak = [], [], []
+            keyed_second_cpu, keyed_last_cpu = [], []
             for run in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
@@ -502,11 +512,24 @@ def main():
                 # the undo history, and any number of them keeps the peak
                 # where the first one left it.
                 press_key(display, proc, "Right")
-                peaks = []
+                peaks, ticks = [], []
                 for i in range(KEYED_RESIZES):
+                    before = cpu_ticks(proc.pid)
                     resize_window(display, proc, wide if i % 2 == 0 else narrow)
+                    ticks.append(cpu_ticks(proc.pid) - before)
                     peaks.append(peak_kb(proc.pid))
+                hz = os.sysconf("SC_CLK_TCK")
                 print("peak after each resize after a key (MB): " + ", ".join("%.0f" % (k / 1024) for k in peaks))
+                print("CPU of each resize after a key (s):      " + ", ".join("%.2f" % (t / hz) for t in ticks))
+                keyed_second_cpu.append(ticks[1] / hz)
+                keyed_last_cpu.append(ticks[-1] / hz)
+                # The last resize to each width against the first to it: the
+                # second (narrower) and the first (wider).
+                for last, first in ((KEYED_RESIZES - 1, 1), (KEYED_RESIZES - 2, 0)):
+                    if ticks[last] > KEYED_CPU_LIMIT * ticks[first] + KEYED_CPU_SLACK_TICKS:
+                        fail("resize %d of %d after a key cost %.2f s of CPU, resize %d to the same width %.2f s (%s)"
+                             % (last + 1, KEYED_RESIZES, ticks[last] / hz, first + 1, ticks[first] / hz,
+                                ", ".join("%.2f" % (t / hz) for t in ticks)))
                 keyed_first_peak.append(peaks[0])
                 keyed_second_peak.append(peaks[1])
                 keyed_last_peak.append(peaks[-1])
@@ -542,6 +565,8 @@ def main():
                 [(s - f) * 1024 / size for s, f in zip(keyed_second_peak, keyed_first_peak)], "x")
         summary("%d more resizes add / file" % (KEYED_RESIZES - 2),
                 [(l - s) * 1024 / size for l, s in zip(keyed_last_peak, keyed_second_peak)], "x")
+        summary("CPU, 2nd resize after a key", keyed_second_cpu, "s")
+        summary("CPU, resize %d after a key" % KEYED_RESIZES, keyed_last_cpu, "s")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
         print("load average: %s" % open("/proc/loadavg").read().strip())

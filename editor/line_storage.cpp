@@ -177,42 +177,24 @@ private:
 };
 
 // Line text: carved from chunks listed in LineTextHandles::Chunks (entries
-// 1..Used), known by handles; freed blocks are kept by size, linked through
-// the handle of the next in their first bytes.
+// 1..Used), known by handles. A freed block is joined at once with the free
+// blocks beside it, so that lines rewrapped longer find the room the shorter
+// ones left, at a cost that does not depend on how much else is free. Free
+// blocks are found by place in an index of small sorted pages, and by size
+// in stacks whose entries may have gone out of date (the index says which
+// still hold); a free block keeps its size in its first bytes.
 class TTextPool {
 public:
     uint32_t allocate(std::size_t size, unsigned char *&block)
     {
         size = roundToGranule(size, MinBlock);
-        if (uint32_t h = pop(size)) {
-            block = at(h);
-            MORVEL_UNPOISON(block, size);
-            ++Live;
-            return h;
+        uint32_t h = fromFree(size);
+        if (!h) {
+            if (Used == 0 || size > ChunkBytes - Offset)
+                newChunk();
+            h = uint32_t(Used << LineTextHandles::OffsetBits) | uint32_t(Offset);
+            Offset += size;
         }
-        if (const uint32_t h = fromFree(size)) {
-            block = at(h);
-            MORVEL_UNPOISON(block, size);
-            ++Live;
-            return h;
-        }
-        if (Used == 0 || size > ChunkBytes - Offset) {
-            // Before a new chunk is taken, free blocks that lie side by side
-            // are joined: a line a rewrap made longer takes the room of the
-            // shorter line it had and the rest that line gave back.
-            if (worthMerging()) {
-                mergeFreeBlocks();
-                if (const uint32_t h = fromFree(size)) {
-                    block = at(h);
-                    MORVEL_UNPOISON(block, size);
-                    ++Live;
-                    return h;
-                }
-            }
-            newChunk();
-        }
-        const uint32_t h = uint32_t(Used << LineTextHandles::OffsetBits) | uint32_t(Offset);
-        Offset += size;
         block = at(h);
         MORVEL_UNPOISON(block, size);
         ++Live;
@@ -221,9 +203,7 @@ public:
 
     void free(uint32_t h, std::size_t size)
     {
-        size = roundToGranule(size, MinBlock);
-        push(h, size);
-        FreedSinceMerge += size;
+        release(h, roundToGranule(size, MinBlock));
         if (--Live == 0)
             restart();
     }
@@ -234,19 +214,19 @@ public:
     {
         oldSize = roundToGranule(oldSize, MinBlock);
         newSize = roundToGranule(newSize, MinBlock);
-        return newSize < oldSize && oldSize - newSize >= roundToGranule(MinBlock, MinBlock);
+        return newSize < oldSize && oldSize - newSize >= MinFree;
     }
     // The rest becomes a block of its own, freed at once.
     void shrink(uint32_t h, std::size_t oldSize, std::size_t newSize)
     {
         oldSize = roundToGranule(oldSize, MinBlock);
         newSize = roundToGranule(newSize, MinBlock);
-        ++Live;
-        free(h + uint32_t(newSize), oldSize - newSize);
+        release(h + uint32_t(newSize), oldSize - newSize);
     }
 
     std::size_t live() const { return Live; }
     std::size_t bytes() const { return Used * ChunkBytes; }
+    std::size_t visits() const { return Visits; }
     // Never yet carved: the chunks not taken and the end of the last one
     // (freed blocks are not counted: whether they fit depends on sizes).
     std::size_t untouchedBytes() const
@@ -261,142 +241,228 @@ public:
     }
 
 private:
-    // Smallest block: room for the free-list link.
+    // Smallest block: room for the size a free block keeps.
     static constexpr std::size_t MinBlock = sizeof(uint32_t);
+    static constexpr std::size_t MinFree = (MinBlock + Granule - 1) / Granule * Granule;
+
+    // The index of free blocks: for each page of a chunk, the places of the
+    // free blocks that start in it, in order.
+    static constexpr unsigned PageBits = 14;
+    static constexpr std::size_t PagesPerChunk = ChunkBytes >> PageBits;
+    static constexpr uint32_t PageMask = (uint32_t(1) << PageBits) - 1;
+    static_assert(PageBits <= 16 && PagesPerChunk % 64 == 0);
 
     static unsigned char *at(uint32_t h)
     {
         return LineTextHandles::Chunks[h >> LineTextHandles::OffsetBits] + (h & LineTextHandles::OffsetMask);
     }
 
-    static constexpr std::size_t MinFree = (MinBlock + Granule - 1) / Granule * Granule;
+    // A free block keeps its size in its first bytes and again at its end
+    // (where the block is long enough for both), so that a block freed after
+    // it finds it from its own start.
+    static constexpr std::size_t FooterAt = (sizeof(uint32_t) + Granule - 1) / Granule * Granule;
 
-    // A free block of Size bytes or more, cut to size: of its own size, else
-    // the smallest larger one, else the front of a joined run. 0: none.
-    uint32_t fromFree(std::size_t size)
+    static uint32_t load(const unsigned char *p)
     {
-        if (const uint32_t h = pop(size))
-            return h;
-        // What a rewrap freed is taken again by the lines it makes, whatever
-        // their length.
-        if (const std::size_t larger = smallestFreeFrom(size + MinFree)) {
-            const uint32_t h = pop(larger);
-            push(h + uint32_t(size), larger - size);
-            return h;
-        }
-        if (Runs.empty())
+        MORVEL_UNPOISON(p, sizeof(uint32_t));
+        uint32_t value;
+        std::memcpy(&value, p, sizeof value);
+        MORVEL_POISON(p, sizeof(uint32_t));
+        return value;
+    }
+    static void store(unsigned char *p, uint32_t value)
+    {
+        MORVEL_UNPOISON(p, sizeof(uint32_t));
+        std::memcpy(p, &value, sizeof value);
+        MORVEL_POISON(p, sizeof(uint32_t));
+    }
+    static uint32_t sizeOf(uint32_t h) { return load(at(h)); }
+    static void setSize(uint32_t h, uint32_t size)
+    {
+        store(at(h), size);
+        if (size >= FooterAt + sizeof(uint32_t))
+            store(at(h) + size - FooterAt, size);
+    }
+    // The free block that ends where H starts; 0: none. What lies before H
+    // is taken for the end of a free block only when the index confirms it.
+    uint32_t freeEndingAt(uint32_t h) const
+    {
+        const uint32_t offset = h & LineTextHandles::OffsetMask;
+        if (offset < FooterAt)
             return 0;
-        TRun &run = Runs.back();
-        if (run.Size != size && run.Size < size + MinFree)
+        const unsigned char *end = at(h) - FooterAt;
+#if defined(__SANITIZE_ADDRESS__)
+        // Free room is poisoned, a block in use is not.
+        if (!__asan_address_is_poisoned(end))
             return 0;
-        const uint32_t h = run.Handle;
-        run.Handle += uint32_t(size);
-        run.Size -= uint32_t(size);
-        FreeBytes -= size;
-        if (run.Size <= MaxPooled) {
-            const TRun rest = run;
-            Runs.pop_back();
-            if (rest.Size > 0) {
-                FreeBytes -= rest.Size; // push counts it again
-                push(rest.Handle, rest.Size);
-            }
-        }
-        return h;
+        const uint32_t size = load(end);
+#else
+        uint32_t size;
+        std::memcpy(&size, end, sizeof size);
+#endif
+        if (size < MinFree || size > offset)
+            return 0;
+        const uint32_t before = h - size;
+        return isFree(before) && sizeOf(before) == size ? before : 0;
     }
 
-    // Joining is worth a pass over the free blocks when at least half a
-    // chunk is free and, since the last pass, half a chunk and a sixteenth
-    // of what is free now were given back: a pass costs in proportion to the
-    // free blocks, so the passes cost a few steps for every block freed.
-    bool worthMerging() const
+    // Whether a free block starts at H.
+    bool isFree(uint32_t h) const
     {
-        return FreeBytes >= ChunkBytes / 2 && FreedSinceMerge >= std::max(ChunkBytes / 2, FreeBytes / 16);
+        const std::vector<uint16_t> &page = Pages[h >> PageBits];
+        return std::binary_search(page.begin(), page.end(), uint16_t(h & PageMask));
     }
-
-    // Joins the free blocks that lie side by side in a chunk: a joined block
-    // goes on the list of its size, or becomes a run when it is longer than
-    // a pooled block may be.
-    void mergeFreeBlocks()
+    void index(uint32_t h)
     {
-        // Each free block keeps its size where its link was, so that the
-        // list to sort holds handles only.
-        std::vector<uint32_t> blocks;
-        blocks.reserve(FreeCount + Runs.size());
-        const auto keep = [&](uint32_t h, uint32_t size) {
-            unsigned char *block = at(h);
-            MORVEL_UNPOISON(block, sizeof size);
-            std::memcpy(block, &size, sizeof size);
-            blocks.push_back(h);
-        };
-        for (std::size_t size = MinFree; size <= MaxPooled; size += Granule)
-            while (const uint32_t h = pop(size))
-                keep(h, uint32_t(size));
-        for (const TRun &run : Runs)
-            keep(run.Handle, run.Size);
-        std::vector<TRun>().swap(Runs);
-        FreeBytes = 0;
-        FreedSinceMerge = 0;
-        std::sort(blocks.begin(), blocks.end());
-        const auto put = [this](uint32_t h, std::size_t size) {
-            if (size <= MaxPooled) {
-                push(h, size);
-                return;
-            }
-            // A run is poisoned whole, as the blocks it was made of were.
-            Runs.push_back(TRun{h, uint32_t(size)});
-            FreeBytes += size;
-            MORVEL_POISON(at(h), size);
-        };
-        uint32_t start = 0;
-        std::size_t length = 0;
-        for (const uint32_t h : blocks) {
-            uint32_t stored;
-            std::memcpy(&stored, at(h), sizeof stored);
-            const std::size_t size = stored;
-            if (length > 0 && start + length == h && (start >> LineTextHandles::OffsetBits) == (h >> LineTextHandles::OffsetBits)) {
-                length += size;
-                continue;
-            }
-            if (length > 0)
-                put(start, length);
-            start = h;
-            length = size;
-        }
-        if (length > 0)
-            put(start, length);
-        // The longest runs are cut first.
-        std::sort(Runs.begin(), Runs.end(), [](const TRun &a, const TRun &b) { return a.Size < b.Size; });
-    }
-
-    // The free lists, and a bit per size that says whether its list holds a block.
-    void push(uint32_t h, std::size_t size)
-    {
-        FreeBytes += size;
+        std::vector<uint16_t> &page = Pages[h >> PageBits];
+        const uint16_t place = uint16_t(h & PageMask);
+        page.insert(std::lower_bound(page.begin(), page.end(), place), place);
+        Filled[(h >> PageBits) / 64] |= uint64_t(1) << ((h >> PageBits) % 64);
         ++FreeCount;
-        unsigned char *block = at(h);
-        // The rest of a block cut to size is still poisoned: the link needs room.
-        MORVEL_UNPOISON(block, sizeof(uint32_t));
-        std::memcpy(block, &Free[size], sizeof(uint32_t));
-        Free[size] = h;
-        MORVEL_POISON(block, size);
+    }
+    void unindex(uint32_t h)
+    {
+        std::vector<uint16_t> &page = Pages[h >> PageBits];
+        page.erase(std::lower_bound(page.begin(), page.end(), uint16_t(h & PageMask)));
+        if (page.empty())
+            Filled[(h >> PageBits) / 64] &= ~(uint64_t(1) << ((h >> PageBits) % 64));
+        --FreeCount;
+    }
+    // A block given back: joined with a free block that ends where it
+    // starts and one that starts where it ends.
+    void release(uint32_t h, std::size_t size)
+    {
+        MORVEL_POISON(at(h), size);
+        const uint32_t end = h + uint32_t(size);
+        if ((end & LineTextHandles::OffsetMask) != 0 && isFree(end)) {
+            ++Visits;
+            size += sizeOf(end);
+            unindex(end);
+        }
+        if (const uint32_t before = freeEndingAt(h)) {
+            ++Visits;
+            size += h - before;
+            h = before;
+            setSize(h, uint32_t(size));
+            stack(h, size);
+            return;
+        }
+        setSize(h, uint32_t(size));
+        index(h);
+        stack(h, size);
+    }
+
+    // The stacks by size: a block pushed again when its size changes; the
+    // entry it had is passed over when met.
+    void stack(uint32_t h, std::size_t size)
+    {
+        if (StackEntries > 2 * FreeCount + 4096)
+            restack();
+        ++StackEntries;
+        if (size > MaxPooled) {
+            Large.push_back(h);
+            return;
+        }
+        Stacks[size].push_back(h);
         Sizes[size / 64] |= uint64_t(1) << (size % 64);
     }
-    uint32_t pop(std::size_t size)
+    // A free block of Size from the stack of that size, still in the index
+    // and of that size; 0: none.
+    uint32_t popStack(std::size_t size)
     {
-        const uint32_t h = Free[size];
-        if (!h)
-            return 0;
-        FreeBytes -= size;
-        --FreeCount;
-        unsigned char *block = at(h);
-        MORVEL_UNPOISON(block, sizeof(uint32_t));
-        std::memcpy(&Free[size], block, sizeof(uint32_t));
-        if (!Free[size])
-            Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
-        return h;
+        std::vector<uint32_t> &entries = Stacks[size];
+        while (!entries.empty()) {
+            const uint32_t h = entries.back();
+            entries.pop_back();
+            --StackEntries;
+            if (isFree(h) && sizeOf(h) == size) {
+                if (entries.empty())
+                    Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
+                return h;
+            }
+            ++Visits;
+        }
+        Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
+        return 0;
     }
-    // The smallest size from Least on whose list holds a block; 0: none.
-    std::size_t smallestFreeFrom(std::size_t least) const
+    // The stacks made anew from the index, once most entries are out of date.
+    // Their room is given back too, so that what they hold follows the free
+    // blocks there are now. The blocks go on from the last to the first, so
+    // that the first are taken first, as a rewrap goes through the text.
+    void restack()
+    {
+        for (std::vector<uint32_t> &entries : Stacks)
+            std::vector<uint32_t>().swap(entries);
+        std::vector<uint32_t>().swap(Large);
+        std::memset(Sizes, 0, sizeof Sizes);
+        StackEntries = 0;
+        for (std::size_t word = Filled.size(); word-- > 0;) {
+            for (uint64_t bits = Filled[word]; bits; bits &= ~(uint64_t(1) << (63 - __builtin_clzll(bits)))) {
+                const std::size_t pageNo = word * 64 + 63 - std::size_t(__builtin_clzll(bits));
+                const std::vector<uint16_t> &page = Pages[pageNo];
+                for (auto place = page.rbegin(); place != page.rend(); ++place) {
+                    const uint32_t h = uint32_t(pageNo << PageBits) | *place;
+                    const std::size_t size = sizeOf(h);
+                    ++Visits;
+                    ++StackEntries;
+                    if (size > MaxPooled) {
+                        Large.push_back(h);
+                    } else {
+                        Stacks[size].push_back(h);
+                        Sizes[size / 64] |= uint64_t(1) << (size % 64);
+                    }
+                }
+            }
+        }
+    }
+
+    // A free block for Size bytes: one of its own size, else the end of the
+    // smallest larger one, else the end of a large one. 0: none.
+    uint32_t fromFree(std::size_t size)
+    {
+        if (const uint32_t h = popStack(size)) {
+            unindex(h);
+            return h;
+        }
+        // What a rewrap freed is taken again by the lines it makes, whatever
+        // their length.
+        for (std::size_t least = size + MinFree; const std::size_t larger = smallestStackFrom(least);
+             least = larger + 1) {
+            if (const uint32_t h = popStack(larger))
+                return cutEnd(h, larger, size);
+        }
+        while (!Large.empty()) {
+            const uint32_t h = Large.back();
+            const std::size_t larger = isFree(h) ? sizeOf(h) : 0;
+            if (larger > MaxPooled) {
+                if (larger == size) {
+                    Large.pop_back();
+                    --StackEntries;
+                    unindex(h);
+                    return h;
+                }
+                if (larger < size + MinFree)
+                    return 0;
+                Large.pop_back();
+                --StackEntries;
+                return cutEnd(h, larger, size);
+            }
+            ++Visits;
+            Large.pop_back();
+            --StackEntries;
+        }
+        return 0;
+    }
+    // The last Size bytes of the free block at H: the rest stays where it is.
+    uint32_t cutEnd(uint32_t h, std::size_t larger, std::size_t size)
+    {
+        const std::size_t rest = larger - size;
+        setSize(h, uint32_t(rest));
+        stack(h, rest);
+        return h + uint32_t(rest);
+    }
+    // The smallest size from Least on whose stack holds an entry; 0: none.
+    std::size_t smallestStackFrom(std::size_t least) const
     {
         for (std::size_t word = least / 64; word < sizeof Sizes / sizeof *Sizes; ++word) {
             uint64_t bits = Sizes[word];
@@ -414,18 +480,24 @@ private:
         if (Used >= Limit)
             throw std::bad_alloc();
         LineTextHandles::Chunks[Used + 1] = static_cast<unsigned char *>(mapChunk());
+        Pages.resize((Used + 2) * PagesPerChunk);
+        Filled.resize((Used + 2) * PagesPerChunk / 64);
+        // The end of the last chunk, too short for the block wanted, is free
+        // for shorter ones.
+        if (Used > 0 && ChunkBytes - Offset >= MinFree)
+            release(uint32_t(Used << LineTextHandles::OffsetBits) | uint32_t(Offset), ChunkBytes - Offset);
         ++Used;
         Offset = 0;
     }
 
     void restart()
     {
-        std::memset(Free, 0, sizeof Free);
+        for (std::vector<uint32_t> &entries : Stacks)
+            std::vector<uint32_t>().swap(entries);
+        std::vector<uint32_t>().swap(Large);
         std::memset(Sizes, 0, sizeof Sizes);
-        Runs.clear();
-        FreeBytes = 0;
+        StackEntries = 0;
         FreeCount = 0;
-        FreedSinceMerge = 0;
         if (Used == 0)
             return;
         for (std::size_t i = 2; i <= Used; ++i) {
@@ -434,24 +506,23 @@ private:
         }
         Used = 1;
         Offset = 0;
+        std::vector<std::vector<uint16_t>>(2 * PagesPerChunk).swap(Pages);
+        std::vector<uint64_t>(2 * PagesPerChunk / 64).swap(Filled);
         MORVEL_POISON(LineTextHandles::Chunks[1], ChunkBytes);
     }
 
-    uint32_t Free[MaxPooled + 1] = {};
-    uint64_t Sizes[MaxPooled / 64 + 1] = {};
-    // Free blocks joined into runs longer than a pooled block, the longest last.
-    struct TRun {
-        uint32_t Handle;
-        uint32_t Size;
-    };
-    std::vector<TRun> Runs;
-    std::size_t FreeBytes = 0;       // in the lists and the runs
-    std::size_t FreeCount = 0;       // blocks in the lists
-    std::size_t FreedSinceMerge = 0; // bytes given back since the last join
+    std::vector<std::vector<uint16_t>> Pages; // by handle >> PageBits
+    std::vector<uint64_t> Filled;             // a bit per page that holds a free block
+    std::vector<uint32_t> Stacks[MaxPooled + 1];
+    std::vector<uint32_t> Large; // blocks longer than a pooled block may be
+    uint64_t Sizes[MaxPooled / 64 + 1] = {}; // a bit per size whose stack holds an entry
+    std::size_t FreeCount = 0;    // blocks in the index
+    std::size_t StackEntries = 0; // in the stacks, out of date or not
     std::size_t Used = 0;   // chunks in the table, from entry 1 on
     std::size_t Offset = 0; // where the next block is carved in the last one
     std::size_t Limit = LineTextHandles::MaxChunks - 1;
     std::size_t Live = 0;
+    std::size_t Visits = 0;
 };
 
 // Text longer than a line may be: heap blocks in a table of their own, with
@@ -574,6 +645,8 @@ bool LineTextRoomForText(std::string_view Text, std::size_t RewrittenBytes)
 std::size_t LiveLineRecords() { return records().live(); }
 
 std::size_t LineStorageBytes() { return records().bytes() + texts().bytes(); }
+
+std::size_t LineTextFreeBlockVisits() { return texts().visits(); }
 
 void LimitLineTextChunks(std::size_t Count) { texts().setChunkLimit(Count); }
 

@@ -2,10 +2,10 @@
 // shared blocks, so that loading a file of a million lines makes a few dozen
 // allocations instead of two million, and a line costs its bytes plus one
 // length byte. Freed records and blocks are kept in free lists by size and
-// reused; free text blocks that lie side by side are joined before a new
-// large block is taken, so that lines rewrapped wider take the room their
-// narrower lines left. The large blocks go back to the system once no line
-// is left.
+// reused; a text block freed beside free ones is joined with them at once,
+// so that lines rewrapped wider take the room their narrower lines left,
+// at a cost that does not grow with what else is free. The large blocks go
+// back to the system once no line is left.
 // Under AddressSanitizer free blocks are poisoned, so a use after free is
 // still caught.
 //
@@ -54,6 +54,9 @@ bool LineTextRoomForText(std::string_view Text, std::size_t RewrittenBytes = 0);
 // For tests and benchmarks: live records and bytes held from the system.
 std::size_t LiveLineRecords();
 std::size_t LineStorageBytes();
+// For tests: the free text blocks looked at so far to join them or to find
+// room for a text, so that a test can count the work instead of timing it.
+std::size_t LineTextFreeBlockVisits();
 // For tests: lowers the number of chunks the line text may take (0: the
 // full room again), so that running out of room can be tried cheaply.
 void LimitLineTextChunks(std::size_t Count);

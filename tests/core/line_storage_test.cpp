@@ -295,3 +295,83 @@ TEST(LineStorage, FreedBlocksSideBySideAreJoinedForLongerTexts)
         ASSERT_EQ(std::string(texts[i]), textOf(i + 2, 119)) << "text " << i;
     EXPECT_EQ(std::string(kept), textOf(0, 10));
 }
+
+namespace {
+
+// A document's paragraphs as a rewrap in place keeps them: each paragraph's
+// lines take its text cut at the margin, the first lines keeping their
+// blocks where they can, new lines added and unused ones dropped behind.
+struct RewrappedParagraphs {
+    std::vector<std::string> Paragraphs;
+    std::vector<std::vector<TLineText>> Lines;
+
+    explicit RewrappedParagraphs(std::size_t Count)
+        : Paragraphs(Count)
+        , Lines(Count)
+    {
+        // Lines of 28 to 90 bytes, as in a plain document of prose.
+        for (std::size_t i = 0; i < Count; ++i)
+            Paragraphs[i] = textOf(i, 28 + (i * 37) % 63);
+    }
+
+    void wrap(std::size_t Margin)
+    {
+        for (std::size_t i = 0; i < Paragraphs.size(); ++i) {
+            const std::string_view text = Paragraphs[i];
+            std::vector<TLineText> &lines = Lines[i];
+            const std::size_t count = (text.size() + Margin - 1) / Margin;
+            if (lines.size() < count)
+                lines.resize(count);
+            for (std::size_t k = 0; k < count; ++k)
+                lines[k] = text.substr(k * Margin, Margin);
+            lines.resize(count);
+        }
+    }
+
+    bool readsBack() const
+    {
+        for (std::size_t i = 0; i < Paragraphs.size(); ++i) {
+            std::string joined;
+            for (const TLineText &line : Lines[i])
+                joined += std::string_view(line);
+            if (joined != Paragraphs[i])
+                return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+// A window made narrower and wider again and again: joining the blocks the
+// rewraps free looks at a few free blocks for each paragraph, as many in a
+// document four times as large, and no more after ten rewraps than after
+// the first few (the work is counted, not timed: the free blocks looked at).
+TEST(LineStorage, RewrapsLookAtAFewFreeBlocksPerParagraph)
+{
+    TLineText kept(textOf(0, 10)); // the storage stays in use throughout
+    std::vector<double> most;      // per paragraph, in the costliest rewrap
+    for (const std::size_t count : {std::size_t(60000), std::size_t(240000)}) {
+        SCOPED_TRACE(std::to_string(count) + " paragraphs");
+        RewrappedParagraphs text(count);
+        text.wrap(65);
+        std::vector<std::size_t> visits;
+        for (int resize = 0; resize < 10; ++resize) {
+            const std::size_t before = LineTextFreeBlockVisits();
+            text.wrap(resize % 2 == 0 ? 40 : 65);
+            visits.push_back(LineTextFreeBlockVisits() - before);
+        }
+        std::string seen;
+        for (const std::size_t v : visits)
+            seen += " " + std::to_string(v);
+        SCOPED_TRACE("free blocks looked at in each rewrap:" + seen);
+        most.push_back(double(*std::max_element(visits.begin(), visits.end())) / double(count));
+        EXPECT_LE(most.back(), 3.0);
+        // The last narrower and wider against the second pair (the first
+        // starts from the lines as loaded).
+        EXPECT_LE(visits[8] + visits[9], (visits[2] + visits[3]) * 3 / 2);
+        EXPECT_TRUE(text.readsBack());
+    }
+    EXPECT_LE(most[1], 1.5 * most[0]) << "per paragraph: " << most[0] << " and four times the text " << most[1];
+    EXPECT_EQ(std::string(kept), textOf(0, 10));
+}

@@ -1,7 +1,9 @@
-// Fuzzing the editing commands: arbitrary bytes are loaded into a word-wrap
-// editor as a file, then the rest of the input plays keys (the commands of all
-// three key maps, typing, blocks, search again, undo and redo) and replaces
-// lines whole through the paths the layers' commands use. The editor's
+// Fuzzing the editing commands: arbitrary bytes are loaded into a document
+// window's editor (a plain text) as a file, then the rest of the input plays
+// keys (the commands of all three key maps, typing, blocks, search again, undo
+// and redo), replaces lines whole through the paths the layers' commands use
+// and makes the window wider or narrower (rewrapped at once, or as a resized
+// window does it, by its timer). The editor's
 // consistency check runs after every step (in the replays of long texts after
 // every few, see ReplayCheck); at the end undoing everything must
 // give back the loaded text byte for byte, and redoing everything the edited
@@ -15,7 +17,8 @@
 // and by the seeded-mutation test (edit_mutation_test.cpp).
 #pragma once
 
-#include "document/wrap_editor.h"
+#include "document/both_editor.h"
+#include "document/editor_timer.h"
 #include "editor/key_maps.h"
 #include "editor/line_storage.h"
 #include "editor/line_text.h"
@@ -36,12 +39,19 @@
 
 namespace editfuzz {
 
-// A wrap editor whose margin is fixed, so that nothing depends on fonts.
-class FuzzWrapEditor : public TWrapEditor {
+// The editor of a document window on a plain text, whose margin is fixed,
+// so that nothing depends on fonts. It takes no backup copies.
+class FuzzWrapEditor : public TBothEditor {
 public:
     int32_t FixedMargin = 250;
+    void Init() override
+    {
+        TBothEditor::Init();
+        BackupActive = false;
+    }
     void CalcWindowMargin() override { WindowMargin = FixedMargin; }
     void UpdateRightMargin(PLine) override { WrapMargin = FixedMargin; }
+    bool IsPlainFileType(const QString &) override { return true; }
 };
 
 // Answers every question with its default and opens no window.
@@ -122,6 +132,7 @@ struct Outcome {
     std::string failure; // what went wrong, for the report
     int32_t steps = 0;
     size_t undoRecords = 0; // in the undo list when the script and its redos ended
+    int32_t windowRewraps = 0; // rewraps a resize of the window asked for and its timer carried out
 };
 
 class Session {
@@ -135,6 +146,7 @@ public:
     {
         Outcome result;
         Typed = 0;
+        WindowRewraps = 0;
         if (Size < 3)
             return result;
         const uint8_t setup = Data[0];
@@ -173,6 +185,11 @@ public:
         e.FixedMargin = margins[setup & 3];
         e.WrapMargin = e.FixedMargin;
         e.resize(800, 600);
+        // The window's first show sets up its metrics and its timer, whose
+        // ticks are given by hand (see ResizeWindow); the history is made
+        // unlimited below, before anything is done.
+        e.DoSetupShow();
+        e.GeneralTimer->SetEnabled(false);
         e.VisibleRows = 12;
         e.VisibleCols = 60 + (setup & 0x30);
         if (setup & 4)
@@ -249,6 +266,7 @@ public:
         }
         const std::string edited = Snapshot(e);
         result.undoRecords = e.UndoList().size();
+        result.windowRewraps = WindowRewraps;
         int32_t undos = 0;
         while (e.UndoCount() > 0) {
             const size_t left = e.UndoList().size();
@@ -308,6 +326,7 @@ private:
     TEditor *Other = nullptr; // the second view
     std::string PlaceProblem; // a place a whole-line change left behind
     bool HistoryEmptied = false; // a rewrap emptied the undo history
+    int32_t WindowRewraps = 0;
 
     // A recorded macro of select all, copy and paste doubles the text at
     // each pair of keys it plays, all inside one step, where the limits on
@@ -390,13 +409,33 @@ private:
 
     // The window made wider or narrower: every paragraph is wrapped again at
     // the new margin, behind an undo step that keeps only where lines broke.
+    // Half of the time the way a document window on the screen does it: the
+    // resize asks for a rewrap, which the editor's timer carries out at its
+    // first tick after the resizing stopped.
     void NewMargin(FuzzWrapEditor &e, uint8_t Which)
     {
         static const int32_t margins[] = {250, 20, 40, 72, 12, 33};
         e.FixedMargin = margins[Which % std::size(margins)];
-        e.RewrapAll();
+        if (Which & 0x80)
+            ResizeWindow(e);
+        else
+            e.TWrapEditor::RewrapAll();
         if (e.UndoCount() == 0)
             HistoryEmptied = true;
+    }
+
+    void ResizeWindow(FuzzWrapEditor &e)
+    {
+        e.resize(e.width() == 800 ? 760 : 800, 600);
+        e.Resize();
+        if (!e.RewrapRequested)
+            return;
+        for (int tick = 0; tick < 8 && e.RewrapRequested; ++tick)
+            e.TimerTick();
+        if (e.RewrapRequested)
+            PlaceProblem = "the timer never carried out the rewrap the resize asked for";
+        else
+            ++WindowRewraps;
     }
 
     // A place on line L: its column and the character it stands on (none

@@ -15,6 +15,8 @@ mkdir -p "$corpus" "$out/artifacts"
 # Seeds: setup byte, text length (two bytes, little endian), text, keys.
 printf '\x01\x21\x00alpha beta\r\n\r\ngamma  \r\n   \r\nlast\x00\x05\x03\x09\x04\x00\x04\x0a\x0b\x0c' > "$corpus/seed_short"
 printf '\x02\x0a\x00aaaa bbbb\n\x0d\x00\x00\x03\x07\x04\x02\x0e\x28\x04\x0d' > "$corpus/seed_wrap"
+# The window resized (0xEB, a margin byte with the high bit) and rewrapped at once.
+printf '\x02\x0a\x00aaaa bbbb\n\xeb\x81\x03\x05\xeb\x85\x0b\xeb\x01\xeb\x82\x0c\xeb\x84' > "$corpus/seed_window"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
 # Leaks are not looked for (see ASAN_OPTIONS): without this libFuzzer would

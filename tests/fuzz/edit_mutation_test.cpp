@@ -76,6 +76,11 @@ std::vector<Bytes> Seeds()
                            0x80, 2,     3,    0xFB, 0x05, 0x81, 5,    1,    0xFB, 0x0A, 1,    0,    0,
                            0xFB, 0x0F,  2,    9,    4,    4,    23,   0xFB, 0x12, 0x82, 4,    2,    0xFB,
                            0x17, 3,     7,    5,    11,   12,   4,    27,   0xFB, 0x1B, 0x80, 1,    2}));
+    // The window resized (0xEB with the high bit: to 72, 20, 12 and 250
+    // columns) and the text rewrapped at once (to 20), with a word typed,
+    // undo and redo between them.
+    seeds.push_back(Input(2, paragraph + "\r\nnext\r\n" + paragraph,
+                          {0xEB, 0x81, 3, 5, 0xEB, 0x85, 11, 0xEB, 0x01, 0xEB, 0x82, 3, 9, 12, 0xEB, 0x84}));
     return seeds;
 }
 
@@ -164,6 +169,11 @@ std::vector<Bytes> Fixtures()
         "\x6a\xb5\xb5\xb5\x00\x00\x00\xb4\xfe\x00\xff\x4b\xfb\xfe\xb5\x4b\x4a\xae\xb5\x4a\x65\xb1\xb5\xb5"
         "\x3b\xb5\xb5\xb5\x00\x00\x00\x00\x00\xb5\x0a\x00\x9f\x9e\xe7\xc4\xff\xff\xff\xb4\x00\xfe\x29\x04"
         "\x90\xb5\x3b\xb5\xb5\xb5\xb5\x0a\x04\x00\x90"sv,
+        // Runs of typed characters, then the window's first resize: its
+        // first show cut the history to a thousand steps, and undoing
+        // everything stopped short of the loaded text.
+        "\x41\x00\x00\x7e\xf8\xeb\x85\x0d\x0a\x02\x0e\xd8\x7e\xf8"sv,
+        "\x41\x00\x00\x6d\x6d\x61\x20\x20\x0d\x0a\x02\x0e\xd8\x7e\xf8\xeb\x85"sv,
     };
     std::vector<Bytes> out;
     for (const std::string_view input : inputs)
@@ -226,6 +236,17 @@ TEST(EditFuzz, FixturesPass)
         const editfuzz::Outcome r = RunOnce(input);
         EXPECT_TRUE(r.ok) << r.failure << "\ninput: " << Hex(input);
     }
+}
+
+// A resized window asks for a rewrap and its timer carries it out once the
+// resizing stopped; undoing and redoing over those rewraps gives back the
+// texts.
+TEST(EditFuzz, AResizedWindowRewrapsThroughItsTimer)
+{
+    const Bytes input = Seeds().back();
+    const editfuzz::Outcome r = RunOnce(input);
+    EXPECT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.windowRewraps, 4);
 }
 
 // Blanks typed at column 255 with the margin at 20: each key once left about
