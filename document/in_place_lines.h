@@ -39,6 +39,9 @@ public:
             hidden = target->Flags & lfHidden;
         } else {
             hidden = Editor.IsLineVisible(target) ? 0 : uint32_t(lfHidden);
+            // The text stays, but in order with the lines written around it.
+            if (!target->Open)
+                target->Text.settle();
         }
         // The record starts afresh: no marker, outside the block, the new end.
         target->Flags = hidden | Ends;

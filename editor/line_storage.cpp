@@ -183,12 +183,18 @@ private:
 // blocks are found by place in an index of small sorted pages, and by size
 // in stacks whose entries may have gone out of date (the index says which
 // still hold); a free block keeps its size in its first bytes.
+// A new text goes right after the last one handed out where there is room
+// (the rover), so that lines written in order lie in order: a rewrap that
+// walks them then reads memory in order, and does not slow down as blocks
+// are reused again and again.
 class TTextPool {
 public:
     uint32_t allocate(std::size_t size, unsigned char *&block)
     {
         size = roundToGranule(size, MinBlock);
-        uint32_t h = fromFree(size);
+        uint32_t h = fromRover(size);
+        if (!h)
+            h = fromFree(size);
         if (!h) {
             if (Used == 0 || size > ChunkBytes - Offset)
                 newChunk();
@@ -198,7 +204,67 @@ public:
         block = at(h);
         MORVEL_UNPOISON(block, size);
         ++Live;
+        moveRover(h + uint32_t(size));
         return h;
+    }
+
+    // A new block of NewSize for the text in the block at H, which the
+    // caller writes anew (what the block held is gone). The text stays
+    // where it is, or moves down into free room right before it, when its
+    // own room and the free room beside it hold it; else it goes where the
+    // last text handed out ended, or to the front of a long free run. So a
+    // rewrap that walks the lines in order keeps their texts in order: the
+    // lines it cuts off a paragraph follow each other in a run of their own,
+    // and widening again puts the text back where it was.
+    uint32_t replace(uint32_t h, std::size_t oldSize, std::size_t newSize, unsigned char *&block)
+    {
+        oldSize = roundToGranule(oldSize, MinBlock);
+        newSize = roundToGranule(newSize, MinBlock);
+        const uint32_t before = freeEndingAt(h);
+        const uint32_t start = before ? before : h;
+        const uint32_t end = h + uint32_t(oldSize);
+        std::size_t room = (h - start) + oldSize;
+        if ((end & LineTextHandles::OffsetMask) != 0 && isFree(end))
+            room += sizeOf(end);
+        if (room != newSize && room < newSize + MinFree) {
+            const uint32_t moved = allocate(newSize, block);
+            free(h, oldSize);
+            return moved;
+        }
+        release(h, oldSize, false);
+        if (room == newSize)
+            unindex(start);
+        else
+            cutFront(start, room, newSize);
+        block = at(start);
+        MORVEL_UNPOISON(block, newSize);
+        moveRover(start + uint32_t(newSize));
+        return start;
+    }
+
+    // The text at H, which keeps its Size bytes, moved down into free room
+    // right before it, if there is any; the next new text goes after it.
+    // A rewrap tells so of the lines it leaves as they were, so that the
+    // free room it leaves behind goes along with it instead of staying
+    // between lines, and the lines it writes anew follow in order.
+    uint32_t settle(uint32_t h, std::size_t size)
+    {
+        size = roundToGranule(size, MinBlock);
+        const uint32_t before = freeEndingAt(h);
+        if (!before) {
+            moveRover(h + uint32_t(size));
+            return h;
+        }
+        const std::size_t room = h - before;
+        unindex(before);
+        MORVEL_UNPOISON(at(before), size);
+        std::memmove(at(before), at(h), size);
+        // The room now after the text joins a free block after it, and stays
+        // with the rover.
+        release(before + uint32_t(size), room, false);
+        RestUnstacked = true;
+        moveRover(before + uint32_t(size));
+        return before;
     }
 
     void free(uint32_t h, std::size_t size)
@@ -306,6 +372,45 @@ private:
         return isFree(before) && sizeOf(before) == size ? before : 0;
     }
 
+    // The front of the free block where the last text handed out ended,
+    // when it is large enough. 0: none.
+    uint32_t fromRover(std::size_t size)
+    {
+        const std::size_t chunk = Rover >> LineTextHandles::OffsetBits;
+        if (chunk < 1 || chunk > Used || !isFree(Rover))
+            return 0;
+        const std::size_t larger = sizeOf(Rover);
+        if (larger == size) {
+            unindex(Rover);
+            return Rover;
+        }
+        if (larger < size + MinFree)
+            return 0;
+        return cutFront(Rover, larger, size);
+    }
+    // The rover set to where a text handed out now ends. The free block it
+    // leaves goes onto the stacks, unless that is where it goes on from.
+    void moveRover(uint32_t to)
+    {
+        if (RoverUnstacked && isFree(Rover))
+            stack(Rover, sizeOf(Rover));
+        Rover = to;
+        RoverUnstacked = RestUnstacked;
+        RestUnstacked = false;
+    }
+    // The first Size bytes of the free block at H: the rest stays free,
+    // with the rover, which goes on there; it goes onto the stacks only when
+    // the rover leaves it (see moveRover).
+    uint32_t cutFront(uint32_t h, std::size_t larger, std::size_t size)
+    {
+        unindex(h);
+        const uint32_t rest = h + uint32_t(size);
+        setSize(rest, uint32_t(larger - size));
+        index(rest);
+        RestUnstacked = true;
+        return h;
+    }
+
     // Whether a free block starts at H.
     bool isFree(uint32_t h) const
     {
@@ -330,7 +435,7 @@ private:
     }
     // A block given back: joined with a free block that ends where it
     // starts and one that starts where it ends.
-    void release(uint32_t h, std::size_t size)
+    void release(uint32_t h, std::size_t size, bool stacked = true)
     {
         MORVEL_POISON(at(h), size);
         const uint32_t end = h + uint32_t(size);
@@ -344,12 +449,14 @@ private:
             size += h - before;
             h = before;
             setSize(h, uint32_t(size));
-            stack(h, size);
+            if (stacked)
+                stack(h, size);
             return;
         }
         setSize(h, uint32_t(size));
         index(h);
-        stack(h, size);
+        if (stacked)
+            stack(h, size);
     }
 
     // The stacks by size: a block pushed again when its size changes; the
@@ -396,6 +503,7 @@ private:
         std::vector<uint32_t>().swap(Large);
         std::memset(Sizes, 0, sizeof Sizes);
         StackEntries = 0;
+        RoverUnstacked = false;
         for (std::size_t word = Filled.size(); word-- > 0;) {
             for (uint64_t bits = Filled[word]; bits; bits &= ~(uint64_t(1) << (63 - __builtin_clzll(bits)))) {
                 const std::size_t pageNo = word * 64 + 63 - std::size_t(__builtin_clzll(bits));
@@ -416,10 +524,15 @@ private:
         }
     }
 
-    // A free block for Size bytes: one of its own size, else the end of the
-    // smallest larger one, else the end of a large one. 0: none.
+    // A free block for Size bytes away from the rover: the front of a long
+    // free run, else one of its own size, else the front of the smallest
+    // larger one. 0: none.
     uint32_t fromFree(std::size_t size)
     {
+        // A long free run first, taken from its front: the texts that follow
+        // go on after this one (see fromRover).
+        if (const uint32_t h = fromLarge(size))
+            return h;
         if (const uint32_t h = popStack(size)) {
             unindex(h);
             return h;
@@ -429,8 +542,12 @@ private:
         for (std::size_t least = size + MinFree; const std::size_t larger = smallestStackFrom(least);
              least = larger + 1) {
             if (const uint32_t h = popStack(larger))
-                return cutEnd(h, larger, size);
+                return cutFront(h, larger, size);
         }
+        return 0;
+    }
+    uint32_t fromLarge(std::size_t size)
+    {
         while (!Large.empty()) {
             const uint32_t h = Large.back();
             const std::size_t larger = isFree(h) ? sizeOf(h) : 0;
@@ -445,21 +562,13 @@ private:
                     return 0;
                 Large.pop_back();
                 --StackEntries;
-                return cutEnd(h, larger, size);
+                return cutFront(h, larger, size);
             }
             ++Visits;
             Large.pop_back();
             --StackEntries;
         }
         return 0;
-    }
-    // The last Size bytes of the free block at H: the rest stays where it is.
-    uint32_t cutEnd(uint32_t h, std::size_t larger, std::size_t size)
-    {
-        const std::size_t rest = larger - size;
-        setSize(h, uint32_t(rest));
-        stack(h, rest);
-        return h + uint32_t(rest);
     }
     // The smallest size from Least on whose stack holds an entry; 0: none.
     std::size_t smallestStackFrom(std::size_t least) const
@@ -506,6 +615,9 @@ private:
         }
         Used = 1;
         Offset = 0;
+        Rover = 0;
+        RoverUnstacked = false;
+        RestUnstacked = false;
         std::vector<std::vector<uint16_t>>(2 * PagesPerChunk).swap(Pages);
         std::vector<uint64_t>(2 * PagesPerChunk / 64).swap(Filled);
         MORVEL_POISON(LineTextHandles::Chunks[1], ChunkBytes);
@@ -523,6 +635,9 @@ private:
     std::size_t Limit = LineTextHandles::MaxChunks - 1;
     std::size_t Live = 0;
     std::size_t Visits = 0;
+    uint32_t Rover = 0; // where the last text handed out ends
+    bool RoverUnstacked = false; // the free block there is on no stack
+    bool RestUnstacked = false;  // the same for the rest of a block just cut
 };
 
 // Text longer than a line may be: heap blocks in a table of their own, with
@@ -673,6 +788,17 @@ void TLineText::assign(std::string_view Text)
     uint32_t handle = Handle;
     unsigned char *block = const_cast<unsigned char *>(Handle ? this->block() : nullptr);
     const std::size_t old = size();
+    // Text that is not a piece of this line's own goes where the storage
+    // keeps following lines' texts in order (see TTextPool::replace).
+    const auto from = reinterpret_cast<std::uintptr_t>(Text.data());
+    const auto own = reinterpret_cast<std::uintptr_t>(block);
+    if (handle && !(handle & LineTextHandles::LongBit) && old < LongTextMark && n < LongTextMark
+        && blockSize(n) <= MaxPooled && (from + n <= own || from >= own + blockSize(old))) {
+        Handle = texts().replace(handle, blockSize(old), blockSize(n), block);
+        block[0] = static_cast<unsigned char>(n);
+        std::memcpy(block + 1, Text.data(), n);
+        return;
+    }
     // Shorter text stays in its block and the rest of the block is freed, so
     // that a rewrap that moves words to the next line takes no new block.
     if (handle && !(handle & LineTextHandles::LongBit) && n < old && old < LongTextMark
@@ -699,6 +825,16 @@ void TLineText::assign(std::string_view Text)
         clear();
         Handle = handle;
     }
+}
+
+void TLineText::settle()
+{
+    if (!Handle || (Handle & LineTextHandles::LongBit))
+        return;
+    const std::size_t n = size();
+    if (n >= LongTextMark || blockSize(n) > MaxPooled)
+        return;
+    Handle = texts().settle(Handle, blockSize(n));
 }
 
 void TLineText::clear()

@@ -4,8 +4,10 @@
 // length byte. Freed records and blocks are kept in free lists by size and
 // reused; a text block freed beside free ones is joined with them at once,
 // so that lines rewrapped wider take the room their narrower lines left,
-// at a cost that does not grow with what else is free. The large blocks go
-// back to the system once no line is left.
+// at a cost that does not grow with what else is free; a new text goes
+// right after the one handed out before it where there is room, so that the
+// texts of following lines stay in order in memory however often they are
+// rewrapped. The large blocks go back to the system once no line is left.
 // Under AddressSanitizer free blocks are poisoned, so a use after free is
 // still caught.
 //

@@ -87,6 +87,10 @@ public:
     // Replaces the text; text of any length is kept whole.
     void assign(std::string_view Text);
     void clear();
+    // The same text, moved in the storage where that keeps the texts of
+    // following lines in order (a rewrap tells so of each line it leaves as
+    // it was). Views of the text taken before are no longer valid.
+    void settle();
 
     std::size_t size() const;
     std::size_t length() const { return size(); }

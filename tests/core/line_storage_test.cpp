@@ -314,7 +314,9 @@ struct RewrappedParagraphs {
             Paragraphs[i] = textOf(i, 28 + (i * 37) % 63);
     }
 
-    void wrap(std::size_t Margin)
+    // Kept: a line that comes out as it was keeps its text, which is only
+    // settled, as the editor's rewrap does; else every line is written anew.
+    void wrap(std::size_t Margin, bool Kept = false)
     {
         for (std::size_t i = 0; i < Paragraphs.size(); ++i) {
             const std::string_view text = Paragraphs[i];
@@ -322,8 +324,13 @@ struct RewrappedParagraphs {
             const std::size_t count = (text.size() + Margin - 1) / Margin;
             if (lines.size() < count)
                 lines.resize(count);
-            for (std::size_t k = 0; k < count; ++k)
-                lines[k] = text.substr(k * Margin, Margin);
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::string_view piece = text.substr(k * Margin, Margin);
+                if (Kept && std::string_view(lines[k]) == piece)
+                    lines[k].settle();
+                else
+                    lines[k] = piece;
+            }
             lines.resize(count);
         }
     }
@@ -373,5 +380,37 @@ TEST(LineStorage, RewrapsLookAtAFewFreeBlocksPerParagraph)
         EXPECT_TRUE(text.readsBack());
     }
     EXPECT_LE(most[1], 1.5 * most[0]) << "per paragraph: " << most[0] << " and four times the text " << most[1];
+    EXPECT_EQ(std::string(kept), textOf(0, 10));
+}
+
+// A window made narrower and wider again and again: the texts of lines that
+// follow each other stay close together in memory, in order, so that a
+// rewrap walking the lines reads and writes memory in order instead of all
+// over the storage (which made each rewrap slower than the one before).
+TEST(LineStorage, RewrapsKeepTheTextsOfFollowingLinesInOrder)
+{
+    TLineText kept(textOf(0, 10)); // the storage stays in use throughout
+    for (const bool unchangedKept : {false, true}) {
+        SCOPED_TRACE(unchangedKept ? "lines that come out as they were keep their text" : "every line written anew");
+        RewrappedParagraphs text(60000);
+        text.wrap(65);
+        for (int resize = 0; resize < 10; ++resize)
+            text.wrap(resize % 2 == 0 ? 40 : 65, unchangedKept);
+        // Lines whose text lies before that of the line above, or far after it.
+        std::size_t lines = 0;
+        std::size_t apart = 0;
+        const char *above = nullptr;
+        for (const std::vector<TLineText> &paragraph : text.Lines) {
+            for (const TLineText &line : paragraph) {
+                const char *here = std::string_view(line).data();
+                if (above && (here < above || here - above > 256))
+                    ++apart;
+                above = here;
+                ++lines;
+            }
+        }
+        EXPECT_LE(apart, lines / 10) << apart << " of " << lines << " lines lie apart from the line above";
+        EXPECT_TRUE(text.readsBack());
+    }
     EXPECT_EQ(std::string(kept), textOf(0, 10));
 }
