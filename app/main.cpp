@@ -21,7 +21,7 @@ namespace {
 QString CannotOpenDisplay(int argc, char **argv)
 {
     const QString why = "cannot open the display " + displayToOpen();
-    if (argc >= 3 && QString::fromLocal8Bit(argv[1]).toUpper() == "/CLIP")
+    if (isClipRequest(argc, argv))
         return why + ": no other program could read the clipboard";
     return why + ": start the program on a running display, or under a virtual one, for example: "
                  "xvfb-run morvel FILE";

@@ -1,4 +1,5 @@
 #include "frame/display_start.h"
+#include "frame/program_start.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,7 +54,7 @@ QString environment(const char *name)
 QString displayToOpen()
 {
     const QString platforms = environment("QT_QPA_PLATFORM");
-    const QString first = platforms.section(';', 0, 0).section(':', 0, 0).trimmed();
+    const QString first = namedPlatform();
     const QString x11 = environment("DISPLAY");
     const QString wayland = environment("WAYLAND_DISPLAY");
     if (first.startsWith(QLatin1String("wayland")))

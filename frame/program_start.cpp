@@ -28,9 +28,19 @@ bool displayAvailable()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+bool isClipRequest(int argc, char **argv)
+{
+    return argc >= 3 && QString::fromLocal8Bit(argv[1]).toUpper() == "/CLIP";
+}
+
+QString namedPlatform()
+{
+    return QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")).section(';', 0, 0).section(':', 0, 0).trimmed();
+}
+
 bool desktopNamed()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first().trimmed();
+    const QString platform = namedPlatform();
     if (!platform.isEmpty())
         return platform != "offscreen" && platform != "minimal";
     return displayAvailable();
@@ -41,7 +51,7 @@ bool chooseHeadlessPlatform(int argc, char **argv)
     if (argc < 3 || !isBatchSwitch(QString::fromLocal8Bit(argv[1])))
         return false;
     // The clipboard of /CLIP is the display's; the others never need one.
-    if (QString::fromLocal8Bit(argv[1]).toUpper() == "/CLIP" && displayAvailable())
+    if (isClipRequest(argc, argv) && displayAvailable())
         return false;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;

@@ -18,6 +18,12 @@ bool isBatchSwitch(const QString &argument);
 // switch followed by an input file.
 bool isBatchRequest(const QStringList &arguments);
 
+// The command line (program name first) asks for /CLIP of an input file.
+bool isClipRequest(int argc, char **argv);
+// The first platform QT_QPA_PLATFORM names, without its options; empty
+// when it names none.
+QString namedPlatform();
+
 // A batch switch as the first argument and an input file after it: the
 // offscreen platform is chosen for the conversions, which show nothing,
 // whatever display the environment names (one that is not there must not

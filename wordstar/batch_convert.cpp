@@ -220,8 +220,7 @@ QString BatchArgument(const QString &Argument)
 
 bool PrepareClipHandOver(int argc, char **argv)
 {
-    if (argc < 3 || QString::fromLocal8Bit(argv[1]).toUpper() != "/CLIP" || !qgetenv(kClipServerVariable).isEmpty()
-        || !desktopNamed())
+    if (!isClipRequest(argc, argv) || !qgetenv(kClipServerVariable).isEmpty() || !desktopNamed())
         return false;
     ClipHandOver = true;
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
