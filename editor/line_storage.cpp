@@ -492,17 +492,22 @@ private:
         Sizes[size / 64] &= ~(uint64_t(1) << (size % 64));
         return 0;
     }
-    // The stacks made anew from the index, once most entries are out of date.
-    // Their room is given back too, so that what they hold follows the free
-    // blocks there are now. The blocks go on from the last to the first, so
-    // that the first are taken first, as a rewrap goes through the text.
-    void restack()
+    // The stacks by size emptied, their room given back.
+    void dropStacks()
     {
         for (std::vector<uint32_t> &entries : Stacks)
             std::vector<uint32_t>().swap(entries);
         std::vector<uint32_t>().swap(Large);
         std::memset(Sizes, 0, sizeof Sizes);
         StackEntries = 0;
+    }
+    // The stacks made anew from the index, once most entries are out of date.
+    // Their room is given back too, so that what they hold follows the free
+    // blocks there are now. The blocks go on from the last to the first, so
+    // that the first are taken first, as a rewrap goes through the text.
+    void restack()
+    {
+        dropStacks();
         RoverUnstacked = false;
         for (std::size_t word = Filled.size(); word-- > 0;) {
             for (uint64_t bits = Filled[word]; bits; bits &= ~(uint64_t(1) << (63 - __builtin_clzll(bits)))) {
@@ -601,11 +606,7 @@ private:
 
     void restart()
     {
-        for (std::vector<uint32_t> &entries : Stacks)
-            std::vector<uint32_t>().swap(entries);
-        std::vector<uint32_t>().swap(Large);
-        std::memset(Sizes, 0, sizeof Sizes);
-        StackEntries = 0;
+        dropStacks();
         FreeCount = 0;
         if (Used == 0)
             return;
