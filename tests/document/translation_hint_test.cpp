@@ -3,6 +3,7 @@
 #include "document/both_editor.h"
 #include "tests/document/general_fixture.h"
 #include "tests/document/wrap_fixture.h"
+#include "tests/support/mouse_move.h"
 #include "tests/support/scripted_modal.h"
 
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ protected:
     QString hintAt(int32_t Col)
     {
         const QRect cell = e->TextRangeRect(1, 1, Col, Col);
-        QTest::mouseMove(e.get(), cell.center());
+        MoveMouseTo(e.get(), cell.center());
         QApplication::processEvents();
         QTextDocument shown;
         if (Qt::mightBeRichText(e->toolTip()))

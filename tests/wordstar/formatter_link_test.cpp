@@ -2,6 +2,7 @@
 // documentation file it is recognised by), the request notice, a new
 // instance, and the hints of the mouse over a document.
 #include "tests/wordstar/dispatch_fixture.h"
+#include "tests/support/mouse_move.h"
 
 #include "wordstar/dot_help.h"
 
@@ -277,12 +278,12 @@ TEST_F(FormatterLinkTest, TheRestingMouseShowsTheHintAsPlainText)
     Open("doc.ws", "<b>\x02</b>\r\n");
     e->WordstarDoc().TooltipsOn = true;
     const QPoint cell(e->WindowColumnX(4) + 2, e->RowTop(1) + 2);
-    QTest::mouseMove(e.get(), cell);
+    MoveMouseTo(e.get(), cell);
     QApplication::processEvents();
     const QString tip = e->toolTip();
     EXPECT_TRUE(tip.contains("Printer Character ^PB")) << tip.toStdString();
     EXPECT_FALSE(tip.contains("<b>")) << "document text is never markup";
-    QTest::mouseMove(e.get(), QPoint(e->WindowColumnX(1) + 2, e->RowTop(1) + 2));
+    MoveMouseTo(e.get(), QPoint(e->WindowColumnX(1) + 2, e->RowTop(1) + 2));
     QApplication::processEvents();
     EXPECT_TRUE(e->toolTip().isEmpty());
 }
