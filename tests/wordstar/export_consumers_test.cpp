@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr int kRunLimitMs = 120000;
+// A bound against a hang only: a first start of LibreOffice on a machine
+// loaded with other builds can take minutes (the other LibreOffice tests
+// wait as long).
+constexpr int kRunLimitMs = 300000;
 
 QString FindProgram(const QStringList &names)
 {
