@@ -8,6 +8,7 @@
 #include "frame/message_box.h"
 #include "frame/modal.h"
 #include "frame/process.h"
+#include "wordstar/clip_turns.h"
 #include "wordstar/export_generators.h"
 #include "wordstar/wordstar_editor.h"
 
@@ -139,6 +140,9 @@ QString HandClipboardToBackground(const QString &Input)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kClipServerVariable, QString::fromLatin1(absolute.toHex()));
     environment.insert(kClipReadyVariable, QString::number(channel[1]));
+    // Drawn before the copy starts: the order of the runs, not that of their
+    // copies, which a display that stopped answering lets go in any order.
+    environment.insert(kClipTurnVariable, QString::number(DrawClipTurn(ClipTurnsBase())));
     environment.remove(kModalScriptVariable);
     if (ClipHandOver) {
         if (CopyPlatform)
@@ -235,7 +239,7 @@ void SayBeforeStart(const QString &Line)
     SayOnStderr(Line);
 }
 
-void KeepClipboardUntilTaken()
+void KeepClipboardUntilTaken(ClipTurnLock &Lock, uint64_t Turn)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard || !clipboard->ownsClipboard())
@@ -245,6 +249,11 @@ void KeepClipboardUntilTaken()
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
             loop.quit();
     });
+    // Copies that took the clipboard close together are not always told by
+    // the display that they lost it: a later /CLIP copy that takes it is
+    // seen through the turns, watched before the lock is let go.
+    ClipTurnWatch later(Lock.Place(), Turn, [&loop] { loop.quit(); });
+    Lock.Release();
     loop.exec();
 }
 
@@ -264,6 +273,12 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
             std::signal(SIGPIPE, SIG_IGN);
         }
         qunsetenv(kClipReadyVariable);
+    }
+    // The turn its run drew (a copy that no run started draws its own).
+    uint64_t turn = 0;
+    if (server) {
+        turn = qgetenv(kClipTurnVariable).toULongLong();
+        qunsetenv(kClipTurnVariable);
     }
     const QString input = server ? FileNameFromBytes(QByteArray::fromHex(served)) : BatchArgument(Arguments.at(2));
     QString output = Arguments.size() > 3 ? BatchArgument(Arguments.at(3)) : BatchOutputName(input, "NEW");
@@ -322,6 +337,18 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
         }
         std::string clip(text);
         clip.push_back('\0');
+        // The text of a later run must not be replaced by this one's: the
+        // copies take the clipboard one at a time, and only in their turn.
+        const bool desktop = reach == ClipboardReach::Desktop;
+        const QString turns = desktop ? ClipTurnsBase() : QString();
+        if (desktop && turn == 0)
+            turn = DrawClipTurn(turns);
+        ClipTurnLock lock(turns);
+        if (!lock.IsLatest(turn)) {
+            SayOnStderr("a /CLIP run started later puts its text on the clipboard");
+            return BatchOutcome::Failed;
+        }
+        lock.Take(turn);
         if (!Editor->BufferToClipboard(clip, int32_t(clip.size()))) {
             // Said here already; the run waiting for a background copy is told.
             TellStarter("cannot put the text on the clipboard");
@@ -334,7 +361,7 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
                 return BatchOutcome::Failed;
             }
             TellStarter(kClipboardOwned);
-            KeepClipboardUntilTaken();
+            KeepClipboardUntilTaken(lock, turn);
         }
         return BatchOutcome::Succeeded;
     }

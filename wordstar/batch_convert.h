@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
+class ClipTurnLock;
 class TWordstarEditor;
 
 // The command line (program name first). NotBatch when the first argument is
@@ -29,6 +32,9 @@ inline constexpr const char *kClipServerVariable = "MORVEL_CLIP_SERVER";
 // The descriptor on which the background copy tells the run that started it
 // that it owns the clipboard, or why not.
 inline constexpr const char *kClipReadyVariable = "MORVEL_CLIP_READY";
+// The turn the run drew for its copy among the /CLIP runs on its display
+// (see wordstar/clip_turns.h).
+inline constexpr const char *kClipTurnVariable = "MORVEL_CLIP_TURN";
 
 // Before the application object exists. A /CLIP run on a display hands
 // its text to a background copy that owns the clipboard; the run itself
@@ -42,7 +48,8 @@ bool PrepareClipHandOver(int argc, char **argv);
 // background copy of a /CLIP run, to the run that waits for it.
 void SayBeforeStart(const QString &Line);
 
-// Called once the clipboard holds the batch's text: on a desktop the text
-// lives only as long as the program, so the program stays until another
-// program takes the clipboard.
-void KeepClipboardUntilTaken();
+// Called once the clipboard holds the batch's text, with the lock of Turn
+// held: on a desktop the text lives only as long as the program, so the
+// program stays until another program, or the copy of a later /CLIP run,
+// takes the clipboard. Lets the lock go once it watches for the later copy.
+void KeepClipboardUntilTaken(ClipTurnLock &Lock, uint64_t Turn);

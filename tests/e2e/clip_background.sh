@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `morvel /CLIP file` on a desktop ends with status 0 once the text can be
 # pasted: a background copy of the program has taken the clipboard and keeps
-# it until another program takes it, and then ends. A file whose name is no
+# it until another program (or a later /CLIP run) takes it, and then ends; of
+# runs started together one copy stays. A file whose name is no
 # UTF-8 is copied like any other. Without a display the same command says one
 # line on stderr and ends with status 1.
 # Usage: clip_background.sh PROGRAM
@@ -54,6 +55,39 @@ while kill -0 $server 2>/dev/null; do
     sleep 1
 done
 [ "$(timeout 10 xclip -selection clipboard -o)" = other ] || e2e_fail "the other program's text is not on the clipboard"
+wait $taker 2>/dev/null || true
+
+# Four runs started together: one copy stays, serving the text of the run
+# whose copy it is, and that run ended with status 0; the other copies end.
+# Which of them counts as started last is up to the machine. Another program
+# that takes the clipboard then ends the last copy too.
+together() { pgrep -f -- "/CLIP .*${E2E_DIR##*/}/work/together[0-9]\.ws" || true; }
+one_together() { [ "$(together | wc -l)" -eq 1 ]; }
+no_together() { [ -z "$(together)" ]; }
+starters=()
+for n in 1 2 3 4; do
+    e2e_write "together$n.ws" "Together $n\r\n"
+done
+for n in 1 2 3 4; do
+    timeout "$E2E_LIMIT" "$E2E_PROGRAM" /CLIP "together$n.ws" </dev/null >/dev/null 2>"$E2E_DIR/together$n.log" &
+    starters+=($!)
+done
+statuses=()
+for starter in "${starters[@]}"; do
+    status=0
+    wait "$starter" || status=$?
+    statuses+=("$status")
+done
+e2e_wait_until "of four /CLIP runs started together, not exactly one copy stays" one_together
+kept=$(together)
+n=$(tr '\0' ' ' </proc/"$kept"/cmdline | sed -n 's/.*together\([0-9]\)\.ws.*/\1/p')
+[ -n "$n" ] || e2e_fail "the copy that stays serves no known file"
+text=$(timeout 10 xclip -selection clipboard -o 2>/dev/null || true)
+[ "$text" = "Together $n"$'\r' ] || e2e_fail "the copy that stays serves together$n.ws, the clipboard holds \"$text\""
+[ "${statuses[$((n - 1))]}" -eq 0 ] || e2e_fail "/CLIP together$n.ws ended with status ${statuses[$((n - 1))]}"
+printf 'other' | timeout 10 xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 &
+taker=$!
+e2e_wait_until "a copy of the four runs stays after another program took the clipboard" no_together
 wait $taker 2>/dev/null || true
 
 # Without a display: one line on stderr and status 1.

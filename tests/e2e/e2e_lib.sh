@@ -211,6 +211,18 @@ e2e_poll() {
     done
 }
 
+# e2e_wait_until WHAT COMMAND...: as e2e_poll, for checks that run no
+# window of the program (batch runs and the copies they leave behind).
+e2e_wait_until() {
+    local what=$1 waited=0
+    shift
+    until "$@"; do
+        sleep 0.25
+        waited=$((waited + 1))
+        [ "$waited" -lt $((E2E_LIMIT * 4)) ] || e2e_fail "$what"
+    done
+}
+
 # e2e_keys KEY...: key chords in xdotool's names (ctrl+k, Return, ...).
 e2e_keys() {
     xdotool key --delay 40 "$@"
