@@ -207,7 +207,7 @@ std::vector<ScreenFontChoiceEntry> TWordstarEditor::ScreenFonts() const
     return fonts;
 }
 
-void TWordstarEditor::SelectProfileFont()
+int32_t TWordstarEditor::ProfileFontEntry()
 {
     const std::vector<ScreenFontChoiceEntry> fonts = ScreenFonts();
     const int cp = Charset() ? 1 : 0;
@@ -218,15 +218,38 @@ void TWordstarEditor::SelectProfileFont()
     // check it.
     if (choice.entry > 0 && choice.entry != p.FontIndex(cp))
         p.SetFontIndex(cp, uint8_t(choice.entry));
-    if (choice.entry == 0) {
-        // No list to choose from: the library's default screen font.
-        QFont font = DefaultScreenFont();
-        font.setPointSize(12);
-        ApplyFontToViews(font);
-        return;
-    }
-    // The entry's own name and size, as ^OE, ^OR and the font menu give them.
-    ApplyFontToViews(int32_t(choice.entry));
+    return int32_t(choice.entry);
+}
+
+QFont TWordstarEditor::ProfileScreenFont(int32_t Entry)
+{
+    if (Entry > 0)
+        return UseFontEntry(Entry); // the entry's own name and size
+    // No list to choose from: the library's default screen font.
+    QFont font = DefaultScreenFont();
+    font.setPointSize(12);
+    return font;
+}
+
+void TWordstarEditor::SelectProfileFont()
+{
+    const int32_t entry = ProfileFontEntry();
+    if (entry == 0)
+        ApplyFontToViews(ProfileScreenFont(0));
+    else
+        ApplyFontToViews(entry); // as ^OE, ^OR and the font menu give it
+}
+
+void TWordstarEditor::ShowProfileFont()
+{
+    const int32_t entry = ProfileFontEntry();
+    const double cellWidth = CharCellWidth;
+    ApplyFont(ProfileScreenFont(entry));
+    FontApplied(entry);
+    // The document breaks its lines at its owner's width: only a new cell
+    // width there moves them.
+    if (OwnsDocument() && !UnwrappedMode && CharCellWidth != cellWidth)
+        RewrapAll();
 }
 
 void TWordstarEditor::ApplyProfileFontSize()

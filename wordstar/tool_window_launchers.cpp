@@ -172,6 +172,10 @@ void TWordstarEditor::ShowSettingsDialog()
 void TWordstarEditor::TakeProfileAgain(TDocumentSetting What)
 {
     ReapplyProfile();
+    // Taking its code page again gave the canvas that code page's plain
+    // font: the window shows its screen font again, in cells made for it, as
+    // when the document was opened.
+    ShowProfileFont();
     UpdateScrollLayout();
     RedrawAllRows();
     if (What == TDocumentSetting::ProfilesAndMenus)

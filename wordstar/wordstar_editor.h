@@ -88,7 +88,11 @@ public:
     void ReapplyProfile();
     bool KeepDocumentProfile = false; // while ReapplyProfile runs
     void ApplyProfileColors();
+    // The profile's screen font in every view of the document.
     void SelectProfileFont();
+    // The same in this view only, its lines broken anew only when its cells
+    // change width (the document taking its profile again).
+    void ShowProfileFont();
     void ApplyProfileFontSize();
     virtual void FontApplied(int Index);
     // The profile of the document (on its owning editor) and the profile itself.
@@ -492,6 +496,10 @@ protected:
     virtual tPunktFormat FileMarker(const QString &Name) const;
     // The screen-font list (empty until the list of the font layer is there).
     virtual std::vector<ScreenFontChoiceEntry> ScreenFonts() const;
+    // The entry the profile shows for the document's code page (kept in the
+    // profile; 0 without a list) and the font that shows it.
+    int32_t ProfileFontEntry();
+    QFont ProfileScreenFont(int32_t Entry);
     // Hand-overs of profile fields to layers that keep them (one per layer).
     virtual void ApplyProfileTimerFields(TConstFileTypeProfile P);
     virtual void ApplyProfileBackup(TConstFileTypeProfile P);
