@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The cursor cross while the Ctrl key is held alone: with the rest time of
-# the text profile set to five minutes, so that resting cannot bring the
-# cross within the check, holding Ctrl down shows the cross's colour around
+# the text profile set to a million seconds, so that resting never brings
+# the cross within the check, holding Ctrl down shows the cross's colour around
 # the cursor about a second later; a key takes it away, and it stays away
 # while nothing is held.
 # Usage: ctrl_alone_cross.sh PROGRAM
@@ -21,14 +21,14 @@ wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=""
 
 # The text profile (the first, at byte 4368): IdleCross on (byte 445),
-# IdleCrossSeconds 300 (a little-endian LongInt at 448).
+# IdleCrossSeconds 1000000 (a little-endian LongInt at 448).
 python3 - "$settings" <<'PY'
 import struct, sys
 path = sys.argv[1]
 data = bytearray(open(path, 'rb').read())
 profile = 4368
 data[profile + 445] = 1
-data[profile + 448:profile + 452] = struct.pack('<i', 300)
+data[profile + 448:profile + 452] = struct.pack('<i', 1000000)
 open(path, 'wb').write(bytes(data))
 PY
 
