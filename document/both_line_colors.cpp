@@ -53,8 +53,8 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     if (!Line)
         return;
     // The classes of text are coloured apart and laid under what the layers
-    // below painted: condition shading, line-end marks, located words and
-    // the cursor cross stay on top.
+    // below painted: line-end marks, located words and the cursor cross stay
+    // on top.
     TColorArray classes = Colors;
     TAttributeArray styles = Attrs;
     const std::string &text = LineText(Line);
@@ -71,7 +71,10 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
     }
     std::vector<std::string_view> views(above.begin(), above.end());
     ColorLine(text, views, settings, FirstCol, LastCol, classes, styles);
-    AdjustLineColors(Line, classes, styles);
+    // Backgrounds by the document's layout (condition levels, pages) belong
+    // to the highlighting and go with it.
+    if (ColouringOn)
+        AdjustLineColors(Line, classes, styles);
     const bool commentParagraph = !above.empty() && above.front().rfind("..", 0) == 0;
     if (SpellCheckOn() && !text.empty() && text[0] != '.' && !commentParagraph) {
         // Words being typed are left alone until the typing pauses.
@@ -80,13 +83,12 @@ void TBothEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol
         else
             CheckLineWords(text, classes, FirstCol, LastCol, true);
     }
-    constexpr uint8_t kShading = 31; // the background of a conditional section
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, 255); ++c) {
         TColorIndex &painted = Colors[std::size_t(c)];
         const TColorIndex own = classes[std::size_t(c)];
         if (painted.Text == 0)
             painted.Text = own.Text;
-        if (own.Background != 1 && (painted.Background == 1 || painted.Background == kShading))
+        if (own.Background != 1 && painted.Background == 1)
             painted.Background = own.Background;
         Attrs[std::size_t(c)] = styles[std::size_t(c)];
     }

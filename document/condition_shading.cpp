@@ -35,9 +35,3 @@ void TNotMEditor::ShadeInactiveLine(PLine Line, TColorArray &Colors, int32_t Fir
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, MaxLineLength); ++c)
         Colors[std::size_t(c)].Background = 31;
 }
-
-void TNotMEditor::ColorLineBackground(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol)
-{
-    TGeneralLanguageEditor::ColorLineBackground(Line, Colors, FirstCol, LastCol);
-    ShadeInactiveLine(Line, Colors, FirstCol, LastCol);
-}

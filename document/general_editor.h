@@ -350,9 +350,6 @@ public:
     void SetPaletteColor(int Index, const QColor &Color) override;
     void ShowControlChars(std::string &Text) override;
     virtual void MarkLineEnds(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol);
-    // Backgrounds of a whole painted line (condition shading); the marks
-    // of line type, cursor cross and words are laid over them.
-    virtual void ColorLineBackground(PLine, TColorArray &, int32_t /*FirstCol*/, int32_t /*LastCol*/) {}
     void GetLineColors(PLine Line, TColorArray &Colors, int32_t LastCol, int32_t FirstCol,
                        TAttributeArray &Attrs) override;
 

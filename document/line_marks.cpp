@@ -28,7 +28,6 @@ void TGeneralEditor::GetLineColors(PLine Line, TColorArray &Colors, int32_t Last
                                    TAttributeArray &Attrs)
 {
     TWrapEditor::GetLineColors(Line, Colors, LastCol, FirstCol, Attrs);
-    ColorLineBackground(Line, Colors, FirstCol, LastCol);
     MarkLineEnds(Line, Colors, LastCol, FirstCol);
     if (LocateModeOn && !GeneralDoc().SearchWords[1].empty())
         ColorSearchWords(Line, Colors, LastCol, FirstCol);

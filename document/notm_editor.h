@@ -26,6 +26,8 @@ public:
     bool DotLineActive(PLine Line);       // every section in force is on
     // True while no condition chooser collects names.
     virtual bool ShadingOn();
+    // Shades Line when a condition is in force there; the document's
+    // colouring asks for it while its class is on.
     void ShadeInactiveLine(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol);
     void RememberIcChar(PLine Line);
     // Forgets what is remembered and redraws all rows (condition variables changed).
@@ -35,7 +37,6 @@ public:
     QWidget *PartnerWindow() const;
     void SetPartnerWindow(QWidget *Window);
 
-    void ColorLineBackground(PLine Line, TColorArray &Colors, int32_t FirstCol, int32_t LastCol) override;
     void LoadWorkLine() override;
     void StoreWorkLine() override;
     void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;

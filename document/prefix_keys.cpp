@@ -225,16 +225,23 @@ bool TGeneralEditor::KeyMapDefault(TCommandCode &Key, int32_t &Prefix)
 
 void TGeneralEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
 {
-    PrefixShown = false;
     SetCursorCross(false);
+    if (IsBareModifier(Key)) {
+        // The user is at the keys, but nothing changed: a waiting prefix
+        // stays shown, and its help keeps its time.
+        TWrapEditor::KeyPressed(Key, RepeatCount);
+        ResetIdleCounter(icKey);
+        ResetIdleCounter(icKeyOrMouse);
+        return;
+    }
+    PrefixShown = false;
     // Ctrl+Shift+letter counts as Ctrl+letter here too.
     const TCommandCode key = ShiftCtrlAsCtrl && Key >= Ctrl(Shift('A')) && Key <= Ctrl(Shift('Z')) ? Key - kcShift : Key;
     // Shift+letter after a prefix: the letter it types completes the command
     // and decides.
     const bool letterToCome = PendingPrefix != 0 && key >= Shift('A') && key <= Shift('Z');
     const bool jumpBackKey = (key | PendingPrefix) == CtrlQ('P') || letterToCome;
-    const bool keyAlone = key == kCtrlAlone || key == kShiftAlone || key == kAltAlone;
-    if (!keyAlone && !PrefixKey(key) && !jumpBackKey)
+    if (!PrefixKey(key) && !jumpBackKey)
         JumpBackPos = CursorPos();
     TWrapEditor::KeyPressed(Key, RepeatCount);
     SumBlock();

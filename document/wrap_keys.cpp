@@ -17,9 +17,10 @@ void TWrapEditor::KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount)
     const TCommandCode key = KeyCode;
     TEditor::KeyPressed(KeyCode, RepeatCount);
     // Bare modifier keys, and the Backspace combinations that undo and redo.
+    if (IsBareModifier(key))
+        return;
     switch (key) {
     case 0:
-    case kCtrlAlone: case kShiftAlone: case kAltAlone:
     case Ctrl(VK_BACK): case Ctrl(Shift(VK_BACK)): case Alt(VK_BACK): case Alt(Shift(VK_BACK)):
         return;
     default:

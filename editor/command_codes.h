@@ -36,6 +36,19 @@ constexpr TCommandCode kCtrlAlone = Ctrl(VK_CONTROL);
 constexpr TCommandCode kShiftAlone = Shift(0);
 constexpr TCommandCode kAltAlone = Alt(VK_MENU);
 
+// A Shift, Ctrl or Alt key pressed alone, whatever other modifiers are held
+// (Ctrl+Alt with the Alt key is 2578): it neither edits, nor moves, nor ends
+// a prefix, and a macro does not record it.
+constexpr bool IsBareModifier(TCommandCode code)
+{
+    const TCommandCode key = code & 511;
+    return code > 0 && code < 2 * kcCommand &&
+           (key == 0 || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU);
+}
+
 // The values stored in macros and settings never change.
 static_assert(CtrlK('S') == 8787 && CtrlK(Ctrl('S')) == 8787 && CtrlU('U') == 66133);
 static_assert(pfCtrlP == 131584 && kCtrlAlone == 529 && kAltAlone == 2066);
+static_assert(IsBareModifier(kCtrlAlone) && IsBareModifier(kShiftAlone) && IsBareModifier(kAltAlone) &&
+              IsBareModifier(Ctrl(Alt(VK_MENU))) && !IsBareModifier(Ctrl(VK_BACK)) && !IsBareModifier(VK_BACK) &&
+              !IsBareModifier(CtrlK(kCtrlAlone)) && !IsBareModifier(0));

@@ -53,6 +53,10 @@ void TEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
         Key = 0;
         return;
     }
+    // A modifier key on its own is a key only for the layers that wait for
+    // it to be held; here it changes nothing, not even a pending prefix.
+    if (IsBareModifier(Key))
+        return;
     DropSearchMatch();
     RecordKeystroke(Key + TKeystrokeList::KeyOffset, RepeatCount);
     StepCount = RepeatCount;

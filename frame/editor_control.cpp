@@ -186,11 +186,27 @@ bool tSibylControl::focusNextPrevChild(bool)
 void tSibylControl::keyPressEvent(QKeyEvent *e)
 {
     const uint16_t key = virtualKeyFromQt(e->key(), e->modifiers());
+    // A held modifier key is one press: its repeats would restart whatever
+    // waits for it to be held.
+    if (e->isAutoRepeat() && isModifierKey(key)) {
+        e->accept();
+        return;
+    }
     KeyDown(key, shiftStateFrom(e->modifiers(), QGuiApplication::mouseButtons()));
     if (!e->text().isEmpty() && typesCharacters(e->modifiers()))
         UTF8KeyPress(e->text().toUtf8());
     e->accept();
 }
+
+void tSibylControl::keyReleaseEvent(QKeyEvent *e)
+{
+    const uint16_t key = virtualKeyFromQt(e->key(), e->modifiers());
+    if (!e->isAutoRepeat() && isModifierKey(key))
+        ModifierKeyReleased(key);
+    QWidget::keyReleaseEvent(e);
+}
+
+void tSibylControl::ModifierKeyReleased(uint16_t) {}
 
 void tSibylControl::KeyDown(uint16_t key, TShiftState shift)
 {

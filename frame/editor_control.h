@@ -73,6 +73,8 @@ public:
     virtual void CharTyped(char &Ch, uint8_t RepeatCount);
     // A change to the code is ignored by the caller.
     virtual void KeyPressed(TCommandCode &KeyCode, uint8_t RepeatCount);
+    // A Shift, Ctrl or Alt key (its virtual key) was let go.
+    virtual void ModifierKeyReleased(uint16_t Key);
     virtual void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void FocusLost();
     // Paint hook; rect is the area to repaint, top-down. Canvas() is valid inside.
@@ -108,6 +110,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

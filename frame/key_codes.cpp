@@ -52,8 +52,8 @@ const QHash<int, uint16_t> &keyTable()
         t.insert(Qt::Key_Backslash, VK_OEM_5);
         t.insert(Qt::Key_BracketRight, VK_OEM_6);
         t.insert(Qt::Key_Apostrophe, VK_OEM_7);
-        // Shift, Ctrl and Alt alone have their numbers (which make no code);
-        // Meta, AltGr and the lock keys have none.
+        // Shift, Ctrl and Alt alone have their numbers; Meta, AltGr and the
+        // lock keys have none (and so make no code).
         t.insert(Qt::Key_Shift, VK_SHIFT);
         t.insert(Qt::Key_Control, VK_CONTROL);
         t.insert(Qt::Key_Alt, VK_MENU);
@@ -103,12 +103,28 @@ TShiftState shiftStateFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons but
     return s;
 }
 
+bool isModifierKey(uint16_t key)
+{
+    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU;
+}
+
 bool KeyToCode(uint16_t key, TShiftState shift, TCommandCode &code)
 {
-    if (key == 0 || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+    if (key == 0)
         return false;
-    if (shift == 0 && key >= VK_0 && key <= VK_Z)
+    // A modifier key holds its own modifier, whether or not the platform
+    // counts it in the state of its own press (X11 does not). The Shift key
+    // adds no key number: alone it is the bare Shift value.
+    if (key == VK_SHIFT) {
+        shift |= ssShift;
+        key = 0;
+    } else if (key == VK_CONTROL) {
+        shift |= ssCtrl;
+    } else if (key == VK_MENU) {
+        shift |= ssAlt;
+    } else if (shift == 0 && key >= VK_0 && key <= VK_Z) {
         return false;
+    }
     TCommandCode c = 0;
     if (shift & ssShift) c += kcShift;
     if (shift & ssCtrl) c += kcCtrl;

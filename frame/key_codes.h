@@ -29,8 +29,12 @@ constexpr Qt::KeyboardModifier kMouseCommandModifier = Qt::ControlModifier;
 enum TMouseButton : int { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
 
 // Builds the command code of a key in a shift state; false when the key makes none
-// (a plain digit or letter, or Shift, Ctrl or Alt pressed alone).
+// (a plain digit or letter, or a key without a virtual key). Shift, Ctrl and Alt
+// pressed alone give their own codes: 1024, 529 and 2066, plus what else is held.
 bool KeyToCode(uint16_t key, TShiftState shift, TCommandCode &code);
+
+// Is the virtual key Shift, Ctrl or Alt?
+bool isModifierKey(uint16_t key);
 
 // Turns the UTF-8 text of one typed character into a code page 1252 character;
 // false when it is not exactly one character of code 32 or more (DEL excluded).

@@ -34,6 +34,17 @@ std::string NameInText(std::string Text, const std::string &Name)
 void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
 {
     CtrlAlone = false;
+    CtrlKeyHeld = false;
+    if (IsBareModifier(Key)) {
+        // Held alone for a second, the Ctrl key shows the cursor cross. No
+        // modifier alone is a value that a playing macro collects.
+        if (Key == kCtrlAlone) {
+            CtrlAlone = CtrlKeyHeld = true;
+            CtrlAloneTicks = 0;
+        }
+        TBothEditor::KeyPressed(Key, RepeatCount);
+        return;
+    }
     if ((Key == Alt('F') || Key == Alt('D')) && !SettingsBook.ShowMenuBar()) {
         const QPoint mouse = mapFromGlobal(QCursor::pos());
         PopupPoint = rect().contains(mouse) ? QCursor::pos() : mapToGlobal(QPoint(0, 0));
@@ -47,10 +58,6 @@ void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
         Key = 0;
         return;
     }
-    if (Key == kCtrlAlone) {
-        CtrlAlone = true;
-        CtrlAloneTicks = 0;
-    }
     // Where the keys of this command begin in a recording (a prefix key
     // and its letter are one command).
     if (PendingPrefix == 0)
@@ -58,6 +65,14 @@ void TWordstarEditor::KeyPressed(TCommandCode &Key, uint8_t RepeatCount)
     const TInputFrame before = InputFrameBefore();
     TBothEditor::KeyPressed(Key, RepeatCount);
     InputFrameAfter(before);
+}
+
+void TWordstarEditor::ModifierKeyReleased(uint16_t Key)
+{
+    TBothEditor::ModifierKeyReleased(Key);
+    // Let go before its second was up, the Ctrl key was not held.
+    if (Key == VK_CONTROL && CtrlKeyHeld)
+        CtrlAlone = CtrlKeyHeld = false;
 }
 
 void TWordstarEditor::CharTyped(char &Ch, uint8_t RepeatCount)

@@ -52,7 +52,7 @@ void TWordstarEditor::WordstarTimerWork(int32_t Tick)
     if (CtrlAlone && ++CtrlAloneTicks >= 4) {
         if (p.IdleCross() && !CursorCrossOn)
             SwitchCursorCrossOn();
-        CtrlAlone = false;
+        CtrlAlone = CtrlKeyHeld = false;
         CtrlAloneTicks = 0;
     }
 

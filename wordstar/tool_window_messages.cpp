@@ -114,6 +114,7 @@ void TWordstarEditor::UserMessage7(TLMessage &Msg)
         // The cross comes back a second later; the window comes forward
         // again on the second tick, after the window manager had its say.
         CtrlAlone = true;
+        CtrlKeyHeld = false;
         CtrlAloneTicks = 0;
         ActivateWindow();
         FocusWindow();

@@ -80,6 +80,9 @@ void TWordstarEditor::MouseMove(TShiftState Shift, int X, int Y)
 void TWordstarEditor::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     CancelFormatterHandOver();
+    // The Ctrl key held for a click is not held alone.
+    if (CtrlKeyHeld)
+        CtrlAlone = CtrlKeyHeld = false;
     TBothEditor::MouseDown(Button, Shift, X, Y);
     if (!PrinterCharsShown && Button == mbLeft)
         PlaceCursorBehindPaintedColumn(ScreenCol);

@@ -15,7 +15,7 @@ void TWordstarEditor::SetupShow()
     TBothEditor::SetupShow();
     const bool wasInitialising = Initialising;
     Initialising = true;
-    CtrlAlone = false;
+    CtrlAlone = CtrlKeyHeld = false;
     CtrlAloneTicks = 0;
     ActivationCountdown = 0;
     FormatterCountdown = -1;

@@ -174,6 +174,7 @@ public:
     bool FileDroppedEarly = false;
     bool CtrlAlone = false;
     int32_t CtrlAloneTicks = 0;
+    bool CtrlKeyHeld = false; // CtrlAlone counts for the Ctrl key held down
     int32_t FormatterCountdown = -1; // ticks until the formatter message; -1 off
     int32_t ActivationCountdown = 0; // ticks until the window comes forward; 0 off
     bool PrinterCharsShown = true;
@@ -191,6 +192,7 @@ public:
     // then the inherited input, framed by the redraw checks for layout dot
     // lines and print controls (inline_input.cpp).
     void KeyPressed(TCommandCode &Key, uint8_t RepeatCount) override;
+    void ModifierKeyReleased(uint16_t Key) override;
     void CharTyped(char &Ch, uint8_t RepeatCount) override;
     // A macro that ends leaves nothing pending: its keys never swallow the
     // user's (macro_recording.cpp).

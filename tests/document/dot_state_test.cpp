@@ -1,5 +1,6 @@
 // The dot-command state of lines, remembered across paints and edits, and
-// the shading of conditional text as a user sees it.
+// the shade of conditional text (painted by the WordStar layer while its
+// highlighting class is on, tests/wordstar/condition_shading_test.cpp).
 #include "display_fixture.h"
 
 #include "frame/colors.h"
@@ -134,23 +135,6 @@ TEST_F(DotStateTest, WhileTheChooserCollectsOnlySwitchedOffLinesAreGrey)
     editor->ShadeInactiveLine(editor->LineByNumber(4), off, 1, 5);
     EXPECT_EQ(off[1].Background, 31);
     EXPECT_EQ(fromQColor(Palette(31)), MixColors(15000804, MixColors(15000804, 0)));
-}
-
-TEST_F(DotStateTest, ConditionalSectionsAreShadedOnScreen)
-{
-    ConditionVars[0] = "ON";
-    SetLines({"plain", ".IF ON", "depth one", ".IF OFF", "depth two", ".EN", ".EN", "plain again"});
-    editor->SetPaletteColor(32, QColor(0, 0, 0));
-    const QImage image = Shot();
-    const QColor white = editor->ControlColor;
-    const QColor one = toQColor(BlendColors(fromQColor(white), 0, 0.2));
-    const QColor two = toQColor(BlendColors(fromQColor(white), 0, 0.4));
-    EXPECT_EQ(image.pixelColor(CellTop(1, 8)), white);
-    EXPECT_EQ(image.pixelColor(CellTop(2, 8)), one);
-    EXPECT_EQ(image.pixelColor(CellTop(3, 12)), one);
-    EXPECT_EQ(image.pixelColor(CellTop(5, 12)), two);
-    EXPECT_EQ(image.pixelColor(CellTop(6, 8)), one);
-    EXPECT_EQ(image.pixelColor(CellTop(8, 12)), white);
 }
 
 TEST_F(DotStateTest, PartnerWindowIsHeldByTheOwningEditor)

@@ -86,14 +86,4 @@ TEST_F(LineMarksTest, CursorCrossAtTheFirstColumn)
     EXPECT_EQ(crossed(2), "......");
 }
 
-TEST_F(LineMarksTest, MarksLieOverTheShading)
-{
-    SetLines({".IF X", "inside"});
-    editor->SetCursorPos(TEditorPos{2, 4});
-    editor->SetCursorCross(true);
-    const TColorArray colours = ColoursOf(2);
-    EXPECT_EQ(colours[1].Background, 31);
-    EXPECT_EQ(colours[4].Background, 13);
-}
-
 } // namespace

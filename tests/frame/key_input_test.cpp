@@ -13,6 +13,7 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     QString text;
     QStringList expected;
+    bool autoRepeat = false; // a repeat of a held key
 };
 void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 
@@ -25,7 +26,7 @@ TEST_P(KeyInput, RealKeyEventGivesCodeAndCharacter)
     probe->show();
     probe->setFocus();
     probe->log.clear();
-    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text, c.autoRepeat);
     QApplication::sendEvent(probe, &press);
     EXPECT_EQ(probe->log, c.expected) << c.name;
     delete probe;
@@ -47,10 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ctrl shift K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, "\x0b", {"key 1611"}},
         KeyCase{"ctrl alt Q", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "q", {"key 2641"}},
         KeyCase{"meta S", Qt::Key_S, Qt::MetaModifier, "s", {"key 4179"}},
-        KeyCase{"shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", {}},
-        KeyCase{"ctrl alone", Qt::Key_Control, Qt::ControlModifier, "", {}},
-        KeyCase{"alt alone with ctrl", Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier, "", {}},
+        // A modifier key alone: the bare Shift value, Ctrl with the Ctrl key's
+        // own number, Alt with the Alt key's, and what else is held.
+        KeyCase{"shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", {"key 1024"}},
+        KeyCase{"ctrl alone", Qt::Key_Control, Qt::ControlModifier, "", {"key 529"}},
+        KeyCase{"alt alone", Qt::Key_Alt, Qt::AltModifier, "", {"key 2066"}},
+        // X11 reports the state before the press: the key's own modifier is missing.
+        KeyCase{"shift alone as X11 reports it", Qt::Key_Shift, Qt::NoModifier, "", {"key 1024"}},
+        KeyCase{"ctrl alone as X11 reports it", Qt::Key_Control, Qt::NoModifier, "", {"key 529"}},
+        KeyCase{"alt alone as X11 reports it", Qt::Key_Alt, Qt::NoModifier, "", {"key 2066"}},
+        KeyCase{"alt alone with ctrl", Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier, "", {"key 2578"}},
+        KeyCase{"ctrl alone with shift", Qt::Key_Control, Qt::ShiftModifier, "", {"key 1553"}},
+        KeyCase{"shift alone with ctrl", Qt::Key_Shift, Qt::ControlModifier, "", {"key 1536"}},
+        KeyCase{"ctrl held repeats nothing", Qt::Key_Control, Qt::ControlModifier, "", {}, true},
         KeyCase{"meta alone", Qt::Key_Meta, Qt::MetaModifier, "", {}},
+        KeyCase{"altgr alone", Qt::Key_AltGr, Qt::GroupSwitchModifier, "", {}},
         KeyCase{"caps lock", Qt::Key_CapsLock, Qt::NoModifier, "", {}},
         KeyCase{"tab", Qt::Key_Tab, Qt::NoModifier, "\t", {"key 9"}},
         KeyCase{"shift tab", Qt::Key_Backtab, Qt::ShiftModifier, "", {"key 1033"}},
@@ -89,8 +101,30 @@ TEST(KeyInputSequence, PrefixThenShiftLetterDeliversCodeBeforeCharacter)
     probe->log.clear();
     QTest::keyClick(probe, Qt::Key_K, Qt::ControlModifier);
     QTest::keyClick(probe, 'B', Qt::ShiftModifier);
-    EXPECT_EQ(probe->log, QStringList({"key 587", "key 1090", "char 66"}));
+    // Each modifier key comes first on its own, and its release after.
+    EXPECT_EQ(probe->log, QStringList({"key 529", "key 587", "released 17", "key 1024", "key 1090", "char 66",
+                                       "released 16"}));
     EXPECT_TRUE(probe->KeyCodeSent);
+    delete probe;
+}
+
+TEST(KeyInputSequence, ModifierKeysLetGoAreReportedOnceAndOtherKeysNot)
+{
+    ProbeControl *probe = makeComponent<ProbeControl>();
+    probe->show();
+    probe->setFocus();
+    probe->log.clear();
+    const auto release = [probe](Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(probe, &event);
+    };
+    release(Qt::Key_Control, Qt::ControlModifier);
+    release(Qt::Key_Control, Qt::ControlModifier, true); // the release half of a repeat
+    release(Qt::Key_Alt, Qt::AltModifier);
+    release(Qt::Key_Shift, Qt::ShiftModifier);
+    release(Qt::Key_A, Qt::NoModifier);
+    release(Qt::Key_Meta, Qt::MetaModifier);
+    EXPECT_EQ(probe->log, QStringList({"released 17", "released 18", "released 16"}));
     delete probe;
 }
 

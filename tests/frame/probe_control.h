@@ -27,6 +27,7 @@ public:
         log << QString("char %1").arg(int(static_cast<unsigned char>(ch)));
     }
     void KeyPressed(TCommandCode &code, uint8_t) override { log << QString("key %1").arg(code); }
+    void ModifierKeyReleased(uint16_t key) override { log << QString("released %1").arg(key); }
     void MouseDblClick(TMouseButton b, TShiftState, int x, int y) override
     {
         log << QString("dblclick %1 %2 %3").arg(int(b)).arg(x).arg(y);

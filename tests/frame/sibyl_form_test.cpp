@@ -65,7 +65,8 @@ TEST(SibylForm, KeysGiveCodesAndCharactersLikeTheControls)
     QTest::keyClick(form, Qt::Key_X, Qt::ControlModifier);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, "\x7f");
     QApplication::sendEvent(form, &del);
-    EXPECT_EQ(form->log, QStringList({"key 114", "key 1089", "char 65", "key 600", "key 46"}));
+    // The modifier keys that QTest presses first give their own codes too.
+    EXPECT_EQ(form->log, QStringList({"key 114", "key 1024", "key 1089", "char 65", "key 529", "key 600", "key 46"}));
     EXPECT_EQ(form->LastShift, TShiftState(0));
     delete form;
 }
