@@ -20,7 +20,7 @@ namespace {
 // to do about it depends on what the run was for.
 QString CannotOpenDisplay(int argc, char **argv)
 {
-    const QString why = "cannot open the display " + displayToOpen();
+    const QString why = displayNotOpened();
     if (isClipRequest(argc, argv))
         return why + ": no other program could read the clipboard";
     return why + ": start the program on a running display, or under a virtual one, for example: "

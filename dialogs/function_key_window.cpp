@@ -1,6 +1,5 @@
 #include "dialogs/function_key_window.h"
 
-#include "dialogs/key_action_filter.h"
 #include "dialogs/macro_recorder.h"
 #include "frame/codepages_qt.h"
 #include "frame/component.h"
@@ -45,8 +44,7 @@ void TForm5::Init()
                 [this, modifier](QListWidgetItem *item) { Doubleclick(modifier, item); });
         EnterActs(list, [this, modifier] { Doubleclick(modifier); });
         // Space in a list opens the recorder, as Enter does.
-        list->installEventFilter(
-            new KeyActionFilter(list, KeyActionFilter::SpaceKey, [this, modifier] { Doubleclick(modifier); }));
+        KeyActs(list, KeyActionFilter::SpaceKey, [this, modifier] { Doubleclick(modifier); });
     }
     ListBox1 = ListBoxes[0];
     ListBox2 = ListBoxes[1];

@@ -1,16 +1,39 @@
 #include "dialogs/tool_form.h"
 
-#include "dialogs/key_action_filter.h"
 #include "frame/caption_text.h"
 #include "frame/help.h"
 #include "frame/helpers.h"
 
 #include <QAbstractItemView>
 #include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
+
+namespace {
+
+// A view makes an entry current without selecting it: when it takes the
+// focus, and after Ctrl+Space. A double-click selects the entry it acts on;
+// a key acting as one selects the current entry first, so that the window's
+// action, which takes the selected entry, takes the one the focus rests on.
+void SelectCurrentEntry(QAbstractItemView &view)
+{
+    QItemSelectionModel *selection = view.selectionModel();
+    const QModelIndex current = view.currentIndex();
+    if (!selection || !current.isValid() || selection->isSelected(current))
+        return;
+    const Qt::ItemFlags flags = current.flags();
+    if (!flags.testFlag(Qt::ItemIsEnabled) || !flags.testFlag(Qt::ItemIsSelectable))
+        return;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (view.selectionBehavior() == QAbstractItemView::SelectRows)
+        how |= QItemSelectionModel::Rows;
+    selection->select(current, how);
+}
+
+} // namespace
 
 TToolForm::TToolForm(QWidget *owner) : TSibylDialog(owner) {}
 
@@ -78,7 +101,15 @@ QPushButton *TToolForm::HelpButton(const char *name, int context, const char *to
 
 void TToolForm::EnterActs(QAbstractItemView *view, std::function<void()> action)
 {
-    view->installEventFilter(new KeyActionFilter(view, KeyActionFilter::EnterKey, std::move(action)));
+    KeyActs(view, KeyActionFilter::EnterKey, std::move(action));
+}
+
+void TToolForm::KeyActs(QAbstractItemView *view, KeyActionFilter::Match match, std::function<void()> action)
+{
+    view->installEventFilter(new KeyActionFilter(view, match, [view, action = std::move(action)] {
+        SelectCurrentEntry(*view);
+        action();
+    }));
 }
 
 bool TToolForm::event(QEvent *e)

@@ -9,6 +9,7 @@
 // send user messages to a document window.
 #pragma once
 
+#include "dialogs/key_action_filter.h"
 #include "frame/modal.h"
 #include "frame/sibyl_dialog.h"
 #include "frame/window_messages.h"
@@ -65,9 +66,12 @@ protected:
     QPushButton *Button(const char *name);
     // The "?" button: opens the help page of the context.
     QPushButton *HelpButton(const char *name, int context, const char *topic);
-    // Enter or Return in the view does what a double-click does; the key goes
-    // no further (no default button is pressed as well).
+    // Enter or Return in the view does what a double-click does, to the
+    // entry the focus rests on, selected or not; the key goes no further (no
+    // default button is pressed as well).
     void EnterActs(QAbstractItemView *view, std::function<void()> action);
+    // The same for the keys Match accepts.
+    void KeyActs(QAbstractItemView *view, KeyActionFilter::Match match, std::function<void()> action);
 
     bool event(QEvent *e) override;
     // A modal run the seam answers without showing the window ends here too.

@@ -1,9 +1,9 @@
 #include "frame/display_start.h"
-#include "frame/program_start.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMessageLogContext>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -49,27 +49,59 @@ QString environment(const char *name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// The display one platform of QT_QPA_PLATFORM opens, named by its kind when
+// the list names several.
+QString displayOfPlatform(const QString &platform, bool several)
+{
+    const QString display = several ? QStringLiteral("the X display") : QStringLiteral("the display");
+    if (platform == QLatin1String("xcb")) {
+        const QString x11 = environment("DISPLAY");
+        if (x11.isEmpty())
+            return display + (several ? QStringLiteral(" (none is set in DISPLAY)")
+                                      : QStringLiteral(": none is set in DISPLAY"));
+        return display + ' ' + x11;
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        // Without a name the Wayland client opens "wayland-0".
+        const QString wayland = environment("WAYLAND_DISPLAY");
+        return (several ? QStringLiteral("the Wayland display ") : QStringLiteral("the display ")) +
+               (wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland);
+    }
+    return QStringLiteral("the platform ") + platform;
+}
+
 } // namespace
 
-QString displayToOpen()
+QString displayNotOpened()
 {
-    const QString platforms = environment("QT_QPA_PLATFORM");
-    const QString first = namedPlatform();
-    const QString x11 = environment("DISPLAY");
-    const QString wayland = environment("WAYLAND_DISPLAY");
-    if (first.startsWith(QLatin1String("wayland")))
-        return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
-    if (first == QLatin1String("xcb"))
-        return x11;
-    if (!first.isEmpty())
-        return platforms;
-    // Without a platform named, Qt picks X11 or Wayland by the session.
-    QStringList names;
-    if (!x11.isEmpty())
-        names << x11;
-    if (!wayland.isEmpty())
-        names << wayland;
-    return names.join(QLatin1String(" or "));
+    const QString named = environment("QT_QPA_PLATFORM");
+    QStringList platforms;
+    for (const QString &entry : named.split(';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(':', 0, 0).trimmed();
+        if (!platform.isEmpty())
+            platforms << platform;
+    }
+    if (platforms.isEmpty()) {
+        // Without a platform named, Qt picks X11 or Wayland by the session.
+        QStringList names;
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (const QString name = environment(variable); !name.isEmpty())
+                names << name;
+        if (names.isEmpty())
+            return QStringLiteral("cannot open the display: none is set in DISPLAY or WAYLAND_DISPLAY");
+        return "cannot open the display " + names.join(QLatin1String(" or "));
+    }
+    if (platforms.size() == 1) {
+        const QString &platform = platforms.front();
+        if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+            return "cannot open " + displayOfPlatform(platform, false);
+        return "cannot open the display " + named;
+    }
+    // Qt tries the platforms of the list in turn: none of their displays opened.
+    QStringList tried;
+    for (const QString &platform : platforms)
+        tried << displayOfPlatform(platform, true);
+    return "cannot open " + tried.join(QLatin1String(" or "));
 }
 
 DisplayStartGuard::DisplayStartGuard(std::function<void()> sayFailure)

@@ -1,6 +1,6 @@
-// The application object meets its display: the name of the display the
-// platform is going to open, and a guard that turns Qt's abort, when no
-// platform can start (a display name with no server behind it, as after a
+// The application object meets its display: what the platforms named by
+// the environment are going to open, and a guard that turns Qt's abort, when
+// no platform can start (a display name with no server behind it, as after a
 // closed remote session), into one line and status 1.
 #pragma once
 
@@ -8,10 +8,12 @@
 
 #include <functional>
 
-// The display the platform named by the environment opens (DISPLAY for X11,
-// WAYLAND_DISPLAY for Wayland, else the platform itself), as the user knows
-// it. Both X11 and Wayland names when Qt may try either.
-QString displayToOpen();
+// "cannot open" and the display the platforms named by the environment open
+// (DISPLAY for X11, WAYLAND_DISPLAY for Wayland, else the platform itself),
+// as the user knows it: the display of each platform a list in
+// QT_QPA_PLATFORM tries, both X11 and Wayland names when Qt picks one by the
+// session, and that none is set when the X platform is named without one.
+QString displayNotOpened();
 
 // While a guard lives, Qt's messages are held back; a fatal one, which Qt
 // gives when no platform can start, calls sayFailure and ends the program

@@ -64,13 +64,22 @@ int EnvironmentModalDriver::messageBox(const MessageRequest &request)
 FileDialogAnswer EnvironmentModalDriver::fileDialog(const FileDialogRequest &request)
 {
     FileDialogAnswer answer;
-    const QString token = nextAnswer();
+    answer.filterIndex = request.filterIndex;
+    QString token = nextAnswer();
+    if (token.startsWith("filter:")) {
+        bool isNumber = false;
+        const int chosen = token.mid(7).toInt(&isNumber);
+        if (isNumber && chosen >= 1 && chosen <= request.filters.size())
+            answer.filterIndex = chosen - 1;
+        token = nextAnswer();
+    }
     if (token.startsWith("file:"))
         answer.fileName = token.mid(5);
-    answer.filterIndex = request.filterIndex;
     log(QString("%1 %2 [%3] -> %4")
             .arg(request.save ? "save" : "open", quoted(request.title), request.filters.join('|'),
-                 answer.fileName.isEmpty() ? QString("cancel") : quoted(answer.fileName)));
+                 answer.fileName.isEmpty()
+                     ? QString("cancel")
+                     : quoted(answer.fileName) + QString(" in filter %1").arg(answer.filterIndex + 1)));
     return answer;
 }
 

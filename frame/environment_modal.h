@@ -6,6 +6,8 @@
 //   6, 7, 2, 1 ...   the modal result of the next message box or own dialog
 //                    (a number the box's buttons cannot give closes the box)
 //   file:PATH        the name chosen in the next file dialog
+//   filter:N         before a file: or cancel answer: the file dialog's N-th
+//                    filter (counted from 1) is the one chosen
 //   cancel           the next file dialog is cancelled
 //   show             the next own dialog is shown for real and answered in it
 // When the answers run out, a box is closed (Cancel, No or OK by its set), an

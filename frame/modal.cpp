@@ -4,6 +4,7 @@
 #include "frame/child_process.h"
 #include "frame/environment_modal.h"
 #include "frame/file_dialog_place.h"
+#include "frame/file_dialog_suffixes.h"
 #include "frame/files.h"
 
 #include <QColorDialog>
@@ -75,6 +76,8 @@ public:
             dialog.selectNameFilter(request.filters[request.filterIndex]);
         if (!request.fileName.isEmpty())
             dialog.selectFile(place.Shown(request.fileName));
+        if (!request.filterSuffixes.isEmpty())
+            FollowFilterSuffixes(dialog, request.filters, request.filterSuffixes);
         FileDialogAnswer answer;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             answer.fileName = place.Chosen(dialog.selectedFiles().first());

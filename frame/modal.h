@@ -42,6 +42,9 @@ struct FileDialogRequest {
     int filterIndex = 0;
     QString defaultSuffix;        // appended to a typed name without one
     bool confirmOverwrite = false; // the editor asks about overwriting itself
+    // The suffix of each filter, in order. When given, the filter chosen
+    // makes its suffix the default one and the extension of the name shown.
+    QStringList filterSuffixes;
 };
 
 struct FileDialogAnswer {

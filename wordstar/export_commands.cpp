@@ -4,6 +4,7 @@
 
 #include "editor/file_reader.h"
 #include "frame/codepages_qt.h"
+#include "frame/file_dialog_suffixes.h"
 #include "frame/files.h"
 #include "frame/helpers.h"
 #include "frame/language_texts.h"
@@ -60,8 +61,11 @@ void TWordstarEditor::ExportDialog()
                                                 : LangShort("Exportiere gesamten Text", "Export whole text")) +
                                   LangShort(" als TXT/RTF/HTML-Datei", " as TXT/RTF/HTML file"),
                               false);
-    request.defaultSuffix = "TXT";
-    request.fileName = WithExtension(FileName(), "TXT");
+    // The formats in the order of the filters: text, HTML, RTF.
+    const QStringList suffixes = {"TXT", "HTML", "RTF"};
+    request.defaultSuffix = suffixes[0];
+    request.filterSuffixes = suffixes;
+    request.fileName = WithExtension(FileName(), suffixes[0]);
     request.filters = {toQString(LangShort("Textdatei", "text file"), false) + " (*.TXT *.txt)",
                        toQString(LangShort("HTML-Datei", "HTML file"), false) + " (*.HTML *.html)",
                        toQString(LangShort("RTF-Datei", "RTF file"), false) + " (*.RTF *.rtf)"};
@@ -69,16 +73,17 @@ void TWordstarEditor::ExportDialog()
     const FileDialogAnswer answer = modalDriver().fileDialog(request);
     if (answer.fileName.isEmpty())
         return;
-    const QString name = answer.fileName;
+    // The filter, not the name typed, decides the format; a name typed
+    // without an extension gets the format's.
+    const int format = answer.filterIndex == 1 || answer.filterIndex == 2 ? answer.filterIndex : 0;
+    const QString name = WithDefaultSuffix(answer.fileName, suffixes[format]);
     if (FileSizeByName(FileNameBytes(name).toStdString()) > 0 || QFileInfo::exists(name)) {
         const std::string text = german() ? "Datei " + NameInText(name) + " ist schon vorhanden. \xDC" "berschreiben?"
                                           : "File " + NameInText(name) + " already exists. Overwrite?";
         if (MessageBox(text, mtConfirmation, mbYesNo) != mrYes)
             return;
     }
-    // The filter, not the name typed, decides the format.
-    const int format = answer.filterIndex;
-    if (format != 1 && format != 2) {
+    if (format == 0) {
         ExportOptions.ExportAnsi = true;
         ExportOptions.ExportDotCommands = true;
         ExportOptions.ExportComments = true;

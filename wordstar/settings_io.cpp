@@ -121,7 +121,11 @@ bool TWordstarEditor::LoadSettings()
             language = 1;
         else {
             markerFound = false;
-            language = ::MessageBox("German language (Deutsche Sprache?)", mtConfirmation, mbYesNo) == mrYes ? 1 : 0;
+            // A batch run has nobody to answer and says nothing but its
+            // failures: English, as a box closed without an answer gives.
+            if (!BatchRun)
+                language =
+                    ::MessageBox("German language (Deutsche Sprache?)", mtConfirmation, mbYesNo) == mrYes ? 1 : 0;
         }
         SetLanguage(language);
         SettingsBook = tDta();
@@ -138,7 +142,7 @@ bool TWordstarEditor::LoadSettings()
             }
         }
         SettingsBook.SetFormatterPath(formatter);
-        if (SettingsBook.FormatterPath() == "NO")
+        if (SettingsBook.FormatterPath() == "NO" && !BatchRun)
             ::MessageBox(LangShort("Es wird eine neue Datei Morvel.dta angelegt, die Benutzer-Einstellungen enth\xE4lt.",
                                  "A new file Morvel.dta is created. It holds the user preferences."),
                        mtInformation, mbOKOnly);

@@ -152,6 +152,20 @@ TEST_F(BatchProgram, FirstRunWritesTheSettingsWithoutAskingAnybody)
     EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_EQ(read("out.txt"), QByteArray("a\r\n"));
     EXPECT_TRUE(QFileInfo::exists(home.filePath("config/morvel/morvel.dta")));
+    EXPECT_EQ(r.errors, "") << "nothing about the settings it made";
+}
+
+// A batch that fails on its first run says its failure in one line, nothing
+// before it about the settings it made.
+TEST_F(BatchProgram, AFirstRunThatFailsSaysOnlyTheFailure)
+{
+    write("a.txt", "a\r\n");
+    const BatchRun r = run({"/ANSITEXT", "a.txt", "missing/out.txt"});
+    ASSERT_TRUE(r.finished) << "the first run's questions must not wait for an answer";
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.errors.count('\n'), 1) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains("missing/out.txt")) << r.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("config/morvel/morvel.dta")));
 }
 
 TEST_F(BatchProgram, DefaultNameTakesTheFileNamesExtensionOnly)

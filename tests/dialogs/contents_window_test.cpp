@@ -106,3 +106,19 @@ TEST_F(ContentsWindow, TheHeadingTheFocusRestsOnIsTheOneEnterTakes)
     QTest::keyClick(form->Outline1, Qt::Key_Return);
     EXPECT_EQ(delivered(), (std::vector<RecordedMessage>{{umEditorCommand, 2, 5}}));
 }
+
+// Ctrl+Space takes the selection off the heading the focus rests on; Enter
+// still goes to that heading, as a double-click on it would.
+TEST_F(ContentsWindow, EnterTakesTheHeadingTheFocusRestsOnAlsoWhenItIsNotSelected)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->Outline1->hasFocus());
+    QTest::keyClick(form->Outline1, Qt::Key_Down);
+    QTest::keyClick(form->Outline1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(form->Outline1->selectedItems().isEmpty());
+    ASSERT_EQ(form->Outline1->currentItem(), form->Outline1->topLevelItem(1));
+    QTest::keyClick(form->Outline1, Qt::Key_Return);
+    EXPECT_EQ(delivered(), (std::vector<RecordedMessage>{{umEditorCommand, 2, 12}}));
+}

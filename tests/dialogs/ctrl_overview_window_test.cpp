@@ -134,6 +134,23 @@ TEST_F(CtrlOverview, EnterRunsTheSelectedEntry)
     EXPECT_FALSE(form->isVisible());
 }
 
+// Ctrl+Space takes the selection off the entry the focus rests on; Enter
+// still runs it, as a double-click on it would.
+TEST_F(CtrlOverview, EnterRunsTheEntryTheFocusRestsOnAlsoWhenItIsNotSelected)
+{
+    form->OeffneMenu(pfCtrlK);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->Outline1, Qt::Key_Down);
+    QTest::keyClick(form->Outline1, Qt::Key_Down);
+    QTest::keyClick(form->Outline1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(form->Outline1->selectedItems().isEmpty());
+    ASSERT_EQ(form->Outline1->currentItem(), Node("^KB"));
+    QTest::keyClick(form->Outline1, Qt::Key_Return);
+    EXPECT_EQ(Delivered(), (std::vector<RecordedMessage>{Run('B', pfCtrlK)}));
+    EXPECT_FALSE(form->isVisible());
+}
+
 struct TypedCase {
     const char *name;
     int32_t prefix;

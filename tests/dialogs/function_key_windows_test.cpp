@@ -227,6 +227,29 @@ TEST_F(FunctionKeyWindows, ArrowsChooseAndEnterOrSpaceOpenOneRecorderAtATime)
     EXPECT_EQ(form.Recorder()->Edit1->text().toStdString(), "") << "never the list's \"  -\"";
 }
 
+// Ctrl+Space takes the selection off the key the focus rests on; Enter and
+// Space still open its recorder, as a click on it would.
+TEST_F(FunctionKeyWindows, EnterOrSpaceOpenTheKeyTheFocusRestsOnAlsoWhenItIsNotSelected)
+{
+    TForm5 &form = List();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.ListBox1->setFocus();
+        form.ListBox1->setCurrentRow(4);
+        QTest::keyClick(form.ListBox1, Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_TRUE(form.ListBox1->selectedItems().isEmpty()) << key;
+        const QPointer<TForm6> before = form.Recorder();
+        QTest::keyClick(form.ListBox1, key);
+        ASSERT_TRUE(form.Recorder()) << key;
+        EXPECT_NE(form.Recorder(), before.data()) << key;
+        EXPECT_TRUE(form.Recorder()->isVisible()) << key;
+        EXPECT_EQ(form.Recorder()->windowTitle().toStdString(), "F5") << key;
+        form.Recorder()->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FunctionKeyWindows, TheRecordersMessagesToTheMainWindow)
 {
     TForm6 &recorder = Recorder(1, 5);

@@ -22,7 +22,7 @@ protected:
     TranslationWindow()
     {
         // 0x84 is "ä" in code page 850.
-        WriteBytes(dir.filePath("dialog.txt"), "house~ Haus/Geb\x84ude\r\n");
+        WriteBytes(dir.filePath("dialog.txt"), "house~ Haus/Geb\x84ude\r\nbig~ gross\r\n");
         WriteBytes(dir.filePath("bubble.txt"), "Haus~ house\r\n");
         auto bubble = std::make_shared<TDictionaryTable>();
         EXPECT_TRUE(LoadDictionary(*bubble, dir.filePath("bubble.txt").toStdString()));
@@ -78,6 +78,39 @@ TEST_F(TranslationWindow, TakingAnEntryHandsItOnOnce)
         EXPECT_FALSE(form->isVisible()) << name;
         EXPECT_EQ(TranslationResult, "Haus ") << name;
         EXPECT_EQ(delivered(), (std::vector<intptr_t>{112})) << name;
+    }
+}
+
+// Tab puts the focus on the list's first entry without selecting it; the
+// entry the focus rests on is the one Enter takes, as a double-click would.
+TEST_F(TranslationWindow, EnterTakesTheEntryTheFocusRestsOnSelectedOrNot)
+{
+    struct Way {
+        const char *name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const Way ways[] = {
+        {"Tab, Enter", {{Qt::Key_Tab, {}}, {Qt::Key_Return, {}}}},
+        {"Tab, Down, Enter", {{Qt::Key_Tab, {}}, {Qt::Key_Down, {}}, {Qt::Key_Return, {}}}},
+        {"Tab, keypad Enter", {{Qt::Key_Tab, {}}, {Qt::Key_Enter, Qt::KeypadModifier}}},
+        {"Tab, Space, Ctrl+Space, Enter",
+         {{Qt::Key_Tab, {}}, {Qt::Key_Space, {}}, {Qt::Key_Space, Qt::ControlModifier}, {Qt::Key_Return, {}}}},
+    };
+    for (const Way &way : ways) {
+        sink.messages.clear();
+        TranslationResult = "old";
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << way.name;
+        ASSERT_EQ(QApplication::focusWidget(), form->Edit1) << way.name;
+        form->Edit1->clear();
+        QTest::keyClicks(form->Edit1, "big");
+        ASSERT_EQ(entries(), QStringList({"gross (?)"})) << way.name;
+        for (const auto &[key, modifiers] : way.keys)
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_FALSE(form->isVisible()) << way.name;
+        EXPECT_EQ(TranslationResult, "gross ") << way.name;
+        EXPECT_EQ(delivered(), (std::vector<intptr_t>{112})) << way.name;
     }
 }
 

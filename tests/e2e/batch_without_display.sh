@@ -8,6 +8,9 @@
 # DISPLAY naming a display with no server behind it (as after a closed
 # remote session) changes nothing for the conversions; `/CLIP` and a window
 # start say in one line that they cannot open it, and end with status 1.
+# The line says so when the X platform is named and no display is set, and
+# names every display a list of platforms tries. The first run of /CLIP says
+# that one line too, nothing about the settings it made.
 # Usage: batch_without_display.sh PROGRAM
 . "$(dirname "$0")/e2e_lib.sh"
 project="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -78,4 +81,29 @@ for start in "/CLIP notes.ws" "notes.ws"; do
     grep -q "^morvel: cannot open the display $gone\b" "$E2E_PROGRAM_LOG" ||
         e2e_fail "morvel $start with DISPLAY=$gone does not say that it cannot open the display"
 done
+# one_line WHAT EXPECTED COMMAND...: the run ends with status 1 and says
+# exactly one line, which starts with EXPECTED.
+one_line() {
+    local what=$1 expected=$2 status=0
+    shift 2
+    timeout "$limit" "$@" </dev/null 2>"$E2E_PROGRAM_LOG" || status=$?
+    [ "$status" -eq 1 ] || e2e_fail "$what ended with status $status"
+    [ "$(wc -l <"$E2E_PROGRAM_LOG")" -eq 1 ] || e2e_fail "$what said more or less than one line"
+    local said
+    said=$(cat "$E2E_PROGRAM_LOG")
+    [[ "$said" == "morvel: $expected"* ]] || e2e_fail "$what does not start its line with \"morvel: $expected\": $said"
+}
+for start in "/CLIP notes.ws" "notes.ws"; do
+    # shellcheck disable=SC2086
+    one_line "morvel $start with the X platform and no DISPLAY" "cannot open the display: none is set in DISPLAY:" \
+        env QT_QPA_PLATFORM=xcb "$project/run.sh" $start
+    # shellcheck disable=SC2086
+    one_line "morvel $start with the platforms xcb;wayland" \
+        "cannot open the X display $gone or the Wayland display wayland-0:" \
+        env DISPLAY="$gone" QT_QPA_PLATFORM="xcb;wayland" "$project/run.sh" $start
+done
+# A first run: no settings yet.
+one_line "the first /CLIP with DISPLAY=$gone" "cannot open the display $gone:" \
+    env DISPLAY="$gone" XDG_CONFIG_HOME="$E2E_DIR/first" "$project/run.sh" /CLIP notes.ws
+[ -s "$E2E_DIR/first/morvel/morvel.dta" ] || e2e_fail "the first /CLIP wrote no settings"
 echo "PASS"

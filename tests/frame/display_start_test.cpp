@@ -52,18 +52,24 @@ TEST(DisplayStartGuardDeathTest, NoPlatformIsOneLineAndStatusOne)
         ::testing::ExitedWithCode(1), "^morvel: cannot open the display :399\n$");
 }
 
-TEST(DisplayToOpen, NamesTheDisplayOfThePlatform)
+TEST(DisplayNotOpened, NamesTheDisplayOfEachPlatform)
 {
     struct Case {
         const char *display, *wayland, *platform, *shown;
     };
     const Case cases[] = {
-        {":399", nullptr, nullptr, ":399"},
-        {":399", nullptr, "xcb", ":399"},
-        {":0", "wayland-1", "wayland", "wayland-1"},
-        {":0", nullptr, "wayland;xcb", "wayland-0"},
-        {":0", "wayland-1", nullptr, ":0 or wayland-1"},
-        {":0", nullptr, "eglfs", "eglfs"},
+        {":399", nullptr, nullptr, "cannot open the display :399"},
+        {":399", nullptr, "xcb", "cannot open the display :399"},
+        {":0", "wayland-1", "wayland", "cannot open the display wayland-1"},
+        {":0", nullptr, "wayland;xcb", "cannot open the Wayland display wayland-0 or the X display :0"},
+        {":0", "wayland-1", nullptr, "cannot open the display :0 or wayland-1"},
+        {":0", nullptr, "eglfs", "cannot open the display eglfs"},
+        {nullptr, nullptr, "xcb", "cannot open the display: none is set in DISPLAY"},
+        {"", "wayland-1", "xcb", "cannot open the display: none is set in DISPLAY"},
+        {":399", nullptr, "xcb;wayland", "cannot open the X display :399 or the Wayland display wayland-0"},
+        {nullptr, "wayland-1", "xcb:foo;wayland",
+         "cannot open the X display (none is set in DISPLAY) or the Wayland display wayland-1"},
+        {":399", nullptr, "xcb;eglfs", "cannot open the X display :399 or the platform eglfs"},
     };
     const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     std::vector<QByteArray> saved;
@@ -80,7 +86,7 @@ TEST(DisplayToOpen, NamesTheDisplayOfThePlatform)
             else
                 qunsetenv(names[i]);
         }
-        EXPECT_EQ(displayToOpen().toStdString(), c.shown) << c.shown;
+        EXPECT_EQ(displayNotOpened().toStdString(), c.shown) << c.shown;
     }
     for (int i = 0; i < 3; ++i) {
         if (had[size_t(i)])

@@ -46,6 +46,34 @@ TEST(EnvironmentModal, AnswersInOrderThenClosesAndLogs)
     EXPECT_NE(log.find("modal: help \"file:///x/P_Intro.html\""), std::string::npos) << log;
 }
 
+// "filter:N" before an answer chooses the N-th filter (from 1); without one,
+// or with one the dialog does not have, the filter stays the proposed one.
+TEST(EnvironmentModal, AFileAnswerMayChooseTheFilter)
+{
+    NoProcesses processes;
+    EnvironmentModalDriver driver("filter:2;file:/tmp/exp9;file:/tmp/a;filter:4;file:/tmp/b;filter:3;cancel", processes);
+    FileDialogRequest request;
+    request.save = true;
+    request.title = "Export";
+    request.filters = {"text file (*.TXT)", "HTML file (*.HTML)", "RTF file (*.RTF)"};
+    testing::internal::CaptureStderr();
+    const FileDialogAnswer html = driver.fileDialog(request);
+    EXPECT_EQ(html.fileName, "/tmp/exp9");
+    EXPECT_EQ(html.filterIndex, 1);
+    const FileDialogAnswer plain = driver.fileDialog(request);
+    EXPECT_EQ(plain.fileName, "/tmp/a");
+    EXPECT_EQ(plain.filterIndex, 0);
+    const FileDialogAnswer beyond = driver.fileDialog(request);
+    EXPECT_EQ(beyond.fileName, "/tmp/b");
+    EXPECT_EQ(beyond.filterIndex, 0);
+    EXPECT_TRUE(driver.fileDialog(request).fileName.isEmpty());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("modal: save \"Export\" [text file (*.TXT)|HTML file (*.HTML)|RTF file (*.RTF)] -> "
+                       "\"/tmp/exp9\" in filter 2\n"),
+              std::string::npos)
+        << log;
+}
+
 TEST(EnvironmentModal, AnAnswerTheButtonsCannotGiveClosesTheBox)
 {
     NoProcesses processes;

@@ -1,3 +1,4 @@
+#include "frame/file_dialog_suffixes.h"
 #include "frame/file_dialogs.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
@@ -21,6 +22,30 @@ TEST(FileDialogs, FiltersAddUpAndBecomeQtFilters)
     EXPECT_EQ(dialog->Filter, "Text|*.txt;*.doc|All files|*.*");
     EXPECT_EQ(QtNameFilters(dialog->Filter),
               (QStringList{"Text (*.txt *.doc)", "All files (*)"}));
+}
+
+// The extension follows the filter: a name without one gets the filter's
+// (a dot in a folder name is none); changing the filter changes only an
+// extension that belongs to one of the filters.
+TEST(FileDialogs, TheExtensionFollowsTheFilter)
+{
+    const QStringList suffixes = {"TXT", "HTML", "RTF"};
+    struct Case {
+        const char *name, *suffix, *completed, *followed;
+    };
+    const Case cases[] = {
+        {"/d/exp9", "HTML", "/d/exp9.HTML", "/d/exp9"},
+        {"/d.x/exp9", "RTF", "/d.x/exp9.RTF", "/d.x/exp9"},
+        {"/d/doc.TXT", "HTML", "/d/doc.TXT", "/d/doc.HTML"},
+        {"/d/doc.rtf", "TXT", "/d/doc.rtf", "/d/doc.TXT"},
+        {"/d/doc.ws", "HTML", "/d/doc.ws", "/d/doc.ws"},
+        {"/d/a.b.txt", "RTF", "/d/a.b.txt", "/d/a.b.RTF"},
+        {"/d/exp9", "", "/d/exp9", "/d/exp9"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(WithDefaultSuffix(c.name, c.suffix), c.completed) << c.name;
+        EXPECT_EQ(WithFilterSuffix(c.name, suffixes, c.suffix), c.followed) << c.name;
+    }
 }
 
 TEST(FileDialogs, SaveDialogAsksTheDriverWithoutAnOverwriteQuestion)

@@ -3,7 +3,13 @@
 // code page from the marker line or the options window.
 #include "tests/wordstar/wordstar_fixture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -74,6 +80,83 @@ TEST_F(ExportCommandsTest, TheFilterNotTheNameChoosesTheFormat)
     ASSERT_FALSE(modal.fileDialogs.empty());
     EXPECT_EQ(modal.fileDialogs[0].title, "Export whole text as TXT/RTF/HTML file");
     EXPECT_TRUE(modal.fileDialogs[0].fileName.endsWith("doc.TXT")) << modal.fileDialogs[0].fileName.toStdString();
+}
+
+// A name typed without an extension gets the one of the filter chosen; a
+// name with one keeps it. An existing file of the completed name is only
+// overwritten on Yes.
+TEST_F(ExportCommandsTest, ANameWithoutAnExtensionGetsTheChosenFiltersOne)
+{
+    Load("doc.txt", "a\r\n");
+    struct Case {
+        const char *typed;
+        int filter;
+        const char *written;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {"exp9", 1, "exp9.HTML", "<HTML>"},
+        {"exp8", 2, "exp8.RTF", "{\\rtf1"},
+        {"exp7", 0, "exp7.TXT", "a\r\n"},
+        {"exp6.htm", 1, "exp6.htm", "<HTML>"},
+    };
+    for (const Case &c : cases) {
+        Choose(dir.filePath(c.typed), c.filter);
+        e->ExportDialog();
+        EXPECT_EQ(ReadFile(dir.filePath(c.written).toStdString()).substr(0, c.starts.size()), c.starts) << c.typed;
+        if (QString(c.typed) != c.written) {
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed))) << c.typed;
+        }
+    }
+    EXPECT_TRUE(modal.messages.empty());
+
+    const QString kept = dir.filePath("kept.RTF");
+    WriteFile(kept.toStdString(), "old");
+    Choose(dir.filePath("kept"), 2);
+    modal.messageAnswers.push_back(mrNo);
+    e->ExportDialog();
+    EXPECT_EQ(ReadFile(kept.toStdString()), "old");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, "File " + kept + " already exists. Overwrite?");
+}
+
+// The real dialog: choosing another filter changes the extension of the
+// name it proposes, and the file is written under that name.
+TEST_F(ExportCommandsTest, TheRealDialogChangesTheProposedExtensionWithTheFilter)
+{
+    Load("doc.txt", "a\r\n");
+    QStringList proposed;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QComboBox *filters = nullptr;
+        for (QComboBox *combo : dialog->findChildren<QComboBox *>())
+            if (combo->count() == 3 && combo->itemText(0).startsWith("text file"))
+                filters = combo;
+        if (!filters) {
+            ADD_FAILURE() << "no filter list";
+            dialog->reject();
+            return;
+        }
+        proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        filters->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(filters, Qt::Key_Down);
+            proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        }
+        QTest::keyClick(filters, Qt::Key_Up);
+        proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        // A name typed without an extension takes the one of the filter.
+        dialog->selectFile("exp9");
+        QTest::keyClick(filters, Qt::Key_Down);
+        proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    ModalDriver *scripted = setModalDriver(nullptr);
+    e->ExportDialog();
+    setModalDriver(scripted);
+    EXPECT_EQ(proposed, (QStringList{"doc.TXT", "doc.HTML", "doc.RTF", "doc.HTML", "exp9.RTF"}));
+    EXPECT_EQ(ReadFile(dir.filePath("exp9.RTF").toStdString()).substr(0, 6), "{\\rtf1");
 }
 
 TEST_F(ExportCommandsTest, AnExistingFileIsKeptUnlessTheAnswerIsYesAndCancelledOptionsWriteNothing)
