@@ -7,11 +7,14 @@ an interval, and the program's peak memory (VmHWM) with
 and without the file, and after the window was made narrower (the paragraphs
 wrap at the window's edge, so every line is wrapped again); then a key is
 pressed (the document has an undo history) and the window is resized back and
-forth ten times: the run fails when the peak after the last of them lies more
-than 5 % of the file above the peak after the second (the window has had both
-widths then), or when the last costs more than 1.5 times the CPU of the second,
-or the last to the wider width more than 1.5 times the first (the program's
-CPU from each resize until it is quiet again, printed beside the peaks).
+forth ten times, then ten times more with a cursor key (Left, Right in turn)
+before each resize: the run fails when the peak after the last of either ten
+lies more than 5 % of the file above the peak after the second resize after
+the first key (the window has had both widths then), or when the last of
+either ten costs more than 1.5 times the CPU of its second, or the last to
+the wider width more than 1.5 times its first (the program's CPU from each
+resize until it is quiet again, printed beside the peaks; every figure is
+printed before such a failure ends the run).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
                                 [--settle-seconds S] [--shots DIR] [--no-vim]
@@ -368,6 +371,44 @@ KEYED_GROWTH_LIMIT = 0.05
 # ticks.
 KEYED_CPU_LIMIT = 1.5
 KEYED_CPU_SLACK_TICKS = 3
+# What the resizes after a key failed: the run goes on, so that every figure
+# is printed, and fails at its end.
+RESIZE_FAILURES = []
+
+
+def resize_back_and_forth(display, proc, wide, narrow, keys):
+    """KEYED_RESIZES resizes, to the wider width first; with KEYS (two key
+    names) the first or the second is pressed before each resize in turn.
+    Answers the peak after each and the CPU ticks of each, printed, and fails
+    when the last resize to either width costs more than KEYED_CPU_LIMIT
+    times the first to it (the second resize, the first)."""
+    peaks, ticks = [], []
+    for i in range(KEYED_RESIZES):
+        if keys:
+            press_key(display, proc, keys[i % 2])
+        before = cpu_ticks(proc.pid)
+        resize_window(display, proc, wide if i % 2 == 0 else narrow)
+        ticks.append(cpu_ticks(proc.pid) - before)
+        peaks.append(peak_kb(proc.pid))
+    hz = os.sysconf("SC_CLK_TCK")
+    what = "with a cursor key between them" if keys else "after a key"
+    print("peak after each resize %s (MB): %s" % (what, ", ".join("%.0f" % (k / 1024) for k in peaks)))
+    print("CPU of each resize %s (s):      %s" % (what, ", ".join("%.2f" % (t / hz) for t in ticks)))
+    for last, first in ((KEYED_RESIZES - 1, 1), (KEYED_RESIZES - 2, 0)):
+        if ticks[last] > KEYED_CPU_LIMIT * ticks[first] + KEYED_CPU_SLACK_TICKS:
+            RESIZE_FAILURES.append("resize %d of %d %s cost %.2f s of CPU, resize %d to the same width %.2f s (%s)"
+                                   % (last + 1, KEYED_RESIZES, what, ticks[last] / hz, first + 1, ticks[first] / hz,
+                                      ", ".join("%.2f" % (t / hz) for t in ticks)))
+    return peaks, ticks
+
+
+def check_growth(peaks, second_kb, size, what):
+    """Fails when the peak after the last resize lies more than
+    KEYED_GROWTH_LIMIT of the file above SECOND_KB."""
+    if (peaks[-1] - second_kb) * 1024 > KEYED_GROWTH_LIMIT * size:
+        RESIZE_FAILURES.append("%d resizes %s raised the peak from %.0f MB after the second resize after a key "
+                               "to %.0f MB (%s)" % (KEYED_RESIZES, what, second_kb / 1024, peaks[-1] / 1024,
+                                                    ", ".join("%.0f" % (k / 1024) for k in peaks)))
 
 
 # Qt's thread pool (used at start-up for images) lets its idle threads end 30 s
@@ -477,6 +518,8 @@ def main():
             wc, vim, opened, open_cpu, loaded_cpu, loaded_peak, resized_peak = [], [], [], [], [], [], []
             keyed_first_peak, keyed_second_peak, keyed_last_peak = [], [], []
             keyed_second_cpu, keyed_last_cpu = [], []
+            between_second_cpu, between_last_cpu, between_last_peak = [], [], []
+            hz = os.sysconf("SC_CLK_TCK")
             for run in range(runs):
                 start = time.monotonic()
                 done = subprocess.run(["wc", "-l", path], stdout=subprocess.PIPE)
@@ -512,31 +555,24 @@ def main():
                 # the undo history, and any number of them keeps the peak
                 # where the first one left it.
                 press_key(display, proc, "Right")
-                peaks, ticks = [], []
-                for i in range(KEYED_RESIZES):
-                    before = cpu_ticks(proc.pid)
-                    resize_window(display, proc, wide if i % 2 == 0 else narrow)
-                    ticks.append(cpu_ticks(proc.pid) - before)
-                    peaks.append(peak_kb(proc.pid))
-                hz = os.sysconf("SC_CLK_TCK")
-                print("peak after each resize after a key (MB): " + ", ".join("%.0f" % (k / 1024) for k in peaks))
-                print("CPU of each resize after a key (s):      " + ", ".join("%.2f" % (t / hz) for t in ticks))
+                peaks, ticks = resize_back_and_forth(display, proc, wide, narrow, None)
                 keyed_second_cpu.append(ticks[1] / hz)
                 keyed_last_cpu.append(ticks[-1] / hz)
-                # The last resize to each width against the first to it: the
-                # second (narrower) and the first (wider).
-                for last, first in ((KEYED_RESIZES - 1, 1), (KEYED_RESIZES - 2, 0)):
-                    if ticks[last] > KEYED_CPU_LIMIT * ticks[first] + KEYED_CPU_SLACK_TICKS:
-                        fail("resize %d of %d after a key cost %.2f s of CPU, resize %d to the same width %.2f s (%s)"
-                             % (last + 1, KEYED_RESIZES, ticks[last] / hz, first + 1, ticks[first] / hz,
-                                ", ".join("%.2f" % (t / hz) for t in ticks)))
                 keyed_first_peak.append(peaks[0])
                 keyed_second_peak.append(peaks[1])
                 keyed_last_peak.append(peaks[-1])
-                if (peaks[-1] - peaks[1]) * 1024 > KEYED_GROWTH_LIMIT * size:
-                    fail("%d resizes after a key raised the peak from %.0f MB to %.0f MB (%s)"
-                         % (KEYED_RESIZES, peaks[1] / 1024, peaks[-1] / 1024,
-                            ", ".join("%.0f" % (k / 1024) for k in peaks)))
+                check_growth(peaks, peaks[1], size, "after a key")
+                # Then a cursor key before each resize (the cursor goes back
+                # and forth too): the undo history still holds one run of
+                # moves and at most one step of where the lines broke, so
+                # neither the peak nor the cost of a resize grows with them,
+                # and the peak stays where the second resize after the first
+                # key left it.
+                peaks, ticks = resize_back_and_forth(display, proc, wide, narrow, ("Left", "Right"))
+                between_second_cpu.append(ticks[1] / hz)
+                between_last_cpu.append(ticks[-1] / hz)
+                between_last_peak.append(peaks[-1])
+                check_growth(peaks, keyed_second_peak[-1], size, "with a cursor key between them")
                 if shots:
                     write_png(os.path.join(shots, "open-%d-resized.png" % run), screenshot(display))
                 stop(proc)
@@ -567,11 +603,18 @@ def main():
                 [(l - s) * 1024 / size for l, s in zip(keyed_last_peak, keyed_second_peak)], "x")
         summary("CPU, 2nd resize after a key", keyed_second_cpu, "s")
         summary("CPU, resize %d after a key" % KEYED_RESIZES, keyed_last_cpu, "s")
+        summary("peak, %d more with keys between" % KEYED_RESIZES, [k / 1024 for k in between_last_peak], "MB")
+        summary("keys between add / file",
+                [(l - s) * 1024 / size for l, s in zip(between_last_peak, keyed_second_peak)], "x")
+        summary("CPU, 2nd with a key between", between_second_cpu, "s")
+        summary("CPU, resize %d with a key between" % KEYED_RESIZES, between_last_cpu, "s")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
         print("load average: %s" % open("/proc/loadavg").read().strip())
         if empty_cpu and max(empty_cpu + loaded_cpu) >= 0.05:
             print("idle CPU at or above 0.05% in a run")
+        if RESIZE_FAILURES:
+            fail("; ".join(RESIZE_FAILURES))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -17,7 +17,7 @@
 // Files by concern: wrap_editor.cpp (set-up, work line, undo, keys),
 // wrap_line_ends.cpp, wrap_paragraphs.cpp, wrap_indent.cpp, wrap_insert.cpp,
 // wrap_text_out.cpp, wrap_format.cpp, wrap_rewrap.cpp, wrap_rewrap_in_place.cpp,
-// wrap_rewrap_places.cpp, wrap_relayout.h (the lines as a stream for TRelayoutPlaces),
+// wrap_rewrap_places.cpp, wrap_rewrap_history.cpp, wrap_relayout.h (the lines as a stream for TRelayoutPlaces),
 // wrap_margins.cpp, wrap_keys.cpp, wrap_editing.cpp (the editing commands
 // that know about line ends), wrap_backspace.cpp, wrap_block_edits.cpp.
 // What the layer keeps per document is TWrapDocument (wrap_document.h).
@@ -30,7 +30,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -141,9 +143,11 @@ public:
     // into the empty document (none when there is no indent character).
     virtual std::string IndentCharsOfText(std::string_view Text);
     // The reflow in place; false (nothing changed) when it cannot be done so.
-    bool RewrapInPlace();
+    // Held places (the undo records' cursors and blocks) are carried to the
+    // characters they stood on, as the views' places are.
+    bool RewrapInPlace(std::span<const TRelayoutPlaces::THeldPlace> Held = {});
     // All text out and back in through the stream insertion.
-    void RebuildAll();
+    void RebuildAll(std::span<const TRelayoutPlaces::THeldPlace> Held = {});
     // How the lines break now, for the undo step of a rewrap: for each line
     // its wrap indent, the text after it and its end, in the stream that
     // GetBlockText gives out (null when a line is longer than a line may be).
@@ -295,13 +299,34 @@ private:
     };
     // Whether the stream has a CR LF after Line (its line is complete there).
     bool EndsStreamLine(PLine Line);
-    TRewrapPlaces RememberRewrapPlaces();
+    TRewrapPlaces RememberRewrapPlaces(std::span<const TRelayoutPlaces::THeldPlace> Held);
     void RestoreRewrapPlaces(TRewrapPlaces &Places);
     // What both ways of rewrapping do first: the places are remembered, any
     // block goes as a stream, the lines of the last block move are forgotten,
     // the update starts and the text is writable until the rewrap puts
     // Places.ReadOnly back.
-    TRewrapPlaces BeginRewrap();
+    TRewrapPlaces BeginRewrap(std::span<const TRelayoutPlaces::THeldPlace> Held = {});
+    // The undo history while a rewrap runs (wrap_rewrap_history.cpp): set
+    // aside, with the places of the cursor moves on top of it to be carried,
+    // and the step below them that gives back the lines as they broke
+    // before, when one is needed and not there yet.
+    struct TRewrapHistory {
+        TUndoList Records;
+        size_t Moves = 0;
+        std::vector<TRelayoutPlaces::THeldPlace> Held;
+        // The step below the moves is there already and fits the text.
+        bool StepThere = false;
+        std::unique_ptr<TUndo> NewStep;
+        std::unique_ptr<TLineLayout> Before;
+    };
+    TRewrapHistory SetHistoryAsideForRewrap();
+    // Puts the history back once the lines are rewrapped, the step below the
+    // moves when the new breaks need it; the history is gone when no step
+    // could give back the lines the older records know.
+    void PutHistoryBackAfterRewrap(TRewrapHistory &History);
+    // The places of the cursor moves Records[From..]: each record's cursor
+    // and block ends, by the lines they lie on now.
+    std::vector<TRelayoutPlaces::THeldPlace> PlacesOfMoves(TUndoList &Records, size_t From);
     // Before the new lines are made: the old lines' undo, redo and block go,
     // and the cursor stands at the start.
     void DropOldLineState();

@@ -28,70 +28,23 @@ void TWrapEditor::RewrapAll()
             && loaded.WrapMargin == now.WrapMargin)
             return;
     }
-    // A new margin (a font, a window width) moves line breaks, not text: the
-    // history stays, behind one step that lays the lines out as they broke
-    // before, so that the older steps find their lines again. The step keeps
-    // where the lines broke, not their text; and rewraps that follow it with
-    // nothing between them (a window resized again and again) need no step
-    // of their own: it still gives back the lines the older steps know.
-    TDocumentState &d = Doc();
-    TUndoList history;
-    std::unique_ptr<TUndo> step;
-    std::unique_ptr<TLineLayout> before;
-    bool stepThere = false;
-    if (!UndoList().empty()) {
-        const TUndo &newest = *UndoList().back();
-        if (newest.Layout) {
-            TLineLayout now;
-            stepThere = ReadLayout(now, [](uint32_t) {}) && now.SameStream(*newest.Layout);
-        }
-        if (!stepThere) {
-            step = NewLayoutUndoRecord();
-            before = DescribeLayout();
-        }
-        history = d.SetUndoHistoryAside();
-    }
-    if (!RewrapInPlace())
-        RebuildAll();
-    // Without a step (a line too long to describe) the history is gone with
-    // the old lines.
-    if (!stepThere && !before)
-        return;
-    // The lines the step gives back, and whether they are the lines now.
-    const TLineLayout &stepLines = stepThere ? *history.back()->Layout : *before;
-    TLineLayout after;
-    size_t line = 0;
-    bool same = true;
-    const bool read = ReadLayout(after, [&](uint32_t Entry) {
-        same = same && line < stepLines.Lines.size() && stepLines.Lines[line] == Entry;
-        ++line;
-    });
-    // A rewrap that changed the text itself (TABs made blanks) leaves no
-    // way back either: no step could cut it at the old places again.
-    if (!read || !after.SameStream(stepLines))
-        return;
-    same = same && line == stepLines.Lines.size();
-    d.PutUndoHistoryBack(std::move(history));
-    // Back at the breaks the step gives back (the window's old width): there
-    // is nothing left for it to do.
-    if (stepThere && same)
-        d.TakeNewest(usUndo);
-    if (stepThere || same)
-        return;
-    step->Layout = std::move(before);
-    PushUndoRecord(std::move(step));
+    // The history stays across the new line breaks (wrap_rewrap_history.cpp).
+    TRewrapHistory history = SetHistoryAsideForRewrap();
+    if (!RewrapInPlace(history.Held))
+        RebuildAll(history.Held);
+    PutHistoryBackAfterRewrap(history);
 }
 
 bool TWrapEditor::IndentCharPerLine() { return false; }
 
-void TWrapEditor::RebuildAll()
+void TWrapEditor::RebuildAll(std::span<const TRelayoutPlaces::THeldPlace> Held)
 {
     TDocumentState &d = Doc();
     std::string buffer;
     int32_t length = 0;
     if (!GetAllText(buffer, length) || length < 1)
         return;
-    TRewrapPlaces places = BeginRewrap();
+    TRewrapPlaces places = BeginRewrap(Held);
     d.SetBlockVisible(true);
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};
@@ -113,10 +66,10 @@ void TWrapEditor::RebuildAll()
     RestoreRewrapPlaces(places);
 }
 
-TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap()
+TWrapEditor::TRewrapPlaces TWrapEditor::BeginRewrap(std::span<const TRelayoutPlaces::THeldPlace> Held)
 {
     TDocumentState &d = Doc();
-    TRewrapPlaces places = RememberRewrapPlaces();
+    TRewrapPlaces places = RememberRewrapPlaces(Held);
     // Everything goes as a stream, whatever kind of block is marked.
     d.SetBlockMode(smNonInclusiveBlock);
     // The lines a block move came from are gone with the old lines.

@@ -10,7 +10,7 @@
 #include "document/in_place_lines.h"
 #include "document/stream_wrapper.h"
 
-bool TWrapEditor::RewrapInPlace()
+bool TWrapEditor::RewrapInPlace(std::span<const TRelayoutPlaces::THeldPlace> Held)
 {
     TDocumentState &d = Doc();
     FlushWorkLine();
@@ -25,7 +25,7 @@ bool TWrapEditor::RewrapInPlace()
         return false;
     const TWholeTextChange wholeText(d);
 
-    TRewrapPlaces places = BeginRewrap();
+    TRewrapPlaces places = BeginRewrap(Held);
     DropOldLineState();
     // The stream insertion's set-up without text: the margins as an insertion
     // at the document's start takes them, and the layers drop what they keep

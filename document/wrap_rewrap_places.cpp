@@ -13,7 +13,7 @@ bool TWrapEditor::EndsStreamLine(PLine Line)
     return Line && Line->Next && (IsParagraphEnd(Line) || (UnwrappedMode && !IsForcedBreak(Line)));
 }
 
-TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
+TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces(std::span<const TRelayoutPlaces::THeldPlace> Held)
 {
     TDocumentState &d = Doc();
     FlushWorkLine();
@@ -22,7 +22,7 @@ TWrapEditor::TRewrapPlaces TWrapEditor::RememberRewrapPlaces()
     places.BlockVisible = d.BlockVisible();
     places.BlockMode = d.BlockMode();
     TRewrapStream stream(*this);
-    places.Places.emplace(*this, stream, FirstLine(), LastLine(), true);
+    places.Places.emplace(*this, stream, FirstLine(), LastLine(), true, Held);
     return places;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,8 @@ void TRelayoutPlaces::ForEachPlace(PLine First, PLine Last, bool CarryEditingCur
     }
     want(d.Block().Begin.Line, d.Block().Begin.Col, TKind::BlockBegin, nullptr, 0);
     want(d.Block().End.Line, d.Block().End.Col, TKind::BlockEnd, nullptr, 0);
+    for (size_t h = 0; h < Held.size(); ++h)
+        want(Held[h].Line, Held[h].Col, TKind::Held, nullptr, int(h));
 
     // A marker belongs to a character of the text as much as the cursor does.
     if (!d.MarkersEverPut())
@@ -93,8 +97,9 @@ void TRelayoutPlaces::ForEachPlace(PLine First, PLine Last, bool CarryEditingCur
 }
 
 TRelayoutPlaces::TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
-                                 bool CarryEditingCursor)
+                                 bool CarryEditingCursor, std::span<const THeldPlace> Held)
     : Editing(Editing)
+    , Held(Held.begin(), Held.end())
 {
     // A paragraph filled again after a key has, as a rule, no place at all
     // that could lie on it: then nothing is counted and no text is read, and
@@ -129,6 +134,18 @@ void TRelayoutPlaces::Count(TRelayoutStream &Stream, PLine First, PLine Last, bo
         wanted.push_back(TWanted{line, col, TPlace{kind, view, marker, {}}});
     });
 
+    // The places by their line (and in the order above on one line), so
+    // that a line's places are found without a look at every place: the
+    // undo records' may be many.
+    const std::less<PLine> lineOrder;
+    std::vector<std::pair<PLine, size_t>> byLine;
+    byLine.reserve(wanted.size());
+    for (size_t w = 0; w < wanted.size(); ++w)
+        byLine.emplace_back(wanted[w].Line, w);
+    std::sort(byLine.begin(), byLine.end(), [&](const auto &a, const auto &b) {
+        return a.first != b.first ? lineOrder(a.first, b.first) : a.second < b.second;
+    });
+
     // One walk over the range, without making its stream, as far as the
     // last place on it.
     const bool lineEndsInText = Stream.TextLineEnds();
@@ -139,9 +156,10 @@ void TRelayoutPlaces::Count(TRelayoutStream &Stream, PLine First, PLine Last, bo
         const std::string_view line = Editing.LineText(l);
         const int32_t cut = std::min(Stream.LayoutColumns(l), int32_t(line.size()));
         const std::string_view text = line.substr(size_t(std::max(cut, 0)));
-        for (size_t w = 0; w < wanted.size(); ++w) {
-            if (wanted[w].Line != l)
-                continue;
+        auto on = std::lower_bound(byLine.begin(), byLine.end(), l,
+                                   [&](const auto &entry, PLine key) { return lineOrder(entry.first, key); });
+        for (; on != byLine.end() && on->first == l; ++on) {
+            const size_t w = on->second;
             const int64_t at = int64_t(wanted[w].Col) - 1 - cut;
             const size_t inText = size_t(std::clamp<int64_t>(at, 0, int64_t(text.size())));
             TStreamCount before = count;
@@ -276,6 +294,10 @@ void TRelayoutPlaces::Restore(TRelayoutStream &Stream, PLine First, PLine Last, 
             break;
         case TKind::BlockEnd:
             end = &place;
+            break;
+        case TKind::Held:
+            *Held[size_t(place.Marker)].LineNoOut = place.LineNo;
+            *Held[size_t(place.Marker)].ColOut = place.Col;
             break;
         case TKind::MatchLast:
         case TKind::Marker:

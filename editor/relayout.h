@@ -19,6 +19,7 @@
 #include "editor/line.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ protected:
 
 class TRelayoutPlaces {
 public:
+    // A place that the document holds by number, outside the lines (the
+    // cursor or a block end kept in an undo record): the line it lies on now
+    // and its column, and where the number and column it comes out at go.
+    struct THeldPlace {
+        PLine Line;
+        int32_t Col;
+        int32_t *LineNoOut;
+        int32_t *ColOut;
+    };
+
     // Counts every place on the lines First..Last (the range holds whole
     // stream lines). The cursors of the other views are places (but the
     // active view's, as for TPositions); the cursor of the editing view is
@@ -51,8 +62,9 @@ public:
     // user types puts its cursor itself), and it then jumps to its
     // character (SetCursorPos). A null Last stands for the line where
     // First's stream line ends, looked for only when a place may lie there.
+    // The Held places are carried too, when they lie on First..Last.
     TRelayoutPlaces(TEditor &Editing, TRelayoutStream &Stream, PLine First, PLine Last,
-                    bool CarryEditingCursor);
+                    bool CarryEditingCursor, std::span<const THeldPlace> Held = {});
 
     // The lines were laid out again; the range is now First..Last, First
     // being line number FirstNo, and Stream reads them as the constructor's
@@ -71,11 +83,11 @@ private:
         int32_t LineEnds = 0;
         int64_t Offset = 0;
     };
-    enum class TKind { EditingCursor, Cursor, JumpBack, MatchBegin, MatchLast, BlockBegin, BlockEnd, Marker };
+    enum class TKind { EditingCursor, Cursor, JumpBack, MatchBegin, MatchLast, BlockBegin, BlockEnd, Marker, Held };
     struct TPlace {
         TKind Kind;
         TEditor *View; // the view it belongs to (cursor, jump-back place, match)
-        int Marker;    // 1..10 for a marker
+        int Marker;    // 1..10 for a marker; the index in Held of a held place
         TCount At;
         // Where it came out: the line, its number and the column.
         PLine Line = nullptr;
@@ -93,6 +105,7 @@ private:
     void Find(TRelayoutStream &Stream, TPlace &Place, PLine First, int32_t FirstNo);
 
     TEditor &Editing;
+    std::vector<THeldPlace> Held;
     std::vector<TPlace> Places;
     int BlockEnds = 0;
     // Restore's walk: the line it stands on and what lies before it.

@@ -279,11 +279,93 @@ TEST(WrapRewrap, EditsBetweenRewrapsAreTakenBackInTurn)
     }
 }
 
+// The cursor moved between rewraps: the run of moves stays one record, and
+// the rewraps one step below it, however many came. Undo first brings the
+// cursor and the block back onto the characters they stood on, in the lines
+// as they are; then the step gives back the lines as they broke before the
+// first rewrap, and the edit goes. Redo lays the lines out as the last
+// rewrap did.
+TEST(WrapRewrap, CursorMovesBetweenRewrapsAreTakenBackOnTheirCharacters)
+{
+    const auto placeOf = [](TWrapEditor &e, char ch) {
+        const std::vector<Row> now = rows(e);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (const size_t col = now[i].text.find(ch); col != std::string::npos)
+                return TEditorPos{int32_t(i + 1), int32_t(col + 1)};
+        return TEditorPos{0, 0};
+    };
+    const auto blockText = [](TWrapEditor &e) {
+        std::string text;
+        int32_t length = 0;
+        return e.GetBlockText(text, length) ? text : std::string();
+    };
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "after an edit" : "no edit");
+        auto e = makeWrapEditor(20);
+        setRows(*e, mixedParagraphs());
+        const std::vector<Row> loaded = rows(*e);
+        if (edit) {
+            e->SetCursorPos(TEditorPos{1, 5});
+            char typed = 'Z';
+            e->CharTyped(typed, 1);
+        }
+        const std::vector<Row> edited = rows(*e);
+        const size_t editSteps = e->UndoList().size();
+        // Cursor on the X, block from the B to just after the E.
+        e->SetCursorPos(placeOf(*e, 'X'));
+        TICB block;
+        const TEditorPos b = placeOf(*e, 'B');
+        const TEditorPos end = placeOf(*e, 'E');
+        block.Begin = TLineX{e->LineByNumber(b.Line), b.Col};
+        block.End = TLineX{e->LineByNumber(end.Line), end.Col + 1};
+        e->SetBlock(block);
+        e->SetBlockFlags();
+        ASSERT_EQ(blockText(*e), std::string("B here and E\0", 13));
+
+        e->CursorRight();
+        e->CursorRight();
+        e->FixedMargin = 13;
+        e->RewrapAll();
+        e->CursorLeft();
+        e->FixedMargin = 31;
+        e->RewrapAll();
+        e->CursorRight();
+        e->FixedMargin = 11;
+        e->RewrapAll();
+        const std::vector<Row> rewrapped = rows(*e);
+        EXPECT_EQ(e->UndoList().size(), editSteps + 2);
+
+        e->Undo();
+        EXPECT_EQ(rows(*e), rewrapped);
+        EXPECT_EQ(charAtCursor(*e), 'X');
+        EXPECT_EQ(blockText(*e), std::string("B here and E\0", 13));
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        e->Undo();
+        EXPECT_EQ(rows(*e), edited);
+        EXPECT_EQ(charAtCursor(*e), 'X');
+        EXPECT_EQ(blockText(*e), std::string("B here and E\0", 13));
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        while (!e->UndoList().empty())
+            e->Undo();
+        EXPECT_EQ(rows(*e), loaded);
+        while (!e->RedoList().empty())
+            e->Redo();
+        EXPECT_EQ(rows(*e), rewrapped);
+        EXPECT_TRUE(CheckEditorInvariants(*e));
+        // And back once more.
+        while (!e->UndoList().empty())
+            e->Undo();
+        EXPECT_EQ(rows(*e), loaded);
+    }
+}
+
 // A window resized again and again: no rewrap keeps a copy of the text for
 // undo, and the text blocks a rewrap frees are taken again by the next one
 // (joined where they lie side by side, once enough is free to be worth it),
 // so once the window has had both its widths twice the line store grows no
-// more, whether a key came first or not.
+// more, whether a key came first or not; nor does the history, also when the
+// cursor moves between the resizes (each move's record once made the next
+// rewrap keep a step of its own, where every line broke).
 TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
 {
     std::vector<Row> text;
@@ -295,11 +377,33 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
         line.pop_back();
         text.push_back(i % 4 == 3 ? Hard(line) : Soft(line + " "));
     }
-    for (bool keyFirst : {false, true}) {
-        SCOPED_TRACE(keyFirst ? "a key first" : "no key");
+    struct Case {
+        const char *name;
+        bool keyFirst;
+        bool moveBetween;
+        // Undo records kept at the end beside the edit's: the rewraps' step
+        // and the run of cursor moves.
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"no key", false, false, 0},
+        {"a key first", true, false, 1},
+        {"a cursor key between resizes", false, true, 2},
+        {"a key first, a cursor key between resizes", true, true, 2},
+    };
+    // What the history holds: its records and the lines their steps keep
+    // where the lines broke.
+    const auto held = [](TWrapEditor &e) {
+        size_t layoutLines = 0;
+        for (const auto &r : e.UndoList())
+            layoutLines += r->Layout ? r->Layout->Lines.size() : 0;
+        return std::make_pair(e.UndoList().size(), layoutLines);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         auto e = makeWrapEditor(60);
         setRows(*e, text);
-        if (keyFirst) {
+        if (c.keyFirst) {
             e->SetCursorPos(TEditorPos{2, 3});
             char typed = 'Z';
             e->CharTyped(typed, 1);
@@ -307,8 +411,15 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
         const size_t editSteps = e->UndoList().size();
         size_t records = 0;
         size_t storage = 0;
+        std::pair<size_t, size_t> history;
         for (int round = 0; round < 6; ++round) {
             for (int32_t margin : {40, 60}) {
+                if (c.moveBetween) {
+                    if (margin == 40)
+                        e->CursorRight();
+                    else
+                        e->CursorLeft();
+                }
                 e->FixedMargin = margin;
                 e->RewrapAll();
             }
@@ -317,14 +428,17 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
             if (round == 1) {
                 records = LiveLineRecords();
                 storage = LineStorageBytes();
+                history = held(*e);
             }
             EXPECT_EQ(LiveLineRecords(), records) << "round " << round;
             EXPECT_EQ(LineStorageBytes(), storage) << "round " << round;
+            EXPECT_EQ(held(*e), history) << "round " << round << ": undo records and lines of layout kept";
         }
         e->FixedMargin = 40;
         e->RewrapAll();
-        EXPECT_EQ(e->UndoList().size(), editSteps + (keyFirst ? 1 : 0));
-        if (keyFirst) {
+        EXPECT_EQ(e->UndoList().size(), editSteps + c.kept);
+        EXPECT_LE(held(*e).second, text.size() * 2) << "at most one step of where the lines broke";
+        if (c.keyFirst) {
             while (!e->UndoList().empty())
                 e->Undo();
             EXPECT_EQ(rows(*e), text);
