@@ -22,12 +22,12 @@ struct TxtExportOptions {
 struct ExportSource {
     bool ansi = false;             // the text is in code page 1252 (else 850)
     unsigned char softChar = 0xB0; // the soft-space character
+    bool markerLine = false;       // the document begins with a code-page marker line
+    bool unwrapped = false;        // a formatted document: its soft spaces are blanks
     // The byte a soft space is written as when no option turns it into
     // something else: the byte files have for it, whatever byte marks it
     // (0: the soft-space character itself).
     unsigned char softWrittenAs = 0;
-    bool markerLine = false;       // the document begins with a code-page marker line
-    bool unwrapped = false;        // a formatted document: its soft spaces are blanks
 };
 
 struct TxtExportResult {
