@@ -55,8 +55,7 @@ bool TBothEditor::BufferToClipboard(const std::string &Buffer, int32_t Length)
         return false;
     }
     ClearClipboard();
-    std::string own(text);
-    own += '\0';
+    const std::string own = OwnClipboardData(text, SoftByteKeptOutOfText() ? IndentChar(nullptr) : 0);
     bool written = ClipboardAddFormat(Charset() != 0 ? ClipFormatAnsi : ClipFormatOem, own);
     if (!UnwrappedMode)
         written = ClipboardAddFormat(ClipFormatRtf, BlockToRtf(Buffer, Length)) && written;
@@ -94,6 +93,11 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
         return false;
     }
     std::string text(data, strnlen(data, size));
+    // A document whose format has no mark of its own takes the own formats
+    // byte for byte, as ever.
+    const unsigned char soft = IndentChar(nullptr);
+    const bool keptOut = SoftByteKeptOutOfText();
+    const unsigned char carried = keptOut && source != PasteSource::PlainText ? CarriedSoftByte(data, size) : soft;
     FreeClipboardStream();
     if (source == PasteSource::PlainText) {
         text += '\0';
@@ -102,7 +106,9 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     }
     if (text.empty())
         return false;
-    text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr));
+    if (keptOut)
+        MakeRoomForBytes(PastedTextBytes(text, source, Charset() != 0, soft, carried));
+    text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr), carried);
     Buffer.swap(text);
     Buffer += '\0';
     Length = int32_t(Buffer.size());

@@ -28,6 +28,7 @@
 #include <vector>
 
 class WsStreamWriter;
+struct WsReadResult;
 
 // Set by windows that have no editor at hand, read by the commands below.
 extern std::string TranslationResult; // what code 112 hands on
@@ -121,6 +122,10 @@ public:
     // With marker lines: the start's soft-space character and those of the
     // text's .SC lines.
     std::string IndentCharsOfText(std::string_view Text) override;
+    bool SoftByteKeptOutOfText() override;
+    // A WordStar text read with the document's soft-space byte holds that
+    // byte as a character too (in the code page the document keeps).
+    bool SoftByteReadAsText(const WsReadResult &Read);
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file

@@ -20,7 +20,7 @@ TCommandTable<TBothEditor> TBothEditor::ExtraKeyTable()
              if (e.IsPlainTextDocument())
                  e.TabKey();
              else
-                 e.PutChar(char(e.IndentChar(e.CursorLine)), true);
+                 e.PutSoftSpace();
          }},
         {CtrlQ('L'), "SpellCheckStart/SpellCheckStop",
          [](E &e) {
@@ -48,6 +48,12 @@ unsigned char TBothEditor::IndentChar(PLine Line)
     if (MarkerLineMode && Line)
         return static_cast<unsigned char>(DotStateChar(Line, 1));
     return TNotMEditor::IndentChar(Line);
+}
+
+bool TBothEditor::SoftByteKeptOutOfText()
+{
+    // A marker-line document's soft space is a character the user types.
+    return !MarkerLineMode && TNotMEditor::SoftByteKeptOutOfText();
 }
 
 std::string TBothEditor::IndentCharsOfText(std::string_view Text)
@@ -116,7 +122,7 @@ void TBothEditor::TabToStop()
                 PutChar(' ', true);
                 break;
             }
-    PutChar(char(IndentChar(CursorLine)), true);
+    PutSoftSpace();
     FlushWorkLine();
     const TTabStop *stop = nextStop();
     if (!stop || stop->Decimal)
@@ -134,7 +140,9 @@ void TBothEditor::InsertDate()
         return;
     NextEntryIsLine = false;
     NextEntryHardEnd = false;
-    PushDeleted(FormatDateText(TodayClock(), GetLanguage() == 1));
+    const std::string date = FormatDateText(TodayClock(), GetLanguage() == 1);
+    MakeRoomForText(date);
+    PushDeleted(date);
     Undelete();
 }
 

@@ -44,6 +44,7 @@ void TBothEditor::HandlePartnerCommand(int32_t Code, int64_t Value)
         const std::string text = Charset() != 0 ? ConvertForDictionary(TranslationResult) : TranslationResult;
         NextEntryIsLine = false;
         NextEntryHardEnd = false;
+        MakeRoomForText(text);
         PushDeleted(text);
         SetCaption(QString::fromLatin1("^U = ") + ToDisplayText(text));
         ActivateWindow();

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,26 @@ bool TBothEditor::LoadsInPieces(const QString &FileName)
     return IsPlainFileType(FileName) && !ImportMode && TNotMEditor::LoadsInPieces(FileName);
 }
 
+bool TBothEditor::SoftByteReadAsText(const WsReadResult &Read)
+{
+    if (Read.softCharInText)
+        return true;
+    if (Charset() == 0)
+        return false;
+    // A character that becomes the byte in code page 1252.
+    const unsigned char soft = IndentChar(nullptr);
+    TByteSet becomesSoft;
+    for (int b = 0; b < 256; ++b)
+        if (DosToAnsiTable[size_t(b)] == soft && b != soft)
+            becomesSoft.set(size_t(b));
+    if (becomesSoft.none())
+        return false;
+    for (const char c : Read.text)
+        if (becomesSoft.test(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
 bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     if (IsPlainFileType(FileName) || ImportMode) {
@@ -89,6 +110,25 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     options.distinguishTabs = DistinguishWsTabs();
     options.mixedSnowChars = MixedSnowChars();
     WsReadResult read = ReadWordStar(bytes, options);
+    if (SoftByteKeptOutOfText() && SoftByteReadAsText(read)) {
+        // The text holds the byte the soft spaces became: the document marks
+        // them with a byte that neither it nor this text holds, and the file
+        // is read again with that one.
+        WsReadOptions textOnly = options;
+        textOnly.softChar = 0;
+        std::string text = ReadWordStar(bytes, textOnly).text;
+        // Neither a character as read (the conversion keeps the byte as it
+        // stands) nor one as converted may be the new byte.
+        TByteSet incoming;
+        AddBytesOf(text, incoming);
+        if (Charset() != 0) {
+            convertKeepingSoftSpaces(text, text.size(), DosToAnsiTable, 0);
+            AddBytesOf(text, incoming);
+        }
+        MakeRoomForBytes(incoming);
+        options.softChar = IndentChar(nullptr);
+        read = ReadWordStar(bytes, options);
+    }
     std::string().swap(bytes);
     if (read.text.size() >= size_t(INT32_MAX)) {
         LastFileRead = FileReadResult{FileReadStatus::Unreadable, EFBIG};
@@ -143,8 +183,10 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
     }
     const size_t count = std::min(size_t(Length > 0 ? Length - 1 : 0), Buffer.size());
     // WordStar text is in code page 850.
-    if (Charset() != 0)
+    if (Charset() != 0) {
+        SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(Buffer.data(), count), IndentChar(nullptr));
         convertKeepingSoftSpaces(Buffer, count, AnsiToDosTable, IndentChar(nullptr));
+    }
     const bool ok = WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &) {
         return writer.Feed(std::string_view(Buffer.data(), count));
     });
@@ -163,8 +205,10 @@ bool TBothEditor::StreamTextToFile(const QString &FileName)
             [&](std::string &piece, int32_t &length, bool last) {
                 // The closing NUL of the buffer is not text.
                 const size_t count = std::min(size_t(std::max(length - (last ? 1 : 0), 0)), piece.size());
-                if (convert)
+                if (convert) {
+                    SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(piece.data(), count), softChar);
                     convertKeepingSoftSpaces(piece, count, AnsiToDosTable, softChar);
+                }
                 return writer.Feed(std::string_view(piece.data(), count));
             },
             refused);
@@ -194,10 +238,14 @@ bool TBothEditor::SaveToFile(const QString &FileName)
     const QString before = GetCaption();
     const QString shown = toQString(german() ? "Speichern von " : "saving ", false) + FileName;
     SetCaption(shown);
+    SaveCharsWithoutOemForm = 0;
     const bool result = TNotMEditor::SaveToFile(FileName);
     if (GetCaption() == shown)
         SetCaption(before);
     UpdateCaption();
     UpdateStatusLine(true);
+    // Said once for the whole text; the blanks are the conversion's rule.
+    if (result && SaveCharsWithoutOemForm > 0)
+        MessageBox(NoOemFormText(std::exchange(SaveCharsWithoutOemForm, 0)), mtWarning, mbOKOnly);
     return result;
 }

@@ -4,6 +4,8 @@
 // Pasting converts to the target document's code page.
 #pragma once
 
+#include "document/soft_byte.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,5 +37,21 @@ enum class PasteSource { Oem, Ansi, PlainText };
 // code page 1252). Plain text comes in code page 1252; a TAB in it becomes the
 // soft-space character. OEM text going into a 1252 document loses its
 // soft-space characters to blanks.
+//
+// CarriedSoft is the byte that marks soft spaces in the own formats' Text
+// (see OwnClipboardData); they become SoftChar when the document is in the
+// code page of the format.
 std::string ConvertPastedText(std::string_view Text, PasteSource Source, bool AnsiDocument,
-                              unsigned char SoftChar);
+                              unsigned char SoftChar, unsigned char CarriedSoft = StoredSoftByte);
+// The characters of a pasted text (the soft spaces not counted) as the
+// document will hold them.
+TByteSet PastedTextBytes(std::string_view Text, PasteSource Source, bool AnsiDocument, unsigned char SoftChar,
+                         unsigned char CarriedSoft = StoredSoftByte);
+
+// The data of an own format for Text, whose soft spaces are marked with Soft
+// (0: the text goes byte for byte): the text and its closing NUL, soft spaces
+// as 176 as every copy had them. A text that holds a 176 of its own keeps its
+// marks, and one byte after the NUL names them.
+std::string OwnClipboardData(std::string_view Text, unsigned char Soft);
+// The byte that marks soft spaces in an own format's data of Size bytes.
+unsigned char CarriedSoftByte(const char *Data, size_t Size);

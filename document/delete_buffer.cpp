@@ -1,4 +1,5 @@
 #include "document/delete_buffer.h"
+#include <algorithm>
 
 void TDeleteBuffer::KeyStarts(int32_t Code)
 {
@@ -47,4 +48,10 @@ void TDeleteBuffer::Clear()
 {
     Entries.clear();
     UndeleteIndex = 0;
+}
+
+void TDeleteBuffer::ReplaceByte(char From, char To)
+{
+    for (TDeleteEntry &entry : Entries)
+        std::replace(entry.Text.begin(), entry.Text.end(), From, To);
 }

@@ -37,6 +37,8 @@ public:
     const TDeleteEntry *Peek();
     void Pop();
     void Clear();
+    // Every From in the entries' texts becomes To.
+    void ReplaceByte(char From, char To);
 
     bool Empty() const { return Entries.empty(); }
     std::size_t Size() const { return Entries.size(); }

@@ -88,6 +88,13 @@ std::string TGeneralEditor::ReplacedCharactersText(std::size_t Count)
                             "\"?\".";
 }
 
+std::string TGeneralEditor::NoOemFormText(std::size_t Count)
+{
+    const std::string n = std::to_string(Count);
+    return Count == 1 ? n + " character of this text has no form in code page 850 and was written as a blank."
+                      : n + " characters of this text have no form in code page 850 and were written as blanks.";
+}
+
 void TGeneralEditor::SetReadOnly(bool Value)
 {
     TWrapEditor::SetReadOnly(Value);

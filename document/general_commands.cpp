@@ -101,6 +101,22 @@ void TGeneralEditor::PutChar(char Ch, bool Raw)
     CheckWrap(true);
 }
 
+void TGeneralEditor::PutSoftSpace()
+{
+    if (IsReadOnly())
+        return;
+    TypingSoftSpace = true;
+    TypeCharacter(char(IndentChar(CursorLine)));
+    TypingSoftSpace = false;
+    CheckWrap(true);
+}
+
+void TGeneralEditor::SoftByteMoved(unsigned char From, unsigned char To)
+{
+    TWrapEditor::SoftByteMoved(From, To);
+    DeleteBuffer.ReplaceByte(char(From), char(To));
+}
+
 void TGeneralEditor::InsertString(const std::string &Text)
 {
     for (const char c : Text)

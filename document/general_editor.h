@@ -107,6 +107,10 @@ public:
     // Text put in at the cursor by the layers above: Raw puts the byte in as
     // it is (control codes too), otherwise it is typed.
     void PutChar(char Ch, bool Raw);
+    // Types the document's soft space (the indent character of the line).
+    void PutSoftSpace();
+    // What this view deleted keeps its soft spaces.
+    void SoftByteMoved(unsigned char From, unsigned char To) override;
     void InsertString(const std::string &Text);
 
     // The word at a position (code page 850), see word_at.h.
@@ -295,6 +299,8 @@ public:
     // Count characters of a Word document just opened have no form in code
     // page 1252 and show as "?".
     virtual std::string ReplacedCharactersText(std::size_t Count);
+    // Characters a conversion to code page 850 wrote as blanks.
+    virtual std::string NoOemFormText(std::size_t Count);
 
     // ---- Screen fonts, colour table, cursor cross, highlighted words -------
     // The cursor cross: the cells around the cursor, shown after the user

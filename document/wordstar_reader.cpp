@@ -90,7 +90,14 @@ private:
     unsigned char next() { return static_cast<unsigned char>(in[pos++]); }
 
     // The text buffer ends at its first NUL, so no byte may become one.
-    void put(unsigned char b) { out().push_back(char(b ? b : 0x10)); }
+    void put(unsigned char b)
+    {
+        const char c = char(b ? b : 0x10);
+        result.softCharInText = result.softCharInText || static_cast<unsigned char>(c) == opt.softChar;
+        out().push_back(c);
+    }
+    // A soft space.
+    void putSoft() { out().push_back(char(opt.softChar)); }
 
     // A character of the line's text (see lineText), or the LF that ends a line.
     void putText(unsigned char b)
@@ -121,6 +128,7 @@ private:
         for (size_t i = at; i < text.size(); ++i) {
             text[i] = char(text[i] & 0x7F);
             lineText = lineText || text[i] != ' ';
+            result.softCharInText = result.softCharInText || static_cast<unsigned char>(text[i]) == opt.softChar;
         }
         auto byteAt = [&](size_t back) { return static_cast<unsigned char>(in[end - back]); };
         twoBefore = n >= 3 ? byteAt(3) : n == 2 ? previous : oneBefore;
@@ -257,7 +265,7 @@ private:
             const bool keep =
                 !padding && (opt.mixedSnowChars ? firstLine : firstLine && (!version57 || depth > 0));
             if (keep && opt.softChar != 0)
-                put(opt.softChar);
+                putSoft();
         } else if (b == 0x14 && (previous == '2' || previous == '3') && oneBefore == 0x14) {
             takeBack(2);
             putText(previous == '2' ? 0xFD : 0xFC);

@@ -33,6 +33,9 @@ struct WsReadResult {
     // Embedded commands given up (longer than the reader accepts, or nested
     // too deep); what followed them was read as text.
     int32_t problems = 0;
+    // A character of the text is the byte soft spaces became: the text
+    // cannot tell them apart, and the caller reads again with another byte.
+    bool softCharInText = false;
 };
 
 // Commands longer than this many bytes are given up and read as text.

@@ -23,6 +23,7 @@
 // What the layer keeps per document is TWrapDocument (wrap_document.h).
 #pragma once
 
+#include "document/soft_byte.h"
 #include "document/wrap_document.h"
 #include "editor/editor.h"
 #include "editor/prefix_walk.h"
@@ -105,6 +106,28 @@ public:
     // ---- Indent ------------------------------------------------------------
     int32_t CutJoinPrefix(PLine Line, std::string &S) override;
     int32_t CutWrapIndent(std::string &S, PLine Line) override;
+
+    // ---- The soft-space byte (wrap_soft_byte.cpp) ----------------------------
+    // The indent character marks soft spaces; no character of the text may
+    // be that byte. Text that holds it moves the mark to another byte first,
+    // in the lines, the undo and redo records and every view.
+    void MakeRoomForText(std::string_view Text) override;
+    void MakeRoomForBytes(const TByteSet &Incoming);
+    // Whether the mark is kept out of the text: a document whose format
+    // makes a typed character its soft space keeps that character.
+    virtual bool SoftByteKeptOutOfText();
+    // The bytes of the document's text, the soft spaces not counted.
+    TByteSet TextBytesOfDocument();
+    // Soft spaces are marked with To from now on: MoveSoftByte changes the
+    // marks already made, SetSoftByte only names the byte.
+    void MoveSoftByte(unsigned char To);
+    void SetSoftByte(unsigned char To);
+    unsigned char LineMarkByte() override;
+    void TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi) override;
+    bool MarkByteLoadedAsText() override;
+    void ConvertSaveBuffer(std::string &Buffer, int32_t &Length) override;
+    // A view keeps copies of the document's text of its own (what it deleted).
+    virtual void SoftByteMoved(unsigned char From, unsigned char To);
 
     // ---- Text in and out ---------------------------------------------------
     void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;
@@ -341,3 +364,6 @@ private:
     void FeedLinesInPlace(TInPlaceLines &Lines,
                           const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed);
 };
+
+// Every entry of Layout whose wrap indent is made of From gets To instead.
+void ReplaceIndentCharInLayout(TLineLayout &Layout, unsigned char From, unsigned char To);

@@ -36,13 +36,15 @@ uint32_t endsOf(uint32_t Entry)
     return ((Entry & kSoftBit) ? uint32_t(lfSoftEnd) : 0u) | ((Entry & kForcedBit) ? uint32_t(lfForcedBreak) : 0u);
 }
 
-// FNV-1a over the stream: the same for the same bytes however the lines cut them.
+// FNV-1a over the stream: the same for the same bytes however the lines cut
+// them. A soft space counts as one value of its own, not as its byte, so a
+// step stays valid when the document marks soft spaces with another byte.
 class TStreamHash {
 public:
-    void Add(std::string_view Bytes)
+    void Add(std::string_view Bytes, unsigned char Soft)
     {
         for (unsigned char c : Bytes)
-            Hash = (Hash ^ c) * 0x100000001B3ull;
+            Hash = (Hash ^ (c == Soft && Soft != 0 ? 0x100u : c)) * 0x100000001B3ull;
         Length += Bytes.size();
     }
     uint64_t Hash = 0xCBF29CE484222325ull;
@@ -93,10 +95,18 @@ private:
 
 } // namespace
 
+void ReplaceIndentCharInLayout(TLineLayout &Layout, unsigned char From, unsigned char To)
+{
+    for (uint32_t &entry : Layout.Lines)
+        if (static_cast<unsigned char>(indentCharOf(entry)) == From)
+            entry = (entry & ~(0xFFu << kIndentCharShift)) | uint32_t(To) << kIndentCharShift;
+}
+
 bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t)> &Each)
 {
     FlushWorkLine();
     TStreamHash hash;
+    const unsigned char soft = IndentCharPerLine() ? 0 : IndentChar(nullptr);
     std::string piece;
     for (PLine l = FirstLine(); l; l = l->Next) {
         piece.assign(LineText(l));
@@ -109,7 +119,7 @@ bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint3
             return false;
         const unsigned char indentChar = indent > 0 ? static_cast<unsigned char>(LineText(l)[0]) : 0;
         Each(packLine(text, size_t(indent), indentChar, end, l->Flags));
-        hash.Add(piece);
+        hash.Add(piece, soft);
     }
     Stream.StreamHash = hash.Hash;
     Stream.StreamLength = hash.Length;

@@ -47,14 +47,9 @@ void TEditor::CopyBlockToEditor(TEditor *Target)
     std::string text;
     if (!BlockTextWithoutNul(text))
         return;
-    // The other document may hold its text in the other code page.
-    const bool oem = Charset() == 0;
-    if (oem != (Target->Charset() == 0)) {
-        if (oem)
-            OemToAnsiBuffer(text, int64_t(text.size()));
-        else
-            AnsiToOemBuffer(text, int64_t(text.size()));
-    }
+    // The other document may hold its text in the other code page, and
+    // mark its soft spaces with another byte.
+    Target->TakeTextOf(text, LineMarkByte(), Charset() != 0);
     Target->AutoSaveTick();
     Target->InsertText(text, Target->MarkInsertedBlock());
     Target->ClearRedoList();

@@ -262,6 +262,16 @@ public:
         Undos.clear();
         Redos.clear();
     }
+    // Every record of both lists, for a change that reads alike in all the
+    // lines they saved (the byte that marks soft spaces).
+    template <class F>
+    void ForEachUndoRecord(F &&Each)
+    {
+        for (std::unique_ptr<TUndo> &record : Undos)
+            Each(*record);
+        for (std::unique_ptr<TUndo> &record : Redos)
+            Each(*record);
+    }
     // For a change that keeps the history but not its own records (a rewrap
     // that moves line breaks only): the undo list is taken out, leaving it
     // empty, and later put back in place of whatever was recorded meanwhile.

@@ -127,12 +127,17 @@ void TEditor::DragDrop(QObject *Source, int X, int Y)
         if (shift && !command) {
             const auto slash = full.find_last_of('/');
             const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
-            if (!name.empty())
-                InsertText(fromQString(QString::fromStdString(name), Charset() == 0),
-                           MarkInsertedBlock());
+            if (!name.empty()) {
+                const std::string text = fromQString(QString::fromStdString(name), Charset() == 0);
+                MakeRoomForText(text);
+                InsertText(text, MarkInsertedBlock());
+            }
         } else if (shift && command) {
-            if (!full.empty())
-                InsertText(fromQString(DroppedFileName, Charset() == 0), MarkInsertedBlock());
+            if (!full.empty()) {
+                const std::string text = fromQString(DroppedFileName, Charset() == 0);
+                MakeRoomForText(text);
+                InsertText(text, MarkInsertedBlock());
+            }
         } else {
             InsertFile(DroppedFileName);
         }

@@ -535,6 +535,24 @@ public:
     virtual bool GetBlockOrAllText(std::string &Buffer, int32_t &Length, bool BlockOnly);
     // Inserts text (lines joined by CR LF, no closing NUL) at the cursor.
     virtual void InsertText(std::string_view Text, bool MarkAsBlock);
+    // Text is about to come into the document as text (typed, replaced,
+    // pasted, read in): a layer that marks something in the lines with a
+    // byte makes sure Text's bytes do not read as that mark.
+    // Characters the last save wrote as blanks: code page 850 has no form
+    // for them.
+    std::size_t SaveCharsWithoutOemForm = 0;
+    // Set while the character typed is the document's soft space itself.
+    bool TypingSoftSpace = false;
+    virtual void MakeRoomForText(std::string_view Text);
+    // The byte that MakeRoomForText keeps out of the text (0: none), and
+    // what a layer does when a text loaded straight into the lines held it:
+    // false when the lines must be made again.
+    virtual unsigned char LineMarkByte();
+    // Text of another document, in code page 1252 (Ansi) or 850, whose marks
+    // are the byte Mark (0: none), is about to come in: it gets this
+    // document's code page and marks.
+    virtual void TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi);
+    virtual bool MarkByteLoadedAsText();
     virtual bool InsertFile(const QString &FileName);
     virtual void ClipboardCut();
     virtual void ClipboardCopy();

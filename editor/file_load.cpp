@@ -62,12 +62,14 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     // Lines from other systems end in LF or CR alone; the text keeps CR LF.
     if (Length > 0 && normalizeLineEnds(Buffer))
         Length = int32_t(Buffer.size());
+    // A plain file holds text only: every byte is converted as a character.
     const bool memoryOem = Charset() == 0;
     const bool fileAnsi = FileCodePageAnsi(FileName);
     if (fileAnsi && memoryOem)
-        AnsiToOemBuffer(Buffer, Length, CodePageKeptChar());
+        AnsiToOemBuffer(Buffer, Length, 0);
     else if (!fileAnsi && !memoryOem)
-        OemToAnsiBuffer(Buffer, Length, CodePageKeptChar());
+        OemToAnsiBuffer(Buffer, Length, 0);
+    MakeRoomForText(std::string_view(Buffer.data(), size_t(Length - 1)));
     return true;
 }
 

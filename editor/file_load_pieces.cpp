@@ -118,7 +118,10 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
         LastFileRead = FileReadResult{FileReadStatus::Unreadable, ENOMEM};
         return false;
     }
-    LoadedPieces pieces(file, FileCodePageAnsi(FileName), Charset() == 0, CodePageKeptChar());
+    // A plain file holds text only: every byte is converted as a character.
+    LoadedPieces pieces(file, FileCodePageAnsi(FileName), Charset() == 0, 0);
+    const unsigned char mark = LineMarkByte();
+    bool markRead = false;
     // The block and markers of the empty document, on its one line or
     // nowhere, for a load that fails half way.
     const TICB block = GetBlock();
@@ -141,12 +144,19 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
                     ShowLoadedStart();
                 }
                 firstGiven = true;
-                return pieces.Next();
+                const std::string_view piece = pieces.Next();
+                markRead = markRead || (mark != 0 && !piece.empty() && std::memchr(piece.data(), mark, piece.size()));
+                return piece;
             },
             false, end);
     }
     if (pieces.Failure.status == FileReadStatus::Ok) {
         LastFileReadTabs = pieces.Tabs;
+        if (markRead && !MarkByteLoadedAsText()) {
+            // The lines took the byte as the mark: they are made again.
+            DeleteWholeText();
+            return LoadTextInPieces(FileName);
+        }
         return true;
     }
     // Part of the file is no document: the text read so far goes again, and

@@ -50,8 +50,11 @@ void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length, bool File
     const bool memoryOem = Charset() == 0;
     if (memoryOem && FileAnsi)
         OemToAnsiBuffer(Piece, Length, CodePageKeptChar());
-    else if (!memoryOem && !FileAnsi)
+    else if (!memoryOem && !FileAnsi) {
+        const size_t count = std::min(size_t(Length), Piece.size());
+        SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(Piece.data(), count), CodePageKeptChar());
         AnsiToOemBuffer(Piece, Length, CodePageKeptChar());
+    }
     ConvertSaveBuffer(Piece, Length);
 }
 

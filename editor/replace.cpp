@@ -28,6 +28,8 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
         LastFindAction = faReplace;
         return false;
     }
+    // The replacement is text, whatever its bytes.
+    MakeRoomForText(replaceText);
     const bool backward = Direction == fdBackward;
     const bool inBlock = Scope == fsSelection;
     const int32_t findLen = int32_t(findText.size());

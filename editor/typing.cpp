@@ -157,6 +157,8 @@ void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
 
 void TEditor::TypeCharacter(char Ch)
 {
+    if (!TypingSoftSpace)
+        MakeRoomForText(std::string_view(&Ch, 1));
     AutoSaveTick();
     bool redrawAll = false;
     if (OverwriteBlock() && BlockMarked())

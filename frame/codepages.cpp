@@ -279,3 +279,19 @@ char16_t cp850ToUnicode(unsigned char byte) { return cp850Char(byte); }
 char16_t cp1252ToUnicode(unsigned char byte) { return cp1252Char(byte); }
 int unicodeToCp850(char32_t codePoint) { return lookUp(kCp850Reverse, codePoint); }
 int unicodeToCp1252(char32_t codePoint) { return lookUp(kCp1252Reverse, codePoint); }
+
+std::size_t CountWithoutOemForm(std::string_view text, unsigned char kept)
+{
+    static const std::array<bool, 256> lost = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = c != ' ' && AnsiToDosTable[size_t(c)] == ' ';
+        return table;
+    }();
+    std::size_t n = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        n += lost[b] && (b != kept || kept == 0);
+    }
+    return n;
+}

@@ -34,6 +34,10 @@ extern const std::array<bool, 256> Utf8LeadByteMap;    // lead bytes of 1252's u
 // In place, byte by byte through the tables above.
 void DosToAnsiStr(std::string &text);
 void AnsiToDosStr(std::string &text);
+// The characters of code page 1252 text that code page 850 has no form for
+// (AnsiToDosTable makes them blanks); the byte Kept (a mark, not text) and
+// the first Count bytes only when given.
+std::size_t CountWithoutOemForm(std::string_view text, unsigned char kept = 0);
 
 // Short-string conversions (results of at most 255 bytes). The five undefined
 // 1252 bytes travel as U+0081, U+008D, U+008F, U+0090 and U+009D and come back

@@ -378,10 +378,13 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const BatchTextKind kind = sw == "/OEMTEXT"    ? BatchTextKind::Oem
                                : sw == "/ANSITEXT" ? BatchTextKind::Ansi
                                                    : BatchTextKind::Utf8;
-    if (!WriteBatchText(FileNameBytes(output).toStdString(), text, source, kind)) {
+    std::size_t withoutOemForm = 0;
+    if (!WriteBatchText(FileNameBytes(output).toStdString(), text, source, kind, &withoutOemForm)) {
         BeepTone(50, 500);
         SayOnStderr("cannot write " + Shown(output));
         return BatchOutcome::Failed;
     }
+    if (withoutOemForm > 0)
+        MessageBox(Editor->NoOemFormText(withoutOemForm), mtWarning, mbOKOnly);
     return BatchOutcome::Succeeded;
 }

@@ -47,6 +47,7 @@ ExportSource TWordstarEditor::ExportSourceOfDocument()
     ExportSource source;
     source.ansi = Charset() != 0;
     source.softChar = IndentChar(nullptr);
+    source.softWrittenAs = SoftByteKeptOutOfText() ? StoredSoftByte : source.softChar;
     source.markerLine = CodePageMarker() != PunktNO;
     source.unwrapped = UnwrappedMode;
     return source;

@@ -109,7 +109,8 @@ TxtExportResult TxtExportBytes(std::string_view Text, const ExportSource &Source
         if (u > 31 || c == CR || c == LF || c == '\t') {
             if (c == '~' || c == '^')
                 result.warning = true;
-            out += static_cast<char>(ConvertByte(u, Source.ansi, Options.ExportAnsi));
+            const unsigned char written = u == Source.softChar && Source.softWrittenAs ? Source.softWrittenAs : u;
+            out += static_cast<char>(ConvertByte(written, Source.ansi, Options.ExportAnsi));
         } else if (u >= 1 && u <= 25 && Options.ExportOwnTxt) {
             out += '^';
             out += u == 0x10 ? 'Z' : static_cast<char>(u + 64);
@@ -405,11 +406,15 @@ std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, Ba
     return text;
 }
 
-bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind)
+bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind,
+                    std::size_t *WithoutOemForm)
 {
     PlainBatchText(Text, Source);
-    if (Kind == BatchTextKind::Oem)
+    if (Kind == BatchTextKind::Oem) {
+        if (WithoutOemForm)
+            *WithoutOemForm = CountWithoutOemForm(Text);
         AnsiToDosStr(Text);
+    }
     if (Kind != BatchTextKind::Utf8)
         return WriteWholeFile(Name, Text);
     // UTF-8 in pieces, so that a whole file never needs a second buffer.

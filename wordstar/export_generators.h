@@ -24,6 +24,10 @@ struct ExportSource {
     unsigned char softChar = 0xB0; // the soft-space character
     bool markerLine = false;       // the document begins with a code-page marker line
     bool unwrapped = false;        // a formatted document: its soft spaces are blanks
+    // The byte a soft space is written as when no option turns it into
+    // something else: the byte files have for it, whatever byte marks it
+    // (0: the soft-space character itself).
+    unsigned char softWrittenAs = 0;
 };
 
 struct TxtExportResult {
@@ -52,7 +56,10 @@ std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, Ba
 // The same written as the file Name (the system's bytes of the path), the
 // text converted in place, through the safe writer; false when the file was
 // not written whole (what was there before is then left as it was).
-bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind);
+// WithoutOemForm, when given, counts the characters a conversion to code page
+// 850 wrote as blanks.
+bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind,
+                    std::size_t *WithoutOemForm = nullptr);
 // Code page 1252 text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view Text);
 

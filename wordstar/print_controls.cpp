@@ -106,6 +106,7 @@ void TWordstarEditor::InsertCharacterMap()
         chars += char(c);
     }
     const std::string title = Language == 1 ? "..Zeichensatztabelle" : "..Character map";
+    MakeRoomForText(chars);
     const int32_t at = CursorLineNo;
     TUndoGroupScope group(*this);
     int32_t n = at;
@@ -128,12 +129,15 @@ void TWordstarEditor::ShowControlChars(std::string &Text)
     // Hidden, the mark is painted as a blank; the byte stays in the text. In
     // a document with a marker line the soft-space character is a typed
     // '~' (or the .SC character), which stays visible.
-    if (WordstarDoc().SoftSpaceMarkShown || CodePageMarker() != PunktNO)
+    // Shown, it has the look of the mark whatever byte marks it in this
+    // document.
+    if (CodePageMarker() != PunktNO)
         return;
     const char soft = char(IndentChar(nullptr));
-    if (soft == 0)
+    const char look = WordstarDoc().SoftSpaceMarkShown ? char(StoredSoftByte) : ' ';
+    if (soft == 0 || soft == look)
         return;
     for (char &c : Text)
         if (c == soft)
-            c = ' ';
+            c = look;
 }

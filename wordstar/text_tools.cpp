@@ -216,6 +216,7 @@ void TWordstarEditor::InsertUnusedCharsList()
     }
     // Whole lines above the paragraph: neither overwrite mode nor the word
     // wrap can touch the text around them.
+    MakeRoomForText(unused);
     FlushWorkLine();
     int32_t at = NumberOfLine(ParagraphStart(CursorLine));
     BeginUpdate();

@@ -1,6 +1,7 @@
 // The batch conversion run as a script would run it: a child process without
 // a display, its settings folder seeded beforehand. Every run has a time
 // limit and is killed beyond it, so that a run that waits becomes a failure.
+#include "frame/codepages.h"
 #include "wordstar/file_type_profiles.h"
 #include "tests/app/program_path.h"
 
@@ -142,6 +143,75 @@ TEST_F(BatchProgram, LettersLostToTheCodePageAreToldInOneLine)
                         "\"?\".\n");
     EXPECT_EQ(read("foreign.txt"), QByteArray("????????nodejs??Word??\r\nza?\xC3\xB3?? g??l? ja??\r\n"
                                               "Gr\xC3\xBC\xC3\x9F" "e aus ????? und ?????? ?, 5 \xE2\x82\xAC ?\r\n"));
+}
+
+// Every character the file holds is text in every conversion, whatever its
+// byte: the degree sign (0xB0, the byte that marks soft spaces in a document)
+// and 0xFF, in plain text, WordStar and marker-line documents. Soft spaces
+// are still what the format makes them.
+TEST_F(BatchProgram, EveryCharacterOfTheFileIsText)
+{
+    seedSettings();
+    const auto ansi = [](unsigned char oem) { return char(DosToAnsiTable[oem]); };
+    const QByteArray degrees("It is 25\xB0" "C today. Angle 90\xB0.\r\n20\xB0\xB0\xB0 and caf\xFF\r\n");
+    const QByteArray degreesUtf8("It is 25\xC2\xB0" "C today. Angle 90\xC2\xB0.\r\n20\xC2\xB0\xC2\xB0\xC2\xB0 and caf\xC3\xBF\r\n");
+    const QByteArray degreesOem = [&] {
+        QByteArray oem = degrees;
+        for (char &c : oem)
+            c = char(AnsiToDosTable[static_cast<unsigned char>(c)]);
+        return oem;
+    }();
+    // Code page 850 in a WordStar file: the shade and the blank of 0xFF as
+    // characters, soft spaces in front of the line.
+    const QByteArray ws("\xA0\xA0One light shade \x1B\xB0\x1C, 90\x1B\xF8\x1C and \x1B\xFF\x1C.\r\n");
+    const QByteArray wsAnsi = QByteArray("\tOne light shade ") + ansi(0xB0) + ", 90" + ansi(0xF8) + " and " + ansi(0xFF)
+                              + ".\r\n";
+    struct Case {
+        const char *name;
+        QString input;
+        QByteArray file;
+        QStringList arguments;
+        QString output;
+        QByteArray expected;
+    } const cases[] = {
+        {"txt ansi", "deg.txt", degrees, {"/ANSITEXT", "deg.txt", "a.out"}, "a.out", degrees},
+        {"txt utf8", "deg.txt", degrees, {"/UTF8TEXT", "deg.txt", "u.out"}, "u.out", degreesUtf8},
+        {"txt oem", "deg.txt", degrees, {"/OEMTEXT", "deg.txt", "o.out"}, "o.out", degreesOem},
+        {"txt html", "deg.txt", degrees, {"/HTML", "deg.txt"}, "deg.HTML",
+         "<HTML>\r\nIt is 25&deg;C today. Angle 90&deg;.<br>\r\n20&deg;&deg;&deg; and caf&yuml;<br>\r\n</HTML>\r\n"},
+        {"ws ansi", "deg.ws", ws, {"/ANSITEXT", "deg.ws", "w.out"}, "w.out", wsAnsi},
+        {"fmt ansi", "deg.fmt", ws, {"/ANSITEXT", "deg.fmt", "f.out"}, "f.out",
+         QByteArray("  ") + wsAnsi.mid(1)},
+        {"marker line", "mark.txt", QByteArray(".WIN\r\n~~Text 25\xB0" "C and caf\xFF\r\n"),
+         {"/ANSITEXT", "mark.txt", "m.out"}, "m.out", QByteArray("\tText 25\xB0" "C and caf\xFF\r\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.input, c.file);
+        const BatchRun r = run(c.arguments);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(read(c.output), c.expected);
+    }
+}
+
+// The characters code page 850 has no form for become blanks in /OEMTEXT,
+// and the run says how many in one line and still succeeds.
+TEST_F(BatchProgram, CharactersCodePage850LacksAreToldInOneLine)
+{
+    seedSettings();
+    write("dash.txt", "a\x96" "b\x97" "c\x85\r\n\x99\x8A\x8C \xFC\r\n");
+    const BatchRun r = run({"/OEMTEXT", "dash.txt", "dash.out"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, "6 characters of this text have no form in code page 850 and were written as blanks.\n");
+    EXPECT_EQ(read("dash.out"), QByteArray("a b c \r\n    \x81\r\n"));
+    write("one.txt", "a\x96" "b\r\n");
+    const BatchRun one = run({"/OEMTEXT", "one.txt", "one.out"});
+    EXPECT_EQ(one.errors, "1 character of this text has no form in code page 850 and was written as a blank.\n");
+    write("deg.txt", "25\xB0 \xFC\r\n");
+    const BatchRun none = run({"/OEMTEXT", "deg.txt", "deg.out"});
+    EXPECT_TRUE(none.errors.isEmpty()) << none.errors.toStdString();
 }
 
 TEST_F(BatchProgram, FirstRunWritesTheSettingsWithoutAskingAnybody)

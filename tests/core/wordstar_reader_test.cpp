@@ -184,6 +184,33 @@ TEST(WordStarReader, SoftSpaceCharacterOfTheDocument)
     EXPECT_EQ(ReadWordStar("\xA0\xA0x\r\n", options).text, "x\r\n");
 }
 
+// The text cannot tell a soft space from a character of the same byte: the
+// reader says when a character is that byte, so that the caller reads again
+// with another one.
+TEST(WordStarReader, TellsWhenACharacterIsTheSoftSpaceByte)
+{
+    struct Row {
+        std::string file;
+        unsigned char softChar;
+        bool told;
+    } const rows[] = {
+        {"\xA0\xA0x \x1B\x81\x1C\r\n", 0xB0, false},
+        {"\xA0One shade \x1B\xB0\x1C\r\n", 0xB0, true},
+        {"\x1B\xFF\x1C\r\n", 0xFF, true},
+        {"\xA0\xA0~x\r\n", '~', true},
+        {"\xA0\xA0plain text run\r\n", 'x', true},
+        {"\xA0\xA0plain\r\n", 'x', false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.file);
+        WsReadOptions options;
+        options.softChar = r.softChar;
+        EXPECT_EQ(ReadWordStar(r.file, options).softCharInText, r.told);
+        options.plainRuns = false;
+        EXPECT_EQ(ReadWordStar(r.file, options).softCharInText, r.told);
+    }
+}
+
 TEST(WordStarReader, OverlongCommandIsGivenUpOnceAndReadAsText)
 {
     const std::string file = "\x1D\xFF\xFF\x04"s + rep(25000, 'a');

@@ -140,6 +140,33 @@ TEST_F(Clip, DocumentsOfBothCodePagesExchangeTextWithoutLoss)
     EXPECT_EQ(paste(*ansiDoc), ansiText);
 }
 
+// The degree sign is text through the own format, and soft spaces stay soft
+// spaces, whichever byte marks them in either document.
+TEST_F(Clip, TheDegreeSignStaysTextThroughTheOwnFormat)
+{
+    auto source = makeClipEditor(true);
+    auto target = makeClipEditor(true);
+    source->IndentCharacter = 0x81;
+    // No 176 of its own: the soft space goes as 176, as every copy had it.
+    ASSERT_TRUE(source->BufferToClipboard(withNul("\x81x"), 3));
+    EXPECT_EQ(formatData(clip, "cf_morvel_ansi"), withNul("\xB0x"));
+    EXPECT_EQ(paste(*target), "\xB0x");
+    // With one, the mark goes as it is and is named after the text.
+    ASSERT_TRUE(source->BufferToClipboard(withNul("\x81" "25\xB0"), 5));
+    const std::string pasted = paste(*target);
+    const auto soft = static_cast<unsigned char>(target->IndentChar(nullptr));
+    EXPECT_NE(soft, 0xB0);
+    EXPECT_EQ(pasted, std::string(1, char(soft)) + "25\xB0");
+    // Plain text too: its TAB is the soft space, its degree sign text.
+    auto plainTarget = makeClipEditor(true);
+    clip.data = std::make_unique<QMimeData>();
+    clip.data->setText(QStringLiteral("\t25\u00B0"));
+    const std::string plain = paste(*plainTarget);
+    const auto plainSoft = static_cast<unsigned char>(plainTarget->IndentChar(nullptr));
+    EXPECT_NE(plainSoft, 0xB0);
+    EXPECT_EQ(plain, std::string(1, char(plainSoft)) + "25\xB0");
+}
+
 TEST(ClipboardFormats, LowerCaseTable)
 {
     EXPECT_EQ(LowerCaseTable['A'], 'a');

@@ -44,7 +44,10 @@ TEST(LanguageTexts, FileTextsInBothLanguages)
                   "1 Zeichen dieses Word-Dokuments gibt es in der Codepage 1252 nicht; es wurde durch \"?\" ersetzt.");
         EXPECT_EQ(e->ReplacedCharactersText(32),
                   "32 Zeichen dieses Word-Dokuments gibt es in der Codepage 1252 nicht; sie wurden durch \"?\" "
-                  "ersetzt.");
+                  "ersetzt.");        EXPECT_EQ(e->NoOemFormText(1),
+                  "1 Zeichen dieses Textes gibt es in der Codepage 850 nicht; es wurde als Leerzeichen geschrieben.");
+        EXPECT_EQ(e->NoOemFormText(6),
+                  "6 Zeichen dieses Textes gibt es in der Codepage 850 nicht; sie wurden als Leerzeichen geschrieben.");
     }
     for (int other : {0, 2, -1}) {
         LanguageScope english(other);
@@ -53,7 +56,10 @@ TEST(LanguageTexts, FileTextsInBothLanguages)
         EXPECT_EQ(e->ReplacedCharactersText(1),
                   "1 character of this Word document has no form in code page 1252 and was replaced by \"?\".");
         EXPECT_EQ(e->ReplacedCharactersText(32),
-                  "32 characters of this Word document have no form in code page 1252 and were replaced by \"?\".");
+                  "32 characters of this Word document have no form in code page 1252 and were replaced by \"?\".");        EXPECT_EQ(e->NoOemFormText(1),
+                  "1 character of this text has no form in code page 850 and was written as a blank.");
+        EXPECT_EQ(e->NoOemFormText(6),
+                  "6 characters of this text have no form in code page 850 and were written as blanks.");
     }
 }
 

@@ -291,7 +291,11 @@ TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
             ASSERT_TRUE(textOnly->LoadFromFile(Argument(kind.name)));
             textOnly->TextOnlyTarget = nullptr;
             if (round == 0) {
-                EXPECT_LT(std::count(whole.begin(), whole.end(), kind.soft), 120) << kind.name;
+                // A plain text's 176 is a character: nothing of it is lost.
+                if (std::string(kind.name) == "t.txt")
+                    EXPECT_EQ(std::count(whole.begin(), whole.end(), kind.soft), 120);
+                else
+                    EXPECT_LT(std::count(whole.begin(), whole.end(), kind.soft), 120) << kind.name;
             }
             if (!textOnly->TextOnlyLoaded) {
                 ++declined;

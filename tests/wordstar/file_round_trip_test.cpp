@@ -94,6 +94,12 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         options.unwrapped = formatted;
         return WriteWordStar(text, options).bytes;
     };
+    std::string degreeLines = "It is 25\xB0" "C today. Angle 90\xB0.\r\n" + std::string(300, '\xB0') + "\r\n";
+    for (int i = 0; i < 40; ++i)
+        degreeLines += "x\xB0 \xB0\xFF";
+    degreeLines += "\r\n" + std::string(300, '\xFF') + "\r\n";
+    // A soft space before a shade and a blank of code page 850.
+    const std::string wsDegrees = "\xA0\xA0One light shade \x1B\xB0\x1C here \x1B\xFF\x1C.\r\n";
     struct Case {
         const char *name;
         std::string file;
@@ -139,6 +145,13 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         // break column without it stays: the next save would break the line.
         {"trailing.ws", words(11) + "ab \r\n", words(11) + "ab \r\n"},
         {"tab.txt", "a\tb\r\n" + words(45) + "\r\n", "a       b\r\n" + words(45) + "\r\n"},
+        // Every character is text, the byte soft spaces are marked with in
+        // the lines too: runs longer than a line is wide (continuation lines
+        // start with them), after a blank, and 0xFF.
+        {"degrees.txt", degreeLines, degreeLines},
+        {"degrees.ws", wsDegrees, wsDegrees},
+        {"degrees.fmt", wsDegrees, wsDegrees},
+        {"marker.txt", ".WIN\r\n" + degreeLines, ".WIN\r\n" + degreeLines},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +162,43 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
             EXPECT_EQ(Bytes(c.name), c.saved) << "save " << round;
         }
     }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// A text line of degree signs longer than the window is wide: its
+// continuation lines begin with them. A rewrap (a resize) and a save leave
+// it as it was, and the saved document is not modified.
+TEST_F(FileRoundTripTest, DegreeSignsAtTheStartOfContinuationLinesStay)
+{
+    const std::string file = std::string(70, '\xB0') + "\r\n" + std::string(300, '\xB0') + "\r\n";
+    Open(Fixture("deg.txt", file));
+    for (const int width : {300, 500, 900}) {
+        SCOPED_TRACE(width);
+        e->resize(width, 400);
+        e->RewrapAll();
+        EXPECT_TRUE(e->Save());
+        EXPECT_EQ(Bytes("deg.txt"), file);
+        e->RewrapAll();
+        EXPECT_FALSE(e->Modified());
+    }
+}
+
+// Text that brings the byte the document marks soft spaces with (here the
+// character map, which holds every byte from 127 up) comes in as text, and
+// the soft spaces the document had stay soft spaces, through undo as well.
+TEST_F(FileRoundTripTest, TextWithTheSoftSpaceByteKeepsBoth)
+{
+    const std::string file = "\xA0\xA0Indented words\r\n";
+    Open(Fixture("map.ws", file));
+    PlayKeys(*e, "^OJ");
+    EXPECT_TRUE(e->Save());
+    const std::string saved = Bytes("map.ws");
+    EXPECT_NE(saved.find("\x1B\xB0\x1C\x1B\xB1\x1C"), std::string::npos) << saved;
+    ASSERT_GE(saved.size(), file.size());
+    EXPECT_EQ(saved.substr(saved.size() - file.size()), file);
+    e->Undo();
+    EXPECT_TRUE(e->Save());
+    EXPECT_EQ(Bytes("map.ws"), file);
     EXPECT_TRUE(modal.messages.empty());
 }
 
@@ -390,6 +440,34 @@ TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
         EXPECT_EQ(Bytes(c.document), c.documentBytes);
     }
     EXPECT_TRUE(modal.messages.empty());
+}
+
+// Code page 850 has no form for some characters of code page 1252: a text
+// written in 850 gets blanks for them, as the conversion has it, and the
+// user is told how many, once for the save, in the language of the program.
+TEST_F(FileRoundTripTest, CharactersCodePage850LacksAreToldOnce)
+{
+    struct Case {
+        const char *other;
+        std::string expected;
+    } const cases[] = {
+        {"dash.ws", "a b c\r\n    \x1B\x81\x1C\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.other);
+        Open(Fixture("dash.txt", "a\x96" "b\x97" "c\x85\r\n\x99\x8A\x8C \xFC\r\n"));
+        modal.messages.clear();
+        Choose(Path(c.other));
+        PlayKeys(*e, "^KA");
+        EXPECT_EQ(Bytes(c.other), c.expected);
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_EQ(modal.messages[0].text,
+                  QStringLiteral("6 characters of this text have no form in code page 850 and were written as blanks."));
+        // Nothing lost, nothing said.
+        modal.messages.clear();
+        PlayKeys(*e, "^KS");
+        EXPECT_TRUE(modal.messages.empty());
+    }
 }
 
 // After ^KA to a text file the document goes on in that file's code page:

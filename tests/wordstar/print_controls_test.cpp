@@ -120,7 +120,9 @@ TEST_F(DispatchTest, SoftSpaceMarkChangesOnlyThePainting)
     Open("doc.ws", "x");
     const char soft = char(e->IndentChar(nullptr));
     ASSERT_EQ(static_cast<unsigned char>(soft), 176);
-    e->InsertString(std::string("a") + soft + "\xFF" + "b");
+    e->InsertString("a");
+    e->PutSoftSpace();
+    e->InsertString("\xFF" "b");
     const std::string stored = e->GetLineTextByNumber(1);
     std::string painted = stored;
     e->ShowControlChars(painted);
@@ -139,6 +141,30 @@ TEST_F(DispatchTest, SoftSpaceMarkChangesOnlyThePainting)
     painted = stored;
     e->ShowControlChars(painted);
     EXPECT_EQ(painted, stored);
+}
+
+// A shade (176) typed into the text is text: the soft spaces get another
+// byte, which is painted with the look of the mark, and hidden as a blank,
+// while the typed character is shown as it is.
+TEST_F(DispatchTest, TypedSoftSpaceByteIsTextAndTheMarkKeepsItsLook)
+{
+    Open("doc.ws", "\xA0\xA0x");
+    ASSERT_EQ(e->GetLineTextByNumber(1), "\xB0\xB0x");
+    e->InsertString("\xB0");
+    const auto soft = static_cast<unsigned char>(e->IndentChar(nullptr));
+    EXPECT_NE(soft, 0xB0);
+    const std::string stored = e->GetLineTextByNumber(1);
+    EXPECT_EQ(stored, "\xB0" + std::string(2, char(soft)) + "x");
+    std::string painted = stored;
+    e->ShowControlChars(painted);
+    EXPECT_EQ(painted, "\xB0\xB0\xB0x");
+    e->ToggleSoftSpaceMark();
+    painted = stored;
+    e->ShowControlChars(painted);
+    EXPECT_EQ(painted, "\xB0  x");
+    // The undo record holds the line with the new mark.
+    e->Undo();
+    EXPECT_EQ(e->GetLineTextByNumber(1), std::string(2, char(soft)) + "x");
 }
 
 struct LayoutCase {
