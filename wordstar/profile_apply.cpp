@@ -467,7 +467,15 @@ bool TWordstarEditor::IsPlainTextDocument() const
 
 bool TWordstarEditor::LoadFromFile(const QString &FileName)
 {
+    const QFont shown = CanvasFont();
+    const uint8_t charset = Charset();
     const bool loaded = TBothEditor::LoadFromFile(FileName);
+    // The text of a Word document takes the Windows code page in the middle
+    // of the load, and with it that code page's plain font on the canvas:
+    // the window shows its screen font again, in cells made for it, as when
+    // the document was opened.
+    if (!BatchRun && (CanvasFont() != shown || Charset() != charset))
+        ShowProfileFont();
     const std::string name = FileNameBytes(AbsoluteFileName(FileName)).toStdString();
     const std::size_t slash = name.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
