@@ -231,7 +231,8 @@ private:
             // A formatted line that ends in the in-text hyphen (also an
             // escaped one) goes on without a blank, as one that ends in a
             // soft hyphen does.
-            const bool hyphenEnds = opt.unwrapped && !out().empty() && static_cast<unsigned char>(out().back()) == kInTextHyphen;
+            const bool hyphenEnds =
+                opt.unwrapped && !out().empty() && static_cast<unsigned char>(out().back()) == kInTextHyphen;
             if (previous != ' ' && previous != kSoftHyphen && !hyphenEnds)
                 put(' ');
             if (opt.unwrapped) {

@@ -175,7 +175,9 @@ public:
             const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i, final);
             if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR && !(opt.unwrapped && fits))
                 softBreak(at(i + 1));
-            if (line.size() > kForcedFlush && !fits)
+            // Asked again: an indent put in front of the rest by a break
+            // here may have made the line longer than a piece.
+            if (line.size() > kForcedFlush && !fitsInOneLine(text, i, final))
                 forcedFlush(at(i + 1));
             if (c == 0x0A && afterCr) {
                 if (line.size() >= 2)
@@ -475,7 +477,8 @@ private:
             // of a line) has its ^T or its I escaped.
             if ((b == 0x14 && k + 2 < n && (s[k + 1] == '2' || s[k + 1] == '3')
                  && (s[k + 2] == '\x14' || s[k + 2] == '\xFD' || s[k + 2] == '\xFC'))
-                || (k == 1 && headingStart && (b == 'I' || b == 'i') && s[0] == '.' && n >= 3 && s[2] >= '1' && s[2] <= '6')) {
+                || (k == 1 && headingStart && (b == 'I' || b == 'i') && s[0] == '.' && n >= 3 && s[2] >= '1'
+                    && s[2] <= '6')) {
                 const char escapedByte[3] = {'\x1B', char(b), '\x1C'};
                 p = std::copy_n(escapedByte, 3, p);
                 return;
@@ -566,7 +569,8 @@ private:
             // column and made the last break: without them the line would
             // have been broken elsewhere, so the next save would break it
             // otherwise. They stay, as those a break cuts across lines do.
-            const bool closingRunBroke = afterSoftPiece && lastTrigger != std::string::npos && lastTrigger >= prefix + keep;
+            const bool closingRunBroke =
+                afterSoftPiece && lastTrigger != std::string::npos && lastTrigger >= prefix + keep;
             if (!breakWithout && !blankParagraph && !closingRunBroke)
                 text = text.substr(0, keep);
             if (text.empty())

@@ -71,7 +71,8 @@ inline std::string WordStarTextAsSaved(std::string_view text, unsigned char soft
         if (last)
             end = text.size();
         std::string_view line = text.substr(at, end - at);
-        while (!line.empty() && (line.back() == ' ' || (softChar != 0 && static_cast<unsigned char>(line.back()) == softChar)))
+        while (!line.empty()
+               && (line.back() == ' ' || (softChar != 0 && static_cast<unsigned char>(line.back()) == softChar)))
             line.remove_suffix(1);
         const size_t from = kept.size();
         kept.append(line);
