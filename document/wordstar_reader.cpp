@@ -65,12 +65,18 @@ private:
     Awaited awaited = Awaited::Nothing;
     bool escaped = false; // the next byte is the character of ESC, character, FS
     bool firstLine = true; // no soft return has joined lines since the last hard CR
-    // The line of the file holds a character that is neither a blank nor a
-    // soft space: soft spaces after a blank from here on pad a justified line
-    // (WordStar 3 and 4 put them between words) and are no indent.
+    // The line of the file (up to its hard or soft line end) holds a
+    // character that is neither a blank nor a soft space: soft spaces after a
+    // blank from here on pad a justified line (WordStar 3 and 4 put them
+    // between words) and are no indent, and soft spaces right after text are
+    // text of the paragraph also where a soft return joined its line.
     bool lineText = false;
-    bool paddingRun = false; // the soft space before was padding
     bool hyphenCounted = false; // the byte before was a soft hyphen counted as one
+    bool cutMarked = false;     // the byte before ended a pair of soft hyphens
+    // A soft return after such a pair joins a run the writer cut: soft spaces
+    // after it go on as they would have without the cut (true: they are
+    // text, as on the line before it).
+    bool cutCarriesSoftSpaces = false;
     bool dotLine = false;
     bool version57 = false;
     bool leading = false;   // blanks starting a note's text are being skipped
@@ -217,6 +223,7 @@ private:
     {
         const bool hyphenBefore = hyphenCounted;
         hyphenCounted = false;
+        const bool cutBefore = std::exchange(cutMarked, false);
         const Awaited waited = std::exchange(awaited, Awaited::Nothing);
         if ((waited == Awaited::Fs && b == kFs) || (waited == Awaited::SoftLineEnd && (b == 0x0A || b == 0x0D))) {
             // dropped; the LF of a soft return's CR LF goes too
@@ -229,7 +236,12 @@ private:
         } else if ((b & 0x7F) == kEsc && escapeSequenceFollows()) {
             escaped = true;
         } else if (b == kSoftReturn) {
-            if (previous != ' ' && previous != kSoftHyphen)
+            // A formatted line that ends in the in-text hyphen (also an
+            // escaped one) goes on without a blank, as one that ends in a
+            // soft hyphen does.
+            const bool hyphenEnds =
+                opt.unwrapped && !out().empty() && static_cast<unsigned char>(out().back()) == kInTextHyphen;
+            if (previous != ' ' && previous != kSoftHyphen && !hyphenEnds)
                 put(' ');
             if (opt.unwrapped) {
                 put(0x0D);
@@ -238,7 +250,9 @@ private:
                 lineText = false;
             } else {
                 awaited = Awaited::SoftLineEnd;
+                cutCarriesSoftSpaces = cutBefore && (firstLine || lineText || cutCarriesSoftSpaces);
                 firstLine = false;
+                lineText = false;
             }
         } else if (b == kSoftHyphen) {
             if (previous == kSoftHyphen && hyphenBefore) {
@@ -248,6 +262,7 @@ private:
                 --result.hyphens;
                 if (opt.unwrapped)
                     takeBack(1);
+                cutMarked = true;
             } else {
                 ++result.hyphens;
                 if (opt.unwrapped)
@@ -258,12 +273,18 @@ private:
             // Justification pads after the blanks between words; soft spaces
             // right after text (a hanging indent: "1." and the indent) stay.
             // A formatted document keeps its lines as they stand, the padding
-            // of justified ones too; a tab command's soft spaces are no padding.
-            const bool padding = lineText && depth == 0 && !opt.unwrapped
-                                 && (previous == ' ' || (previous == kSoftSpace && paddingRun));
-            paddingRun = padding;
-            const bool keep =
-                !padding && (opt.mixedSnowChars ? firstLine : firstLine && (!version57 || depth > 0));
+            // of justified ones too. A tab command's soft spaces after a
+            // blank go too: in a file without commands they would be padding
+            // (the next save's reading would drop them).
+            // What stands before it in the text decides, not the bytes of the
+            // file: a soft hyphen or an escape's FS between changes nothing.
+            const bool padding = lineText && !opt.unwrapped && !out().empty() && out().back() == ' ';
+            // Soft spaces that start a line joined by a soft return indent it
+            // for WordStar alone; after text they separate what stands around
+            // them (a tab, a hanging indent cut by the writer) and stay, or
+            // the words on both sides would run together.
+            const bool keep = !padding && (firstLine || lineText || cutCarriesSoftSpaces)
+                              && (opt.mixedSnowChars || !version57 || depth > 0);
             if (keep && opt.softChar != 0)
                 putSoft();
         } else if (b == 0x14 && (previous == '2' || previous == '3') && oneBefore == 0x14) {
@@ -280,6 +301,9 @@ private:
             putText(0x10);
         } else if (b == 0x1A) {
             // end-of-file filler
+        } else if ((b & 0x7F) == kCommand) {
+            // 0x1D with the top bit: no character a file can hold again (the
+            // byte opens a command, also after an ESC)
         } else if (b == 0x0D) {
             if (dotLine && opt.softChar != 0) {
                 const size_t n = trailingBlanks();
@@ -288,6 +312,7 @@ private:
             }
             firstLine = true;
             lineText = false;
+            cutCarriesSoftSpaces = false;
             dotLine = false;
             if (opt.unwrapped)
                 takeBack(trailingBlanks());
@@ -412,6 +437,7 @@ private:
                     softLineEnd = false;
                     result.hyphens = hyphensAtClosing;
                     hyphenCounted = false;
+                    cutMarked = false;
                 }
                 if (out().size() < textStart)
                     out().resize(textStart);
@@ -422,6 +448,7 @@ private:
                 put(0x0D);
                 put(0x0A);
                 lineText = false;
+                cutCarriesSoftSpaces = false;
                 skipBlank = true;
             }
         }

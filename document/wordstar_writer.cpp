@@ -174,9 +174,11 @@ public:
             // in it a line end).
             const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i, final);
             if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR && !(opt.unwrapped && fits))
-                softBreak();
-            if (line.size() > kForcedFlush && !fits)
-                forcedFlush();
+                softBreak(at(i + 1));
+            // Asked again: an indent put in front of the rest by a break
+            // here may have made the line longer than a piece.
+            if (line.size() > kForcedFlush && !fitsInOneLine(text, i, final))
+                forcedFlush(at(i + 1));
             if (c == 0x0A && afterCr) {
                 if (line.size() >= 2)
                     line.resize(line.size() - 2);
@@ -252,6 +254,7 @@ private:
     // spaces, then bytes [From, To) of the line.
     struct Cut {
         size_t prefix, from, to;
+        int64_t trigger; // the byte of the line past the break column that made the cut
     };
     std::vector<Cut> cuts;
     int32_t startColumn; // where wrapping at the window sets the break column back to
@@ -267,6 +270,11 @@ private:
     bool afterSoftPiece = false;   // the piece before ended soft: the hard line goes on
     size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
     bool afterCr = false; // the byte before was a CR
+    // In the line being made (indent included): the byte whose position past
+    // the break column made the last break of the hard line (npos: none, or
+    // one before the line).
+    size_t lastTrigger = std::string::npos;
+    char lastTwo[2] = {0, 0}; // the last two bytes of the file so far
 
     // The piece being built, with the rest of its hard line after byte i,
     // makes at most the editor's longest line.
@@ -276,44 +284,103 @@ private:
     {
         size_t own = line.size();
         size_t rest = 0;
+        bool hardEnd = false; // a CR LF follows the own bytes and the rest
         const unsigned char c = static_cast<unsigned char>(line.back());
         if ((final && i >= text.size()) || c == 0x0D) {
             own -= 1;
+            hardEnd = c == 0x0D && i + 1 < text.size() && text[i + 1] == '\n';
         } else if (c == 0x0A && own >= 2 && line[own - 2] == '\r') {
             own -= 2;
+            hardEnd = true;
         } else {
             if (nextCr == std::string_view::npos || nextCr < i)
                 nextCr = std::min(text.find('\r', i), text.size());
             rest = nextCr - i - 1;
+            hardEnd = nextCr + 1 < text.size() && text[nextCr + 1] == '\n';
         }
-        return own + rest <= kLongestLine;
+        // A flush at the CR or the LF of the line end would cut the two
+        // apart: the line ends here, however long it came out.
+        if (hardEnd && (c == 0x0D || c == 0x0A))
+            return true;
+        return own + rest <= kLongestLine || (hardEnd && fitsWithoutClosingBlanks(text.substr(i + 1, rest), own));
+    }
+
+    // The hard line, the first Own bytes of the line and then Rest up to its
+    // CR LF, would fit without the blanks (and soft spaces) that close it.
+    // Its hard end keeps them (see piece): cut inside the text before them,
+    // the line would lose them at the hard end and come back shorter, to be
+    // written whole at the next save. Only a short rest is looked at, so
+    // that its CR is in every view the text is fed in.
+    bool fitsWithoutClosingBlanks(std::string_view rest, size_t own) const
+    {
+        constexpr size_t kLongestRest = 128;
+        if (opt.unwrapped || rest.size() > kLongestRest)
+            return false;
+        const unsigned char S = opt.softChar;
+        auto blank = [S](char c) { return c == ' ' || (S != 0 && static_cast<unsigned char>(c) == S); };
+        size_t end = rest.size();
+        while (end > 0 && blank(rest[end - 1]))
+            --end;
+        size_t kept = own + end;
+        if (end == 0)
+            while (kept > 0 && blank(line[kept - 1]))
+                --kept;
+        return kept > 0 && kept <= kLongestLine;
     }
 
     // A piece that keeps its last blank reads back without a blank added at
     // the soft return, so the text comes back as it was; only a run without
     // any blank is cut where it stands.
-    void forcedFlush()
+    void forcedFlush(unsigned char next)
     {
-        const size_t blank = line.rfind(' ');
+        const size_t blank = lastBreakableBlank(next);
         const size_t cut = blank == std::string::npos ? line.size() : blank + 1;
         piece(std::string_view(line).substr(0, cut), PieceEnd::Soft);
         line.erase(0, cut);
         printing = 0;
+        lastTrigger = line.empty() ? std::string::npos : line.size() - 1;
     }
 
-    void softBreak()
+    // Whether the line may be cut after its blank at J, which Next follows
+    // (a soft space of the text there would start the next line of the file,
+    // where the reader takes it for the indent WordStar puts there).
+    bool breakableBlank(std::string_view text, size_t j, unsigned char next) const
     {
-        const size_t blank = line.rfind(' ');
+        const unsigned char S = opt.softChar;
+        return text[j] == ' ' && (S == 0 || (j + 1 < text.size() ? static_cast<unsigned char>(text[j + 1]) : next) != S);
+    }
+
+    // The last blank the line may be cut after (a dot line's soft spaces are
+    // blanks in the file, and may be cut after too); Next follows the line.
+    size_t lastBreakableBlank(unsigned char next) const
+    {
+        const bool dotted = (!afterSoftPiece && !line.empty() && line[0] == '.') || dotLineContinues;
+        const unsigned char S = opt.softChar;
+        for (size_t j = line.size(); j-- > 0;) {
+            if (dotted && S != 0 && static_cast<unsigned char>(line[j]) == S)
+                return j;
+            if (breakableBlank(line, j, next) || (dotted && line[j] == ' '))
+                return j;
+        }
+        return std::string::npos;
+    }
+
+    void softBreak(unsigned char next)
+    {
+        const size_t blank = lastBreakableBlank(next);
         if (blank == std::string::npos)
             return;
         // The piece keeps the blank: a soft return after a blank adds none
         // when it is read, so a run of blanks at the break comes back whole.
         piece(std::string_view(line).substr(0, blank + 1), PieceEnd::Soft);
         line.erase(0, blank + 1);
+        // The byte that made the break is the last of the rest, if any.
+        const bool rest = !line.empty();
         // A comment's pieces stay one line of the file: an indent put in
         // front of the next would be read as text.
         if (indent > 0 && !opt.noSoftReturns && !commentContinues)
             line.insert(0, size_t(indent), char(opt.softChar));
+        lastTrigger = rest ? line.size() - 1 : std::string::npos;
     }
 
     // A dot command that switches wrapping at the window on brings the break
@@ -333,8 +400,15 @@ private:
     {
         if (opt.unwrapped || text.size() < 5 || text[0] != '.' || UpCaseAscii(text[1]) != 'R' || UpCaseAscii(text[2]) != 'M')
             return;
+        // Blanks after the number are none of it; a dot line's closing
+        // blanks come in from the file as soft-space characters.
+        std::string_view number = text.substr(3, 199);
+        const unsigned char S = opt.softChar;
+        while (!number.empty()
+               && (number.back() == ' ' || (S != 0 && static_cast<unsigned char>(number.back()) == S)))
+            number.remove_suffix(1);
         int64_t value = 0;
-        if (strictInteger(text.substr(3, 199), value))
+        if (strictInteger(number, value))
             breakColumn = int32_t(std::clamp<int64_t>(value, 35, kUnwrappedColumn));
     }
 
@@ -360,14 +434,16 @@ private:
                 set(b, "\x1F");
             } else if (b == 0xF5) {
                 set(b, "\x1B\x15\x1C");
-            } else if (b >= 0x80 || b == 0x1A || b == 0x1B || b == 0x1F) {
+            } else if (b >= 0x80 || b == 0x1A || b == 0x1B || b == 0x1F || b == 0x0D || b == 0x0A) {
                 // Also the control bytes the reader takes as an end-of-file
-                // filler, an escape or a soft hyphen: in the text they are
-                // characters, and escaped they read back as themselves.
+                // filler, an escape or a soft hyphen, and a CR or an LF that
+                // ends no line (the line end of a piece is no byte of it):
+                // in the text they are characters, and escaped they read
+                // back as themselves.
                 const char escaped[3] = {'\x1B', ch, '\x1C'};
                 set(b, std::string_view(escaped, 3));
-            } else if (b == 0x00 || b == 0x0D || b == 0x0A || b == 0x1D) {
-                // line ends are written by piece; 0x1D would open a command
+            } else if (b == 0x00 || b == 0x1D) {
+                // 0x1D would open a command
                 set(b, std::string_view());
             } else {
                 set(b, std::string_view(&ch, 1));
@@ -385,13 +461,54 @@ private:
 
     // Text into the file at P, each byte as the file takes it; P has room
     // for three bytes per byte and four more.
-    char *escaped(std::string_view text, bool dotted, char *p) const
+    // Start: where the piece's bytes begin (those before it are in lastTwo).
+    // HeadingStart: the text starts a line of the file where the reader
+    // takes ".I" and a digit for a heading command.
+    char *escaped(std::string_view text, bool dotted, char *p, const char *start, bool headingStart) const
     {
         const auto &table = escapes[dotted ? 1 : 0];
         const char *s = text.data();
         const size_t n = text.size();
         const uint64_t softs = kOnes * opt.softChar;
+        size_t k = 0; // the index in Text of the byte put
+        auto put = [&](unsigned char b) {
+            // Text that would read back as a superscript ("^T2" before a ^T
+            // or a superscript) or as a heading command (".I2" at the start
+            // of a line) has its ^T or its I escaped.
+            if ((b == 0x14 && k + 2 < n && (s[k + 1] == '2' || s[k + 1] == '3')
+                 && (s[k + 2] == '\x14' || s[k + 2] == '\xFD' || s[k + 2] == '\xFC'))
+                || (k == 1 && headingStart && (b == 'I' || b == 'i') && s[0] == '.' && n >= 3 && s[2] >= '1'
+                    && s[2] <= '6')) {
+                const char escapedByte[3] = {'\x1B', char(b), '\x1C'};
+                p = std::copy_n(escapedByte, 3, p);
+                return;
+            }
+            // A ^T that would close ^T, '2' or '3', ^T in the file would read
+            // back as the superscript; the text has the three characters.
+            // Two in-text hyphens in a row would be the mark of a cut, which
+            // reads back as nothing: the second goes escaped.
+            if (b == 0x14 || b == 0xF0) {
+                const size_t made = size_t(p - start);
+                const char one = made >= 1 ? p[-1] : lastTwo[1];
+                const char two = made >= 2 ? p[-2] : made == 1 ? lastTwo[1] : lastTwo[0];
+                if (b == 0x14 && two == '\x14' && (one == '2' || one == '3')) {
+                    p = std::copy_n("\x1B\x14\x1C", 3, p);
+                    return;
+                }
+                if (b == 0xF0 && one == '\x1F') {
+                    p = std::copy_n("\x1B\xF0\x1C", 3, p);
+                    return;
+                }
+            }
+            std::memcpy(p, table[b].data(), 4);
+            p += escapeLength[b];
+        };
         size_t i = 0;
+        if (headingStart && n >= 3 && s[0] == '.')
+            for (; i < 3; ++i) {
+                k = i;
+                put(static_cast<unsigned char>(s[i]));
+            }
         for (; i + 8 <= n; i += 8) {
             const uint64_t w = eightBytes(s + i);
             if (((w & kHighs) | bytesBelow(w, 0x20) | zeroBytes(w ^ softs)) == 0) {
@@ -399,16 +516,12 @@ private:
                 p += 8;
                 continue;
             }
-            for (size_t k = i; k < i + 8; ++k) {
-                const auto b = static_cast<unsigned char>(s[k]);
-                std::memcpy(p, table[b].data(), 4);
-                p += escapeLength[b];
-            }
+            for (k = i; k < i + 8; ++k)
+                put(static_cast<unsigned char>(s[k]));
         }
         for (; i < n; ++i) {
-            const auto b = static_cast<unsigned char>(s[i]);
-            std::memcpy(p, table[b].data(), 4);
-            p += escapeLength[b];
+            k = i;
+            put(static_cast<unsigned char>(s[i]));
         }
         return p;
     }
@@ -447,16 +560,35 @@ private:
             // would change it again. Such a line keeps its blanks.
             const bool breakWithout = keep > 0 && keep < text.size()
                                       && int64_t(prefix + keep + 2) > int64_t(breakColumn);
-            if (!breakWithout)
+            // A line of nothing but blanks that reaches the break column with
+            // its line end is a paragraph of blanks, as one the save breaks
+            // across lines is (the blank before the CR only kept it whole).
+            const bool blankParagraph =
+                keep == 0 && int64_t(prefix + text.size() + 2) > int64_t(breakColumn);
+            // The closing blanks (or their line end) reached past the break
+            // column and made the last break: without them the line would
+            // have been broken elsewhere, so the next save would break it
+            // otherwise. They stay, as those a break cuts across lines do.
+            const bool closingRunBroke =
+                afterSoftPiece && lastTrigger != std::string::npos && lastTrigger >= prefix + keep;
+            if (!breakWithout && !blankParagraph && !closingRunBroke)
                 text = text.substr(0, keep);
             if (text.empty())
                 prefix = 0;
         }
-        const bool dotted = (prefix == 0 && !text.empty() && text[0] == '.') || dotLineContinues;
+        // A '.' that starts a hard line starts a dot line; after a soft
+        // return the paragraph goes on.
+        const bool dotted = (!afterSoftPiece && prefix == 0 && !text.empty() && text[0] == '.') || dotLineContinues;
         char *p = room(prefix + 3 * text.size() + 16);
+        char *const start = p;
         std::memset(p, dotted ? ' ' : '\xA0', prefix);
-        p = escaped(text, dotted, p + prefix);
-        const unsigned char last = !text.empty() ? static_cast<unsigned char>(text.back()) : prefix > 0 ? S : 0;
+        // The reader's heading rule holds at the start of a hard line, and
+        // in a formatted document after a soft return too.
+        const bool headingStart = prefix == 0 && (!afterSoftPiece || opt.unwrapped);
+        p = escaped(text, dotted, p + prefix, start, headingStart);
+        unsigned char last = !text.empty() ? static_cast<unsigned char>(text.back()) : prefix > 0 ? S : 0;
+        if (dotted && S != 0 && last == S)
+            last = ' ';
         if (end == PieceEnd::Hard) {
             // A formatted line that ends in a blank or a hyphen continues its paragraph.
             if (opt.unwrapped && (last == ' ' || last == 0xF0))
@@ -484,11 +616,20 @@ private:
             if (softReturn)
                 p = std::copy_n("\x8D\x0A", 2, p);
         }
+        if (p - start >= 2) {
+            lastTwo[0] = p[-2];
+            lastTwo[1] = p[-1];
+        } else if (p - start == 1) {
+            lastTwo[0] = lastTwo[1];
+            lastTwo[1] = p[-1];
+        }
         used = size_t(p - bytes.data());
         // A long dot line stays one dot line: its next piece is not broken
         // at the margin either.
         dotLineContinues = end == PieceEnd::Soft && dotted;
         afterSoftPiece = end == PieceEnd::Soft;
+        if (end != PieceEnd::Soft)
+            lastTrigger = std::string::npos;
         firstLine = false;
         dotLine = dotLineContinues;
         if (sink && used >= kFlushBytes)
@@ -546,13 +687,13 @@ private:
             int64_t cutAt = -1, blank = -1;
             if (over <= lastTry) {
                 for (int64_t j = std::min(over, n - 1); j >= from; --j)
-                    if (line[size_t(j)] == ' ') {
+                    if (breakableBlank(line, size_t(j), '\r')) {
                         blank = j;
                         cutAt = over;
                         break;
                     }
                 for (int64_t j = over + 1; blank < 0 && j <= std::min(lastTry, n - 1); ++j)
-                    if (line[size_t(j)] == ' ')
+                    if (breakableBlank(line, size_t(j), '\r'))
                         blank = cutAt = j;
             }
             const bool fits = prefix + n - from <= longest;
@@ -569,7 +710,7 @@ private:
             }
             if (!fits && prefix + cutAt - from + 1 > flushAt)
                 return false;
-            cuts.push_back({size_t(prefix), size_t(from), size_t(blank + 1)});
+            cuts.push_back({size_t(prefix), size_t(from), size_t(blank + 1), cutAt});
             from = blank + 1;
             prefix = ownIndent > 0 && !opt.noSoftReturns ? ownIndent : 0;
             next = cutAt + 1;
@@ -582,6 +723,10 @@ private:
         }
         for (const Cut &cut : cuts)
             piece(cut.prefix, line.substr(cut.from, cut.to - cut.from), PieceEnd::Soft);
+        // As the byte rules have it: the trigger of the last cut, counted in
+        // the last piece with its indent.
+        if (!cuts.empty() && cuts.back().trigger >= from)
+            lastTrigger = size_t(prefix + cuts.back().trigger - from);
         piece(size_t(prefix), line.substr(size_t(from)), PieceEnd::Hard);
         return true;
     }

@@ -86,7 +86,8 @@ std::vector<ReadRow> readRows()
         {"tab other fill", "a" + tabCommand('.', 3) + "b\r\n", "a\xB0\xB0\xB0" "b\r\n", false, true},
         {"tab width FF", "a" + tabCommand('#', 0xFF) + "b\r\n", "a b\r\n"},
         {"tab width 0", "a" + tabCommand('#', 0) + "b\r\n", "a b\r\n", false, true},
-        {"tab after joined line", "x\x8D\n" "a" + tab3 + "b\r\n", "x ab\r\n"},
+        // A tab after text stays between its words, also in a joined line.
+        {"tab after joined line", "x\x8D\n" "a" + tab3 + "b\r\n", "x a\xB0\xB0\xB0" "b\r\n"},
         {"heading level", kHeading2 + " Intro text\r\n", ".2\r\nIntro text\r\n"},
         {"heading level, no blank", kHeading2 + "Intro text\r\n", ".2\r\nIntro text\r\n"},
         {"type 21", "a" + kType21 + "b\r\n", "a\x01" "b\r\n"},
@@ -143,6 +144,14 @@ std::vector<ReadRow> readRows()
          "\xB0\xB0\xB0\xB0"s + justified_wordstar::IndentedParagraphText() + "\r\n"},
         {"padding after text", "\xA0 \xA0x \xA0\xA0y\xA0z\r\n", "\xB0 \xB0x y\xB0z\r\n"},
         {"hanging indent stays", "1.\xA0\xA0\xA0word\x8D\n\xA0\xA0\xA0\xA0\xA0more\r\n", "1.\xB0\xB0\xB0word more\r\n"},
+        // Soft spaces that start a joined line are its indent; after text
+        // they keep its words apart.
+        {"soft space after text in a joined line", "One two \x8D\n\xA0\xA0isV\xA0WordStar \xA0x\r\n",
+         "One two isV\xB0WordStar x\r\n"},
+        // A run the writer cut goes on where it was cut, its soft spaces too.
+        {"soft spaces after a cut", "\xA0\xA0" "ab\x1F\x1F\x8D\n\xA0\xA0" "cd\r\n", "\xB0\xB0" "ab\xB0\xB0" "cd\r\n"},
+        // 0x1D with the top bit would be a character no file holds.
+        {"0x9D", "a\x9D" "b\r\n", "ab\r\n"},
         {"padding on each hard line", "a \xA0" "b\r\n\xA0" "c \xA0" "d\r\n", "a b\r\n\xB0" "c d\r\n"},
         {"padding after an escape", "\x1B\x84\x1C \xA0x\r\n", "\x84 x\r\n"},
         {"padding mixed snow chars", "\xA0x \xA0y\r\n", "\xB0x y\r\n", false, false, true},

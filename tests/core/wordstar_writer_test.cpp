@@ -1,6 +1,7 @@
 // The WordStar writer, byte for byte, and read/write round trips.
 #include "document/wordstar_reader.h"
 #include "document/wordstar_writer.h"
+#include "tests/fuzz/wordstar_reader_fuzz.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,24 @@ std::vector<WriteRow> writeRows()
         {"blanks and soft spaces past the break", std::string(80, ' ') + "\xB0 \xB0\r\n",
          std::string(79, ' ') + "\x8D\n \xA0 \xA0\r\n"},
         {"text after the break", std::string(80, ' ') + "x  \r\n", std::string(79, ' ') + "\x8D\n x\r\n"},
+        // A line of blanks that reaches the break column with its line end
+        // keeps them, as a longer one broken across lines does.
+        {"77 blanks", std::string(77, ' ') + "\r\n", std::string(77, ' ') + "\r\n"},
+        {"78 soft spaces", std::string(78, '\xB0') + "\r\n", std::string(78, '\xA0') + "\r\n"},
+        {"76 blanks", std::string(76, ' ') + "\r\n", "\r\n"},
+        // A CR or an LF that ends no line is a character of the text.
+        {"escaped line ends", "A\rB\nC\r\r\nword \r\r\n",
+         "A\x1B\r\x1C" "B\x1B\n\x1C" "C\x1B\r\x1C\r\nword \x1B\r\x1C\r\n"},
         {"hyphen at soft end unwrapped", "ABC\xF0\r\nDEF\r\n", "ABC\x1F\x8D\nDEF\r\n", true, 250},
         {"empty", "", ""},
         {"no line end", "abc", "abc"},
         {"100 words", words(100) + "\r\n", broken},
         {".RM 20", ".RM 20\r\n", ".RM 20\r\n", false, 35},
         {".RM 300", ".RM 300\r\n", ".RM 300\r\n", false, 250},
-        {".RM not a number", ".RM 65 \r\n", ".RM 65\r\n", false, 78},
+        {".RM not a number", ".RM 6x5\r\n", ".RM 6x5\r\n", false, 78},
+        // Blanks after the number (a dot line's come in as soft spaces).
+        {".RM with a closing blank", ".RM 65 \r\n", ".RM 65\r\n", false, 65},
+        {".rm with closing soft spaces", ".rm 60\xB0\xB0\r\n", ".rm 60\r\n", false, 60},
         {".RM unwrapped", ".RM 20\r\n", ".RM 20\r\n", true, 250},
         {".AW OFF", "title\r\n.AW OFF\r\n" + words(20) + "\r\n", "title\r\n.AW OFF\r\n" + words(20) + "\r\n", false, 250},
         {".AW OFF first line", ".AW OFF\r\nx\r\n", ".AW OFF\r\nx\r\n", false, 78},
@@ -88,6 +100,11 @@ std::vector<WriteRow> writeRows()
         // Lines the editor holds as one line (up to 255 bytes) are cut only
         // where the reader joins them again as they were.
         {"255 without a blank", std::string(255, 'y') + "\r\n", std::string(255, 'y') + "\r\n"},
+        // The blanks that close such a line stay with it: cut before them,
+        // it would lose them and come back whole at the next save.
+        {"255 without a blank and a closing blank", std::string(255, 'y') + " \r\n", std::string(255, 'y') + " \r\n"},
+        {"252 without a blank and four closing blanks", std::string(252, 'y') + "    \r\n",
+         std::string(252, 'y') + " \x8D\n   \r\n"},
         {"unwrapped 255 without a blank", std::string(255, 'y') + "\r\n", std::string(255, 'y') + "\r\n", true, 250},
         {"unwrapped 255 with blanks", words(36) + " abc\r\n", words(36) + " abc\r\n", true, 250},
         {"unwrapped 256 is broken", words(36) + " abcd\r\n", words(35) + " \x8D\nword35 abcd\r\n", true, 250},
@@ -477,6 +494,79 @@ TEST(WordStarRoundTrip, TrailingBlanksLeaveNoBreakForTheNextSave)
             EXPECT_EQ(WriteWordStar(back, {}).bytes, first);
         }
     }
+}
+
+// Files whose first save did not settle: read, written, read and written
+// again, the second write gives the bytes of the first and the second
+// reading the text of the first (as a save keeps it), in both kinds of
+// document.
+TEST(WordStarRoundTrip, FirstSaveSettles)
+{
+    std::string w40;
+    for (int i = 0; i < 40; ++i)
+        w40 += (i ? " w0" : "w0") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    std::string softAt76 = w40;
+    softAt76.insert(76, "\xA0");
+    const std::string files[] = {
+        ".RM 60 \r\n" + w40 + "\r\n",
+        ".rm 60  \r\n" + w40 + "\r\n",
+        std::string(255, 'x') + " \r\n",
+        std::string(252, 'x') + "    \r\n",
+        std::string(253, 'x') + "   \r\n",
+        std::string(254, 'x') + "  \r\n",
+        softAt76 + "\r\n",
+        "One more line of words that runs on past the break column, it isV\xA0WordStar text\r\n",
+        std::string(77, ' ') + "\r\n",
+        std::string(78, ' ') + "\r\n",
+        std::string(79, ' ') + "\r\n",
+        "A\x1B\r\x1C" "B\r\n",
+        "word \x1B\r\x1C\r\n",
+        // Found by the fuzz target.
+        "Before \x1B aft\x9D\x8D\xF2\r\n",
+        "x\x14\x14" "2\x9D\x14\r\n",
+        " \xA0" + std::string(100, '\x04') + "\r\n",
+        std::string(70, 'x') + " b\x02" "a" + std::string(75, '\xA0') + "\r\n",
+        "abc " + std::string(260, '\x7F') + "\x1B\r\x1C\x1B\n\x1C\r\n",
+    };
+    for (const bool unwrapped : {false, true}) {
+        for (const std::string &file : files) {
+            SCOPED_TRACE(testing::Message() << file.substr(0, 20) << (unwrapped ? ", formatted" : ""));
+            WsReadOptions read;
+            read.unwrapped = unwrapped;
+            WsWriteOptions write;
+            write.unwrapped = unwrapped;
+            // A formatted line longer than 255 settles a save later.
+            const bool settled = CheckWordStarSaveSettles(file, read, write);
+            EXPECT_TRUE(settled || unwrapped);
+        }
+    }
+}
+
+// Found by the fuzz target: an indent that a break puts in front of the
+// last word of a paragraph takes the line past a piece; the flush that
+// followed cut its CR LF apart (the soft-space character '~').
+TEST(WordStarRoundTrip, AnIndentBeforeTheLineEndKeepsTheLineEnd)
+{
+    const std::string file =
+        ")\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+        "\xFF\xFF\xFF\xFF\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8F\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D%IIIIIIIIIIII\x00\x00\x00\x00\x00\x00\x00\x00IIIIIIIIIIII\xFF\xFF\x8D"
+        "\x8D\x8D\xFF\xFF\xFF\xFF\xFF\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8Dl\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8C\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x93\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8D\x8D\x8F\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D\x8D"
+        "\x8D\x8D\x8D\x8D\x8Dtm\x86\x83\x1B\x81\x1CTh\xD8\xF3 \xA0\xFF\xFF\xFF\xFF\xFF\xFF\x00\x87\xA0"
+        "i\xF3 \xA0WordS\xA0wo  \x1B" "C\x15\x0A)t\x86\x1B\x0A"s;
+    WsReadOptions read;
+    read.softChar = '~';
+    read.distinguishTabs = true;
+    WsWriteOptions write;
+    write.softChar = '~';
+    EXPECT_TRUE(CheckWordStarSaveSettles(file, read, write));
 }
 
 TEST(WordStarRoundTrip, KnownLossesOfTheUnformattedReading)

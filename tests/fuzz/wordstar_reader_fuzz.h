@@ -6,6 +6,7 @@
 #include "document/wordstar_reader.h"
 #include "document/wordstar_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,84 @@ inline void CheckWordStarLinesComeBack(std::string_view text, const WsWriteOptio
     read.softChar = write.softChar;
     WordStarFuzzCheck(ReadWordStar(WriteWordStar(lines, wrapped).bytes, read).text == lines,
                       "unformatted lines read back as they were written");
+}
+
+// A text as a save keeps it, for comparing what two readings give: each
+// hard line without the blanks and soft spaces that close it (a save drops
+// those of a paragraph, see WriteWordStar), and the soft spaces of a dot line
+// as the blanks the save writes for them.
+inline std::string WordStarTextAsSaved(std::string_view text, unsigned char softChar)
+{
+    std::string kept;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find("\r\n", at);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        while (!line.empty()
+               && (line.back() == ' ' || (softChar != 0 && static_cast<unsigned char>(line.back()) == softChar)))
+            line.remove_suffix(1);
+        const size_t from = kept.size();
+        kept.append(line);
+        if (!line.empty() && line[0] == '.' && softChar != 0)
+            std::replace(kept.begin() + std::ptrdiff_t(from), kept.end(), char(softChar), ' ');
+        if (last)
+            break;
+        kept += "\r\n";
+        at = end + 2;
+    }
+    return kept;
+}
+
+// The first save of a file settles: the text read from a file, written,
+// read again and written again, gives the bytes of the first write, and the
+// second reading gives the text of the first (as a save keeps it). Not
+// checked (false) where the first reading gave a text that the format
+// cannot carry as it stands:
+// - an unformatted document with the in-text hyphen 0xF0 (an escaped byte):
+//   it is written as a soft hyphen, which an unformatted reading drops, so
+//   the file settles at the second save;
+// - a formatted document with a line longer than the editor's 255
+//   characters: the editor cuts it when it loads it, and the writer writes
+//   it in pieces that read back as lines of their own;
+// - a character that reads as the soft-space character itself (an escaped
+//   one, or '~' in a document whose soft spaces are '~'): which of the two
+//   such a byte is, is not for the save to decide.
+inline bool CheckWordStarSaveSettles(std::string_view file, const WsReadOptions &read, const WsWriteOptions &write)
+{
+    const unsigned char S = read.softChar;
+    if (S != 0 && std::any_of(file.begin(), file.end(), [S](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b == S || (b & 0x7F) == S;
+        }))
+        return false;
+    const std::string first = ReadWordStar(file, read).text;
+    const std::string written = WriteWordStar(first, write).bytes;
+    const std::string second = ReadWordStar(written, read).text;
+    const std::string again = WriteWordStar(second, write).bytes;
+    bool settles = true;
+    if (!read.unwrapped) {
+        settles = first.find('\xF0') == std::string::npos;
+    } else {
+        size_t at = 0;
+        while (settles && at < first.size()) {
+            size_t end = std::min(first.find("\r\n", at), first.size());
+            settles = end - at <= 255;
+            at = end + 2;
+        }
+    }
+    if (!settles) {
+        if (!read.unwrapped)
+            WordStarFuzzCheck(WriteWordStar(ReadWordStar(again, read).text, write).bytes == again,
+                              "a file settles at the second save");
+        return false;
+    }
+    WordStarFuzzCheck(again == written, "the second save writes the bytes of the first");
+    WordStarFuzzCheck(WordStarTextAsSaved(second, read.softChar) == WordStarTextAsSaved(first, read.softChar),
+                      "the text read after the first save is the text read before it");
+    return true;
 }
 
 // The first byte chooses the options, the rest is the file.
@@ -107,4 +186,5 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     WordStarFuzzCheck(again.problems == 0, "written file reads without problems");
     WordStarFuzzCheck(again.text.find('\0') == std::string::npos, "no NUL after a round trip");
     CheckWordStarLinesComeBack(result.text, write);
+    CheckWordStarSaveSettles(file, read, write);
 }

@@ -100,11 +100,41 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
     degreeLines += "\r\n" + std::string(300, '\xFF') + "\r\n";
     // A soft space before a shade and a blank of code page 850.
     const std::string wsDegrees = "\xA0\xA0One light shade \x1B\xB0\x1C here \x1B\xFF\x1C.\r\n";
+    // Files the first save did not settle: the second save wrote other bytes
+    // (or the words ran together). w000 to w039: 40 words of four letters.
+    std::string w40;
+    for (int i = 0; i < 40; ++i)
+        w40 += (i ? " w0" : "w0") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    std::string softAt76 = w40;
+    softAt76.insert(76, "\xA0");
+    std::string softAt76Text = softAt76;
+    softAt76Text[76] = '\xB0';
+    const std::string isV = "One more line of words that runs on past the break column, it isV\xA0WordStar text\r\n";
+    std::string isVText = isV;
+    isVText[isVText.find('\xA0')] = '\xB0';
+    const std::string x252(252, 'x');
     struct Case {
         const char *name;
         std::string file;
         std::string saved; // after the first save and every later one
     } const cases[] = {
+        // The margin .RM states, with blanks after its number.
+        {"rm.ws", ".RM 60 \r\n" + w40 + "\r\n", written(".RM 60\r\n" + w40 + "\r\n")},
+        {"rm2.ws", ".rm 60  \r\n" + w40 + "\r\n", written(".rm 60\r\n" + w40 + "\r\n")},
+        // A run without blanks that its closing blanks take past 255.
+        {"run255.ws", x255 + " \r\n", x255 + " \r\n"},
+        {"run252.ws", x252 + "    \r\n", x252 + " \x8D\n   \r\n"},
+        // A soft space right after a letter near the break column stays
+        // between its words.
+        {"softspace.ws", softAt76 + "\r\n", written(softAt76Text + "\r\n")},
+        {"isv.ws", isV, written(isVText)},
+        // A hard line of blanks that reaches the break column.
+        {"blanks77.ws", std::string(77, ' ') + "\r\n", std::string(77, ' ') + "\r\n"},
+        {"blanks79.ws", std::string(79, ' ') + "\r\n", std::string(79, ' ') + "\r\n"},
+        // An escaped CR or LF is a character of the text.
+        {"esccr.ws", "A\x1B\r\x1C" "B\r\n", "A\x1B\r\x1C" "B\r\n"},
+        {"esclf.ws", "A\x1B\n\x1C" "B\r\n", "A\x1B\n\x1C" "B\r\n"},
+        {"wordesccr.ws", "word \x1B\r\x1C\r\n", "word \x1B\r\x1C\r\n"},
         {"lf.ws", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n"},
         {"cr.ws", "one\rtwo\rthree", "one\r\ntwo\r\nthree"},
         {"lf.fmt", "one\ntwo\n", "one\r\ntwo\r\n"},
