@@ -140,6 +140,9 @@ private:
         twoBefore = n >= 3 ? byteAt(3) : n == 2 ? previous : oneBefore;
         oneBefore = n >= 2 ? byteAt(2) : previous;
         previous = byteAt(1);
+        // What the byte before a run was waits no further than the run's first byte.
+        hyphenCounted = false;
+        cutMarked = false;
         pos = end;
         return true;
     }

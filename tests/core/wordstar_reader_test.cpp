@@ -276,6 +276,14 @@ TEST(WordStarReader, PlainRunsReadAsByteByByte)
         "\x1b", "\x1b\x81\x1c", "\x9b", "\x8d", "\x8d\n", "\xa0", "\x1f", "\x14", "\x14" "2\x14", "\x14" "3\x14",
         "\xe5nd", "\xae", "\xc9", std::string(1, '\0'), "\x1a", "\x7f", noteCommand("note text"),
         tabCommand(' ', 3), tabCommand('.', 0), kHeading2, kType21};
+    // Found by the fuzz target: a word copied at once after a pair of soft
+    // hyphens must end the pair, or the soft return after the word joins as
+    // if the pair stood right before it.
+    for (const std::string file : {"\x1f\x1fx\x8d\xa0", "\x1f\x1fword\x8d\n\xa0next\r\n"}) {
+        WsReadOptions byteByByte;
+        byteByByte.plainRuns = false;
+        EXPECT_EQ(ReadWordStar(file, {}).text, ReadWordStar(file, byteByByte).text);
+    }
     std::mt19937 random(2024);
     for (int doc = 0; doc < 3000; ++doc) {
         std::string file;
