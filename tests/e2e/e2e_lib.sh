@@ -301,3 +301,39 @@ e2e_expect_no_modal() {
         e2e_fail "the program asked something: $(echo "$asked" | head -n 3)"
     fi
 }
+
+# e2e_first_run_with_idle_cross FILE SECONDS: a first run of the program on
+# FILE writes the settings file and ends; then the text profile (the first,
+# at byte 4368) gets the idle cursor cross on (byte 445) with a rest time of
+# SECONDS (a little-endian LongInt at 448), for the next start.
+e2e_first_run_with_idle_cross() {
+    local settings="$E2E_DIR/config/morvel/morvel.dta"
+    settings_written() { [ "$(stat -c %s "$settings" 2>/dev/null || echo 0)" = 29088 ]; }
+    e2e_start_editor "$1"
+    e2e_poll "morvel.dta was not written on the first run" settings_written
+    kill "$E2E_APP_PID"
+    wait "$E2E_APP_PID" 2>/dev/null || true
+    E2E_APP_PID=""
+    python3 - "$settings" "$2" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = bytearray(open(path, 'rb').read())
+profile = 4368
+data[profile + 445] = 1
+data[profile + 448:profile + 452] = struct.pack('<i', int(sys.argv[2]))
+open(path, 'wb').write(bytes(data))
+PY
+}
+
+# e2e_cross_pixels: the number of pixels of the cursor cross's colour
+# (palette entry 13, a light cyan that no other mark of a plain text uses)
+# in a picture of the program's window.
+e2e_cross_pixels() {
+    local shot="$E2E_DIR/window.xwd"
+    xwd -id "$E2E_WINDOW" -silent >"$shot" || { echo 0; return; }
+    PYTHONPATH="$E2E_HERE" python3 - "$shot" <<'PY'
+import sys
+from xwd_shot import Shot
+print(sum(1 for rgb in Shot(sys.argv[1]).pixels() if rgb == (0xBF, 0xFF, 0xFF)))
+PY
+}
