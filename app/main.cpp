@@ -7,6 +7,7 @@
 #include "frame/display_start.h"
 #include "frame/editor_control.h"
 #include "frame/files.h"
+#include "frame/path_warnings.h"
 #include "frame/program_start.h"
 #include "frame/sibyl_form.h"
 #include "frame/unattended_modal.h"
@@ -30,6 +31,9 @@ QString CannotOpenDisplay(int argc, char **argv)
 int run(int argc, char **argv)
 {
     initialiseModules();
+    // Qt's start-up says once what is wrong with the folders the environment
+    // names; the program's own lookups must not say it again.
+    SayPathWarningsOnce();
     PrepareClipHandOver(argc, argv);
     chooseHeadlessPlatform(argc, argv);
     bool platformArgument = false;

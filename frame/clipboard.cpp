@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <deque>
@@ -34,10 +35,24 @@ public:
             delete data;
             return;
         }
+        served = data;
         if (data)
             c->setMimeData(data);
         else
             c->clear();
+    }
+
+    bool ownedHere() override
+    {
+        QClipboard *c = clipboard();
+        if (!c || !served || !c->ownsClipboard())
+            return false;
+        // On X11 Qt asks the display for the clipboard's owner at every call
+        // and gives back the data this program served only while the display
+        // names this program; elsewhere it is told of every loss.
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return true;
+        return c->mimeData(QClipboard::Clipboard) == served.data();
     }
 
     ClipboardReach reach() const override
@@ -51,6 +66,10 @@ public:
     }
 
 private:
+    // What this program put on the clipboard last; Qt deletes it once the
+    // program knows that another took the clipboard.
+    QPointer<QMimeData> served;
+
     // Without a GUI application (a batch run on a bare core) there is none.
     static QClipboard *clipboard()
     {

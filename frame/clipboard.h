@@ -40,6 +40,11 @@ public:
     // Replaces everything on the clipboard; takes the data (null empties it).
     virtual void replace(QMimeData *data) = 0;
     virtual ClipboardReach reach() const { return ClipboardReach::ThisProgram; }
+    // The clipboard still holds what this program put there last, as the
+    // display says now: X11 does not always tell a program that it lost the
+    // clipboard (not when another program took it within the same
+    // millisecond), so what the program last heard may be stale.
+    virtual bool ownedHere() { return true; }
 };
 
 // The backend in force. Never null: the Qt backend until another is installed.

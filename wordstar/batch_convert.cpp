@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +59,10 @@ constexpr char kClipboardOwned[] = "owned";
 
 // How long a /CLIP run waits for its copy to take the clipboard.
 constexpr std::chrono::seconds kClipCopyPatience{30};
+
+// How often a copy that serves the clipboard asks the display whether it
+// still owns it.
+constexpr std::chrono::seconds kOwnerCheckInterval{1};
 
 void TellStarter(const QString &Line)
 {
@@ -242,13 +247,24 @@ void SayBeforeStart(const QString &Line)
 void KeepClipboardUntilTaken(ClipTurnLock &Lock, uint64_t Turn)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard || !clipboard->ownsClipboard())
+    if (!clipboard || !clipboardBackend().ownedHere())
         return;
     QEventLoop loop;
     QObject::connect(clipboard, &QClipboard::changed, &loop, [&loop, clipboard](QClipboard::Mode mode) {
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
             loop.quit();
     });
+    // Not every loss is heard (Qt passes over one within the millisecond the
+    // copy took the clipboard), and the turns see only the copies that keep
+    // them in the same files: whatever took the clipboard, a copy that does
+    // not own it must not stay for ever, so it asks the display now and then.
+    QTimer owner;
+    owner.setInterval(kOwnerCheckInterval);
+    QObject::connect(&owner, &QTimer::timeout, &loop, [&loop] {
+        if (!clipboardBackend().ownedHere())
+            loop.quit();
+    });
+    owner.start();
     // Copies that took the clipboard close together are not always told by
     // the display that they lost it: a later /CLIP copy that takes it is
     // seen through the turns, watched before the lock is let go.
@@ -355,8 +371,9 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
             return BatchOutcome::Failed;
         }
         if (reach == ClipboardReach::Desktop) {
-            QClipboard *clipboard = QGuiApplication::clipboard();
-            if (!clipboard || !clipboard->ownsClipboard()) {
+            // Asked of the display: another program that took the clipboard
+            // at once may not have been heard of yet.
+            if (!clipboardBackend().ownedHere()) {
                 SayOnStderr("another program took the clipboard before the text was on it");
                 return BatchOutcome::Failed;
             }

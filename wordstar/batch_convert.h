@@ -51,5 +51,6 @@ void SayBeforeStart(const QString &Line);
 // Called once the clipboard holds the batch's text, with the lock of Turn
 // held: on a desktop the text lives only as long as the program, so the
 // program stays until another program, or the copy of a later /CLIP run,
-// takes the clipboard. Lets the lock go once it watches for the later copy.
+// takes the clipboard; it asks the display every second, for not every loss
+// is heard. Lets the lock go once it watches for the later copy.
 void KeepClipboardUntilTaken(ClipTurnLock &Lock, uint64_t Turn);

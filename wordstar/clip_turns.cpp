@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -42,21 +42,31 @@ bool Lock(int Descriptor, int Operation)
     return true;
 }
 
-// The number the file holds; 0 when it holds none.
+// The number the file holds: digits and a line end, as WriteNumber leaves
+// them. Anything else (nothing, a sign, other bytes, more digits than a
+// turn ever gets) is a damaged file: 0, as if it held none, so that the
+// next turn drawn repairs it instead of believing it.
 uint64_t ReadNumber(int Descriptor)
 {
     char text[32] = {};
-    const ssize_t n = ::pread(Descriptor, text, sizeof text - 1, 0);
-    if (n <= 0)
-        return 0;
-    return std::strtoull(text, nullptr, 10);
+    const ssize_t n = ::pread(Descriptor, text, sizeof text, 0);
+    constexpr int kMostDigits = 19;   // below 10^19: a next turn never wraps
+    uint64_t number = 0;
+    ssize_t digits = 0;
+    while (digits < n && text[digits] >= '0' && text[digits] <= '9' && digits < kMostDigits)
+        number = number * 10 + uint64_t(text[digits++] - '0');
+    const bool whole = digits > 0 && (digits == n || (digits + 1 == n && text[digits] == '\n'));
+    return whole ? number : 0;
 }
 
+// The text goes over the old one before the file is cut to its length: a
+// program ended between the two never leaves the file empty (a turn's text
+// is never shorter than the one before it, only a damaged file's may be).
 bool WriteNumber(int Descriptor, uint64_t Number)
 {
     const std::string text = std::to_string(Number) + "\n";
-    return ::ftruncate(Descriptor, 0) == 0
-        && ::pwrite(Descriptor, text.data(), text.size(), 0) == ssize_t(text.size());
+    return ::pwrite(Descriptor, text.data(), text.size(), 0) == ssize_t(text.size())
+        && ::ftruncate(Descriptor, off_t(text.size())) == 0;
 }
 
 // The number of a turns file, read under a shared lock so that it is never
@@ -71,14 +81,47 @@ uint64_t ReadTurnFile(const QString &Name)
     return number;
 }
 
-// ":0.0" and ":0" are screens of one X server, which has one clipboard.
-QByteArray XServerOf(QByteArray Display)
+// The number of a turns file read without its lock, which a copy holds
+// while it waits for a display that stopped answering: a half-written text
+// reads as no number or a smaller one, and only a larger one counts.
+uint64_t PeekTurnFile(const QString &Name)
 {
+    const int descriptor = OpenTurnFile(Name, O_RDONLY);
+    if (descriptor < 0)
+        return 0;
+    const uint64_t number = ReadNumber(descriptor);
+    ::close(descriptor);
+    return number;
+}
+
+// The X server a value of DISPLAY names, one name for all the ways of
+// naming it; another value comes back as it was.
+QByteArray ClipXServer(const QByteArray &Display)
+{
+    // "[unix/]host:number[.screen]": the screens of one server share one
+    // clipboard, and the host "unix" (or none) is the local socket. Another
+    // host, "localhost" too, is reached over the network and may be
+    // another server (a forwarded one of a remote session).
     const qsizetype colon = Display.lastIndexOf(':');
-    const qsizetype dot = Display.indexOf('.', colon + 1);
-    if (colon >= 0 && dot > colon)
-        Display.truncate(dot);
-    return Display;
+    if (colon < 0)
+        return Display;
+    QByteArray host = Display.left(colon);
+    if (host.startsWith("unix/"))
+        host.remove(0, 5);
+    if (host == "unix")
+        host.clear();
+    QByteArray number = Display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf('.'); dot >= 0)
+        number.truncate(dot);
+    // ":052" is ":52" too.
+    bool plain = !number.isEmpty();
+    for (const char c : number)
+        plain = plain && c >= '0' && c <= '9';
+    bool read = false;
+    const qulonglong value = number.toULongLong(&read);
+    if (plain && read)
+        number = QByteArray::number(value);
+    return host + ':' + number;
 }
 
 } // namespace
@@ -93,7 +136,7 @@ QString ClipTurnsBase(const QString &Folder, const QByteArray &Display)
 
 QString ClipTurnsBase()
 {
-    const QByteArray display = XServerOf(qgetenv("DISPLAY")) + '\n' + qgetenv("WAYLAND_DISPLAY");
+    const QByteArray display = ClipXServer(qgetenv("DISPLAY")) + '\n' + qgetenv("WAYLAND_DISPLAY");
     return ClipTurnsBase(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), display);
 }
 
@@ -106,7 +149,9 @@ uint64_t DrawClipTurn(const QString &Base)
         return 0;
     uint64_t turn = 0;
     if (Lock(descriptor, LOCK_EX)) {
-        turn = ReadNumber(descriptor) + 1;
+        // No turn is drawn below one a copy took: drawn turns that were lost
+        // or damaged would put every later run behind that copy.
+        turn = std::max(ReadNumber(descriptor), PeekTurnFile(TakenName(Base))) + 1;
         if (!WriteNumber(descriptor, turn))
             turn = 0;
     }

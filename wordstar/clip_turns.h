@@ -18,7 +18,8 @@
 // that nothing of the display's name leaves the folder. Empty when Folder is.
 QString ClipTurnsBase(const QString &Folder, const QByteArray &Display);
 // The same for the per-user runtime folder and the display the environment
-// names (DISPLAY and WAYLAND_DISPLAY).
+// names (DISPLAY and WAYLAND_DISPLAY); the ways of naming one X server
+// (":52", "unix:52", ":52.0") give one name, for it has one clipboard.
 QString ClipTurnsBase();
 
 // The next turn (1, 2, ...) at Base; 0 when the turns cannot be kept there.

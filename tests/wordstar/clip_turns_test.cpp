@@ -72,18 +72,23 @@ private:
     QByteArray Old;
 };
 
-TEST_F(ClipTurnsTest, ScreensOfOneXServerShareTheirTurns)
+TEST_F(ClipTurnsTest, EveryNameOfOneXServerSharesItsTurns)
 {
     const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
     ScopedVariable display("DISPLAY", ":7");
-    const QString server = ClipTurnsBase();
-    qputenv("DISPLAY", ":7.1");
-    const QString screen = ClipTurnsBase();
-    qputenv("DISPLAY", ":8");
-    const QString other = ClipTurnsBase();
-    EXPECT_EQ(QFileInfo(server).absolutePath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(server, screen);
-    EXPECT_NE(server, other);
+    const std::string server = ClipTurnsBase().toStdString();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(server)).absolutePath(), QDir(dir.path()).absolutePath());
+    // One server with one clipboard: its screens, its local socket by name.
+    for (const QByteArray name : {":7.1", "unix:7", "unix:7.0", ":07", "unix/:7", "unix/unix:7.2"}) {
+        qputenv("DISPLAY", name);
+        EXPECT_EQ(ClipTurnsBase().toStdString(), server) << name.toStdString();
+    }
+    // Other servers: another number, or one reached over the network (a
+    // remote session's forwarded display is "localhost:10").
+    for (const QByteArray name : {":8", ":70", "localhost:7", "other:7", "7"}) {
+        qputenv("DISPLAY", name);
+        EXPECT_NE(ClipTurnsBase().toStdString(), server) << name.toStdString();
+    }
 }
 
 TEST_F(ClipTurnsTest, TurnsAreDrawnInOrder)
@@ -113,6 +118,47 @@ TEST_F(ClipTurnsTest, OnlyTheLatestTurnTakesTheClipboard)
     // Without a place for the turns, every copy goes in its own time.
     ClipTurnLock nowhere{QString()};
     EXPECT_TRUE(nowhere.IsLatest(first));
+}
+
+// Writes Bytes as the whole of the file Name.
+void Spoil(const QString &Name, const QByteArray &Bytes)
+{
+    QFile file(Name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(Bytes), Bytes.size());
+}
+
+// A turns file emptied by a program killed in the middle of writing it, or
+// holding what no turn is, is repaired by the next turn drawn instead of
+// being believed: the next run takes the clipboard, an earlier copy does not.
+TEST_F(ClipTurnsTest, DamagedTurnFilesAreRepairedNotBelieved)
+{
+    const QByteArray damages[] = {"", "\n", "garbage\n", "-1\n", "12abc\n", "7\n8\n", QByteArray("\0\0\0", 3),
+                                  "18446744073709551615\n", "99999999999999999999999\n"};
+    int n = 0;
+    for (const char *ending : {".turn", ".lock"}) {
+        for (const QByteArray &damage : damages) {
+            const QString base = ClipTurnsBase(dir.path(), QByteArray::number(++n));
+            const std::string what = std::string(ending) + " holding \"" + damage.toStdString() + "\"";
+            DrawClipTurn(base);
+            const uint64_t served = DrawClipTurn(base);
+            {
+                ClipTurnLock lock(base);
+                ASSERT_TRUE(lock.IsLatest(served)) << what;
+                lock.Take(served);
+            }
+            Spoil(base + ending, damage);
+            const uint64_t next = DrawClipTurn(base);
+            EXPECT_GT(next, served) << what;
+            ClipTurnLock lock(base);
+            EXPECT_TRUE(lock.IsLatest(next)) << what;
+            EXPECT_FALSE(lock.IsLatest(served)) << what;
+            lock.Take(next);
+            lock.Release();
+            // Repaired: the turns go on from there.
+            EXPECT_EQ(DrawClipTurn(base), next + 1) << what;
+        }
+    }
 }
 
 TEST_F(ClipTurnsTest, OneCopyAtATimeHoldsTheLock)
