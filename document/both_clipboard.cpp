@@ -106,9 +106,13 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     }
     if (text.empty())
         return false;
-    if (keptOut)
-        MakeRoomForBytes(PastedTextBytes(text, source, Charset() != 0, soft, carried));
-    text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr), carried);
+    if (source != PasteSource::PlainText) {
+        text = TextOfOwnFormat(text, source == PasteSource::Ansi, carried);
+    } else {
+        if (keptOut)
+            MakeRoomForBytes(PastedTextBytes(text, source, Charset() != 0, soft, carried));
+        text = ConvertPastedText(text, source, Charset() != 0, IndentChar(nullptr), carried);
+    }
     Buffer.swap(text);
     Buffer += '\0';
     Length = int32_t(Buffer.size());

@@ -4,7 +4,8 @@
 //
 // One file per concern: both_editor.cpp (set-up), both_dot_layout.cpp,
 // both_wordstar_files.cpp (reading and the streamed WordStar save),
-// both_clipboard.cpp, both_status_backup.cpp (status text, the timer's work),
+// both_clipboard.cpp, both_block_drag.cpp (text of other documents and
+// dragged blocks), both_status_backup.cpp (status text, the timer's work),
 // both_backup.cpp (the backup copy taken in steps between events and written
 // by backup_writer.h on a thread of its own), both_extra_keys.cpp (this
 // layer's key table), both_line_colors.cpp, both_partner_commands.cpp,
@@ -161,6 +162,16 @@ public:
     // formats (both_clipboard.cpp).
     bool BufferToClipboard(const std::string &Buffer, int32_t Length) override;
     bool ClipboardToBuffer(std::string &Buffer, int32_t &Length) override;
+    // Text of another document, of the clipboard's own formats or of a
+    // dragged block comes in as pasted text does (both_block_drag.cpp);
+    // characters that code page 850 lacks are told of.
+    void TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi) override;
+    // A dragged block carries the own format of the document's code page
+    // and the plain text of a copy; one from another run is read from it.
+    bool CarriesDraggedBlock(const QMimeData &Data) override;
+    void TakeDraggedBlock(const QMimeData &Data) override;
+    // A WordStar name gets the WordStar file the writer makes.
+    std::string FileFormOfBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     // The RTF and the plain text of a text buffer (closing NUL counted in
     // Length) as this document writes them.
     std::string BlockToRtf(const std::string &Buffer, int32_t Length);
@@ -168,6 +179,14 @@ public:
     // Print controls are written '^' + letter (documents with a code-page
     // marker line).
     virtual bool PrintControlsAsMarkers();
+
+protected:
+    void AddBlockDragFormats(QMimeData &Data, std::string_view Text) override;
+    // Text of an own format, with its soft spaces marked by Carried (0:
+    // none), in this document's code page and marks.
+    std::string TextOfOwnFormat(std::string_view Text, bool AnsiSource, unsigned char Carried);
+
+public:
 
     // ---- Spell checking and translation hints ------------------------------
     // (both_spell_check.cpp, both_spell_words.cpp, both_translation.cpp)

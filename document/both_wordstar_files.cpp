@@ -194,6 +194,23 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
     return ok;
 }
 
+std::string TBothEditor::FileFormOfBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    if (IsPlainFileType(FileName))
+        return TNotMEditor::FileFormOfBuffer(FileName, Buffer, Length);
+    const size_t count = Length > 0 ? std::min(size_t(Length - 1), Buffer.size()) : 0;
+    // As WriteBufferToFile writes it.
+    if (Charset() != 0)
+        convertKeepingSoftSpaces(Buffer, count, AnsiToDosTable, IndentChar(nullptr));
+    WsWriteOptions options;
+    options.unwrapped = UnwrappedMode;
+    options.softChar = IndentChar(nullptr);
+    options.noSoftReturns = NoWsSoftReturns();
+    std::string bytes = WriteWordStar(std::string_view(Buffer.data(), count), options).bytes;
+    std::string().swap(Buffer);
+    return bytes;
+}
+
 bool TBothEditor::StreamTextToFile(const QString &FileName)
 {
     if (IsPlainFileType(FileName))

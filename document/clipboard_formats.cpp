@@ -32,12 +32,12 @@ std::string ConvertPastedText(std::string_view Text, PasteSource Source, bool An
                 ch = char(SoftChar);
             break;
         case PasteSource::Ansi:
-            // Into code page 850 a soft space is converted as the byte it
-            // always was.
-            if (!AnsiDocument)
-                ch = char(AnsiToDosTable[soft && CarriedSoft != SoftChar ? StoredSoftByte : b]);
-            else if (soft)
+            // A soft space stays one in either code page: the byte that
+            // carried it is no character.
+            if (soft)
                 ch = char(SoftChar);
+            else if (!AnsiDocument)
+                ch = char(AnsiToDosTable[b]);
             break;
         case PasteSource::PlainText:
             if (b == 9 && SoftChar != 0)

@@ -36,11 +36,11 @@ enum class PasteSource { Oem, Ansi, PlainText };
 // Text from the clipboard into a document (ansiDocument: the document is in
 // code page 1252). Plain text comes in code page 1252; a TAB in it becomes the
 // soft-space character. OEM text going into a 1252 document loses its
-// soft-space characters to blanks.
+// soft-space characters to blanks; ANSI text keeps them in either.
 //
 // CarriedSoft is the byte that marks soft spaces in the own formats' Text
-// (see OwnClipboardData); they become SoftChar when the document is in the
-// code page of the format.
+// (see OwnClipboardData); they become SoftChar, but for OEM text going into
+// a 1252 document.
 std::string ConvertPastedText(std::string_view Text, PasteSource Source, bool AnsiDocument,
                               unsigned char SoftChar, unsigned char CarriedSoft = StoredSoftByte);
 // The characters of a pasted text (the soft spaces not counted) as the

@@ -4,6 +4,7 @@
 #include "editor/code_page_buffers.h"
 
 #include <algorithm>
+#include <utility>
 
 bool TEditor::BlockReadyToCopy()
 {
@@ -49,8 +50,13 @@ void TEditor::CopyBlockToEditor(TEditor *Target)
         return;
     // The other document may hold its text in the other code page, and
     // mark its soft spaces with another byte.
-    Target->TakeTextOf(text, LineMarkByte(), Charset() != 0);
-    Target->AutoSaveTick();
-    Target->InsertText(text, Target->MarkInsertedBlock());
-    Target->ClearRedoList();
+    Target->InsertTextOf(std::move(text), LineMarkByte(), Charset() != 0);
+}
+
+void TEditor::InsertTextOf(std::string Text, unsigned char Mark, bool Ansi)
+{
+    TakeTextOf(Text, Mark, Ansi);
+    AutoSaveTick();
+    InsertText(Text, MarkInsertedBlock());
+    ClearRedoList();
 }

@@ -41,12 +41,57 @@ bool TEditor::DoStartDrag()
     // clipping file's name unchanged.
     const std::string name = ClippingFileName(FileNameBytes(FileName()).toStdString(), DragText.data(),
                                               int(DragText.size()));
+    // Written as a file of its name's type is, so that whoever reads it by
+    // that type (another run of the program too) reads the text in its code
+    // page and with its soft spaces as such.
+    const std::string bytes =
+        FileFormOfBuffer(FileNameFromBytes(QByteArray::fromStdString(folder + name)), buffer, length);
     ClippingFile.clear();
-    if (!folder.empty() && WriteClippingFile(folder + name, DragText.data(), DragText.size()))
+    if (!folder.empty() && WriteClippingFile(folder + name, bytes.data(), bytes.size()))
         ClippingFile = folder + name;
     else
         ErrorMessage(LanguageTexts[180] + ": " + folder + name);
     return true;
+}
+
+QMimeData *TEditor::BlockDragData()
+{
+    auto *mime = new QMimeData;
+    AddBlockDragFormats(*mime, DragText);
+    mime->setData(kBlockMimeType, QByteArray());
+    if (!ClippingFile.empty()) {
+        // Percent-encoded from the bytes: a receiver finds the very file even
+        // where the folder's name is not UTF-8.
+        const QByteArray path = QByteArray::fromStdString(ClippingFile).toPercentEncoding("/");
+        mime->setUrls({QUrl::fromEncoded("file://" + path)});
+    }
+    return mime;
+}
+
+void TEditor::AddBlockDragFormats(QMimeData &Data, std::string_view Text)
+{
+    Data.setText(ToDisplayText(Text));
+}
+
+bool TEditor::CarriesDraggedBlock(const QMimeData &) { return false; }
+
+void TEditor::TakeDraggedBlock(const QMimeData &) {}
+
+void TEditor::DragDropBlock(const QMimeData &Data, int X, int Y)
+{
+    if (IsReadOnly())
+        return;
+    // The cursor goes to the drop point as for a block of this program; the
+    // block marked here stays marked.
+    const TEditorPos pos = DropTextPos(X, Y, true);
+    BeginUpdate();
+    const TEditOpt saved = GetEditOptions();
+    SetEditOptions(saved | eoPersistentBlocks);
+    FlushWorkLine();
+    SetCursorPos(pos);
+    SetEditOptions(saved);
+    EndUpdate();
+    TakeDraggedBlock(Data);
 }
 
 void TEditor::StartBlockDrag()
@@ -56,17 +101,8 @@ void TEditor::StartBlockDrag()
         Dragging = false;
         return;
     }
-    auto *mime = new QMimeData;
-    mime->setText(ToDisplayText(DragText));
-    mime->setData(kBlockMimeType, QByteArray());
-    if (!ClippingFile.empty()) {
-        // Percent-encoded from the bytes: a receiver finds the very file even
-        // where the folder's name is not UTF-8.
-        const QByteArray path = QByteArray::fromStdString(ClippingFile).toPercentEncoding("/");
-        mime->setUrls({QUrl::fromEncoded("file://" + path)});
-    }
     auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(BlockDragData());
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     auto *target = qobject_cast<TEditor *>(drag->target());
     const QPoint at = target ? mapFromGlobal(target->mapToGlobal(target->LastDropPoint))
@@ -185,8 +221,12 @@ void TEditor::RemoveClippingFile()
 
 void TEditor::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (!qobject_cast<TEditor *>(e->source()) || !e->mimeData()->hasFormat(kBlockMimeType)) {
-        e->ignore(); // files from outside go to the document window
+    // A block of this program's windows, or one of another run of it; files
+    // from outside go to the document window.
+    const bool block = qobject_cast<TEditor *>(e->source()) ? e->mimeData()->hasFormat(kBlockMimeType)
+                                                            : CarriesDraggedBlock(*e->mimeData());
+    if (!block) {
+        e->ignore();
         return;
     }
     e->acceptProposedAction();
@@ -211,7 +251,13 @@ void TEditor::dropEvent(QDropEvent *e)
 {
     const QPoint p = e->position().toPoint();
     LastDropPoint = p;
-    DragDrop(e->source(), p.x(), p.y());
-    e->setDropAction(DragCopies ? Qt::CopyAction : Qt::MoveAction);
+    if (qobject_cast<TEditor *>(e->source())) {
+        DragDrop(e->source(), p.x(), p.y());
+        e->setDropAction(DragCopies ? Qt::CopyAction : Qt::MoveAction);
+    } else {
+        // Another run's block: this side inserts it, and the other keeps it.
+        DragDropBlock(*e->mimeData(), p.x(), p.y());
+        e->setDropAction(Qt::CopyAction);
+    }
     e->accept();
 }

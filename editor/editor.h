@@ -105,6 +105,7 @@
 #include <string_view>
 #include <vector>
 
+class QMimeData;
 class TEditor;
 class TFindDialog;
 class TReplaceDialog;
@@ -552,6 +553,9 @@ public:
     // are the byte Mark (0: none), is about to come in: it gets this
     // document's code page and marks.
     virtual void TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi);
+    // Such text inserted at the cursor as a copied block is (the caller has
+    // asked whether the document may change).
+    void InsertTextOf(std::string Text, unsigned char Mark, bool Ansi);
     virtual bool MarkByteLoadedAsText();
     virtual bool InsertFile(const QString &FileName);
     virtual void ClipboardCut();
@@ -761,6 +765,10 @@ public:
     // ---- File loading and saving (file_load.cpp, file_save.cpp, file_state.cpp)
     // Buffers are text buffers as above: a closing NUL, Length == size().
     virtual bool WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length);
+    // The bytes WriteBufferToFile would write under FileName, without
+    // writing them (or telling of characters the code page lacks); takes
+    // the buffer over.
+    virtual std::string FileFormOfBuffer(const QString &FileName, std::string &Buffer, int32_t &Length);
     virtual void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length);
     // Saving hands the text to it in pieces of a few MB, each ending after a
     // line end (Length counts a closing NUL only in the last piece).
@@ -1026,6 +1034,16 @@ public:
 
     // Drag and drop of the block, and files dropped from outside.
     bool DoStartDrag();
+    // What a drag started by DoStartDrag carries: the block in the formats
+    // of AddBlockDragFormats and the clipping file's name. The caller owns it.
+    QMimeData *BlockDragData();
+    // A block dragged from a window of another run of the program: whether
+    // Data carries one this editor reads, and taking it at the drop point
+    // as a block dragged inside the program comes.
+    virtual bool CarriesDraggedBlock(const QMimeData &Data);
+    void DragDropBlock(const QMimeData &Data, int X, int Y);
+    // The block of Data inserted at the cursor (CarriesDraggedBlock said yes).
+    virtual void TakeDraggedBlock(const QMimeData &Data);
     bool DragOver(QObject *Source, int X, int Y);
     void DragDrop(QObject *Source, int X, int Y);
     void DoEndDrag(QObject *Target, int X, int Y);
@@ -1072,6 +1090,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
+    // The dragged block's text (no closing NUL) in the formats a receiver
+    // reads; here as plain text.
+    virtual void AddBlockDragFormats(QMimeData &Data, std::string_view Text);
 
 private:
     void InitView();

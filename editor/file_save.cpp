@@ -14,6 +14,7 @@
 #include "frame/modal.h"
 
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -77,6 +78,19 @@ bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, in
     const bool ok = WriteBytesToFile(FileName, std::string_view(Buffer.data(), count));
     std::string().swap(Buffer);
     return ok;
+}
+
+std::string TEditor::FileFormOfBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
+{
+    std::string bytes;
+    if (Length > 0) {
+        const std::size_t counted = SaveCharsWithoutOemForm;
+        ConvertPieceForSave(Buffer, Length, FileCodePageAnsi(FileName));
+        SaveCharsWithoutOemForm = counted;
+        bytes.assign(Buffer.data(), std::min(size_t(Length - 1), Buffer.size()));
+    }
+    std::string().swap(Buffer);
+    return bytes;
 }
 
 bool TEditor::SaveStreams(const QString &) { return true; }

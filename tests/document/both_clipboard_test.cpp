@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::string_literals;
@@ -165,6 +167,34 @@ TEST_F(Clip, TheDegreeSignStaysTextThroughTheOwnFormat)
     const auto plainSoft = static_cast<unsigned char>(plainTarget->IndentChar(nullptr));
     EXPECT_NE(plainSoft, 0xB0);
     EXPECT_EQ(plain, std::string(1, char(plainSoft)) + "25\xB0");
+}
+
+// A soft space copied from a Windows text into a DOS one stays a soft space,
+// whichever byte marks it on the way; a degree sign stays one.
+TEST_F(Clip, SoftSpacesReachADosTextAsSoftSpaces)
+{
+    struct Case {
+        const char *id;
+        unsigned char sourceMark;
+        std::string copied;   // the source's text
+        std::string expected; // pasted, with S for the target's soft-space byte
+    } const cases[] = {
+        {"marked with 176", 0xB0, "\xB0x", "Sx"},
+        {"marked with 176, two of them", 0xB0, "\xB0\xB0x\xFC", "SSx\x81"},
+        {"marked with another byte, a degree sign beside", 0x81, "\x81" "25\xB0", "S25\xF8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        auto source = makeClipEditor(true);
+        source->IndentCharacter = c.sourceMark;
+        auto target = makeClipEditor(false);
+        ASSERT_TRUE(source->BufferToClipboard(withNul(c.copied), int32_t(c.copied.size() + 1)));
+        const std::string pasted = paste(*target);
+        std::string expected = c.expected;
+        std::replace(expected.begin(), expected.end(), 'S', char(target->IndentChar(nullptr)));
+        EXPECT_EQ(pasted, expected);
+        EXPECT_NE(target->IndentChar(nullptr), 0xF8);
+    }
 }
 
 TEST(ClipboardFormats, LowerCaseTable)
