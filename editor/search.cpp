@@ -103,8 +103,12 @@ bool TEditor::SearchLines(std::string_view Text, bool Backward, TFindOrigin Orig
     }
 
     const bool ansi = Charset() != 0;
+    // A soft space is no text, whatever byte marks it; the same byte in the
+    // search text is a letter the text does not hold.
+    const unsigned char mark = LineMarkByte();
     const LineMatcher matcher(Text, (Options & foCaseSensitive) ? nullptr : &UpperFold(ansi),
-                              (Options & foWordsOnly) ? WordChars[ansi ? 1 : 0].data() : nullptr);
+                              (Options & foWordsOnly) ? WordChars[ansi ? 1 : 0].data() : nullptr,
+                              mark != 0 ? int(mark) : LineMatcher::NoMark);
 
     const auto searchLine = [&](PLine L, int32_t lineNo) {
         if (!LineInSearch(L))
