@@ -1,6 +1,7 @@
 // The search engine over the line list and the find command.
 #include "editor/case_rules.h"
 #include "editor/editor.h"
+#include "editor/not_found_message.h"
 #include "editor/search_match.h"
 #include "frame/codepages.h"
 
@@ -194,7 +195,7 @@ bool TEditor::Find(bool Decode, const std::string &Text, TFindDirection Directio
     if (found)
         ShowMatch(line, pos, int32_t(text.size()), !backward && !incremental);
     else if (!incremental)
-        ErrorMessage(NotFoundMessage(text));
+        ShowNotFound(*this, text);
     LastFindAction = faFind;
     return found;
 }
