@@ -8,6 +8,7 @@
 // the window closing) takes the rest at once.
 #include "document/both_editor.h"
 
+#include "document/soft_byte.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
 
@@ -16,6 +17,18 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The copy is a text file: its soft spaces are the byte a save of a text file
+// writes for them, whatever byte marks them in the lines meanwhile.
+void SoftSpacesAsSaved(std::string &Piece, unsigned char Mark)
+{
+    if (Mark != 0 && Mark != StoredSoftByte)
+        std::replace(Piece.begin(), Piece.end(), char(Mark), char(StoredSoftByte));
+}
+
+} // namespace
 
 bool TBothEditor::WriteBackup()
 {
@@ -35,6 +48,7 @@ void TBothEditor::StartBackup()
         if (!GetAllText(buffer, length) || length < 1)
             return;
         buffer.resize(std::size_t(length - 1));
+        SoftSpacesAsSaved(buffer, LineMarkByte());
         BackupCopy.Bytes = buffer.size();
         BackupCopy.Text.push_back(std::move(buffer));
         BackupCopy.Path = BackupPath(FileNameBytes(FileName()).toStdString(), BackupFileName, GetDataDirectory());
@@ -140,6 +154,7 @@ void TBothEditor::BackupStep()
         d.SetWorkLineLoaded(workLineLoaded);
     if (got && length > 0) {
         piece.resize(std::min(piece.size(), std::size_t(length - 1)));
+        SoftSpacesAsSaved(piece, LineMarkByte());
         BackupCopy.Bytes += piece.size();
         BackupCopy.Text.push_back(std::move(piece));
     }

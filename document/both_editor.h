@@ -239,6 +239,7 @@ public:
 
     // ---- Status text, backup copy and dialog commands ----------------------
     int32_t StatusParagraph = 0, StatusParagraphNumber = 0;
+    int32_t StatusParagraphLine = 0; // the line StatusParagraph was counted for
     bool StatusModified = false;
     int32_t StatusLine = 0, StatusCol = 0, StatusPage = 0;
     int32_t StatusPageLine = 0; // line on StatusPage; 0: no page part shown

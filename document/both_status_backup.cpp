@@ -22,7 +22,13 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
         StatusLine = -1;
         return true;
     }
-    if (!Force && CursorLineNo == StatusLine && CursorCol == StatusCol && Modified() == StatusModified)
+    // The paragraph is counted only while the view has the focus (or the page
+    // dialog shows it): one left behind while a dialog or a tool window held
+    // the focus is counted at the first update after the focus came back.
+    const bool counting = hasFocus() || PageDialogShown();
+    const bool paragraphBehind = counting && StatusParagraphLine != CursorLineNo;
+    if (!Force && !paragraphBehind && CursorLineNo == StatusLine && CursorCol == StatusCol
+        && Modified() == StatusModified)
         return false;
     if (!Force && window()->isMinimized())
         return false;
@@ -31,9 +37,10 @@ bool TBothEditor::UpdateStatusLineText(bool Force)
     p.Line = CursorLineNo;
     p.Modified = Modified();
     p.ReadOnly = IsReadOnly();
-    if ((Force || CursorLineNo != StatusLine) && (hasFocus() || PageDialogShown() || StatusParagraph == 0)) {
+    if ((Force || CursorLineNo != StatusLine || paragraphBehind) && (counting || StatusParagraph == 0)) {
         StatusParagraphNumber = ParagraphNumberAt(CursorLineNo);
         StatusParagraph = StatusParagraphNumber != 0 ? StatusParagraphNumber : ParagraphOfLine(CursorLineNo);
+        StatusParagraphLine = counting ? CursorLineNo : 0;
     }
     p.Paragraph = StatusParagraph;
     // Pages are counted only where the lines above the cursor are the ones

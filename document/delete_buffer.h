@@ -12,10 +12,23 @@
 #include <deque>
 #include <string>
 
+// ^Y of a paragraph's last line below a line that ended softly moves the
+// paragraph's end up onto that line (which loses the blank its soft end
+// kept). The place is known by the records of the lines above and below it,
+// which are only compared, never read: a record that left the text cannot be
+// the live line it is compared with unless its memory came back as one.
+struct TEndMovedUp {
+    bool Moved = false;
+    bool LostBlank = false;
+    const void *Above = nullptr;
+    const void *Below = nullptr;
+};
+
 struct TDeleteEntry {
     std::string Text;
     bool WholeLine = false;    // a whole line was deleted (^Y)
     bool ParagraphEnd = false; // that line ended a paragraph
+    TEndMovedUp EndAbove = {}; // what the deletion did to the line above
 };
 
 class TDeleteBuffer {
@@ -37,6 +50,8 @@ public:
     const TDeleteEntry *Peek();
     void Pop();
     void Clear();
+    // The entry pushed last (nullptr when there is none).
+    TDeleteEntry *Newest() { return Entries.empty() ? nullptr : &Entries.front(); }
     // Every From in the entries' texts becomes To.
     void ReplaceByte(char From, char To);
 

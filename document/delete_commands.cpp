@@ -6,13 +6,25 @@
 
 void TGeneralEditor::DeleteLine()
 {
-    if (!IsReadOnly()) {
-        FlushWorkLine();
-        NextEntryIsLine = true;
-        NextEntryHardEnd = IsParagraphEnd(CursorLine);
-        PushDeleted(LineText(CursorLine));
+    if (IsReadOnly()) {
+        TWrapEditor::DeleteLine();
+        return;
     }
+    FlushWorkLine();
+    NextEntryIsLine = true;
+    NextEntryHardEnd = IsParagraphEnd(CursorLine);
+    PLine above = CursorLine->Prev;
+    const bool aboveSoft = above && !IsParagraphEnd(above);
+    const std::size_t aboveLength = above ? LineText(above).size() : 0;
+    PushDeleted(LineText(CursorLine));
     TWrapEditor::DeleteLine();
+    // The layer below moves the paragraph's end up a line: the entry keeps
+    // that, so that ^U at the place gives back the soft end too.
+    if (aboveSoft && CursorLine && CursorLine->Prev == above && IsParagraphEnd(above)) {
+        FlushWorkLine();
+        if (TDeleteEntry *entry = DeleteBuffer.Newest())
+            entry->EndAbove = TEndMovedUp{true, LineText(above).size() < aboveLength, above, CursorLine};
+    }
 }
 
 void TGeneralEditor::DeleteToLineEnd()

@@ -390,6 +390,7 @@ public:
     TDeleteBuffer DeleteBuffer;
     bool NextEntryIsLine = false;
     bool NextEntryHardEnd = false;
+    TEndMovedUp NextEntryEndAbove; // of the entry read last
     std::array<bool, 256> NumberChars{}; // characters allowed in a summed number
     std::string SumText;                 // the last block sum
     bool SumValid = false;               // SumText belongs to the block marked now

@@ -20,10 +20,12 @@ std::string TGeneralEditor::PeekDeleted()
     const TDeleteEntry *entry = DeleteBuffer.Peek();
     if (!entry) {
         NextEntryHardEnd = false;
+        NextEntryEndAbove = {};
         return {};
     }
     NextEntryIsLine = entry->WholeLine;
     NextEntryHardEnd = entry->ParagraphEnd;
+    NextEntryEndAbove = entry->EndAbove;
     return entry->Text;
 }
 
@@ -57,9 +59,24 @@ void TGeneralEditor::Undelete()
     };
 
     if (NextEntryIsLine && c <= 1) {
+        // Put back where ^Y took it, the line gives the line above back the
+        // soft end that ^Y made the paragraph's end.
+        const TEndMovedUp endAbove = NextEntryEndAbove;
+        PLine above = line->Prev;
+        const bool endBack = endAbove.Moved && above && endAbove.Above == above && endAbove.Below == line
+                             && IsParagraphEnd(above);
         InsertLineAt(lineNo, text);
         PLine inserted = LineByNumber(lineNo);
         SetHardLineEnd(inserted, NextEntryHardEnd);
+        if (endBack) {
+            std::string aboveText = LineText(above);
+            if (endAbove.LostBlank && (aboveText.empty() || aboveText.back() != ' '))
+                aboveText += ' ';
+            SetMultiStep(true);
+            ReplaceLineAt(lineNo - 1, aboveText);
+            SetHardLineEnd(above, false);
+            SetMultiStep(false);
+        }
         SetCursorPos(TEditorPos{lineNo, c});
         Invalidate();
         return;

@@ -11,6 +11,7 @@
 #include "editor/editor.h"
 
 #include "editor/editor_texts.h"
+#include "editor/not_found_message.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -132,7 +133,7 @@ bool TEditor::Replace(const std::string &FindText, const std::string &ReplaceTex
         RedrawAllRows();
     }
     if (!anyFound)
-        ErrorMessage(NotFoundMessage(findText));
+        ShowNotFound(*this, findText);
     else if (ReplaceSkipped > 0)
         ErrorMessage(NotReplacedMessage(ReplaceSkipped));
     LastFindAction = faReplace;

@@ -1,6 +1,7 @@
 // The search engine over the line list and the find command.
 #include "editor/case_rules.h"
 #include "editor/editor.h"
+#include "editor/not_found_message.h"
 #include "editor/search_match.h"
 #include "frame/codepages.h"
 
@@ -103,8 +104,12 @@ bool TEditor::SearchLines(std::string_view Text, bool Backward, TFindOrigin Orig
     }
 
     const bool ansi = Charset() != 0;
+    // A soft space is no text, whatever byte marks it; the same byte in the
+    // search text is a letter the text does not hold.
+    const unsigned char mark = LineMarkByte();
     const LineMatcher matcher(Text, (Options & foCaseSensitive) ? nullptr : &UpperFold(ansi),
-                              (Options & foWordsOnly) ? WordChars[ansi ? 1 : 0].data() : nullptr);
+                              (Options & foWordsOnly) ? WordChars[ansi ? 1 : 0].data() : nullptr,
+                              mark != 0 ? int(mark) : LineMatcher::NoMark);
 
     const auto searchLine = [&](PLine L, int32_t lineNo) {
         if (!LineInSearch(L))
@@ -190,7 +195,7 @@ bool TEditor::Find(bool Decode, const std::string &Text, TFindDirection Directio
     if (found)
         ShowMatch(line, pos, int32_t(text.size()), !backward && !incremental);
     else if (!incremental)
-        ErrorMessage(NotFoundMessage(text));
+        ShowNotFound(*this, text);
     LastFindAction = faFind;
     return found;
 }

@@ -1,9 +1,10 @@
 #include "editor/search_match.h"
 
 #include <algorithm>
+#include <cstring>
 
-LineMatcher::LineMatcher(std::string_view text, const CaseFoldTable *fold, const bool *wordChars)
-    : text_(text), fold_(fold), wordChars_(wordChars)
+LineMatcher::LineMatcher(std::string_view text, const CaseFoldTable *fold, const bool *wordChars, int markByte)
+    : text_(text), fold_(fold), wordChars_(wordChars), mark_(markByte)
 {
     if (fold_)
         for (char &c : text_)
@@ -14,7 +15,9 @@ bool LineMatcher::isWholeWord(std::string_view line, int col) const
 {
     if (col < 1)
         return false;
-    const auto isWord = [this](char c) { return wordChars_[static_cast<unsigned char>(c)]; };
+    const auto isWord = [this](char c) {
+        return wordChars_[static_cast<unsigned char>(c)] && static_cast<unsigned char>(c) != mark_;
+    };
     const size_t at = size_t(col - 1);
     if (at > 0 && at <= line.size() && isWord(line[at - 1]))
         return false;
@@ -22,6 +25,12 @@ bool LineMatcher::isWholeWord(std::string_view line, int col) const
     if (after >= line.size())
         return true;
     return !isWord(line[after]);
+}
+
+bool LineMatcher::marked(std::string_view line, size_t from, size_t length) const
+{
+    return mark_ != NoMark && from < line.size()
+           && std::memchr(line.data() + from, mark_, std::min(length, line.size() - from)) != nullptr;
 }
 
 int LineMatcher::find(std::string_view line, int beginCol, int endCol, bool backward) const
@@ -50,8 +59,9 @@ int LineMatcher::find(std::string_view line, int beginCol, int endCol, bool back
         window = std::string_view(out, window.size());
     }
 
+    // The mark is looked for in the real text: folded, it might read as a letter.
     const auto accept = [&](size_t pos) {
-        return !wordChars_ || isWholeWord(line, int(lo + pos + 1));
+        return !marked(line, lo + pos, n) && (!wordChars_ || isWholeWord(line, int(lo + pos + 1)));
     };
     if (!backward) {
         for (size_t pos = window.find(text_); pos != std::string_view::npos;

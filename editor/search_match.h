@@ -3,6 +3,9 @@
 // with or without the whole-word rule. It works on byte positions only and
 // never writes into the text, so every byte value (NUL and ^A included) can be
 // searched for, and a rejected occurrence is stepped over by its position.
+// A byte that marks something in the lines rather than being text (the soft
+// space of the word-wrap layer) is no part of any occurrence and no letter
+// beside one.
 #pragma once
 
 #include <array>
@@ -17,7 +20,9 @@ class LineMatcher {
 public:
     // Text is taken as given; with a fold table it is folded here, once.
     // WordChars (256 entries) switches the whole-word rule on; nullptr off.
-    LineMatcher(std::string_view text, const CaseFoldTable *fold, const bool *wordChars);
+    // MarkByte (0 to 255) is the byte the lines mark with, NoMark when none.
+    static constexpr int NoMark = -1;
+    LineMatcher(std::string_view text, const CaseFoldTable *fold, const bool *wordChars, int markByte = NoMark);
 
     // The column (1-based) of the first occurrence, or with Backward of the
     // last, that lies wholly inside the columns BeginCol .. EndCol - 1 of
@@ -26,7 +31,7 @@ public:
 
     // Whole-word rule on the real text of the line: no word character right
     // before column Col, and none right after the occurrence unless it ends
-    // at the line's end.
+    // at the line's end. A mark beside it is no word character.
     bool isWholeWord(std::string_view line, int col) const;
 
     const std::string &text() const { return text_; }
@@ -36,6 +41,9 @@ private:
     std::string text_;               // folded when a fold table is in force
     const CaseFoldTable *fold_;
     const bool *wordChars_;
+    int mark_;
+    // Whether the real text of Line holds the mark in columns From .. From + Length - 1.
+    bool marked(std::string_view line, size_t from, size_t length) const;
 };
 
 // Where the cursor cuts the range of a search. Lines are numbers, columns

@@ -1,7 +1,9 @@
 // The messages of the search commands, in the user's language.
 #include "editor/editor.h"
+#include "editor/not_found_message.h"
 #include "frame/codepages_qt.h"
 #include "frame/language_texts.h"
+#include "frame/message_box.h"
 
 namespace {
 
@@ -15,6 +17,24 @@ std::string WithName(const std::string &pattern, const std::string &name)
 }
 
 } // namespace
+
+QString NotFoundText(std::string_view Text, bool Oem)
+{
+    QString text = toQString(LanguageTexts[179], false);
+    const QString name = toQString(Text, Oem);
+    const qsizetype at = text.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        text.replace(at, 2, name);
+    return text + QLatin1Char('.');
+}
+
+void ShowNotFound(TEditor &Editor, std::string_view Text)
+{
+    MessageRequest request = MessageBoxRequest(std::string(), mtError, mbOKOnly);
+    request.text = NotFoundText(Text, Editor.Charset() == 0);
+    modalDriver().messageBox(request);
+    Editor.SetFocus();
+}
 
 std::string TEditor::NotFoundMessage(const std::string &DocumentText) const
 {

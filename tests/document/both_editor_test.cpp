@@ -12,11 +12,15 @@
 
 #include <QDir>
 #include <QFile>
+#include "frame/find_dialog.h"
 #include "frame/sibyl_form.h"
+#include "tests/support/scripted_modal.h"
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -363,6 +367,50 @@ TEST(BothCaption, ShowsThePrefixTextThenTheStatus)
     PressKeys(e, "h ^X");
     e->UpdateStatusLine(true);
     EXPECT_EQ(e->CurrentCaption().rfind("(1,2) Par 2 ", 0), 0u) << e->CurrentCaption();
+}
+
+// A command that moves the cursor while another window holds the focus (the
+// find dialog closing, the Ctrl command overview running a command): the
+// caption's paragraph waits for the focus, and comes right with the first
+// timer tick after it, without a key.
+TEST(BothCaption, TheParagraphFollowsACommandRunFromAnotherWindow)
+{
+    const std::vector<std::pair<const char *, std::function<void(DotEditor &, QWidget &)>>> commands{
+        {"find dialog",
+         [](DotEditor &e, QWidget &other) {
+             ScriptedModalDriver modal;
+             modal.dialogAnswers.push_back([&other](QDialog &d) {
+                 other.setFocus();
+                 auto &dialog = static_cast<TFindDialog &>(d);
+                 dialog.SetFindText(QStringLiteral("three"));
+                 return int(mrOK);
+             });
+             e.ShowFindDialog();
+             other.setFocus(); // the window comes back later than the search
+         }},
+        {"overview command", [](DotEditor &e, QWidget &) { e.GotoPosition(TEditorPos{3, 6}); }},
+    };
+    for (const auto &[name, command] : commands) {
+        SCOPED_TRACE(name);
+        HostedEditor h;
+        DotEditor *e = h.e;
+        QLineEdit *other = new QLineEdit(h.form.get());
+        other->show();
+        setRows(*e, {Hard("one"), Hard(""), Hard("three")});
+        e->UpdateStatusLine(true);
+        ASSERT_EQ(e->CurrentCaption(), "(1,1) Par 1 Morvel");
+        other->setFocus();
+        command(*e, *other);
+        ASSERT_FALSE(e->hasFocus());
+        e->TimerTick();
+        e->TimerTick();
+        EXPECT_EQ(e->CurrentCaption().rfind("(6,3) Par ", 0), 0u) << e->CurrentCaption();
+        e->setFocus();
+        ASSERT_TRUE(e->hasFocus());
+        e->TimerTick();
+        e->TimerTick();
+        EXPECT_EQ(e->CurrentCaption(), "(6,3) Par 3 Morvel");
+    }
 }
 
 TEST(BothCaption, TheSumShows)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -412,6 +414,69 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"CtrlUSplitsALine", {Hard("gone"), Hard("abcdefgh")}, {1, 1}, "^Y", {1, 5}, "^U"},
         UndoCase{"CtrlUAboveALine", {Hard("gone"), Hard("abcdefgh")}, {1, 1}, "^Y", {1, 1}, "^U"},
         UndoCase{"CtrlUWordBeforeAComma", {Hard("abc def, ghi")}, {1, 5}, "^T", {1, 4}, "^U"},
+        UndoCase{"CtrlUGivesASoftEndBack", {Soft("hard "), Hard("paragraphs"), Hard("next")}, {2, 1}, "^Y", {2, 1},
+                 "^U"},
         UndoCase{"BoxLineDownFromTheLastLine", {Hard("x")}, {1, 1}, "", {1, 2}, "^A+Down"},
         UndoCase{"BoxLineRight", {Hard(""), Hard("")}, {1, 1}, "", {1, 1}, "^A+Right"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ^U right after ^Y gives back exactly what ^Y took: the line, its end, and
+// the soft end of the line above when the deleted line ended the paragraph
+// (which moved the paragraph's end up a line), also after the text was laid
+// out anew at another width between the two.
+class NarrowGeneralEditor : public TGeneralEditor {
+public:
+    using TGeneralEditor::TGeneralEditor;
+    int32_t Margin = 12;
+    void CalcWindowMargin() override { WindowMargin = Margin; }
+    void UpdateRightMargin(PLine) override { WrapMargin = Margin; }
+};
+
+struct GiveBackCase {
+    const char *name;
+    std::vector<Row> text; // wrapped at 12 and at 14 columns
+    TEditorPos at;
+    const char *deletes; // the ^Y keys; as many ^U follow
+    bool rewrap = false; // laid out at 14 columns between them
+};
+
+void PrintTo(const GiveBackCase &c, std::ostream *os) { *os << c.name; }
+
+class UndeleteGivesBack : public ::testing::TestWithParam<GiveBackCase> {};
+
+TEST_P(UndeleteGivesBack, WhatCtrlYTook)
+{
+    const GiveBackCase &c = GetParam();
+    std::unique_ptr<NarrowGeneralEditor> e(MakeShownEditor<NarrowGeneralEditor>(700, 400));
+    e->CursorBoundToText = false;
+    setRows(*e, c.text);
+    const std::vector<Row> before = rows(*e);
+    e->SetCursorPos(c.at);
+    PressKeys(e.get(), c.deletes);
+    ASSERT_NE(rows(*e), before);
+    if (c.rewrap) {
+        e->Margin = 14;
+        e->RewrapAll();
+    }
+    std::string undeletes;
+    for (size_t n = std::count(c.deletes, c.deletes + std::strlen(c.deletes), 'Y'); n > 0; --n)
+        undeletes += " ^U";
+    PressKeys(e.get(), undeletes);
+    EXPECT_EQ(rows(*e), before);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UndeleteGivesBack,
+    ::testing::Values(
+        GiveBackCase{"LastLineOfAParagraph", {Soft("hard "), Hard("paragraphs"), Hard("next")}, {2, 1}, "^Y"},
+        GiveBackCase{"LastLineOfAParagraphLaidOutAnew", {Soft("hard "), Hard("paragraphs"), Hard("next")}, {2, 1},
+                     "^Y", true},
+        GiveBackCase{"LineInsideAParagraph", {Soft("alphabet "), Soft("bravissimo "), Hard("charlie"), Hard("x")},
+                     {2, 1}, "^Y"},
+        GiveBackCase{"TwoLinesToTheParagraphEnd", {Soft("alphabet "), Soft("bravissimo "), Hard("charlie"), Hard("x")},
+                     {2, 1}, "^Y ^Y"},
+        GiveBackCase{"LastLineOfAParagraphWithoutABlank", {Soft("hard-"), Hard("paragraphs"), Hard("next")}, {2, 1},
+                     "^Y"},
+        GiveBackCase{"WholeParagraphs", {Hard("one"), Hard("two"), Hard("x")}, {1, 1}, "^Y ^Y"}),
     [](const auto &info) { return std::string(info.param.name); });

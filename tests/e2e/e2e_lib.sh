@@ -83,9 +83,14 @@ e2e_start_x() {
 # otherwise bind a spare key for each such character and take it back right
 # after the key press; on a busy machine the program may read the keyboard
 # map only after that, and the character is lost.
+# The step holds on a busy machine too: the connection is tried again, what
+# was bound is read back from the server itself, and a fresh connection (as
+# the program's will be) must see the keys; a key that did not take is bound
+# again, until E2E_LIMIT seconds have passed. Unloaded, every check passes at
+# once and nothing waits.
 e2e_bind_letters() {
-    python3 - <<'PYTHON' || e2e_fail "the keyboard map could not be extended"
-import ctypes
+    E2E_LIMIT="$E2E_LIMIT" python3 - <<'PYTHON' || e2e_fail "the keyboard map could not be extended"
+import ctypes, os, sys, time
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -95,30 +100,83 @@ x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
 x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
 x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XFree.argtypes = [ctypes.c_void_p]
 x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-display = x.XOpenDisplay(None)
+
+PAIRS = [(0xfc, 0xdc), (0xe4, 0xc4), (0xf6, 0xd6), (0xdf, 0xdf)]
+DEADLINE = time.monotonic() + float(os.environ.get("E2E_LIMIT", "90"))
+PAUSE = 0.2
+
+def waiting():
+    if time.monotonic() > DEADLINE:
+        return False
+    time.sleep(PAUSE)
+    return True
+
+def connect():
+    told = False
+    while True:
+        display = x.XOpenDisplay(None)
+        if display:
+            return display
+        if not told:
+            print("waiting for the X server at %s" % os.environ.get("DISPLAY", ""), file=sys.stderr, flush=True)
+            told = True
+        if not waiting():
+            return None
+
+def table(display):
+    """The server's keyboard map: {keycode: [keysyms]}."""
+    low, high = ctypes.c_int(), ctypes.c_int()
+    x.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    count = high.value - low.value + 1
+    per = ctypes.c_int()
+    raw = x.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+    if not raw:
+        return {}
+    keys = {low.value + i: [raw[i * per.value + j] for j in range(per.value)] for i in range(count)}
+    x.XFree(raw)
+    return keys
+
+def bound(keys, lower):
+    return any(lower in syms for syms in keys.values())
+
+def seen_by_a_new_connection():
+    check = connect()
+    if not check:
+        return False
+    try:
+        return all(x.XKeysymToKeycode(check, lower) for lower, upper in PAIRS)
+    finally:
+        x.XCloseDisplay(check)
+
+display = connect()
 if not display:
-    raise SystemExit(1)
-low, high = ctypes.c_int(), ctypes.c_int()
-x.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
-count = high.value - low.value + 1
-per = ctypes.c_int()
-table = x.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
-free = [low.value + i for i in range(count)
-        if all(table[i * per.value + j] == 0 for j in range(per.value))]
-pairs = [(0xfc, 0xdc), (0xe4, 0xc4), (0xf6, 0xd6), (0xdf, 0xdf)]
-for lower, upper in pairs:
-    if x.XKeysymToKeycode(display, lower):
+    sys.exit(1)
+while True:
+    keys = table(display)
+    if not keys:
+        if not waiting():
+            break
         continue
-    if not free:
-        raise SystemExit(1)
-    # Lower and upper case on one key each, as a keyboard has them.
-    syms = (ctypes.c_ulong * 2)(lower, upper)
-    x.XChangeKeyboardMapping(display, free.pop(), 2, syms, 1)
+    missing = [(lower, upper) for lower, upper in PAIRS if not bound(keys, lower)]
+    free = sorted(code for code, syms in keys.items() if all(s == 0 for s in syms))
+    if len(free) < len(missing):
+        sys.exit(1)
+    for lower, upper in missing:
+        # Lower and upper case on one key each, as a keyboard has them.
+        syms = (ctypes.c_ulong * 2)(lower, upper)
+        x.XChangeKeyboardMapping(display, free.pop(), 2, syms, 1)
     x.XSync(display, 0)
-check = x.XOpenDisplay(None)
-missing = [lower for lower, upper in pairs if not x.XKeysymToKeycode(check, lower)]
-raise SystemExit(1 if missing else 0)
+    # Read back from the server, not from this connection's copy of the map.
+    keys = table(display)
+    if all(bound(keys, lower) for lower, upper in PAIRS) and seen_by_a_new_connection():
+        x.XCloseDisplay(display)
+        sys.exit(0)
+    if not waiting():
+        break
+x.XCloseDisplay(display)
+sys.exit(1)
 PYTHON
 }
 

@@ -25,6 +25,16 @@ struct EngineCase {
     TEditorPos cursor;
     bool found;
     TEditorPos at;
+    unsigned char mark = 0; // the byte the lines mark soft spaces with (0: none)
+};
+
+// An editor whose lines mark soft spaces with a byte of the case's choice, as
+// the word-wrap layer's do.
+class MarkingEditor : public TEditor {
+public:
+    using TEditor::TEditor;
+    unsigned char Mark = 0;
+    unsigned char LineMarkByte() override { return Mark; }
 };
 
 // A case prints as its name, never as the bytes of its fields.
@@ -35,7 +45,8 @@ class EngineTable : public ::testing::TestWithParam<EngineCase> {};
 TEST_P(EngineTable, FindsTheExpectedPlace)
 {
     const EngineCase &c = GetParam();
-    auto e = MakeEditor(c.lines);
+    auto e = MakeEditorOf<MarkingEditor>(c.lines);
+    static_cast<MarkingEditor &>(*e).Mark = c.mark;
     if (c.inBlock) {
         e->SetBlockMode(c.mode);
         e->MarkBlockBegin(c.blockBegin);
@@ -126,7 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
         EngineCase{"NUL inside the search text", {std::string("xa\0b", 4)}, std::string("a\0b", 3), kCase,
                    foEntireScope, false, false, {}, {}, {}, {1, 1}, true, {1, 2}},
         EngineCase{"text longer than the line", {"ab"}, "abc", 0, foEntireScope, false, false, {}, {}, {}, {1, 1},
-                   false, {}}),
+                   false, {}},
+        // A soft space is no text: its byte never matches, whichever byte
+        // marks it, and the same byte typed as the search text is a letter
+        // the text does not hold.
+        EngineCase{"the degree sign is no soft space", {"\xB0\xB0" "a 25\xB0"}, "\xB0", kCase, foEntireScope, false,
+                   false, {}, {}, {}, {1, 1}, false, {}, 0xB0},
+        EngineCase{"a blank is no soft space", {"\xB0\xB0" "a b"}, " ", kCase, foEntireScope, false, false, {}, {},
+                   {}, {1, 1}, true, {1, 4}, 0xB0},
+        EngineCase{"a moved mark never matches", {"\x98\x98\x98" "x"}, "\x98", 0, foEntireScope, false, false, {},
+                   {}, {}, {1, 1}, false, {}, 0x98},
+        EngineCase{"a moved mark never matches backward", {"a\x98" "b", "\x98\x98" "c"}, "\x98", kCase,
+                   foEntireScope, true, false, {}, {}, {}, {1, 1}, false, {}, 0x98},
+        EngineCase{"a text across a soft space", {"ab\x98" "cd", "b\x98" "c"}, "b\x98" "c", kCase, foEntireScope,
+                   false, false, {}, {}, {}, {1, 1}, false, {}, 0x98},
+        EngineCase{"a mark of text bytes", {"x!!y", "z!"}, "!", kCase, foEntireScope, false, false, {}, {}, {},
+                   {1, 1}, false, {}, '!'},
+        EngineCase{"a mark folded to a letter", {"\xE4x", "\xC4"}, "\xC4", 0, foEntireScope, false, false, {}, {}, {},
+                   {1, 1}, true, {2, 1}, 0xE4},
+        EngineCase{"a soft space before a whole word", {"\xE4\xE4" "Indented"}, "indented", kWords, foEntireScope,
+                   false, false, {}, {}, {}, {1, 1}, true, {1, 3}, 0xE4},
+        EngineCase{"a soft space after a whole word", {"go\xE4" "on"}, "go", kWords | kCase, foEntireScope, true,
+                   false, {}, {}, {}, {1, 1}, true, {1, 1}, 0xE4}),
     CaseName());
 
 TEST(SearchEngine, CodePage850IgnoresCaseOfUmlauts)
