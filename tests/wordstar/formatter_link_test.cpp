@@ -1,6 +1,7 @@
 // The formatter link with a fake formatter (a shell script beside the
 // documentation file it is recognised by), the request notice, a new
 // instance, and the hints of the mouse over a document.
+#include "frame/files.h"
 #include "tests/wordstar/dispatch_fixture.h"
 #include "tests/support/mouse_move.h"
 
