@@ -65,7 +65,7 @@ int childMain(const std::string &Folder, const std::string &Path)
     for (PLine l = d.e->FirstLine(); l; l = l->Next)
         for (const char c : d.e->LineText(l)) {
             marks += c == mark;
-            signs += c == '\xB0';
+            signs += c == '\xB0' && c != mark;
         }
     d.e->CursorTextEnd();
     double keys[2];
