@@ -124,9 +124,6 @@ public:
     // text's .SC lines.
     std::string IndentCharsOfText(std::string_view Text) override;
     bool SoftByteKeptOutOfText() override;
-    // A WordStar text read with the document's soft-space byte holds that
-    // byte as a character too (in the code page the document keeps).
-    bool SoftByteReadAsText(const WsReadResult &Read);
 
     // ---- WordStar files ----------------------------------------------------
     // Files the profile calls plain go the plain-text way; every other file
@@ -139,6 +136,14 @@ public:
     // Set by the TXT import for one load: plain reading, the code-page marker
     // line taken off and .SC/.PC lines emptied.
     bool ImportMode = false;
+    // What the last read of a WordStar file took: the readings of its bytes
+    // and the most bytes the read held at once (the file's bytes and the
+    // texts made of them).
+    struct TWsReadCost {
+        int Reads = 0;
+        size_t PeakBytes = 0;
+    };
+    TWsReadCost LastWsReadCost;
     bool LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length) override;
     // WordStar files and imports are read whole: their reading makes the text.
     bool LoadsInPieces(const QString &FileName) override;

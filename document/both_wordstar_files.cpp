@@ -67,26 +67,6 @@ bool TBothEditor::LoadsInPieces(const QString &FileName)
     return IsPlainFileType(FileName) && !ImportMode && TNotMEditor::LoadsInPieces(FileName);
 }
 
-bool TBothEditor::SoftByteReadAsText(const WsReadResult &Read)
-{
-    if (Read.softCharInText)
-        return true;
-    if (Charset() == 0)
-        return false;
-    // A character that becomes the byte in code page 1252.
-    const unsigned char soft = IndentChar(nullptr);
-    TByteSet becomesSoft;
-    for (int b = 0; b < 256; ++b)
-        if (DosToAnsiTable[size_t(b)] == soft && b != soft)
-            becomesSoft.set(size_t(b));
-    if (becomesSoft.none())
-        return false;
-    for (const char c : Read.text)
-        if (becomesSoft.test(static_cast<unsigned char>(c)))
-            return true;
-    return false;
-}
-
 bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
     if (IsPlainFileType(FileName) || ImportMode) {
@@ -104,31 +84,25 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     LastFileRead = readWholeFile(FileNameBytes(FileName).toStdString(), bytes);
     if (LastFileRead.status != FileReadStatus::Ok)
         return false;
+    if (SoftByteKeptOutOfText()) {
+        // The soft spaces get a byte no character of the text can be, chosen
+        // before the one read: neither a character as read (the conversion
+        // keeps the byte as it stands) nor one as converted.
+        TByteSet incoming = WsTextBytes(bytes);
+        if (Charset() != 0)
+            for (int b = 0; b < 256; ++b)
+                if (incoming.test(size_t(b)))
+                    incoming.set(DosToAnsiTable[size_t(b)]);
+        MakeRoomForBytes(incoming);
+    }
     WsReadOptions options;
     options.unwrapped = UnwrappedMode;
-    options.softChar = IndentChar(nullptr);
+    // Where the text left no byte free, soft spaces are read as blanks.
+    options.softChar = IndentChar(nullptr) == 0 && SoftSpacesAsBlanks() ? ' ' : IndentChar(nullptr);
     options.distinguishTabs = DistinguishWsTabs();
     options.mixedSnowChars = MixedSnowChars();
     WsReadResult read = ReadWordStar(bytes, options);
-    if (SoftByteKeptOutOfText() && SoftByteReadAsText(read)) {
-        // The text holds the byte the soft spaces became: the document marks
-        // them with a byte that neither it nor this text holds, and the file
-        // is read again with that one.
-        WsReadOptions textOnly = options;
-        textOnly.softChar = 0;
-        std::string text = ReadWordStar(bytes, textOnly).text;
-        // Neither a character as read (the conversion keeps the byte as it
-        // stands) nor one as converted may be the new byte.
-        TByteSet incoming;
-        AddBytesOf(text, incoming);
-        if (Charset() != 0) {
-            convertKeepingSoftSpaces(text, text.size(), DosToAnsiTable, 0);
-            AddBytesOf(text, incoming);
-        }
-        MakeRoomForBytes(incoming);
-        options.softChar = IndentChar(nullptr);
-        read = ReadWordStar(bytes, options);
-    }
+    LastWsReadCost = {1, bytes.capacity() + read.text.capacity()};
     std::string().swap(bytes);
     if (read.text.size() >= size_t(INT32_MAX)) {
         LastFileRead = FileReadResult{FileReadStatus::Unreadable, EFBIG};
@@ -141,7 +115,7 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     // converted, all but the soft-space characters, which are already the
     // document's own.
     if (Charset() != 0)
-        convertKeepingSoftSpaces(read.text, read.text.size(), DosToAnsiTable, options.softChar);
+        convertKeepingSoftSpaces(read.text, read.text.size(), DosToAnsiTable, IndentChar(nullptr));
     read.text += '\0';
     Buffer.swap(read.text);
     Length = int32_t(Buffer.size());

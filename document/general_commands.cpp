@@ -105,8 +105,10 @@ void TGeneralEditor::PutSoftSpace()
 {
     if (IsReadOnly())
         return;
-    TypingSoftSpace = true;
-    TypeCharacter(char(IndentChar(CursorLine)));
+    // Where soft spaces are blanks, a blank.
+    const unsigned char soft = IndentChar(CursorLine);
+    TypingSoftSpace = soft != 0;
+    TypeCharacter(soft != 0 ? char(soft) : ' ');
     TypingSoftSpace = false;
     CheckWrap(true);
 }

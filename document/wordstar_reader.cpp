@@ -4,6 +4,7 @@
 #include "document/wordstar_reader.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -96,12 +97,7 @@ private:
     unsigned char next() { return static_cast<unsigned char>(in[pos++]); }
 
     // The text buffer ends at its first NUL, so no byte may become one.
-    void put(unsigned char b)
-    {
-        const char c = char(b ? b : 0x10);
-        result.softCharInText = result.softCharInText || static_cast<unsigned char>(c) == opt.softChar;
-        out().push_back(c);
-    }
+    void put(unsigned char b) { out().push_back(char(b ? b : 0x10)); }
     // A soft space.
     void putSoft() { out().push_back(char(opt.softChar)); }
 
@@ -134,7 +130,6 @@ private:
         for (size_t i = at; i < text.size(); ++i) {
             text[i] = char(text[i] & 0x7F);
             lineText = lineText || text[i] != ' ';
-            result.softCharInText = result.softCharInText || static_cast<unsigned char>(text[i]) == opt.softChar;
         }
         auto byteAt = [&](size_t back) { return static_cast<unsigned char>(in[end - back]); };
         twoBefore = n >= 3 ? byteAt(3) : n == 2 ? previous : oneBefore;
@@ -479,4 +474,37 @@ private:
 WsReadResult ReadWordStar(std::string_view file, const WsReadOptions &options)
 {
     return WsReader(file, options).run();
+}
+
+std::bitset<256> WsTextBytes(std::string_view file)
+{
+    std::bitset<256> bytes;
+    for (int b = 0; b < 0x80; ++b)
+        bytes.set(size_t(b));
+    for (const int b : {int(kInTextHyphen), 0xF5, 0xFC, 0xFD})
+        bytes.set(size_t(b));
+    const char *const begin = file.data();
+    const char *const end = begin + file.size();
+    auto each = [&](unsigned char sought, auto &&take) {
+        for (const char *p = begin; p < end;) {
+            p = static_cast<const char *>(std::memchr(p, sought, size_t(end - p)));
+            if (!p)
+                break;
+            take(size_t(p - begin));
+            ++p;
+        }
+    };
+    // ESC, character, FS: the character as it stands.
+    auto escaped = [&](size_t at) {
+        if (at + 1 < file.size())
+            bytes.set(static_cast<unsigned char>(file[at + 1]));
+    };
+    each(kEsc, escaped);
+    each(kEsc | 0x80, escaped);
+    // A heading command writes '0' + its level.
+    each(kCommand, [&](size_t at) {
+        if (at + 6 < file.size() && file[at + 3] == 13)
+            bytes.set(static_cast<unsigned char>('0' + static_cast<unsigned char>(file[at + 6])));
+    });
+    return bytes;
 }

@@ -6,6 +6,7 @@
 // notices the result asks for.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,9 +34,6 @@ struct WsReadResult {
     // Embedded commands given up (longer than the reader accepts, or nested
     // too deep); what followed them was read as text.
     int32_t problems = 0;
-    // A character of the text is the byte soft spaces became: the text
-    // cannot tell them apart, and the caller reads again with another byte.
-    bool softCharInText = false;
 };
 
 // Commands longer than this many bytes are given up and read as text.
@@ -44,3 +42,11 @@ inline constexpr int32_t kWsCommandLimit = 20000;
 inline constexpr int kWsMaxCommandDepth = 8;
 
 WsReadResult ReadWordStar(std::string_view file, const WsReadOptions &options);
+
+// Every byte a character of the text read from File can be (the soft spaces
+// aside), and a few more: each 7-bit byte, the reader's own characters, the
+// byte of every ESC sequence and the level of every heading command. Soft
+// spaces marked with a byte outside it never meet a character of the text,
+// so the mark is chosen before the one read. A pass over the bytes for
+// their ESC and command bytes.
+std::bitset<256> WsTextBytes(std::string_view file);

@@ -118,6 +118,7 @@ public:
     {
         // The end of the hard line found in an earlier view is not one in this.
         nextCr = std::string_view::npos;
+        nextCaret.known = nextHyphen.known = false;
         const size_t n = final ? text.size() + 1 : text.size();
         auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
@@ -125,10 +126,14 @@ public:
             if (lineStart) {
                 const size_t cr = std::min(text.find('\r', i), text.size());
                 nextCr = cr;
-                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n'
-                    && wholeLine(text.substr(i, cr - i))) {
-                    i = cr + 1;
-                    continue;
+                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n') {
+                    watchedText = watchedWithin(text, i, cr);
+                    const bool whole = wholeLine(text.substr(i, cr - i));
+                    watchedText = true;
+                    if (whole) {
+                        i = cr + 1;
+                        continue;
+                    }
                 }
                 lineStart = false;
             }
@@ -209,6 +214,9 @@ public:
     {
         if (sink && used > 0) {
             written = written && sink(std::string_view(bytes.data(), used));
+            // The bytes handed on leave the buffer: their last two stay here.
+            lastTwo[0] = used >= 2 ? bytes[used - 2] : lastTwo[1];
+            lastTwo[1] = bytes[used - 1];
             used = 0;
         }
         return written;
@@ -250,6 +258,9 @@ private:
     bool written = true;
     bool wholeLines = true; // hard lines may be taken whole (see wholeLine)
     bool lineStart = true;  // the next byte starts a hard line
+    // The text of the pieces being written may hold a ^T or an in-text
+    // hyphen (only a hard line taken whole is known to hold none).
+    bool watchedText = true;
     // The soft pieces of the hard line being taken whole: Prefix soft
     // spaces, then bytes [From, To) of the line.
     struct Cut {
@@ -274,7 +285,7 @@ private:
     // the break column made the last break of the hard line (npos: none, or
     // one before the line).
     size_t lastTrigger = std::string::npos;
-    char lastTwo[2] = {0, 0}; // the last two bytes of the file so far
+    char lastTwo[2] = {0, 0}; // the last two bytes of the file handed on so far
 
     // The piece being built, with the rest of its hard line after byte i,
     // makes at most the editor's longest line.
@@ -461,54 +472,29 @@ private:
 
     // Text into the file at P, each byte as the file takes it; P has room
     // for three bytes per byte and four more.
-    // Start: where the piece's bytes begin (those before it are in lastTwo).
     // HeadingStart: the text starts a line of the file where the reader
     // takes ".I" and a digit for a heading command.
-    char *escaped(std::string_view text, bool dotted, char *p, const char *start, bool headingStart) const
+    char *escaped(std::string_view text, bool dotted, char *p, bool headingStart) const
     {
         const auto &table = escapes[dotted ? 1 : 0];
         const char *s = text.data();
         const size_t n = text.size();
-        const uint64_t softs = kOnes * opt.softChar;
-        size_t k = 0; // the index in Text of the byte put
-        auto put = [&](unsigned char b) {
-            // Text that would read back as a superscript ("^T2" before a ^T
-            // or a superscript) or as a heading command (".I2" at the start
-            // of a line) has its ^T or its I escaped.
-            if ((b == 0x14 && k + 2 < n && (s[k + 1] == '2' || s[k + 1] == '3')
-                 && (s[k + 2] == '\x14' || s[k + 2] == '\xFD' || s[k + 2] == '\xFC'))
-                || (k == 1 && headingStart && (b == 'I' || b == 'i') && s[0] == '.' && n >= 3 && s[2] >= '1'
-                    && s[2] <= '6')) {
-                const char escapedByte[3] = {'\x1B', char(b), '\x1C'};
-                p = std::copy_n(escapedByte, 3, p);
-                return;
-            }
-            // A ^T that would close ^T, '2' or '3', ^T in the file would read
-            // back as the superscript; the text has the three characters.
-            // Two in-text hyphens in a row would be the mark of a cut, which
-            // reads back as nothing: the second goes escaped.
-            if (b == 0x14 || b == 0xF0) {
-                const size_t made = size_t(p - start);
-                const char one = made >= 1 ? p[-1] : lastTwo[1];
-                const char two = made >= 2 ? p[-2] : made == 1 ? lastTwo[1] : lastTwo[0];
-                if (b == 0x14 && two == '\x14' && (one == '2' || one == '3')) {
-                    p = std::copy_n("\x1B\x14\x1C", 3, p);
-                    return;
-                }
-                if (b == 0xF0 && one == '\x1F') {
-                    p = std::copy_n("\x1B\xF0\x1C", 3, p);
-                    return;
-                }
-            }
-            std::memcpy(p, table[b].data(), 4);
-            p += escapeLength[b];
-        };
         size_t i = 0;
-        if (headingStart && n >= 3 && s[0] == '.')
-            for (; i < 3; ++i) {
-                k = i;
-                put(static_cast<unsigned char>(s[i]));
-            }
+        if (n >= 3 && s[0] == '.' && headingStart && (s[1] == 'I' || s[1] == 'i') && s[2] >= '1' && s[2] <= '6') {
+            // ".I" and a digit at the start of a line of the file would read
+            // back as a heading command: the I goes escaped.
+            p = watchedText ? watched(table, s, n, 0, p) : tabled(table, s[0], p);
+            const char escapedByte[3] = {'\x1B', s[1], '\x1C'};
+            p = std::copy_n(escapedByte, 3, p);
+            i = 2;
+        }
+        if (watchedText) {
+            // A ^T or an in-text hyphen may stand in the text: each byte asks.
+            for (; i < n; ++i)
+                p = watched(table, s, n, i, p);
+            return p;
+        }
+        const uint64_t softs = kOnes * opt.softChar;
         for (; i + 8 <= n; i += 8) {
             const uint64_t w = eightBytes(s + i);
             if (((w & kHighs) | bytesBelow(w, 0x20) | zeroBytes(w ^ softs)) == 0) {
@@ -516,14 +502,73 @@ private:
                 p += 8;
                 continue;
             }
-            for (k = i; k < i + 8; ++k)
-                put(static_cast<unsigned char>(s[k]));
+            for (size_t k = i; k < i + 8; ++k)
+                p = tabled(table, s[k], p);
         }
-        for (; i < n; ++i) {
-            k = i;
-            put(static_cast<unsigned char>(s[i]));
-        }
+        for (; i < n; ++i)
+            p = tabled(table, s[i], p);
         return p;
+    }
+
+    // The byte C at P as the table has it.
+    char *tabled(const std::array<std::array<char, 4>, 256> &table, char c, char *p) const
+    {
+        const auto b = static_cast<unsigned char>(c);
+        std::memcpy(p, table[b].data(), 4);
+        return p + escapeLength[b];
+    }
+
+    // The byte at K of S (N bytes) into the file at P: a ^T or an in-text
+    // hyphen looks at the bytes around it (those before the buffer are in
+    // lastTwo).
+    char *watched(const std::array<std::array<char, 4>, 256> &table, const char *s, size_t n, size_t k, char *p) const
+    {
+        const auto b = static_cast<unsigned char>(s[k]);
+        if (b != 0x14 && b != 0xF0)
+            return tabled(table, s[k], p);
+        // Text that would read back as a superscript ("^T2" before a ^T or
+        // a superscript) has its ^T escaped.
+        if (b == 0x14 && k + 2 < n && (s[k + 1] == '2' || s[k + 1] == '3')
+            && (s[k + 2] == '\x14' || s[k + 2] == '\xFD' || s[k + 2] == '\xFC'))
+            return std::copy_n("\x1B\x14\x1C", 3, p);
+        // A ^T that would close ^T, '2' or '3', ^T in the file would read
+        // back as the superscript; the text has the three characters.
+        // Two in-text hyphens in a row would be the mark of a cut, which
+        // reads back as nothing: the second goes escaped.
+        // The bytes before P in the buffer, then those handed on before.
+        const size_t made = size_t(p - bytes.data());
+        const char one = made >= 1 ? p[-1] : lastTwo[1];
+        const char two = made >= 2 ? p[-2] : made == 1 ? lastTwo[1] : lastTwo[0];
+        if (b == 0x14 && two == '\x14' && (one == '2' || one == '3'))
+            return std::copy_n("\x1B\x14\x1C", 3, p);
+        if (b == 0xF0 && one == '\x1F')
+            return std::copy_n("\x1B\xF0\x1C", 3, p);
+        return tabled(table, s[k], p);
+    }
+
+    // Where the next ^T and the next in-text hyphen stand in the text run
+    // takes (its size: none): looked for once, not in every line.
+    struct NextByte {
+        size_t at = 0;
+        bool known = false;
+    };
+    NextByte nextCaret, nextHyphen;
+
+    static size_t nextOf(std::string_view text, NextByte &next, char byte, size_t from)
+    {
+        if (!next.known || next.at < from) {
+            const void *found = std::memchr(text.data() + from, byte, text.size() - from);
+            next.at = found ? size_t(static_cast<const char *>(found) - text.data()) : text.size();
+            next.known = true;
+        }
+        return next.at;
+    }
+
+    // Whether bytes [From, To) of Text hold a ^T or an in-text hyphen,
+    // which the file may need written otherwise than the table has it.
+    bool watchedWithin(std::string_view text, size_t from, size_t to)
+    {
+        return nextOf(text, nextCaret, '\x14', from) < to || nextOf(text, nextHyphen, '\xF0', from) < to;
     }
 
     void piece(std::string_view text, PieceEnd end) { piece(0, text, end); }
@@ -580,12 +625,14 @@ private:
         // return the paragraph goes on.
         const bool dotted = (!afterSoftPiece && prefix == 0 && !text.empty() && text[0] == '.') || dotLineContinues;
         char *p = room(prefix + 3 * text.size() + 16);
-        char *const start = p;
-        std::memset(p, dotted ? ' ' : '\xA0', prefix);
+        if (prefix > 0) {
+            std::memset(p, dotted ? ' ' : '\xA0', prefix);
+            p += prefix;
+        }
         // The reader's heading rule holds at the start of a hard line, and
         // in a formatted document after a soft return too.
         const bool headingStart = prefix == 0 && (!afterSoftPiece || opt.unwrapped);
-        p = escaped(text, dotted, p + prefix, start, headingStart);
+        p = escaped(text, dotted, p, headingStart);
         unsigned char last = !text.empty() ? static_cast<unsigned char>(text.back()) : prefix > 0 ? S : 0;
         if (dotted && S != 0 && last == S)
             last = ' ';
@@ -615,13 +662,6 @@ private:
             }
             if (softReturn)
                 p = std::copy_n("\x8D\x0A", 2, p);
-        }
-        if (p - start >= 2) {
-            lastTwo[0] = p[-2];
-            lastTwo[1] = p[-1];
-        } else if (p - start == 1) {
-            lastTwo[0] = lastTwo[1];
-            lastTwo[1] = p[-1];
         }
         used = size_t(p - bytes.data());
         // A long dot line stays one dot line: its next piece is not broken
@@ -687,13 +727,13 @@ private:
             int64_t cutAt = -1, blank = -1;
             if (over <= lastTry) {
                 for (int64_t j = std::min(over, n - 1); j >= from; --j)
-                    if (breakableBlank(line, size_t(j), '\r')) {
+                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), '\r')) {
                         blank = j;
                         cutAt = over;
                         break;
                     }
                 for (int64_t j = over + 1; blank < 0 && j <= std::min(lastTry, n - 1); ++j)
-                    if (breakableBlank(line, size_t(j), '\r'))
+                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), '\r'))
                         blank = cutAt = j;
             }
             const bool fits = prefix + n - from <= longest;
@@ -735,7 +775,9 @@ private:
 WsWriteResult WriteWordStar(std::string_view text, const WsWriteOptions &options)
 {
     WsWriter writer(options, nullptr);
-    writer.expect(text.size() + text.size() / 16 + 16);
+    // Escapes and soft returns make the file up to an eighth longer than
+    // the text: room made once, never grown (each growth clears its bytes).
+    writer.expect(text.size() + text.size() / 8 + 64);
     writer.run(text, 0, text.size() + 1, true);
     writer.finish();
     WsWriteResult result;

@@ -17,4 +17,8 @@ struct TWrapDocument {
         int WrapMode = 0;
         bool CursorBoundToText = true;
     } ViewWrap;
+    // The text holds every byte that could mark a soft space: the document
+    // has none (the indent character is 0), soft spaces that come in are
+    // blanks.
+    bool SoftSpacesAsBlanks = false;
 };

@@ -119,7 +119,8 @@ public:
     // The bytes of the document's text, the soft spaces not counted.
     TByteSet TextBytesOfDocument();
     // Soft spaces are marked with To from now on: MoveSoftByte changes the
-    // marks already made, SetSoftByte only names the byte.
+    // marks already made, SetSoftByte only names the byte. To 0: the text
+    // leaves no byte free, and soft spaces are blanks from now on.
     void MoveSoftByte(unsigned char To);
     void SetSoftByte(unsigned char To);
     unsigned char LineMarkByte() override;
@@ -128,6 +129,10 @@ public:
     void ConvertSaveBuffer(std::string &Buffer, int32_t &Length) override;
     // A view keeps copies of the document's text of its own (what it deleted).
     virtual void SoftByteMoved(unsigned char From, unsigned char To);
+    // The text left no byte to mark soft spaces with: they are blanks.
+    bool SoftSpacesAsBlanks();
+    // Inserted text has its TABs made blanks (a document without soft spaces).
+    bool TabsExpandOnInsert();
 
     // ---- Text in and out ---------------------------------------------------
     void InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos) override;

@@ -93,7 +93,7 @@ void TWrapEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX 
     TStreamWrapper::TSettings settings;
     settings.Margin = WrapMargin;
     settings.Unwrapped = UnwrappedMode;
-    settings.ExpandTabs = IndentChar(nullptr) == 0 || ExpandTabsOnInsert();
+    settings.ExpandTabs = TabsExpandOnInsert();
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(startLine);
     settings.Head = lineHead;
     TStreamWrapper wrapper(lines, settings);

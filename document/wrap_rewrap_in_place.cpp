@@ -39,7 +39,7 @@ bool TWrapEditor::RewrapInPlace(std::span<const TRelayoutPlaces::THeldPlace> Hel
     TStreamWrapper::TSettings settings;
     settings.Margin = WrapMargin;
     settings.Unwrapped = UnwrappedMode;
-    settings.ExpandTabs = IndentChar(nullptr) == 0 || ExpandTabsOnInsert();
+    settings.ExpandTabs = TabsExpandOnInsert();
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(CursorLine);
     TInPlaceLines lines(*this);
     TStreamWrapper wrapper(lines, settings);

@@ -9,6 +9,7 @@
 #include "frame/codepages.h"
 
 #include <algorithm>
+#include <array>
 
 bool TWrapEditor::SoftByteKeptOutOfText() { return IndentChar(nullptr) != 0; }
 
@@ -28,27 +29,44 @@ void TWrapEditor::MakeRoomForBytes(const TByteSet &Incoming)
     const unsigned char soft = IndentChar(nullptr);
     if (!SoftByteKeptOutOfText() || !Incoming.test(soft))
         return;
-    const unsigned char to = ChooseSoftByte(TextBytesOfDocument() | Incoming, Charset() != 0);
-    if (to != 0)
-        MoveSoftByte(to);
+    // No byte left: the soft spaces become blanks, and no character is
+    // taken for one.
+    MoveSoftByte(ChooseSoftByte(TextBytesOfDocument() | Incoming, Charset() != 0));
 }
 
 TByteSet TWrapEditor::TextBytesOfDocument()
 {
-    TByteSet used;
+    // One table for all lines: a large document is walked once, without a
+    // set made and merged for each of its lines.
+    std::array<unsigned char, 256> seen{};
+    FlushWorkLine();
     for (PLine l = FirstLine(); l; l = l->Next)
-        AddBytesOf(LineText(l), used);
+        for (const char c : LineText(l))
+            seen[static_cast<unsigned char>(c)] = 1;
+    TByteSet used;
+    for (size_t b = 0; b < seen.size(); ++b)
+        if (seen[b])
+            used.set(b);
     used.reset(IndentChar(nullptr));
     return used;
+}
+
+bool TWrapEditor::SoftSpacesAsBlanks() { return Doc().Layer<TWrapDocument>().SoftSpacesAsBlanks; }
+
+bool TWrapEditor::TabsExpandOnInsert()
+{
+    // A document whose soft spaces became blanks keeps the TABs of its kind.
+    return (IndentChar(nullptr) == 0 && !SoftSpacesAsBlanks()) || ExpandTabsOnInsert();
 }
 
 void TWrapEditor::TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi)
 {
     if (!SoftByteKeptOutOfText()) {
         // Such a document takes the text byte for byte, soft spaces as the
-        // byte they always were.
-        if (Mark != 0 && Mark != StoredSoftByte)
-            std::replace(Text.begin(), Text.end(), char(Mark), char(StoredSoftByte));
+        // byte they always were (as blanks where they are blanks).
+        const char soft = SoftSpacesAsBlanks() ? ' ' : char(StoredSoftByte);
+        if (Mark != 0 && char(Mark) != soft)
+            std::replace(Text.begin(), Text.end(), char(Mark), soft);
         TEditor::TakeTextOf(Text, 0, Ansi);
         return;
     }
@@ -79,8 +97,8 @@ bool TWrapEditor::MarkByteLoadedAsText()
 
 void TWrapEditor::SetSoftByte(unsigned char To)
 {
-    if (To == 0)
-        return;
+    // None: the text holds every byte that could mark a soft space.
+    Doc().Layer<TWrapDocument>().SoftSpacesAsBlanks = To == 0;
     Doc().Layer<TWrapDocument>().ViewWrap.IndentCharacter = To;
     IndentCharacter = To;
     for (TEditor *view : ViewList())
@@ -91,9 +109,10 @@ void TWrapEditor::SetSoftByte(unsigned char To)
 void TWrapEditor::MoveSoftByte(unsigned char To)
 {
     const unsigned char from = IndentChar(nullptr);
-    if (To == 0 || from == 0 || To == from)
+    if (from == 0 || To == from)
         return;
-    const char f = char(from), t = char(To);
+    // Without a byte the marks become the blanks they stand for.
+    const char f = char(from), t = To != 0 ? char(To) : ' ';
     FlushWorkLine();
     TDocumentState &doc = Doc();
     std::string text;
@@ -116,12 +135,12 @@ void TWrapEditor::MoveSoftByte(unsigned char To)
             copy->Text = saved;
         }
         if (record.Layout)
-            ReplaceIndentCharInLayout(*record.Layout, from, To);
+            ReplaceIndentCharInLayout(*record.Layout, from, static_cast<unsigned char>(t));
     });
     SetSoftByte(To);
     for (TEditor *view : ViewList()) {
         if (auto *wrap = dynamic_cast<TWrapEditor *>(view))
-            wrap->SoftByteMoved(from, To);
+            wrap->SoftByteMoved(from, static_cast<unsigned char>(t));
         view->RedrawAllRows();
     }
 }

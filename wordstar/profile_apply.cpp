@@ -97,12 +97,16 @@ void TWordstarEditor::ApplyProfile(const QString &Name, bool ForceOwnTxt, bool A
 
     // Settings every view of the document shares. A text that holds a 176 of
     // its own keeps the byte its soft spaces are marked with.
+    // A text that left no byte free keeps its soft spaces as blanks.
     const unsigned char softNow = Doc().Layer<TWrapDocument>().ViewWrap.IndentCharacter;
     const bool softMoved = softNow != 0 && softNow != StoredSoftByte && softNow != '~';
     const bool hasText = LineCount() > 1 || (FirstLine() && LineLength(FirstLine()) > 0);
+    bool &asBlanks = Doc().Layer<TWrapDocument>().SoftSpacesAsBlanks;
+    asBlanks = asBlanks && hasText && !markerLine;
     Doc().Layer<TWrapDocument>().ViewWrap = {
         .Unwrapped = unwrapped,
-        .IndentCharacter = static_cast<unsigned char>(markerLine ? '~' : softMoved && hasText ? softNow : 176),
+        .IndentCharacter =
+            static_cast<unsigned char>(markerLine ? '~' : asBlanks ? 0 : softMoved && hasText ? softNow : 176),
         .WrapMode = p.WrapMode(),
         .CursorBoundToText = p.CursorFollowsText(),
     };

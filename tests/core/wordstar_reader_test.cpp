@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -194,29 +195,74 @@ TEST(WordStarReader, SoftSpaceCharacterOfTheDocument)
 }
 
 // The text cannot tell a soft space from a character of the same byte: the
-// reader says when a character is that byte, so that the caller reads again
-// with another one.
-TEST(WordStarReader, TellsWhenACharacterIsTheSoftSpaceByte)
+// bytes a character of a file's text can be are known before it is read, so
+// that its soft spaces get a byte none of them is.
+TEST(WordStarReader, NamesTheBytesItsCharactersCanBe)
 {
+    // A heading command of level 128 writes '0' + 128, the degree sign.
+    const std::string heading128 = "\x1D\x08\x00\x0D\x00\x00\x80\x00\x08\x00\x1D"s;
     struct Row {
         std::string file;
-        unsigned char softChar;
-        bool told;
+        unsigned char byte;
+        bool named;
     } const rows[] = {
         {"\xA0\xA0x \x1B\x81\x1C\r\n", 0xB0, false},
         {"\xA0One shade \x1B\xB0\x1C\r\n", 0xB0, true},
+        {"\xA0One shade \x9B\xB0\x1C\r\n", 0xB0, true},
         {"\x1B\xFF\x1C\r\n", 0xFF, true},
+        {"\x1B\xFF\x1C\r\n", 0xFE, false},
         {"\xA0\xA0~x\r\n", '~', true},
-        {"\xA0\xA0plain text run\r\n", 'x', true},
-        {"\xA0\xA0plain\r\n", 'x', false},
+        {"\xA0\xA0\xF0\xB0 plain text run with the top bit set\r\n", 0xB0, false},
+        {heading128, 0xB0, true},
+        {"\x1B\x15\x1C", 0xF5, true},
+        {"", 0xF0, true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.file);
+        EXPECT_EQ(WsTextBytes(r.file).test(r.byte), r.named);
+        if (r.named)
+            continue;
+        // Read with the byte for soft spaces, its marks are the soft spaces.
         WsReadOptions options;
-        options.softChar = r.softChar;
-        EXPECT_EQ(ReadWordStar(r.file, options).softCharInText, r.told);
-        options.plainRuns = false;
-        EXPECT_EQ(ReadWordStar(r.file, options).softCharInText, r.told);
+        options.softChar = r.byte;
+        WsReadOptions dropped = options;
+        dropped.softChar = 0;
+        std::string text = ReadWordStar(r.file, options).text;
+        text.erase(std::remove(text.begin(), text.end(), char(r.byte)), text.end());
+        EXPECT_EQ(text, ReadWordStar(r.file, dropped).text);
+    }
+}
+
+// Whatever a file holds, its text holds no byte WsTextBytes does not name.
+TEST(WordStarReader, TextBytesAreAmongThoseNamed)
+{
+    std::mt19937 random(1066);
+    const std::vector<std::string> pieces = {"word ", "\r\n", "\x1B", "\x9B", "\x1C", "\x1D", "\x8D\n", "\xA0",
+                                             "\x14" "2\x14", "\x1F", ".I3", noteCommand("in a note"),
+                                             tabCommand(' ', 2), kHeading2, kType21};
+    for (int doc = 0; doc < 3000; ++doc) {
+        std::string file;
+        const int count = 1 + int(random() % 30);
+        for (int i = 0; i < count; ++i) {
+            if (random() % 3 == 0)
+                file += char(random() % 256);
+            else
+                file += pieces[random() % pieces.size()];
+        }
+        if (random() % 4 == 0) {
+            // A heading command of any level.
+            std::string heading = kHeading2;
+            heading[6] = char(random() % 256);
+            file.insert(random() % (file.size() + 1), heading);
+        }
+        WsReadOptions options;
+        options.unwrapped = random() % 2;
+        options.distinguishTabs = random() % 2;
+        options.mixedSnowChars = random() % 2;
+        options.softChar = 0;
+        const std::bitset<256> named = WsTextBytes(file);
+        for (const char c : ReadWordStar(file, options).text)
+            ASSERT_TRUE(named.test(static_cast<unsigned char>(c))) << "document " << doc << " byte " << int(c & 0xFF);
     }
 }
 

@@ -154,6 +154,15 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     WordStarFuzzCheck(slow.text == result.text && slow.hyphens == result.hyphens && slow.problems == result.problems,
                       "plain runs read as byte by byte");
     WordStarFuzzCheck(result.text.find('\0') == std::string::npos, "no NUL in the text");
+    // The soft spaces are marked with a byte chosen before the read: the
+    // text's characters are among the bytes named for that.
+    WsReadOptions withoutSoftSpaces = read;
+    withoutSoftSpaces.softChar = 0;
+    const std::bitset<256> named = WsTextBytes(file);
+    const std::string characters = ReadWordStar(file, withoutSoftSpaces).text;
+    WordStarFuzzCheck(std::all_of(characters.begin(), characters.end(),
+                                  [&](char c) { return named.test(static_cast<unsigned char>(c)); }),
+                      "every character of the text is among the bytes named for it");
     WordStarFuzzCheck(result.hyphens >= 0 && result.hyphens <= int64_t(file.size()), "hyphen count");
     // A tab command of at least 9 bytes writes at most 255 bytes; a soft
     // return in a formatted file at most 3.
