@@ -20,7 +20,7 @@
 // workgroup_lock.cpp (the lock by write bits), load_conversions.cpp (Word
 // text on load, pasted line ends, the code-page marker) on the pure
 // word_doc_import.cpp, compound_file.cpp, line_end_conversion.cpp and
-// code_page_marker.cpp.
+// code_page_marker.cpp; file_insert.cpp (a file put into the text).
 //
 // What the layer keeps per document (line ends, the Word origin, the
 // workgroup lock, the margin rule, the highlighted words, the profile's
@@ -215,6 +215,12 @@ public:
     // Characters of that document with no form in code page 1252 (each a "?").
     std::size_t WordCharactersReplaced = 0;
     bool WordTextIsAnsi = true;      // Word text makes the memory code page ANSI
+    // While a file is put into the text (^KR, a drop): it may be a Word
+    // document, whose text then comes in code page 1252, and the characters
+    // the text's code page has no form for are counted to be told once.
+    bool InsertingFile = false;
+    bool InsertedWordText = false;
+    std::size_t InsertedCharactersLost = 0;
     bool ReleasedByThisView = false; // the view gave its lock free (ReleaseFile)
     bool LastAttrSeen = false;       // read-only attribute found by the last poll
     bool ReadOnlyByFile = false;     // read-only because of the file (attribute, Word, released)
@@ -284,6 +290,10 @@ public:
 
     // Word documents become their text (the load hook).
     void ConvertLoadedBuffer(std::string &Buffer, int32_t &Length) override;
+    // A Word document put into the text comes in the text's code page; the
+    // document keeps its own, its file's, its Word state and its letters.
+    bool InsertFile(const QString &FileName) override;
+    bool FileCodePageAnsi(const QString &FileName) override;
     // A file that may be a Word document is read whole, to find its text.
     bool LoadsInPieces(const QString &FileName) override;
     // Pasted text with CR-only or LF-only line ends becomes CR LF text.

@@ -2,6 +2,7 @@
 // line ends, the code-page marker of a file.
 #include "document/general_editor.h"
 #include "editor/file_reader.h"
+#include "frame/codepages.h"
 #include "frame/files.h"
 
 #include "document/code_page_marker.h"
@@ -12,19 +13,33 @@
 
 void TGeneralEditor::ConvertLoadedBuffer(std::string &Buffer, int32_t &Length)
 {
-    LoadedFromWord = false;
-    WordCharactersReplaced = 0;
+    // What the last load found stays while a file is put into its text.
+    if (!InsertingFile) {
+        LoadedFromWord = false;
+        WordCharactersReplaced = 0;
+    }
     TWrapEditor::ConvertLoadedBuffer(Buffer, Length);
     if (!ReadWordDocuments || Length < 1)
         return;
+    // Code page 850 writes what it has no form for as a blank: a letter
+    // code page 1252 lacks is one too, not a "?" beside the blanks.
+    const bool intoOem = InsertingFile && Charset() == 0;
     // The buffer ends in the NUL that the file does not hold.
     std::optional<WordDocumentText> text =
-        ReadWordDocumentText(std::string_view(Buffer.data(), size_t(Length - 1)));
+        ReadWordDocumentText(std::string_view(Buffer.data(), size_t(Length - 1)), intoOem ? ' ' : '?');
     if (!text)
         return;
+    if (InsertingFile) {
+        // The insert takes it from code page 1252 into the text's own
+        // (FileCodePageAnsi); the document stays as it is.
+        InsertedWordText = true;
+        InsertedCharactersLost = text->Replaced + (intoOem ? CountWithoutOemForm(text->Text) : 0);
+    }
     text->Text += '\0';
     Buffer.swap(text->Text);
     Length = int32_t(Buffer.size());
+    if (InsertingFile)
+        return;
     LoadedFromWord = true;
     WordCharactersReplaced = text->Replaced;
     if (WordTextIsAnsi)

@@ -203,9 +203,9 @@ private:
 // marks, and the empty paragraphs that end each footnote, header and the
 // like (and the note separators) are left out.
 // Nothing when the file is of another kind or does not hold together.
-// Replaced receives the offsets in the text of the "?" that stand for
-// characters code page 1252 has no form for.
-std::optional<std::string> word97Text(std::string_view file, std::vector<std::size_t> &replaced)
+// Replaced receives the offsets in the text of the Missing characters that
+// stand for characters code page 1252 has no form for.
+std::optional<std::string> word97Text(std::string_view file, char missing, std::vector<std::size_t> &replaced)
 {
     const std::optional<std::string> wordDocument = ReadCompoundStream(file, "WordDocument");
     if (!wordDocument)
@@ -323,13 +323,14 @@ std::optional<std::string> word97Text(std::string_view file, std::vector<std::si
                 const std::uint64_t cp = cpStart + k;
                 const std::uint64_t at = offset + k * 2;
                 const std::uint16_t unit = ReadLE16(fib, at);
-                const char c = unicodeToCp1252(unit);
+                char c = unicodeToCp1252(unit);
                 if (c == '?' && unit != '?') {
                     // A character beyond the 16-bit range takes two units
-                    // and is still one character: one "?".
+                    // and is still one character: one Missing.
                     if (isHighSurrogate(unit) && k + 1 < count && isLowSurrogate(ReadLE16(fib, at + 2)))
                         ++k;
                     replaced.push_back(text.size());
+                    c = missing;
                 }
                 put(cp, static_cast<unsigned char>(c), at);
             }
@@ -382,13 +383,13 @@ std::optional<std::string> ExtractWordDocumentText(std::string_view Bytes)
     return std::move(text->Text);
 }
 
-std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes)
+std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes, char Missing)
 {
     if (!LooksLikeWordDocument(Bytes))
         return std::nullopt;
     WordDocumentText result;
     std::vector<std::size_t> replaced;
-    if (std::optional<std::string> text = word97Text(Bytes, replaced)) {
+    if (std::optional<std::string> text = word97Text(Bytes, Missing, replaced)) {
         // Only what the text shows counts: a field's code is left out.
         result.Text = ConvertLineEnds(13, *text, true, true, replaced, result.Replaced);
         return result;

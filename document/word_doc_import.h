@@ -40,9 +40,9 @@ std::optional<std::string> ExtractWordDocumentText(std::string_view Bytes);
 
 // The text as ExtractWordDocumentText gives it, and how many of the
 // characters it shows have no form in code page 1252: each of them is one
-// "?" of the text.
+// Missing of the text ("?", or the blank of text bound for code page 850).
 struct WordDocumentText {
     std::string Text;
     std::size_t Replaced = 0;
 };
-std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes);
+std::optional<WordDocumentText> ReadWordDocumentText(std::string_view Bytes, char Missing = '?');

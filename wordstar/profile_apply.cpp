@@ -361,8 +361,11 @@ bool TWordstarEditor::IsPlainFileType(const QString &Name)
 
 bool TWordstarEditor::FileCodePageAnsi(const QString &Name)
 {
-    // The import has set the code page the user chose for its file, and the
-    // text of a Word document has come in the Windows code page.
+    // The text of a Word document comes in the Windows code page, opened or
+    // put into the text; the import has set the code page the user chose
+    // for its file.
+    if (InsertedWordText)
+        return true;
     if (ImportMode || LoadedFromWord || IsDocumentFile(Name))
         return AnsiFile();
     const ProfileChoice choice = ChoiceOfName(Name);

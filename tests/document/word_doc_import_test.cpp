@@ -257,6 +257,20 @@ TEST(WordDocImport, CharactersWithoutAFormInTheCodePageAreCounted)
     EXPECT_EQ(inResult->Replaced, 1u);
 }
 
+// Text bound for code page 850, where a lost letter is a blank: the letters
+// without a form become the character asked for, a "?" of the text stays.
+TEST(WordDocImport, CharactersWithoutAFormMayBecomeAnotherCharacter)
+{
+    const QByteArray doc = readData(QStringLiteral("foreign.doc"));
+    const std::optional<WordDocumentText> text =
+        ReadWordDocumentText(std::string_view(doc.constData(), size_t(doc.size())), ' ');
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->Replaced, 32u);
+    EXPECT_EQ(text->Text, "        nodejs  Word  \r\n"
+                          "za \xF3   g  l  ja  \r\n"
+                          "Gr\xFC\xDF" "e aus       und         , 5 \x80 ?\r\n");
+}
+
 // A damaged table: a field start in a cell with no end after it hides the
 // rest of that cell, not the cells and paragraphs behind it.
 TEST(WordDocImport, UnendedFieldInATableCellEndsWithTheCell)

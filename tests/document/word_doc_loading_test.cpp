@@ -52,6 +52,36 @@ TEST(WordDocLoading, LettersWithoutAFormInTheCodePageAreCountedInOneMessage)
     EXPECT_EQ(modal.messages.size(), 1u);
 }
 
+// Put into an open text, a Word document's text takes that text's code page;
+// the text stays as it was: its code page, its file's, no Word document, not
+// read-only. The dash code page 850 has no form for is a blank, and told.
+TEST(WordDocLoading, InsertedItsTextTakesTheCodePageOfTheDocument)
+{
+    ScriptedModalDriver modal;
+    QTemporaryDir dir;
+    auto e = makeGeneralEditor();
+    e->ReadWordDocuments = true;
+    e->SetCharset(false);
+    e->SetAnsiFile(false);
+    const QString name = dir.filePath(QStringLiteral("a.txt"));
+    writeFileBytes(name, "Gr\x81n\r\n");
+    ASSERT_TRUE(e->LoadFromFile(name));
+    e->GotoPosition(TEditorPos{2, 1});
+    ASSERT_TRUE(e->InsertFile(kData + QStringLiteral("umlauts.doc")));
+    EXPECT_EQ(e->Charset(), 0);
+    EXPECT_FALSE(e->AnsiFile());
+    EXPECT_FALSE(e->LoadedFromWord);
+    EXPECT_FALSE(e->IsWordDocument());
+    EXPECT_FALSE(e->IsReadOnly());
+    EXPECT_EQ(documentText(*e), "Gr\x81n\r\n"
+                                "Gr\x81\xE1" "e aus K\x94ln: \x8E" "pfel, \x99l und \x9A" "bermut f\x81r 5 \xD5.\r\n"
+                                "Stra\xE1" "e, na\x8Bve caf\x82   \"Anf\x81hrung\".\r\n");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("1 character of this text has no form in code page 850 and was written as a blank."));
+    EXPECT_EQ(e->FileName(), name);
+}
+
 TEST(WordDocLoading, WithoutTheSwitchTheFileIsReadAsItStands)
 {
     auto e = makeGeneralEditor();
