@@ -49,8 +49,10 @@ void TEditor::CopyBlockToEditor(TEditor *Target)
         return;
     // The other document may hold its text in the other code page, and
     // mark its soft spaces with another byte.
+    Target->ConversionLoss = {};
     Target->TakeTextOf(text, LineMarkByte(), Charset() != 0);
     Target->AutoSaveTick();
     Target->InsertText(text, Target->MarkInsertedBlock());
     Target->ClearRedoList();
+    Target->TellConversionLoss();
 }

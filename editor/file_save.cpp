@@ -48,11 +48,12 @@ void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length, bool File
     if (Length <= 0)
         return;
     const bool memoryOem = Charset() == 0;
-    if (memoryOem && FileAnsi)
+    const size_t count = std::min(size_t(Length), Piece.size());
+    if (memoryOem && FileAnsi) {
+        AddConversionLoss(TableLoss(std::string_view(Piece.data(), count), true, CodePageKeptChar()), false);
         OemToAnsiBuffer(Piece, Length, CodePageKeptChar());
-    else if (!memoryOem && !FileAnsi) {
-        const size_t count = std::min(size_t(Length), Piece.size());
-        SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(Piece.data(), count), CodePageKeptChar());
+    } else if (!memoryOem && !FileAnsi) {
+        AddConversionLoss(TableLoss(std::string_view(Piece.data(), count), false, CodePageKeptChar()), true);
         AnsiToOemBuffer(Piece, Length, CodePageKeptChar());
     }
     ConvertSaveBuffer(Piece, Length);
