@@ -388,7 +388,7 @@ void PlainBatchText(std::string &Text, const ExportSource &Source)
 // for character; what did not arrive as itself.
 CodePageLoss IntoOutputCodePage(std::string &Text, const ExportSource &Source, BatchTextKind Kind)
 {
-    if (Kind == BatchTextKind::Utf8 || (Kind == BatchTextKind::Oem) != !Source.ansi)
+    if (Kind == BatchTextKind::Utf8 || (Kind == BatchTextKind::Oem) == !Source.ansi)
         return {};
     return ToOtherCodePage(Text, !Source.ansi);
 }
