@@ -5,7 +5,6 @@
 
 #include "document/clipboard_formats.h"
 #include "frame/codepages.h"
-#include "frame/message_box.h"
 
 #include <QMimeData>
 
@@ -29,10 +28,11 @@ std::string TBothEditor::TextOfOwnFormat(std::string_view Text, bool AnsiSource,
 
 void TBothEditor::TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi)
 {
-    const std::size_t lacking = Ansi && Charset() == 0 ? CountWithoutOemForm(Text, Mark) : 0;
+    // Between the code pages the stored tables convert; what does not arrive
+    // as itself is counted for the caller to tell.
+    if (Ansi != (Charset() != 0))
+        AddConversionLoss(TableLoss(Text, !Ansi, Mark), Ansi);
     Text = TextOfOwnFormat(Text, Ansi, Mark);
-    if (lacking > 0)
-        MessageBox(NoOemFormText(lacking), mtWarning, mbOKOnly);
 }
 
 void TBothEditor::AddBlockDragFormats(QMimeData &Data, std::string_view Text)

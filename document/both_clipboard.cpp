@@ -40,6 +40,8 @@ std::string TBothEditor::BlockToPlainText(const std::string &Buffer, int32_t Len
     options.ansi = Charset() != 0;
     options.unwrapped = UnwrappedMode;
     options.softChar = IndentChar(nullptr);
+    // Other programs read Unicode: every character goes as itself.
+    options.ownCodePage = true;
     return ::BlockToPlainText(textOf(Buffer, Length), options);
 }
 
@@ -61,7 +63,7 @@ bool TBothEditor::BufferToClipboard(const std::string &Buffer, int32_t Length)
         written = ClipboardAddFormat(ClipFormatRtf, BlockToRtf(Buffer, Length)) && written;
     std::string plain = BlockToPlainText(Buffer, Length);
     plain += '\0';
-    written = SetClipboardText(plain) && written;
+    written = SetClipboardText(plain, Charset() == 0) && written;
     FreeClipboardStream();
     if (!written) {
         ErrorMessage(clipboardErrorText());
@@ -99,10 +101,16 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     const bool keptOut = SoftByteKeptOutOfText();
     const unsigned char carried = keptOut && source != PasteSource::PlainText ? CarriedSoftByte(data, size) : soft;
     FreeClipboardStream();
+    // Unicode of other programs goes straight into the document's code page;
+    // between the code pages the stored tables convert the own formats.
+    CodePageLoss loss;
+    const bool oemDocument = Charset() == 0;
     if (source == PasteSource::PlainText) {
         text += '\0';
-        Utf8ToCp1252Buffer(text);
+        loss = Utf8ToCodePageBuffer(text, oemDocument);
         text.resize(strnlen(text.data(), text.size()));
+    } else if ((source == PasteSource::Oem) != oemDocument) {
+        loss = TableLoss(text, source == PasteSource::Oem, carried);
     }
     if (text.empty())
         return false;
@@ -119,5 +127,6 @@ bool TBothEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     // Text of other programs may end its lines in CR or LF alone.
     if (source == PasteSource::PlainText)
         ConvertPastedLineEnds(Buffer, Length);
+    TellCodePageLoss(loss, oemDocument);
     return true;
 }

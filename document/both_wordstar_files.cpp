@@ -114,8 +114,10 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     // WordStar text is in code page 850; a document kept in 1252 gets it
     // converted, all but the soft-space characters, which are already the
     // document's own.
-    if (Charset() != 0)
+    if (Charset() != 0) {
+        AddConversionLoss(TableLoss(read.text, true, IndentChar(nullptr)), false);
         convertKeepingSoftSpaces(read.text, read.text.size(), DosToAnsiTable, IndentChar(nullptr));
+    }
     read.text += '\0';
     Buffer.swap(read.text);
     Length = int32_t(Buffer.size());
@@ -158,7 +160,7 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
     const size_t count = std::min(size_t(Length > 0 ? Length - 1 : 0), Buffer.size());
     // WordStar text is in code page 850.
     if (Charset() != 0) {
-        SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(Buffer.data(), count), IndentChar(nullptr));
+        AddConversionLoss(TableLoss(std::string_view(Buffer.data(), count), false, IndentChar(nullptr)), true);
         convertKeepingSoftSpaces(Buffer, count, AnsiToDosTable, IndentChar(nullptr));
     }
     const bool ok = WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &) {
@@ -197,7 +199,7 @@ bool TBothEditor::StreamTextToFile(const QString &FileName)
                 // The closing NUL of the buffer is not text.
                 const size_t count = std::min(size_t(std::max(length - (last ? 1 : 0), 0)), piece.size());
                 if (convert) {
-                    SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(piece.data(), count), softChar);
+                    AddConversionLoss(TableLoss(std::string_view(piece.data(), count), false, softChar), true);
                     convertKeepingSoftSpaces(piece, count, AnsiToDosTable, softChar);
                 }
                 return writer.Feed(std::string_view(piece.data(), count));
@@ -229,14 +231,15 @@ bool TBothEditor::SaveToFile(const QString &FileName)
     const QString before = GetCaption();
     const QString shown = toQString(german() ? "Speichern von " : "saving ", false) + FileName;
     SetCaption(shown);
-    SaveCharsWithoutOemForm = 0;
+    ConversionLoss = {};
     const bool result = TNotMEditor::SaveToFile(FileName);
     if (GetCaption() == shown)
         SetCaption(before);
     UpdateCaption();
     UpdateStatusLine(true);
-    // Said once for the whole text; the blanks are the conversion's rule.
-    if (result && SaveCharsWithoutOemForm > 0)
-        MessageBox(NoOemFormText(std::exchange(SaveCharsWithoutOemForm, 0)), mtWarning, mbOKOnly);
+    // Said once for the whole text.
+    if (result)
+        TellConversionLoss();
+    ConversionLoss = {};
     return result;
 }

@@ -42,8 +42,6 @@ std::string ConvertPastedText(std::string_view Text, PasteSource Source, bool An
         case PasteSource::PlainText:
             if (b == 9 && SoftChar != 0)
                 ch = char(SoftChar);
-            else if (!AnsiDocument)
-                ch = char(AnsiToDosTable[b]);
             break;
         }
     }

@@ -34,9 +34,10 @@ void BothEdInit();
 enum class PasteSource { Oem, Ansi, PlainText };
 
 // Text from the clipboard into a document (ansiDocument: the document is in
-// code page 1252). Plain text comes in code page 1252; a TAB in it becomes the
-// soft-space character. OEM text going into a 1252 document loses its
-// soft-space characters to blanks; ANSI text keeps them in either.
+// code page 1252). Plain text comes in the document's code page already; a
+// TAB in it becomes the soft-space character. OEM text going into a 1252
+// document loses its soft-space characters to blanks; ANSI text keeps them in
+// either.
 //
 // CarriedSoft is the byte that marks soft spaces in the own formats' Text
 // (see OwnClipboardData); they become SoftChar, but for OEM text going into

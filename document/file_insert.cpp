@@ -21,10 +21,11 @@ bool TGeneralEditor::InsertFile(const QString &FileName)
     }
     const bool wordText = std::exchange(InsertedWordText, false);
     const std::size_t lost = std::exchange(InsertedCharactersLost, 0);
-    // Told once, as opening a Word document tells it, in the words of the
-    // text's code page: blanks in 850, "?" in 1252.
+    // Told once, as opening a Word document tells it: into code page 1252
+    // as "?"; into 850 the insert itself tells the blanks with what the
+    // table lost.
     if (result && wordText && lost > 0)
-        MessageBox(Charset() == 0 ? NoOemFormText(lost) : ReplacedCharactersText(lost), mtWarning, mbOKOnly);
+        MessageBox(ReplacedCharactersText(lost), mtWarning, mbOKOnly);
     return result;
 }
 

@@ -2,6 +2,8 @@
 // read-only background.
 #include "document/general_editor.h"
 
+#include "editor/editor_texts.h"
+
 #include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/modal.h"
@@ -90,9 +92,7 @@ std::string TGeneralEditor::ReplacedCharactersText(std::size_t Count)
 
 std::string TGeneralEditor::NoOemFormText(std::size_t Count)
 {
-    const std::string n = std::to_string(Count);
-    return Count == 1 ? n + " character of this text has no form in code page 850 and was written as a blank."
-                      : n + " characters of this text have no form in code page 850 and were written as blanks.";
+    return CodePageLossMessage(CodePageLoss{Count, false}, true);
 }
 
 void TGeneralEditor::SetReadOnly(bool Value)

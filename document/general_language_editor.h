@@ -44,7 +44,6 @@ public:
     std::string LockFailedText(const std::string &FileName, const std::string &Reason) override;
     std::string ReloadFailedText(const std::string &FileName) override;
     std::string ReplacedCharactersText(std::size_t Count) override;
-    std::string NoOemFormText(std::size_t Count) override;
 
     // ---- Feeling options ---------------------------------------------------
     // The options all views read: the settings record's array once the

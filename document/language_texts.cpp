@@ -105,17 +105,6 @@ std::string TGeneralLanguageEditor::ReplacedCharactersText(std::size_t Count)
                         + "\"?\".");
 }
 
-std::string TGeneralLanguageEditor::NoOemFormText(std::size_t Count)
-{
-    const std::string n = std::to_string(Count);
-    const bool one = Count == 1;
-    return LangText(this,
-                    n + " Zeichen dieses Textes gibt es in der Codepage 850 nicht; "
-                        + (one ? "es wurde als Leerzeichen geschrieben." : "sie wurden als Leerzeichen geschrieben."),
-                    n + (one ? " character of this text has no form in code page 850 and was written as a blank."
-                             : " characters of this text have no form in code page 850 and were written as blanks."));
-}
-
 std::string TGeneralLanguageEditor::ThousandSeparator() { return LangText(this, ".", ","); }
 
 std::string TGeneralLanguageEditor::DecimalSeparator() { return LangText(this, ",", "."); }

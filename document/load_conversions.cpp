@@ -33,7 +33,12 @@ void TGeneralEditor::ConvertLoadedBuffer(std::string &Buffer, int32_t &Length)
         // The insert takes it from code page 1252 into the text's own
         // (FileCodePageAnsi); the document stays as it is.
         InsertedWordText = true;
-        InsertedCharactersLost = text->Replaced + (intoOem ? CountWithoutOemForm(text->Text) : 0);
+        // Into code page 850 the letters Word had no 1252 form for are
+        // blanks, counted with what the table into 850 loses afterwards.
+        if (intoOem)
+            AddConversionLoss(CodePageLoss{text->Replaced, false}, true);
+        else
+            InsertedCharactersLost = text->Replaced;
     }
     text->Text += '\0';
     Buffer.swap(text->Text);

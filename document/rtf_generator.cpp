@@ -248,6 +248,8 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
     const std::string_view Text(Buffer);
     char *o = Buffer.data();
     const unsigned char soft = Options.softChar;
+    // Code page 850 text brought into 1252 on the way.
+    const bool toAnsi = !Options.ansi && !Options.ownCodePage;
     bool pendingTab = false;
     bool dotLine = false;
     unsigned char before = 0x0A; // a line starts at the beginning
@@ -261,8 +263,7 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
     for (int c = 0; c < 256; ++c) {
         const auto u = static_cast<unsigned char>(c);
         plain[size_t(c)] = (u >= 32 || u == 9 || u == 13) && u != soft;
-        single[size_t(c)] = (u == 0xC4 || u == 0xCD) && !Options.ansi ? '-'
-                            : char(Options.ansi || u < 32 ? u : DosToAnsiTable[u]);
+        single[size_t(c)] = (u == 0xC4 || u == 0xCD) && toAnsi ? '-' : char(!toAnsi || u < 32 ? u : DosToAnsiTable[u]);
     }
 #ifdef __SSE2__
     // Printable ASCII that stays as it is goes sixteen bytes a step.
@@ -324,10 +325,8 @@ void BlockToPlainTextInPlace(std::string &Buffer, const PlainTextOptions &Option
                 *o++ = char(b);
             else if (b < 32)
                 ; // print controls vanish
-            else if ((b == 0xC4 || b == 0xCD) && !Options.ansi)
-                *o++ = '-';
             else
-                *o++ = char(Options.ansi ? b : DosToAnsiTable[b]);
+                *o++ = single[b];
         }
         if (b == 0x0A)
             dotLine = false;

@@ -32,9 +32,12 @@ struct PlainTextOptions {
     bool unwrapped = false; // soft-space characters become blanks, not a TAB
     unsigned char softChar = 0xB0;
     bool keepNul = false;   // a NUL byte of the text is text, not a print control
+    // The characters stay in the text's own code page, every one as it is
+    // (for UTF-8, and for a conversion to another code page that follows).
+    bool ownCodePage = false;
 };
 
-// The text in code page 1252 without dot lines, print controls and soft-space
+// The text in code page 1252 (or its own, see ownCodePage) without dot lines, print controls and soft-space
 // runs (a run becomes one TAB); a line starting "..:" keeps the text behind.
 std::string BlockToPlainText(std::string_view Text, const PlainTextOptions &Options);
 // The same, written over the text itself (for whole files).

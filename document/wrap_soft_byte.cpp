@@ -67,11 +67,21 @@ void TWrapEditor::TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi)
         const char soft = SoftSpacesAsBlanks() ? ' ' : char(StoredSoftByte);
         if (Mark != 0 && char(Mark) != soft)
             std::replace(Text.begin(), Text.end(), char(Mark), soft);
-        TEditor::TakeTextOf(Text, 0, Ansi);
+        if (Ansi != (Charset() != 0)) {
+            // The soft spaces are no characters that could fail to arrive.
+            AddConversionLoss(TableLoss(Text, !Ansi, Mark != 0 && soft != ' ' ? StoredSoftByte : 0), Ansi);
+            if (Ansi)
+                AnsiToOemBuffer(Text, int64_t(Text.size()), 0);
+            else
+                OemToAnsiBuffer(Text, int64_t(Text.size()), 0);
+        }
+        MakeRoomForText(Text);
         return;
     }
     const bool convert = Ansi != (Charset() != 0);
     const tCharTable *table = !convert ? nullptr : Ansi ? &AnsiToDosTable : &DosToAnsiTable;
+    if (convert)
+        AddConversionLoss(TableLoss(Text, !Ansi, Mark), Ansi);
     auto converted = [&](char c) { return table ? char((*table)[static_cast<unsigned char>(c)]) : c; };
     TByteSet incoming;
     for (const char c : Text)

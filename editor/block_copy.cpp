@@ -55,8 +55,11 @@ void TEditor::CopyBlockToEditor(TEditor *Target)
 
 void TEditor::InsertTextOf(std::string Text, unsigned char Mark, bool Ansi)
 {
+    // What does not arrive as itself is told once the text is in.
+    ConversionLoss = {};
     TakeTextOf(Text, Mark, Ansi);
     AutoSaveTick();
     InsertText(Text, MarkInsertedBlock());
     ClearRedoList();
+    TellConversionLoss();
 }

@@ -64,7 +64,10 @@ void TEditor::WriteBlockToFile()
     int32_t length = 0;
     if (!TextToWrite(buffer, length))
         return;
-    WriteBufferToFile(name, buffer, length);
+    ConversionLoss = {};
+    if (WriteBufferToFile(name, buffer, length))
+        TellConversionLoss();
+    ConversionLoss = {};
 }
 
 bool TEditor::TextToWrite(std::string &Buffer, int32_t &Length)

@@ -31,14 +31,12 @@ bool TEditor::BufferToClipboard(const std::string &Buffer, int32_t Length)
     std::string text = Buffer.substr(0, std::size_t(std::max(Length, 0)));
     if (text.empty() || text.back() != '\0')
         text.push_back('\0');
-    if (Charset() == 0)
-        DosToAnsiStr(text);
     if (!CreateClipboardStream()) {
         ErrorMessage(clipboardErrorText());
         return false;
     }
     ClearClipboard();
-    const bool written = SetClipboardText(text);
+    const bool written = SetClipboardText(text, Charset() == 0);
     FreeClipboardStream();
     if (!written) {
         ErrorMessage(clipboardErrorText());
@@ -58,19 +56,20 @@ bool TEditor::ClipboardToBuffer(std::string &Buffer, int32_t &Length)
     std::size_t size = 0;
     const char *data = GetClipboardData(ClipboardTextFormat(), &size);
     bool result = false;
+    CodePageLoss loss;
     if (data && size > 0) {
         Buffer.assign(data, size);
         // Other programs end lines with LF or CR alone: split the text into
         // lines as a loaded file is.
         normalizeLineEnds(Buffer);
         Buffer.push_back('\0');
-        Utf8ToCp1252Buffer(Buffer);
-        if (Charset() == 0)
-            AnsiToDosStr(Buffer);
+        // Each character the document's code page has arrives as itself.
+        loss = Utf8ToCodePageBuffer(Buffer, Charset() == 0);
         Length = int32_t(Buffer.size());
         result = true;
     }
     FreeClipboardStream();
+    TellCodePageLoss(loss, Charset() == 0);
     return result;
 }
 
@@ -118,9 +117,14 @@ bool TEditor::InsertFile(const QString &FileName)
         return false;
     std::string buffer;
     int32_t length = 0;
+    ConversionLoss = {};
     const bool result = LoadFileBuffer(FileName, buffer, length);
     if (result && length > 0)
         InsertPastedBuffer(buffer, length);
+    // Said once the text is in, whichever code page it came from.
+    if (result)
+        TellConversionLoss();
+    ConversionLoss = {};
     return result;
 }
 

@@ -86,6 +86,7 @@
 #include "editor/find_replace.h"
 #include "editor/undo_record.h"
 #include "frame/caret.h"
+#include "frame/code_page_loss.h"
 #include "frame/modal.h"
 #include "frame/editor_control.h"
 
@@ -500,6 +501,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void KeyDown(uint16_t key, TShiftState shift) override;
     void UTF8KeyPress(const QByteArray &utf8) override;
+    // One typed character (UTF-8) into the document's code page.
+    void TypeUnicodeCharacter(const QByteArray &utf8);
+    // Set while the typed character is already the document's own byte.
+    bool TypedInDocumentCodePage = false;
     // Puts one character (in the document's code page) in at the cursor as
     // typing does; control codes stay what they are.
     void TypeCharacter(char Ch);
@@ -539,9 +544,13 @@ public:
     // Text is about to come into the document as text (typed, replaced,
     // pasted, read in): a layer that marks something in the lines with a
     // byte makes sure Text's bytes do not read as that mark.
-    // Characters the last save wrote as blanks: code page 850 has no form
-    // for them.
-    std::size_t SaveCharsWithoutOemForm = 0;
+    // The characters that the conversions of the file operation under way
+    // (a load, an insertion, a save, a block written) did not bring over as
+    // themselves, and the code page they went into; told once at its end.
+    CodePageLoss ConversionLoss;
+    bool ConversionLossToOem = true;
+    void AddConversionLoss(const CodePageLoss &Loss, bool ToOem);
+    void TellConversionLoss();
     // Set while the character typed is the document's soft space itself.
     bool TypingSoftSpace = false;
     virtual void MakeRoomForText(std::string_view Text);
@@ -952,6 +961,10 @@ public:
 
     // Messages and questions; the view takes the focus back afterwards.
     virtual void ErrorMessage(const std::string &Text);
+    // Says once for a whole operation how many characters of a conversion
+    // into code page 850 (ToOem) or 1252 did not arrive as themselves;
+    // nothing when all did.
+    virtual void TellCodePageLoss(const CodePageLoss &Loss, bool ToOem);
     virtual int AskUser(const std::string &Text, int Kind, int Buttons);
     virtual int ConfirmReplace();
     QPoint ReplaceQuestionTopLeft(const QSize &Box) const;

@@ -2,6 +2,7 @@
 
 #include "editor/file_reader.h"
 #include "frame/caption_text.h"
+#include "frame/codepages.h"
 #include "frame/codepages_qt.h"
 #include "frame/files.h"
 #include "frame/language_texts.h"
@@ -42,4 +43,28 @@ std::string FileRefusedMessage(const std::string &PathBytes, const FileReadResul
     default:
         return text;
     }
+}
+
+std::string CodePageLossMessage(const CodePageLoss &Loss, bool ToOem)
+{
+    const std::string n = std::to_string(Loss.count);
+    const std::string page = ToOem ? "850" : "1252";
+    const bool one = Loss.count == 1;
+    if (GetLanguage() == 1) {
+        if (!Loss.changed)
+            return n + " Zeichen dieses Textes gibt es in der Codepage " + page + " nicht; "
+                   + (one ? "es wurde als Leerzeichen geschrieben." : "sie wurden als Leerzeichen geschrieben.");
+        return n + " Zeichen dieses Textes " + (one ? "kam" : "kamen") + " in der Codepage " + page + " nicht als "
+               + (one ? "es" : "sie") + " selbst an; "
+               + (one ? "es wurde als anderes Zeichen oder Leerzeichen geschrieben."
+                      : "sie wurden als andere Zeichen oder Leerzeichen geschrieben.");
+    }
+    if (!Loss.changed)
+        return n + (one ? " character of this text has no form in code page " : " characters of this text have no form in code page ")
+               + page + (one ? " and was written as a blank." : " and were written as blanks.");
+    return n + (one ? " character of this text did not arrive as itself in code page "
+                    : " characters of this text did not arrive as themselves in code page ")
+           + page
+           + (one ? " and was written as another character or a blank."
+                  : " and were written as other characters or blanks.");
 }

@@ -65,10 +65,15 @@ bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32
     // A plain file holds text only: every byte is converted as a character.
     const bool memoryOem = Charset() == 0;
     const bool fileAnsi = FileCodePageAnsi(FileName);
-    if (fileAnsi && memoryOem)
+    // The closing NUL is no text.
+    const std::string_view text(Buffer.data(), size_t(Length - 1));
+    if (fileAnsi && memoryOem) {
+        AddConversionLoss(TableLoss(text, false), true);
         AnsiToOemBuffer(Buffer, Length, 0);
-    else if (!fileAnsi && !memoryOem)
+    } else if (!fileAnsi && !memoryOem) {
+        AddConversionLoss(TableLoss(text, true), false);
         OemToAnsiBuffer(Buffer, Length, 0);
+    }
     MakeRoomForText(std::string_view(Buffer.data(), size_t(Length - 1)));
     return true;
 }
@@ -140,6 +145,7 @@ bool TEditor::LoadFromFile(const QString &FileName)
     SetFileName(name);
     bool result = false;
     LastFileReadTabs = false;
+    ConversionLoss = {};
     {
         WaitCursor hourglass;
         TextOnlyLoaded = false;
@@ -159,5 +165,8 @@ bool TEditor::LoadFromFile(const QString &FileName)
     SetModified(false);
     MarkSavePoint();
     InvalidateRows(0, 0);
+    if (result)
+        TellConversionLoss();
+    ConversionLoss = {};
     return result;
 }

@@ -8,6 +8,7 @@
 #include "editor/file_reader.h"
 #include "editor/line_ends.h"
 #include "editor/line_storage.h"
+#include "frame/codepages.h"
 #include "frame/files.h"
 
 #include <cerrno>
@@ -65,10 +66,13 @@ public:
         Piece.resize(size);
         // Lines from other systems end in LF or CR alone; the text keeps CR LF.
         normalizeLineEnds(Piece);
-        if (FileAnsi && MemoryOem)
+        if (FileAnsi && MemoryOem) {
+            Loss += TableLoss(Piece, false, Kept);
             AnsiToOemBuffer(Piece, int64_t(Piece.size()), Kept);
-        else if (!FileAnsi && !MemoryOem)
+        } else if (!FileAnsi && !MemoryOem) {
+            Loss += TableLoss(Piece, true, Kept);
             OemToAnsiBuffer(Piece, int64_t(Piece.size()), Kept);
+        }
         if (std::memchr(Piece.data(), '\t', Piece.size())) {
             Tabs = true;
             // The blanks a TAB becomes need room too: a file of TABs that
@@ -82,6 +86,8 @@ public:
     }
 
     FileReadResult Failure{FileReadStatus::Ok, 0};
+    // What the conversion into the memory's code page did not bring over.
+    CodePageLoss Loss;
     bool Tabs = false;
 
 private:
@@ -157,6 +163,7 @@ bool TEditor::LoadTextInPieces(const QString &FileName)
             DeleteWholeText();
             return LoadTextInPieces(FileName);
         }
+        AddConversionLoss(pieces.Loss, Charset() == 0);
         return true;
     }
     // Part of the file is no document: the text read so far goes again, and

@@ -49,11 +49,12 @@ void TEditor::ConvertPieceForSave(std::string &Piece, int32_t &Length, bool File
     if (Length <= 0)
         return;
     const bool memoryOem = Charset() == 0;
-    if (memoryOem && FileAnsi)
+    const size_t count = std::min(size_t(Length), Piece.size());
+    if (memoryOem && FileAnsi) {
+        AddConversionLoss(TableLoss(std::string_view(Piece.data(), count), true, CodePageKeptChar()), false);
         OemToAnsiBuffer(Piece, Length, CodePageKeptChar());
-    else if (!memoryOem && !FileAnsi) {
-        const size_t count = std::min(size_t(Length), Piece.size());
-        SaveCharsWithoutOemForm += CountWithoutOemForm(std::string_view(Piece.data(), count), CodePageKeptChar());
+    } else if (!memoryOem && !FileAnsi) {
+        AddConversionLoss(TableLoss(std::string_view(Piece.data(), count), false, CodePageKeptChar()), true);
         AnsiToOemBuffer(Piece, Length, CodePageKeptChar());
     }
     ConvertSaveBuffer(Piece, Length);
@@ -84,9 +85,10 @@ std::string TEditor::FileFormOfBuffer(const QString &FileName, std::string &Buff
 {
     std::string bytes;
     if (Length > 0) {
-        const std::size_t counted = SaveCharsWithoutOemForm;
+        // A copy for other programs: what it loses is no loss of the text.
+        const CodePageLoss counted = ConversionLoss;
         ConvertPieceForSave(Buffer, Length, FileCodePageAnsi(FileName));
-        SaveCharsWithoutOemForm = counted;
+        ConversionLoss = counted;
         bytes.assign(Buffer.data(), std::min(size_t(Length - 1), Buffer.size()));
     }
     std::string().swap(Buffer);

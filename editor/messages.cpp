@@ -3,6 +3,7 @@
 // question stands next to the match.
 #include "editor/editor.h"
 
+#include "editor/editor_texts.h"
 #include "editor/view_geometry.h"
 #include "frame/caption_text.h"
 #include "frame/component.h"
@@ -13,11 +14,33 @@
 #include <QScreen>
 
 #include <memory>
+#include <utility>
 
 void TEditor::ErrorMessage(const std::string &Text)
 {
     MessageBox(Text, mtError, mbOKOnly);
     SetFocus();
+}
+
+void TEditor::TellCodePageLoss(const CodePageLoss &Loss, bool ToOem)
+{
+    if (Loss.count == 0)
+        return;
+    MessageBox(CodePageLossMessage(Loss, ToOem), mtWarning, mbOKOnly);
+    SetFocus();
+}
+
+void TEditor::AddConversionLoss(const CodePageLoss &Loss, bool ToOem)
+{
+    if (Loss.count == 0)
+        return;
+    ConversionLoss += Loss;
+    ConversionLossToOem = ToOem;
+}
+
+void TEditor::TellConversionLoss()
+{
+    TellCodePageLoss(std::exchange(ConversionLoss, CodePageLoss{}), ConversionLossToOem);
 }
 
 int TEditor::AskUser(const std::string &Text, int Kind, int Buttons)

@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 
 #include "editor/code_page_buffers.h"
+#include "frame/codepages.h"
 
 void TEditor::MakeRoomForText(std::string_view) {}
 
@@ -14,6 +15,7 @@ bool TEditor::MarkByteLoadedAsText() { return true; }
 void TEditor::TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi)
 {
     if (Ansi != (Charset() != 0)) {
+        AddConversionLoss(TableLoss(Text, !Ansi, Mark), Ansi);
         if (Ansi)
             AnsiToOemBuffer(Text, int64_t(Text.size()), Mark);
         else

@@ -127,7 +127,7 @@ void TEditor::CharTyped(char &Ch, uint8_t RepeatCount)
     const char received = Ch;
     if (static_cast<unsigned char>(Ch) < 32)
         Ch = ' ';
-    if (Charset() == 0)
+    if (Charset() == 0 && !TypedInDocumentCodePage)
         Ch = char(AnsiToDosTable[static_cast<unsigned char>(Ch)]);
     if (WindowMinimized()) {
         Ch = 0;
@@ -292,6 +292,41 @@ void TEditor::UTF8KeyPress(const QByteArray &utf8)
 {
     if (InKeyEvent && KeyTextConsumed)
         return;
-    tEditorControl::UTF8KeyPress(utf8);
+    TypeUnicodeCharacter(utf8);
     CheckInvariants("a typed character");
+}
+
+void TEditor::TypeUnicodeCharacter(const QByteArray &utf8)
+{
+    const QList<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    if (characters.size() != 1)
+        return;
+    const char32_t u = characters.front();
+    // DEL is what Linux gives the Delete key as text; it is a command.
+    if (u < 32 || u == 127)
+        return;
+    const bool oem = Charset() == 0;
+    // The C1 controls stand for no character a keyboard gives.
+    const bool control = u >= 0x80 && u < 0xA0;
+    const int ansi = control ? -1 : unicodeToCp1252(u);
+    const int own = control ? -1 : oem ? unicodeToCp850(u) : ansi;
+    char ch = ' ';
+    if (own < 0) {
+        // No form in the document's code page: a blank, and the user is told.
+        CharTyped(ch, 1);
+        TellCodePageLoss(CodePageLoss{1, false}, oem);
+        return;
+    }
+    if (ansi >= 0 && (!oem || AnsiToDosTable[size_t(ansi)] == own)) {
+        // As every typed character went: through code page 1252.
+        ch = char(ansi);
+        CharTyped(ch, 1);
+        return;
+    }
+    // A character of code page 850 that no 1252 character becomes there
+    // (box drawing, the cent sign): the document's own byte.
+    TypedInDocumentCodePage = true;
+    ch = char(own);
+    CharTyped(ch, 1);
+    TypedInDocumentCodePage = false;
 }

@@ -231,9 +231,9 @@ const char *GetClipboardData(int format, std::size_t *size)
     return transaction.reads.back().constData();
 }
 
-bool SetClipboardText(std::string &buffer)
+bool SetClipboardText(std::string &buffer, bool oem)
 {
-    Cp1252ToUtf8Buffer(buffer);
+    CodePageToUtf8Buffer(buffer, oem);
     const std::size_t end = buffer.find('\0');
     const QString text = QString::fromUtf8(buffer.data(), qsizetype(end == std::string::npos ? buffer.size() : end));
     return write([&](QMimeData &data) { data.setText(text); });

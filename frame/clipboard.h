@@ -74,10 +74,11 @@ void FreeClipboardStream();
 // that a reader need not trust the data to hold no NUL of its own.
 const char *GetClipboardData(int format, std::size_t *size = nullptr);
 
-// Converts the code page 1252 buffer (NUL included) to UTF-8 in place, so the
-// caller keeps the UTF-8 form, and puts it up to its first NUL on the
-// clipboard as plain text. False when the clipboard cannot be accessed.
-bool SetClipboardText(std::string &buffer);
+// Converts the buffer (NUL included) of code page 1252, or 850 when Oem, to
+// UTF-8 in place, so the caller keeps the UTF-8 form, and puts it up to its
+// first NUL on the clipboard as plain text. False when the clipboard cannot
+// be accessed.
+bool SetClipboardText(std::string &buffer, bool oem = false);
 // Puts the bytes under the format, beside what the same transaction already
 // wrote. False for a format that cannot carry bytes or an inaccessible clipboard.
 bool ClipboardAddFormat(int format, std::string_view data);

@@ -280,18 +280,178 @@ char16_t cp1252ToUnicode(unsigned char byte) { return cp1252Char(byte); }
 int unicodeToCp850(char32_t codePoint) { return lookUp(kCp850Reverse, codePoint); }
 int unicodeToCp1252(char32_t codePoint) { return lookUp(kCp1252Reverse, codePoint); }
 
-std::size_t CountWithoutOemForm(std::string_view text, unsigned char kept)
+
+namespace {
+
+constexpr char16_t charOf(bool oem, unsigned c) { return oem ? cp850Char(c) : cp1252Char(c); }
+
+constexpr bool hasForm(bool oem, char16_t u)
 {
-    static const std::array<bool, 256> lost = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 256; ++c)
-            table[size_t(c)] = c != ' ' && AnsiToDosTable[size_t(c)] == ' ';
-        return table;
-    }();
-    std::size_t n = 0;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        n += lost[b] && (b != kept || kept == 0);
+    for (unsigned c = 0; c < 256; ++c)
+        if (charOf(oem, c) == u && (oem || !isUndefinedAnsi(c)))
+            return true;
+    return false;
+}
+
+enum : unsigned char { kArrives = 0, kNoForm = 1, kChanged = 2 };
+
+// What becoming byte To of the other code page does to byte From.
+constexpr unsigned char lossClass(bool fromOem, unsigned from, unsigned to)
+{
+    const char16_t u = charOf(fromOem, from);
+    if (u == charOf(!fromOem, to) && (fromOem || !isUndefinedAnsi(from)) && (!fromOem || !isUndefinedAnsi(to)))
+        return kArrives;
+    return to == ' ' && !hasForm(!fromOem, u) ? kNoForm : kChanged;
+}
+
+using tLossTable = std::array<unsigned char, 256>;
+
+constexpr tLossTable buildTableLoss(bool fromOem)
+{
+    const tCharTable dosToAnsi = buildDosToAnsi();
+    const tCharTable table = fromOem ? dosToAnsi : buildAnsiToDos(dosToAnsi);
+    tLossTable t{};
+    for (unsigned c = 0; c < 256; ++c)
+        t[c] = lossClass(fromOem, c, table[c]);
+    return t;
+}
+
+constexpr int byteFor(bool oem, char16_t u)
+{
+    for (unsigned c = 0; c < 256; ++c)
+        if (charOf(oem, c) == u && (oem || !isUndefinedAnsi(c)))
+            return int(c);
+    return -1;
+}
+
+// A character the target lacks may still have a plain form that reads the same.
+constexpr unsigned char standIn(char16_t u)
+{
+    switch (u) {
+    case 0x2500: case 0x2550: return '-';
+    case 0x2018: case 0x2019: case 0x201A: return '\'';
+    case 0x201C: case 0x201D: case 0x201E: return '"';
+    default: return ' ';
     }
-    return n;
+}
+
+constexpr tCharTable buildCharacterTable(bool fromOem)
+{
+    tCharTable t{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const int b = fromOem || !isUndefinedAnsi(c) ? byteFor(!fromOem, charOf(fromOem, c)) : -1;
+        t[c] = b >= 0 ? static_cast<unsigned char>(b) : standIn(charOf(fromOem, c));
+    }
+    return t;
+}
+
+constexpr tLossTable buildCharacterLoss(bool fromOem, const tCharTable &table)
+{
+    tLossTable t{};
+    for (unsigned c = 0; c < 256; ++c)
+        t[c] = lossClass(fromOem, c, table[c]);
+    return t;
+}
+
+constexpr tLossTable kDosToAnsiLoss = buildTableLoss(true);
+constexpr tLossTable kAnsiToDosLoss = buildTableLoss(false);
+constexpr tCharTable kOemToAnsiByCharacter = buildCharacterTable(true);
+constexpr tCharTable kAnsiToOemByCharacter = buildCharacterTable(false);
+constexpr tLossTable kOemToAnsiByCharacterLoss = buildCharacterLoss(true, kOemToAnsiByCharacter);
+constexpr tLossTable kAnsiToOemByCharacterLoss = buildCharacterLoss(false, kAnsiToOemByCharacter);
+
+CodePageLoss countLoss(std::string_view text, const tLossTable &loss, unsigned char kept)
+{
+    std::size_t seen[3] = {0, 0, 0};
+    for (const char c : text)
+        ++seen[loss[static_cast<unsigned char>(c)]];
+    CodePageLoss result;
+    result.count = seen[kNoForm] + seen[kChanged];
+    result.changed = seen[kChanged] > 0;
+    if (kept != 0 && loss[kept] != kArrives) {
+        const auto marks = std::size_t(std::count(text.begin(), text.end(), char(kept)));
+        result.count -= marks;
+        if (loss[kept] == kChanged) {
+            // Whether a changed character is left beside the marks.
+            result.changed = seen[kChanged] > marks;
+        }
+    }
+    return result;
+}
+
+constexpr std::array<tUtf8Form, 256> buildCp850Utf8Table()
+{
+    std::array<tUtf8Form, 256> t{};
+    for (unsigned c = 0; c < 256; ++c)
+        t[c] = encodeForm(cp850Char(c));
+    return t;
+}
+
+} // namespace
+
+constinit const std::array<tUtf8Form, 256> Cp850Utf8Table = buildCp850Utf8Table();
+
+CodePageLoss TableLoss(std::string_view text, bool fromOem, unsigned char kept)
+{
+    return countLoss(text, fromOem ? kDosToAnsiLoss : kAnsiToDosLoss, kept);
+}
+
+CodePageLoss ToOtherCodePage(std::string &text, bool fromOem, unsigned char kept)
+{
+    const CodePageLoss loss = countLoss(text, fromOem ? kOemToAnsiByCharacterLoss : kAnsiToOemByCharacterLoss, kept);
+    const tCharTable &table = fromOem ? kOemToAnsiByCharacter : kAnsiToOemByCharacter;
+    for (char &c : text)
+        if (kept == 0 || static_cast<unsigned char>(c) != kept)
+            c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    return loss;
+}
+
+std::string CodePageToUtf8(std::string_view text, bool oem)
+{
+    const std::array<tUtf8Form, 256> &forms = oem ? Cp850Utf8Table : Cp1252Utf8Table;
+    std::size_t size = 0;
+    for (unsigned char c : text)
+        size += forms[c].length;
+    std::string out;
+    out.reserve(size);
+    for (unsigned char c : text) {
+        const tUtf8Form &form = forms[c];
+        out.append(reinterpret_cast<const char *>(form.bytes), form.length);
+    }
+    return out;
+}
+
+void CodePageToUtf8Buffer(std::string &buffer, bool oem)
+{
+    buffer = CodePageToUtf8(buffer, oem);
+}
+
+CodePageLoss Utf8ToCodePageBuffer(std::string &buffer, bool oem)
+{
+    // Every character gives one byte, so the result is written over the
+    // buffer from the front.
+    const auto *p = reinterpret_cast<const unsigned char *>(buffer.data());
+    const std::size_t n = buffer.size();
+    int (*const byteOf)(char32_t) = oem ? unicodeToCp850 : unicodeToCp1252;
+    CodePageLoss loss;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            buffer[out++] = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        const char32_t u = decodeUtf8(p + i, n - i, length);
+        // The C1 controls that stand for 1252's undefined bytes are no text
+        // another program gives.
+        const int byte = u == char32_t(-1) || (u >= 0x80 && u < 0xA0) ? -1 : byteOf(u);
+        if (byte < 0)
+            ++loss.count;
+        buffer[out++] = byte >= 0 ? static_cast<char>(byte) : ' ';
+        i += length;
+    }
+    buffer.resize(out);
+    return loss;
 }

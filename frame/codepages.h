@@ -12,6 +12,8 @@
 // size() is the buffer's length and counts that NUL.
 #pragma once
 
+#include "frame/code_page_loss.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,10 +36,6 @@ extern const std::array<bool, 256> Utf8LeadByteMap;    // lead bytes of 1252's u
 // In place, byte by byte through the tables above.
 void DosToAnsiStr(std::string &text);
 void AnsiToDosStr(std::string &text);
-// The characters of code page 1252 text that code page 850 has no form for
-// (AnsiToDosTable makes them blanks); the byte Kept (a mark, not text) and
-// the first Count bytes only when given.
-std::size_t CountWithoutOemForm(std::string_view text, unsigned char kept = 0);
 
 // Short-string conversions (results of at most 255 bytes). The five undefined
 // 1252 bytes travel as U+0081, U+008D, U+008F, U+0090 and U+009D and come back
@@ -62,3 +60,27 @@ char16_t cp1252ToUnicode(unsigned char byte);
 // The byte for one Unicode character, or -1 when the code page cannot hold it.
 int unicodeToCp850(char32_t codePoint);
 int unicodeToCp1252(char32_t codePoint);
+
+// ---- Conversions that say what they lose ------------------------------------
+
+
+// What the stored tables (DosToAnsiTable when FromOem, else AnsiToDosTable)
+// would do to Text, which is not changed: the characters that do not arrive
+// as themselves. The byte Kept (a mark, not text; 0 for none) is not counted.
+CodePageLoss TableLoss(std::string_view text, bool fromOem, unsigned char kept = 0);
+
+// Text of one code page in the other, character for character, in place:
+// what the target lacks becomes a stand-in ("-" for the horizontal box lines,
+// ' and " for the typographic quotes) or a blank. Kept passes unchanged.
+CodePageLoss ToOtherCodePage(std::string &text, bool fromOem, unsigned char kept = 0);
+
+// The UTF-8 form of each byte of code page 850; all 256 are characters.
+extern const std::array<tUtf8Form, 256> Cp850Utf8Table;
+// Text of the code page (Oem: 850, else 1252) as UTF-8, each byte its own
+// character; the five bytes that 1252 leaves undefined give nothing.
+std::string CodePageToUtf8(std::string_view text, bool oem);
+// Whole buffers, NUL included, in place. Into the code page a character it
+// lacks, and each piece that is no well-formed UTF-8, becomes one blank and
+// is counted.
+void CodePageToUtf8Buffer(std::string &buffer, bool oem);
+CodePageLoss Utf8ToCodePageBuffer(std::string &buffer, bool oem);

@@ -395,13 +395,12 @@ BatchOutcome BatchConvert(TWordstarEditor *Editor, const QStringList &Arguments)
     const BatchTextKind kind = sw == "/OEMTEXT"    ? BatchTextKind::Oem
                                : sw == "/ANSITEXT" ? BatchTextKind::Ansi
                                                    : BatchTextKind::Utf8;
-    std::size_t withoutOemForm = 0;
-    if (!WriteBatchText(FileNameBytes(output).toStdString(), text, source, kind, &withoutOemForm)) {
+    CodePageLoss loss;
+    if (!WriteBatchText(FileNameBytes(output).toStdString(), text, source, kind, &loss)) {
         BeepTone(50, 500);
         SayOnStderr("cannot write " + Shown(output));
         return BatchOutcome::Failed;
     }
-    if (withoutOemForm > 0)
-        MessageBox(Editor->NoOemFormText(withoutOemForm), mtWarning, mbOKOnly);
+    Editor->TellCodePageLoss(loss, kind == BatchTextKind::Oem);
     return BatchOutcome::Succeeded;
 }

@@ -371,7 +371,8 @@ std::string RtfExportBytes(std::string_view Text, const ExportSource &Source) {
 
 namespace {
 
-// The plain text of the batch, in place, in code page 1252.
+// The plain text of the batch, in place, still in the document's code page:
+// each output takes the characters from there in one step.
 void PlainBatchText(std::string &Text, const ExportSource &Source)
 {
     PlainTextOptions options;
@@ -379,46 +380,50 @@ void PlainBatchText(std::string &Text, const ExportSource &Source)
     options.softChar = Source.softChar;
     options.unwrapped = Source.unwrapped;
     options.keepNul = true;
+    options.ownCodePage = true;
     BlockToPlainTextInPlace(Text, options);
 }
 
-void Utf8Form(char *&Out, unsigned char C)
+// Plain text into the code page of a /OEMTEXT or /ANSITEXT output, character
+// for character; what did not arrive as itself.
+CodePageLoss IntoOutputCodePage(std::string &Text, const ExportSource &Source, BatchTextKind Kind)
 {
-    const tUtf8Form &form = Cp1252Utf8Table[C];
+    if (Kind == BatchTextKind::Utf8 || (Kind == BatchTextKind::Oem) == !Source.ansi)
+        return {};
+    return ToOtherCodePage(Text, !Source.ansi);
+}
+
+void Utf8Form(char *&Out, const std::array<tUtf8Form, 256> &Forms, unsigned char C)
+{
+    const tUtf8Form &form = Forms[C];
     for (int k = 0; k < form.length; ++k)
-        *Out++ = char(form.bytes[k]); // (no character in code page 1252: nothing)
+        *Out++ = char(form.bytes[k]); // (1252's undefined bytes: nothing)
 }
 
 } // namespace
 
-std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind) {
+std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind,
+                           CodePageLoss *Loss) {
     std::string text(Text);
     PlainBatchText(text, Source);
-    switch (Kind) {
-    case BatchTextKind::Oem:
-        AnsiToDosStr(text);
-        break;
-    case BatchTextKind::Ansi:
-        break;
-    case BatchTextKind::Utf8:
-        return Cp1252ToUtf8(text);
-    }
-    return text;
+    const CodePageLoss loss = IntoOutputCodePage(text, Source, Kind);
+    if (Loss)
+        *Loss = loss;
+    return Kind == BatchTextKind::Utf8 ? CodePageToUtf8(text, !Source.ansi) : text;
 }
 
 bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind,
-                    std::size_t *WithoutOemForm)
+                    CodePageLoss *Loss)
 {
     PlainBatchText(Text, Source);
-    if (Kind == BatchTextKind::Oem) {
-        if (WithoutOemForm)
-            *WithoutOemForm = CountWithoutOemForm(Text);
-        AnsiToDosStr(Text);
-    }
+    const CodePageLoss loss = IntoOutputCodePage(Text, Source, Kind);
+    if (Loss)
+        *Loss = loss;
     if (Kind != BatchTextKind::Utf8)
         return WriteWholeFile(Name, Text);
+    const std::array<tUtf8Form, 256> &forms = Source.ansi ? Cp1252Utf8Table : Cp850Utf8Table;
     // UTF-8 in pieces, so that a whole file never needs a second buffer.
-    auto produce = [&Text](const std::function<bool(std::string_view)> &write) {
+    auto produce = [&Text, &forms](const std::function<bool(std::string_view)> &write) {
         constexpr size_t piece = 1 << 20;
         std::string out(piece * 3, '\0');
         for (size_t at = 0; at < Text.size(); at += piece) {
@@ -442,7 +447,7 @@ bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSour
                 if (c < 0x80)
                     *o++ = char(c);
                 else
-                    Utf8Form(o, c);
+                    Utf8Form(o, forms, c);
             }
             if (!write(std::string_view(out.data(), size_t(o - out.data()))))
                 return false;
@@ -457,7 +462,7 @@ std::string Cp1252ToUtf8(std::string_view Text)
     std::string out(Text.size() * 3, '\0');
     char *o = out.data();
     for (const char c : Text)
-        Utf8Form(o, static_cast<unsigned char>(c));
+        Utf8Form(o, Cp1252Utf8Table, static_cast<unsigned char>(c));
     out.resize(size_t(o - out.data()));
     return out;
 }

@@ -3,6 +3,8 @@
 // the text and the options and writes the result.
 #pragma once
 
+#include "frame/codepages.h"
+
 #include <string>
 #include <string_view>
 
@@ -52,14 +54,14 @@ std::string RtfExportBytes(std::string_view Text, const ExportSource &Source);
 // The batch conversions' plain text: exactly one conversion from the
 // document's code page to the output's. A NUL byte of the text goes out too.
 enum class BatchTextKind { Oem, Ansi, Utf8 };
-std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind);
+// Loss, when given, counts the characters that did not arrive as themselves.
+std::string BatchTextBytes(std::string_view Text, const ExportSource &Source, BatchTextKind Kind,
+                           CodePageLoss *Loss = nullptr);
 // The same written as the file Name (the system's bytes of the path), the
 // text converted in place, through the safe writer; false when the file was
 // not written whole (what was there before is then left as it was).
-// WithoutOemForm, when given, counts the characters a conversion to code page
-// 850 wrote as blanks.
 bool WriteBatchText(const std::string &Name, std::string &Text, const ExportSource &Source, BatchTextKind Kind,
-                    std::size_t *WithoutOemForm = nullptr);
+                    CodePageLoss *Loss = nullptr);
 // Code page 1252 text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view Text);
 

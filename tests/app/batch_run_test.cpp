@@ -164,8 +164,8 @@ TEST_F(BatchProgram, EveryCharacterOfTheFileIsText)
     // Code page 850 in a WordStar file: the shade and the blank of 0xFF as
     // characters, soft spaces in front of the line.
     const QByteArray ws("\xA0\xA0One light shade \x1B\xB0\x1C, 90\x1B\xF8\x1C and \x1B\xFF\x1C.\r\n");
-    const QByteArray wsAnsi = QByteArray("\tOne light shade ") + ansi(0xB0) + ", 90" + ansi(0xF8) + " and " + ansi(0xFF)
-                              + ".\r\n";
+    // Code page 1252 has no light shade (a blank); the no-break space is its own.
+    const QByteArray wsAnsi = QByteArray("\tOne light shade  , 90") + ansi(0xF8) + " and \xA0.\r\n";
     struct Case {
         const char *name;
         QString input;
@@ -212,6 +212,34 @@ TEST_F(BatchProgram, CharactersCodePage850LacksAreToldInOneLine)
     write("deg.txt", "25\xB0 \xFC\r\n");
     const BatchRun none = run({"/OEMTEXT", "deg.txt", "deg.out"});
     EXPECT_TRUE(none.errors.isEmpty()) << none.errors.toStdString();
+}
+
+// A WordStar document in code page 850 with box drawing, a shade, the cent
+// sign and umlauts: Unicode and code page 850 outputs carry every character
+// as itself; code page 1252 lacks four of them and the run says so.
+TEST_F(BatchProgram, TextLeavesWithTheDocumentsTrueCharacters)
+{
+    seedSettings();
+    write("b.ws", "Box \x1b\xc4\x1c\x1b\xc5\x1c\x1b\xb3\x1c\x1b\xb0\x1c \x1b\xbd\x1c \x1b\x81\x1c\x1b\xe1\x1c\r\n");
+    const struct {
+        const char *sw;
+        QByteArray expected;
+        const char *told;
+    } rows[] = {
+        {"/UTF8TEXT", QByteArray("Box ─┼│░ ¢ üß\r\n"), ""},
+        {"/OEMTEXT", QByteArray("Box \xc4\xc5\xb3\xb0 \xbd \x81\xe1\r\n"), ""},
+        {"/ANSITEXT", QByteArray("Box -    \xa2 \xfc\xdf\r\n"),
+         "4 characters of this text did not arrive as themselves in code page 1252 and were written as other "
+         "characters or blanks.\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.sw);
+        const BatchRun r = run({row.sw, "b.ws", "b.out"});
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(read("b.out"), row.expected);
+        EXPECT_EQ(r.errors.toStdString(), row.told);
+    }
 }
 
 TEST_F(BatchProgram, FirstRunWritesTheSettingsWithoutAskingAnybody)

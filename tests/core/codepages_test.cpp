@@ -207,3 +207,85 @@ TEST(BufferConversions, ReadsNoFurtherThanTheLength)
     Utf8ToCp1252Buffer(buffer);
     EXPECT_EQ(buffer, bytes({'a', '?'}));
 }
+
+#include "tests/support/code_page_rows.h"
+
+namespace {
+
+TEST(UnicodeIntoCodePages, EveryCharacterOfTheCodePageArrivesAsItself)
+{
+    std::string oem = Cp850Upper + '\0';
+    const CodePageLoss oemLoss = Utf8ToCodePageBuffer(oem, true);
+    EXPECT_EQ(oem, UpperHalf + '\0');
+    EXPECT_EQ(oemLoss.count, 0u);
+    std::string ansi = Cp1252Upper + '\0';
+    const CodePageLoss ansiLoss = Utf8ToCodePageBuffer(ansi, false);
+    std::string defined;
+    for (const char c : UpperHalf)
+        if (std::string("\x81\x8D\x8F\x90\x9D").find(c) == std::string::npos)
+            defined += c;
+    EXPECT_EQ(ansi, defined + '\0');
+    EXPECT_EQ(ansiLoss.count, 0u);
+}
+
+TEST(UnicodeIntoCodePages, WhatTheCodePageLacksIsABlankAndCounted)
+{
+    const struct {
+        const char *utf8;
+        bool oem;
+        std::string expected;
+        std::size_t lost;
+    } rows[] = {
+        {"a→b─c¢", true, "a b\xC4" "c\xBD", 1},
+        {"a→b─c¢", false, "a b c\xA2", 2},
+        {"Ÿ ƒ ‘x’", true, "  \x9F  x ", 3},
+        {"Ÿ ƒ ‘x’", false, "\x9F \x83 \x91x\x92", 0},
+        // A broken sequence, a character beyond the first plane.
+        {"x\xC3" "y\xF0\x9F\x98\x80z", false, "x y z", 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.utf8);
+        std::string text = std::string(row.utf8) + '\0';
+        const CodePageLoss loss = Utf8ToCodePageBuffer(text, row.oem);
+        EXPECT_EQ(text, row.expected + '\0');
+        EXPECT_EQ(loss.count, row.lost);
+        EXPECT_FALSE(loss.changed);
+    }
+}
+
+TEST(UnicodeIntoCodePages, CodePageTextAsUtf8)
+{
+    EXPECT_EQ(CodePageToUtf8(UpperHalf, true), Cp850Upper);
+    EXPECT_EQ(CodePageToUtf8(UpperHalf, false), Cp1252Upper);
+}
+
+// The stored tables count every character that does not arrive as itself:
+// those that become blanks although the target has them, and those that
+// become another character.
+TEST(TableLoss, CountsEveryCharacterThatDoesNotArriveAsItself)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        bool fromOem;
+        unsigned char kept;
+        std::size_t count;
+        bool changed;
+    } rows[] = {
+        // ¢, ƒ and the no-break space become blanks, 0x81 is none, Ÿ becomes ƒ.
+        {"1252 line", "\xA2 \x83 \xA0 \x81 \x9F", false, 0, 5, true},
+        {"1252 lacks only", "\x96\x97\x85", false, 0, 3, false},
+        {"1252 arrives", "\xE4\xF6\xFC\xDF\xC4\x80 \x93", false, 0, 1, true}, // the quote becomes '"'
+        {"850 box drawing", "\xC4\xB3\xB0\xBD\x9F\xFF", true, 0, 6, true},
+        {"850 arrives", "\x81\x84\x94\xE1\xD5\xF8", true, 0, 0, false},
+        {"850 mark kept", "\xB0\xB0x\xC4", true, 0xB0, 1, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const CodePageLoss loss = TableLoss(row.text, row.fromOem, row.kept);
+        EXPECT_EQ(loss.count, row.count);
+        EXPECT_EQ(loss.changed, row.changed);
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "document/both_editor.h"
 #include "document/clipboard_formats.h"
+#include "tests/support/code_page_rows.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/scripted_modal.h"
 
@@ -195,6 +196,90 @@ TEST_F(Clip, SoftSpacesReachADosTextAsSoftSpaces)
         EXPECT_EQ(pasted, expected);
         EXPECT_NE(target->IndentChar(nullptr), 0xF8);
     }
+}
+
+// Other programs read every character of the document's code page as
+// itself in a copy's plain text: box drawing, shades, the cent sign and the
+// no-break space of code page 850 too.
+TEST_F(Clip, PlainTextOfACopyHoldsEveryCharacterAsItself)
+{
+    const struct {
+        bool ansi;
+        std::string expected;
+    } rows[] = {{false, Cp850Upper}, {true, Cp1252Upper}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.ansi ? "1252" : "850");
+        auto e = makeClipEditor(row.ansi);
+        e->IndentCharacter = 0x1E; // a soft-space mark the row does not hold
+        const std::string text = UpperHalf + "\r\n";
+        ASSERT_TRUE(e->BufferToClipboard(withNul(text), int32_t(text.size() + 1)));
+        EXPECT_EQ(clip.data->text().toStdString(), row.expected + "\r\n");
+    }
+    // The soft-space mark is no text: a run of them is one TAB.
+    auto e = makeClipEditor(false);
+    ASSERT_TRUE(e->BufferToClipboard(withNul("\xB0\xB0\xC4\xBD\r\n"), 7));
+    EXPECT_EQ(clip.data->text().toStdString(), "\t─¢\r\n");
+}
+
+// Unicode from another program: each character the document's code page
+// has arrives as that character; what it lacks is a blank, and the paste
+// says how many once.
+TEST_F(Clip, PastedUnicodeArrivesAsTheCodePagesCharacters)
+{
+    const struct {
+        bool ansi;
+        const char *utf8;
+        std::string expected;
+        const char *told;
+    } rows[] = {
+        {false, "─┼│ ¢ƒ\u00A0€", "\xC4\xC5\xB3 \xBD\x9F\xFF\xD5", nullptr},
+        {true, "¢ƒ\u00A0Ÿ€", "\xA2\x83\xA0\x9F\x80", nullptr},
+        {false, "a→b─c™", "a b\xC4" "c ",
+         "2 characters of this text have no form in code page 850 and were written as blanks."},
+        {true, "a→b─c", "a b c", "2 characters of this text have no form in code page 1252 and were written as blanks."},
+        {true, "x→", "x ", "1 character of this text has no form in code page 1252 and was written as a blank."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.utf8);
+        auto e = makeClipEditor(row.ansi);
+        clip.data = std::make_unique<QMimeData>();
+        clip.data->setText(QString::fromUtf8(row.utf8));
+        modal.messages.clear();
+        EXPECT_EQ(paste(*e), row.expected);
+        if (!row.told) {
+            EXPECT_TRUE(modal.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_EQ(modal.messages[0].text.toStdString(), row.told);
+    }
+}
+
+// Between the two code pages through the program's own formats the stored
+// tables convert; every character that does not arrive as itself is told.
+TEST_F(Clip, PasteBetweenCodePagesTellsWhatChanged)
+{
+    auto oemDoc = makeClipEditor(false);
+    auto ansiDoc = makeClipEditor(true);
+    // Box drawing becomes letters of 1252, the cent sign the half.
+    putFormat("cf_morvel_oem", withNul("\xC4\xBD\x81x"));
+    EXPECT_EQ(paste(*ansiDoc), "\xC4\xBD\xFCx");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(),
+              "2 characters of this text did not arrive as themselves in code page 1252 and were written as other "
+              "characters or blanks.");
+    modal.messages.clear();
+    clip.data.reset();
+    putFormat("cf_morvel_ansi", withNul("\xA2\x83\xA0\x81\x9F\xFC"));
+    EXPECT_EQ(paste(*oemDoc), "    \x9F\x81");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text.toStdString(),
+              "5 characters of this text did not arrive as themselves in code page 850 and were written as other "
+              "characters or blanks.");
+    // Within one code page nothing is converted and nothing said.
+    modal.messages.clear();
+    EXPECT_EQ(paste(*ansiDoc), "\xA2\x83\xA0\x81\x9F\xFC");
+    EXPECT_TRUE(modal.messages.empty());
 }
 
 TEST(ClipboardFormats, LowerCaseTable)

@@ -1,6 +1,9 @@
 // The texts of the editor layers in both languages, and the small helpers.
 #include "document/general_language_editor.h"
 
+#include "editor/editor_texts.h"
+#include "frame/code_page_loss.h"
+
 #include "frame/component.h"
 #include "frame/language_texts.h"
 
@@ -139,4 +142,37 @@ TEST(LanguageTexts, ReloadQuestionNamesTheApplication)
     LanguageScope english(0);
     EXPECT_EQ(e->AskReloadText(), "The file was saved by another editor, and in Morvel also changes were made! Do "
                                   "you want to get a refresh with the changes of the other editor?");
+}
+
+// One routine says what a conversion did, in both languages and both code
+// pages: blanks for want of a form, or characters that did not arrive as
+// themselves.
+TEST(LanguageTexts, CodePageLossInBothLanguages)
+{
+    const struct {
+        int language;
+        CodePageLoss loss;
+        bool toOem;
+        const char *text;
+    } rows[] = {
+        {1, {2, false}, false,
+         "2 Zeichen dieses Textes gibt es in der Codepage 1252 nicht; sie wurden als Leerzeichen geschrieben."},
+        {1, {1, true}, true,
+         "1 Zeichen dieses Textes kam in der Codepage 850 nicht als es selbst an; es wurde als anderes Zeichen oder "
+         "Leerzeichen geschrieben."},
+        {1, {5, true}, false,
+         "5 Zeichen dieses Textes kamen in der Codepage 1252 nicht als sie selbst an; sie wurden als andere Zeichen "
+         "oder Leerzeichen geschrieben."},
+        {0, {1, false}, false, "1 character of this text has no form in code page 1252 and was written as a blank."},
+        {0, {1, true}, false,
+         "1 character of this text did not arrive as itself in code page 1252 and was written as another character "
+         "or a blank."},
+        {0, {5, true}, true,
+         "5 characters of this text did not arrive as themselves in code page 850 and were written as other "
+         "characters or blanks."},
+    };
+    for (const auto &row : rows) {
+        LanguageScope language(row.language);
+        EXPECT_EQ(CodePageLossMessage(row.loss, row.toOem), row.text);
+    }
 }

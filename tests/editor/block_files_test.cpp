@@ -135,6 +135,56 @@ TEST(WriteBlockToFile, TheFileGetsTheFilesCodePage)
     EXPECT_EQ(Lines(*e), Texts{"a\x84" "b"});
 }
 
+// Between the two code pages every character that does not arrive as
+// itself is counted and told once, in both directions, for ^KR and ^KW.
+TEST(BlockFilesBetweenCodePages, WhatDoesNotArriveAsItselfIsToldOnce)
+{
+    const std::string changed850 = "of this text did not arrive as themselves in code page 850 and were written as other "
+                                   "characters or blanks.";
+    const std::string changed1252 = "of this text did not arrive as themselves in code page 1252 and were written as other "
+                                    "characters or blanks.";
+    const struct {
+        const char *name;
+        bool read;          // ^KR, else ^KW of the whole line
+        bool memoryAnsi;    // the document's code page
+        std::string bytes;  // the file's (^KR) or the line's (^KW)
+        std::string result; // the line's (^KR) or the file's (^KW)
+        std::string told;   // empty: nothing
+    } rows[] = {
+        // Cent sign, f-hook and no-break space become blanks, 0x81 is none,
+        // Y-diaeresis becomes the f-hook.
+        {"KR 1252 into 850", true, false, "\xA2 \x83 \xA0 \x81 \x9F \xC4", "        \x9F \x8E", "5 characters " + changed850},
+        {"KW 850 into 1252", false, false, "Box \xC4\xC5\xB3 \xBD \x81", "Box \xC4\xC5\xB3 \xBD \xFC", "4 characters " + changed1252},
+        {"KW 850 umlauts", false, false, "a\x84" "b", "a\xE4" "b", ""},
+        {"KR 850 into 1252", true, true, "Box \xC4\xC5 \xBD \x81", "Box \xC4\xC5 \xBD \xFC", "3 characters " + changed1252},
+        {"KW 1252 into 850", false, true, "\xA2 \x83 \xA0 \x81 \x9F \xC4", "        \x9F \x8E", "5 characters " + changed850},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        ScriptedModalDriver modal;
+        // The file is in the other code page than the document.
+        auto e = MakeEditor({row.read ? "[]" : row.bytes});
+        e->Doc().Charset = row.memoryAnsi ? 1 : 0;
+        e->SetAnsiFile(!row.memoryAnsi);
+        if (row.read) {
+            const QString path = WriteFile(dir, "part.txt", row.bytes);
+            PlaceCursor(*e, 1, 2);
+            EXPECT_TRUE(e->InsertFile(path));
+            EXPECT_EQ(Lines(*e), Texts{"[" + row.result + "]"});
+        } else {
+            MarkBlock(*e, 1, 1, 1, int(row.bytes.size()) + 1);
+            const QString path = dir.filePath("part.txt");
+            modal.fileAnswers.push_back({path, 0});
+            e->WriteBlockToFile();
+            EXPECT_EQ(ReadBytes(path), row.result);
+        }
+        const std::string said = modal.messages.empty() ? "" : modal.messages.back().text.toStdString();
+        EXPECT_LE(modal.messages.size(), 1u);
+        EXPECT_EQ(said, row.told);
+    }
+}
+
 TEST(WriteBlockToFile, AFolderThatIsNotThereIsReported)
 {
     QTemporaryDir dir;

@@ -56,16 +56,30 @@ TEST(ClipboardRoundTrip, FromCodePage850BackTo1252)
     EXPECT_EQ(Lines(*ansi), Texts{"\xE4\xF6\xFC\xDF \x80"});
 }
 
-TEST(ClipboardPaste, CharactersTheCodePageLacksBecomeQuestionMarks)
+// What the code page lacks is a blank, and the paste says so once; what it
+// has arrives as itself (the box line of code page 850, which 1252 lacks).
+TEST(ClipboardPaste, CharactersTheCodePageLacksBecomeBlanksAndAreTold)
 {
     FakeClipboard clipboard;
-    PutOnClipboard(clipboard, "a\xE2\x86\x92" "b"); // a, right arrow, b
-    for (uint8_t charset : {uint8_t(1), uint8_t(0)}) {
+    ScriptedModalDriver modal;
+    PutOnClipboard(clipboard, "a\xE2\x86\x92" "b\xE2\x94\x80" "c"); // a, right arrow, b, box line, c
+    const struct {
+        uint8_t charset;
+        const char *line;
+        const char *told;
+    } rows[] = {
+        {1, "a b c", "2 characters of this text have no form in code page 1252 and were written as blanks."},
+        {0, "a b\xC4" "c", "1 character of this text has no form in code page 850 and was written as a blank."},
+    };
+    for (const auto &row : rows) {
+        modal.messages.clear();
         auto e = MakeEditor({""});
-        e->Doc().Charset = charset;
+        e->Doc().Charset = row.charset;
         EXPECT_TRUE(e->ClipboardPaste());
         EXPECT_EDITOR_OK(e);
-        EXPECT_EQ(Lines(*e), Texts{"a?b"});
+        EXPECT_EQ(Lines(*e), Texts{row.line});
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_EQ(modal.messages[0].text.toStdString(), row.told);
     }
 }
 

@@ -1,6 +1,8 @@
 // Keys as Qt delivers them: one key press, one action.
 #include "view_fixture.h"
 
+#include "tests/support/scripted_modal.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +93,42 @@ TEST_F(RealKeysTest, ReadOnlyDocumentSwallowsKeys)
     editor->SetReadOnly(true);
     QTest::keyClicks(editor.get(), "xyz");
     EXPECT_EQ(Line(*editor, 1), "keep");
+}
+
+// A typed character the document's code page has arrives as itself, also
+// when code page 1252 lacks it; one it lacks is a blank, and the key says so.
+TEST_F(RealKeysTest, TypedCharactersArriveInTheDocumentsCodePage)
+{
+    ScriptedModalDriver modal;
+    const struct {
+        bool ansi;
+        const char *typed;
+        std::string expected;
+        const char *told;
+    } rows[] = {
+        {false, "¢─ƒ\u00A0ü€", "\xBD\xC4\x9F\xFF\x81\xD5", nullptr},
+        {true, "¢ƒ\u00A0ü€Ÿ", "\xA2\x83\xA0\xFC\x80\x9F", nullptr},
+        {false, "a→", "a ", "1 character of this text has no form in code page 850 and was written as a blank."},
+        {true, "─", " ", "1 character of this text has no form in code page 1252 and was written as a blank."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        editor.reset(MakeShownEditor());
+        editor->SetCharset(row.ansi);
+        modal.messages.clear();
+        // One key a character, as a keyboard layout that has it gives it.
+        for (const QChar c : QString::fromUtf8(row.typed)) {
+            QTest::sendKeyEvent(QTest::Press, editor.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, editor.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        EXPECT_EQ(Line(*editor, 1), row.expected);
+        if (!row.told) {
+            EXPECT_TRUE(modal.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(modal.messages.size(), 1u);
+        EXPECT_EQ(modal.messages[0].text.toStdString(), row.told);
+    }
 }
 
 } // namespace

@@ -92,6 +92,19 @@ TEST_F(BatchConvertTest, ClipPutsTheTextOnTheClipboardInEveryFormat)
         EXPECT_NE(m.type, mtError) << m.text.toStdString();
 }
 
+// The plain text of /CLIP that other programs read has the document's own
+// characters: box drawing, a shade and the cent sign of code page 850 too.
+TEST_F(BatchConvertTest, ClipOffersTheDocumentsTrueCharacters)
+{
+    FakeClipboard clipboard;
+    std::unique_ptr<TestWordstarEditor> e(MakeEditor());
+    WriteFile(Path("b.ws").toStdString(),
+              "Box \x1b\xc4\x1c\x1b\xc5\x1c\x1b\xb3\x1c\x1b\xb0\x1c \x1b\xbd\x1c \x1b\x81\x1c\x1b\xe1\x1c\r\n");
+    EXPECT_EQ(BatchConvert(e.get(), {"morvel", "/CLIP", Path("b.ws")}), BatchOutcome::Succeeded);
+    ASSERT_TRUE(clipboard.data);
+    EXPECT_EQ(clipboard.data->text().toStdString(), "Box ─┼│░ ¢ üß\r\n");
+}
+
 // Under the offscreen platform the program's own clipboard is all there is:
 // the text would vanish with the run, so the run says so and fails.
 TEST_F(BatchConvertTest, ClipWithoutADisplaySaysOneLineAndFails)

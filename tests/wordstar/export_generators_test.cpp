@@ -1,5 +1,6 @@
 // The export formats, byte in and byte out.
 #include "wordstar/export_generators.h"
+#include "tests/support/code_page_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -228,3 +229,72 @@ TEST(WriteBatchText, WholeFilesInPiecesAsTheBytesSay) {
 }
 
 } // namespace
+
+namespace {
+
+// A soft-space byte that none of the rows holds.
+const ExportSource DosMarkedApart{false, 0x1E, false, false};
+const ExportSource AnsiMarkedApart{true, 0x1E, false, false};
+
+struct CharacterCase {
+    const char *name;
+    ExportSource source;
+    BatchTextKind kind;
+    std::string expected;
+    std::size_t lost; // characters that did not arrive as themselves
+    bool changed;     // some became another character (not only blanks)
+};
+
+void PrintTo(const CharacterCase &c, std::ostream *os) { *os << c.name; }
+
+class BatchCharacters : public testing::TestWithParam<CharacterCase> {};
+
+} // namespace
+
+TEST_P(BatchCharacters, EveryUpperByteArrivesAsItsCharacterOrIsTold) {
+    const CharacterCase &c = GetParam();
+    const std::string text = UpperHalf + "\r\n";
+    CodePageLoss loss;
+    EXPECT_EQ(BatchTextBytes(text, c.source, c.kind, &loss), c.expected + "\r\n");
+    EXPECT_EQ(loss.count, c.lost);
+    EXPECT_EQ(loss.changed, c.changed);
+    // The file written says the same.
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("out.txt").toStdString();
+    std::string copy = text;
+    CodePageLoss written;
+    ASSERT_TRUE(WriteBatchText(name, copy, c.source, c.kind, &written));
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), c.expected + "\r\n");
+    EXPECT_EQ(written.count, c.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchCharacters,
+    testing::Values(
+        CharacterCase{"DosToUtf8", DosMarkedApart, BatchTextKind::Utf8, Cp850Upper, 0, false},
+        CharacterCase{"AnsiToUtf8", AnsiMarkedApart, BatchTextKind::Utf8, Cp1252Upper, 0, false},
+        CharacterCase{"DosToOemKeepsEveryByte", DosMarkedApart, BatchTextKind::Oem, UpperHalf, 0, false},
+        CharacterCase{"AnsiToAnsiKeepsEveryByte", AnsiMarkedApart, BatchTextKind::Ansi, UpperHalf, 0, false},
+        // What 1252 lacks (box drawing, shades, the black square, the double
+        // low line) is a blank, the horizontal lines a "-".
+        CharacterCase{"DosToAnsi", DosMarkedApart, BatchTextKind::Ansi,
+                      "\xC7\xFC\xE9\xE2\xE4\xE0\xE5\xE7\xEA\xEB\xE8\xEF\xEE\xEC\xC4\xC5\xC9\xE6\xC6\xF4\xF6\xF2\xFB"
+                      "\xF9\xFF\xD6\xDC\xF8\xA3\xD8\xD7\x83\xE1\xED\xF3\xFA\xF1\xD1\xAA\xBA\xBF\xAE\xAC\xBD\xBC\xA1"
+                      "\xAB\xBB\x20\x20\x20\x20\x20\xC1\xC2\xC0\xA9\x20\x20\x20\x20\xA2\xA5\x20\x20\x20\x20\x20\x2D"
+                      "\x20\xE3\xC3\x20\x20\x20\x20\x20\x2D\x20\xA4\xF0\xD0\xCA\xCB\xC8\x80\xCD\xCE\xCF\x20\x20\x20"
+                      "\x20\xA6\xCC\x20\xD3\xDF\xD4\xD2\xF5\xD5\xB5\xFE\xDE\xDA\xDB\xD9\xFD\xDD\xAF\xB4\xAD\xB1\x20"
+                      "\xBE\xB6\xA7\xF7\xB8\xB0\xA8\xB7\xB9\xB3\xB2\x20\xA0",
+                      30, true},
+        // What 850 lacks is a blank, the typographic quotes plain ones; the
+        // five undefined bytes are no characters and become blanks too.
+        CharacterCase{"AnsiToOem", AnsiMarkedApart, BatchTextKind::Oem,
+                      "\xD5\x20\x27\x9F\x22\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x27\x27\x22\x22\x20\x20"
+                      "\x20\x20\x20\x20\x20\x20\x20\x20\x20\xFF\xAD\xBD\x9C\xCF\xBE\xDD\xF5\xF9\xB8\xA6\xAE\xAA\xF0"
+                      "\xA9\xEE\xF8\xF1\xFD\xFC\xEF\xE6\xF4\xFA\xF7\xFB\xA7\xAF\xAC\xAB\xF3\xA8\xB7\xB5\xB6\xC7\x8E"
+                      "\x8F\x92\x80\xD4\x90\xD2\xD3\xDE\xD6\xD7\xD8\xD1\xA5\xE3\xE0\xE2\xE5\x99\x9E\x9D\xEB\xE9\xEA"
+                      "\x9A\xED\xE8\xE1\x85\xA0\x83\xC6\x84\x86\x91\x87\x8A\x82\x88\x89\x8D\xA1\x8C\x8B\xD0\xA4\x95"
+                      "\xA2\x93\xE4\x94\xF6\x9B\x97\xA3\x96\x81\xEC\xE7\x98",
+                      30, true}),
+    [](const testing::TestParamInfo<CharacterCase> &info) { return std::string(info.param.name); });
