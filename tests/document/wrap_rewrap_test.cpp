@@ -552,3 +552,37 @@ TEST(WrapRewrap, RedoAfterAResizeBringsTheTypingBack)
     e->Undo();
     EXPECT_EQ(rows(*e), loaded);
 }
+
+// Lines that break otherwise than the wrap would break them (a soft line
+// made short by an edit) go into the step of the next rewrap as runs, the
+// rest as the wrap's margins: undo gives back those lines as they were, and
+// redo the rewrap.
+TEST(WrapRewrap, AStepKeptAsRunsGivesBackLinesTheWrapWouldNotMake)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, mixedParagraphs());
+    e->RewrapAll();
+    const std::vector<Row> wrapped = rows(*e);
+    ASSERT_TRUE(e->UndoList().empty());
+    ASSERT_EQ(wrapped[0], Soft("The quick brown fox "));
+    e->ReplaceLineAt(1, "The ");
+    const std::vector<Row> edited = rows(*e);
+    ASSERT_EQ(edited[0], Soft("The "));
+    e->FixedMargin = 13;
+    e->RewrapAll();
+    const std::vector<Row> rewrapped = rows(*e);
+    ASSERT_TRUE(e->UndoList().back()->Layout);
+    const TLineLayout &step = *e->UndoList().back()->Layout;
+    EXPECT_TRUE(step.Wrap.has_value());
+    EXPECT_FALSE(step.Runs.empty());
+    EXPECT_LT(step.Lines.size(), edited.size());
+    e->Undo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Undo();
+    EXPECT_EQ(rows(*e), wrapped);
+    e->Redo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Redo();
+    EXPECT_EQ(rows(*e), rewrapped);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
