@@ -8,10 +8,12 @@ and without the file, and after the window was made narrower (the paragraphs
 wrap at the window's edge, so every line is wrapped again); then a key is
 pressed (the document has an undo history) and the window is resized back and
 forth ten times, then ten times more with a cursor key (Left, Right in turn)
-before each resize: the run fails when the peak after the last of either ten
+before each resize, then ten times more with a letter typed before each: the
+run fails when the peak after the last of any ten
 lies more than 5 % of the file above the peak after the second resize after
-the first key (the window has had both widths then), or when the last of
-either ten costs more than 1.5 times the CPU of its second, or the last to
+the first key (the window has had both widths then; for the letters, the
+second of their ten), or when the last of
+any ten costs more than 1.5 times the CPU of its second, or the last to
 the wider width more than 1.5 times its first (the program's CPU from each
 resize until it is quiet again, printed beside the peaks; every figure is
 printed before such a failure ends the run).
@@ -376,7 +378,7 @@ KEYED_CPU_SLACK_TICKS = 3
 RESIZE_FAILURES = []
 
 
-def resize_back_and_forth(display, proc, wide, narrow, keys):
+def resize_back_and_forth(display, proc, wide, narrow, keys, what=None):
     """KEYED_RESIZES resizes, to the wider width first; with KEYS (two key
     names) the first or the second is pressed before each resize in turn.
     Answers the peak after each and the CPU ticks of each, printed, and fails
@@ -391,7 +393,8 @@ def resize_back_and_forth(display, proc, wide, narrow, keys):
         ticks.append(cpu_ticks(proc.pid) - before)
         peaks.append(peak_kb(proc.pid))
     hz = os.sysconf("SC_CLK_TCK")
-    what = "with a cursor key between them" if keys else "after a key"
+    if what is None:
+        what = "with a cursor key between them" if keys else "after a key"
     print("peak after each resize %s (MB): %s" % (what, ", ".join("%.0f" % (k / 1024) for k in peaks)))
     print("CPU of each resize %s (s):      %s" % (what, ", ".join("%.2f" % (t / hz) for t in ticks)))
     for last, first in ((KEYED_RESIZES - 1, 1), (KEYED_RESIZES - 2, 0)):
@@ -402,12 +405,12 @@ def resize_back_and_forth(display, proc, wide, narrow, keys):
     return peaks, ticks
 
 
-def check_growth(peaks, second_kb, size, what):
+def check_growth(peaks, second_kb, size, what, since="the second resize after a key"):
     """Fails when the peak after the last resize lies more than
-    KEYED_GROWTH_LIMIT of the file above SECOND_KB."""
+    KEYED_GROWTH_LIMIT of the file above SECOND_KB (the peak after SINCE)."""
     if (peaks[-1] - second_kb) * 1024 > KEYED_GROWTH_LIMIT * size:
-        RESIZE_FAILURES.append("%d resizes %s raised the peak from %.0f MB after the second resize after a key "
-                               "to %.0f MB (%s)" % (KEYED_RESIZES, what, second_kb / 1024, peaks[-1] / 1024,
+        RESIZE_FAILURES.append("%d resizes %s raised the peak from %.0f MB after %s "
+                               "to %.0f MB (%s)" % (KEYED_RESIZES, what, second_kb / 1024, since, peaks[-1] / 1024,
                                                     ", ".join("%.0f" % (k / 1024) for k in peaks)))
 
 
@@ -519,6 +522,7 @@ def main():
             keyed_first_peak, keyed_second_peak, keyed_last_peak = [], [], []
             keyed_second_cpu, keyed_last_cpu = [], []
             between_second_cpu, between_last_cpu, between_last_peak = [], [], []
+            typed_second_cpu, typed_last_cpu, typed_second_peak, typed_last_peak = [], [], [], []
             hz = os.sysconf("SC_CLK_TCK")
             for run in range(runs):
                 start = time.monotonic()
@@ -573,6 +577,20 @@ def main():
                 between_last_cpu.append(ticks[-1] / hz)
                 between_last_peak.append(peaks[-1])
                 check_growth(peaks, keyed_second_peak[-1], size, "with a cursor key between them")
+                # Then a letter typed before each resize (a writer who types
+                # and now and then resizes the window): each resize keeps
+                # where the lines broke otherwise than the resize before
+                # broke them (the typed paragraph), not every line, so the
+                # peak stays where the second of these resizes left it, and
+                # no resize costs more than the first ones.
+                peaks, ticks = resize_back_and_forth(display, proc, wide, narrow, ("q", "q"),
+                                                     "with a letter typed before each")
+                typed_second_cpu.append(ticks[1] / hz)
+                typed_last_cpu.append(ticks[-1] / hz)
+                typed_second_peak.append(peaks[1])
+                typed_last_peak.append(peaks[-1])
+                check_growth(peaks, peaks[1], size, "with a letter typed before each",
+                             "the second of them")
                 if shots:
                     write_png(os.path.join(shots, "open-%d-resized.png" % run), screenshot(display))
                 stop(proc)
@@ -608,6 +626,13 @@ def main():
                 [(l - s) * 1024 / size for l, s in zip(between_last_peak, keyed_second_peak)], "x")
         summary("CPU, 2nd with a key between", between_second_cpu, "s")
         summary("CPU, resize %d with a key between" % KEYED_RESIZES, between_last_cpu, "s")
+        summary("peak, %d more with letters typed" % KEYED_RESIZES, [k / 1024 for k in typed_last_peak], "MB")
+        summary("letters typed add / file",
+                [(l - s) * 1024 / size for l, s in zip(typed_last_peak, typed_second_peak)], "x")
+        summary("since 2nd after a key / file",
+                [(l - s) * 1024 / size for l, s in zip(typed_last_peak, keyed_second_peak)], "x")
+        summary("CPU, 2nd with a letter typed", typed_second_cpu, "s")
+        summary("CPU, resize %d with a letter typed" % KEYED_RESIZES, typed_last_cpu, "s")
         summary("idle CPU, empty window", empty_cpu, "%")
         summary("idle CPU, file loaded", loaded_cpu, "%")
         print("load average: %s" % open("/proc/loadavg").read().strip())

@@ -102,7 +102,13 @@ bool TWrapEditor::LoadFromFile(const QString &FileName)
         return false;
     // Where the text held TABs, wrapping the lines again may break the
     // blanks they became elsewhere than reading did.
-    if (empty && !UnwrappedMode && !LastFileReadTabs)
+    LinesWrappedAt().reset();
+    if (empty && !UnwrappedMode && !LastFileReadTabs) {
         LoadedWrap = CurrentWrapMargins();
+        // Read as a rewrap at these margins wraps the text.
+        const bool expandTabs = IndentChar(nullptr) == 0 || ExpandTabsOnInsert();
+        LinesWrappedAt() = TLineLayout::TWrapAt{LoadedWrap.WindowMargin, LoadedWrap.WrapMargin, false, expandTabs,
+                                                expandTabs ? uint8_t(0) : IndentChar(FirstLine())};
+    }
     return true;
 }

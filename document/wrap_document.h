@@ -2,7 +2,10 @@
 // see editor/document_layers.h).
 #pragma once
 
+#include "editor/undo_record.h"
+
 #include <cstdint>
+#include <optional>
 
 struct TWrapDocument {
     // Counts changes of the line list and of line ends, so that an edit in
@@ -21,4 +24,8 @@ struct TWrapDocument {
     // has none (the indent character is 0), soft spaces that come in are
     // blanks.
     bool SoftSpacesAsBlanks = false;
+    // The wrap the lines last came out of as a whole (a load, a rewrap, a
+    // rewrap's step taken back or done again): the undo step of the next
+    // rewrap keeps only where the lines break otherwise than it.
+    std::optional<TLineLayout::TWrapAt> LinesWrappedAt;
 };

@@ -181,9 +181,20 @@ public:
     // GetBlockText gives out (null when a line is longer than a line may be).
     // A few bytes a line: the step keeps this, not the lines.
     std::unique_ptr<TLineLayout> DescribeLayout();
-    // The same walk, handing each line's entry to Each and keeping only the
-    // stream's length and hash in Stream.
-    bool ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t)> &Each);
+    // The same walk, handing each line's entry and its piece of the stream
+    // to Each and keeping only the stream's length and hash in Stream.
+    bool ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t, std::string_view)> &Each);
+    // How the lines break now, as an undo step keeps it: against the wrap
+    // the lines last came out of, only the runs of lines that break
+    // otherwise (wrap_layout_runs.cpp); the whole description where that
+    // wrap is not known or the runs would not be smaller.
+    std::unique_ptr<TLineLayout> DescribeLayoutForUndo();
+    // The whole description of a layout kept as runs, the text as it is now
+    // wrapped at the layout's wrap; false when the wrap does not come out as
+    // it did (the layout does not fit the text).
+    bool ExpandLayoutRuns(const TLineLayout &Runs, TLineLayout &Whole);
+    // The wrap the lines last came out of as a whole, or none.
+    std::optional<TLineLayout::TWrapAt> &LinesWrappedAt() { return Doc().Layer<TWrapDocument>().LinesWrappedAt; }
     bool LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLineLayout> &Was) override;
 
     // ---- Overrides that keep the paragraph state right ---------------------

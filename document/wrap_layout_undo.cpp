@@ -8,33 +8,9 @@
 #include "document/wrap_editor.h"
 
 #include "document/in_place_lines.h"
+#include "document/layout_entry.h"
 
 namespace {
-
-// A line's entry: the text after the wrap indent (8 bits), the number of
-// indent characters (8 bits) and which one (8 bits), how many bytes its end
-// adds to the stream (2 bits), and its end bits.
-constexpr uint32_t kIndentShift = 8;
-constexpr uint32_t kIndentCharShift = 16;
-constexpr uint32_t kEndShift = 24;
-constexpr uint32_t kSoftBit = 1u << 26;
-constexpr uint32_t kForcedBit = 1u << 27;
-
-uint32_t packLine(size_t Text, size_t Indent, unsigned char IndentChar, size_t End, uint32_t Flags)
-{
-    return uint32_t(Text) | uint32_t(Indent) << kIndentShift | uint32_t(IndentChar) << kIndentCharShift
-           | uint32_t(End) << kEndShift | ((Flags & lfSoftEnd) ? kSoftBit : 0u)
-           | ((Flags & lfForcedBreak) ? kForcedBit : 0u);
-}
-
-size_t textOf(uint32_t Entry) { return Entry & 0xFF; }
-size_t indentOf(uint32_t Entry) { return (Entry >> kIndentShift) & 0xFF; }
-char indentCharOf(uint32_t Entry) { return char((Entry >> kIndentCharShift) & 0xFF); }
-size_t endOf(uint32_t Entry) { return (Entry >> kEndShift) & 0x3; }
-uint32_t endsOf(uint32_t Entry)
-{
-    return ((Entry & kSoftBit) ? uint32_t(lfSoftEnd) : 0u) | ((Entry & kForcedBit) ? uint32_t(lfForcedBreak) : 0u);
-}
 
 // FNV-1a over the stream: the same for the same bytes however the lines cut
 // them. A soft space counts as one value of its own, not as its byte, so a
@@ -65,13 +41,13 @@ public:
         Pending.append(Piece);
         for (; Next < Entries.size(); ++Next) {
             const uint32_t entry = Entries[Next];
-            const size_t text = textOf(entry);
-            if (Pending.size() - Start < text + endOf(entry))
+            const size_t text = layout_entry::textOf(entry);
+            if (Pending.size() - Start < text + layout_entry::endOf(entry))
                 break;
-            Line.assign(indentOf(entry), indentCharOf(entry));
+            Line.assign(layout_entry::indentOf(entry), layout_entry::indentCharOf(entry));
             Line.append(Pending, Start, text);
-            Lines.TakeLine(Line, endsOf(entry));
-            Start += text + endOf(entry);
+            Lines.TakeLine(Line, layout_entry::endsOf(entry));
+            Start += text + layout_entry::endOf(entry);
         }
         if (Start == Pending.size()) {
             Pending.clear();
@@ -98,11 +74,13 @@ private:
 void ReplaceIndentCharInLayout(TLineLayout &Layout, unsigned char From, unsigned char To)
 {
     for (uint32_t &entry : Layout.Lines)
-        if (static_cast<unsigned char>(indentCharOf(entry)) == From)
-            entry = (entry & ~(0xFFu << kIndentCharShift)) | uint32_t(To) << kIndentCharShift;
+        if (static_cast<unsigned char>(layout_entry::indentCharOf(entry)) == From)
+            entry = layout_entry::withIndentChar(entry, To);
+    if (Layout.Wrap && Layout.Wrap->Indent == From)
+        Layout.Wrap->Indent = To;
 }
 
-bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t)> &Each)
+bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint32_t, std::string_view)> &Each)
 {
     FlushWorkLine();
     TStreamHash hash;
@@ -115,10 +93,10 @@ bool TWrapEditor::ReadLayout(TLineLayout &Stream, const std::function<void(uint3
         if (l->Next)
             AppendLineEnd(piece, l);
         const size_t end = piece.size() - text;
-        if (text > 0xFF || indent > 0xFF || end > 3)
+        if (!layout_entry::fits(text, size_t(indent), end))
             return false;
         const unsigned char indentChar = indent > 0 ? static_cast<unsigned char>(LineText(l)[0]) : 0;
-        Each(packLine(text, size_t(indent), indentChar, end, l->Flags));
+        Each(layout_entry::pack(text, size_t(indent), indentChar, end, l->Flags), piece);
         hash.Add(piece, soft);
     }
     Stream.StreamHash = hash.Hash;
@@ -130,16 +108,21 @@ std::unique_ptr<TLineLayout> TWrapEditor::DescribeLayout()
 {
     auto layout = std::make_unique<TLineLayout>();
     layout->Lines.reserve(size_t(LineCount()));
-    if (!ReadLayout(*layout, [&](uint32_t Entry) { layout->Lines.push_back(Entry); }))
+    if (!ReadLayout(*layout, [&](uint32_t Entry, std::string_view) { layout->Lines.push_back(Entry); }))
         return nullptr;
     return layout;
 }
 
 bool TWrapEditor::LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLineLayout> &Was)
 {
-    std::unique_ptr<TLineLayout> now = DescribeLayout();
+    std::unique_ptr<TLineLayout> now = DescribeLayoutForUndo();
     if (!now || !now->SameStream(Layout))
         return false;
+    // A step kept as runs: the whole of it, from the wrap it names.
+    TLineLayout whole;
+    if (Layout.Wrap && !ExpandLayoutRuns(Layout, whole))
+        return false;
+    const std::vector<uint32_t> &entries = Layout.Wrap ? whole.Lines : Layout.Lines;
     TDocumentState &d = Doc();
     d.NoteBeforeChange();
     const TWholeTextChange wholeText(d);
@@ -150,7 +133,7 @@ bool TWrapEditor::LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLine
     InsertStreamText(std::string_view(), false, none);
 
     TInPlaceLines lines(*this);
-    TLayoutCutter cutter(lines, Layout.Lines);
+    TLayoutCutter cutter(lines, entries);
     FeedLinesInPlace(lines, [&](const std::string &piece, PLine, PLine) {
         cutter.Feed(piece);
         // The records read whose text is all in lines again are free.
@@ -159,6 +142,8 @@ bool TWrapEditor::LayOutLinesAs(const TLineLayout &Layout, std::unique_ptr<TLine
     });
     lines.DropUnused();
     EndInPlaceLayout(places);
+    // The lines broke so after the wrap the step names, but for its runs.
+    LinesWrappedAt() = Layout.Wrap;
     Was = std::move(now);
     return true;
 }

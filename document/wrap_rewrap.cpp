@@ -45,6 +45,9 @@ void TWrapEditor::RebuildAll(std::span<const TRelayoutPlaces::THeldPlace> Held)
     if (!GetAllText(buffer, length) || length < 1)
         return;
     TRewrapPlaces places = BeginRewrap(Held);
+    // The stream insertion asks each line for its indent: no one wrap to
+    // name.
+    LinesWrappedAt().reset();
     d.SetBlockVisible(true);
     TICB all;
     all.Begin = TLineX{FirstLine(), 1};

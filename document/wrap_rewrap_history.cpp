@@ -88,7 +88,7 @@ TWrapEditor::TRewrapHistory TWrapEditor::SetHistoryAsideForRewrap()
     const TUndo *below = h.Moves < list.size() ? list[list.size() - 1 - h.Moves].get() : nullptr;
     if (below && below->Layout) {
         TLineLayout now;
-        h.StepThere = ReadLayout(now, [](uint32_t) {}) && now.SameStream(*below->Layout);
+        h.StepThere = ReadLayout(now, [](uint32_t, std::string_view) {}) && now.SameStream(*below->Layout);
     }
     if (!h.StepThere) {
         h.NewStep = NewLayoutUndoRecord();
@@ -96,7 +96,7 @@ TWrapEditor::TRewrapHistory TWrapEditor::SetHistoryAsideForRewrap()
         // block come back as they were before the first move.
         if (h.Moves > 0)
             copyRecordState(*list[list.size() - h.Moves], *h.NewStep);
-        h.Before = DescribeLayout();
+        h.Before = DescribeLayoutForUndo();
     }
     h.Records = Doc().SetUndoHistoryAside();
     h.Held = PlacesOfMoves(h.Records, h.Records.size() - h.Moves);
@@ -119,7 +119,7 @@ void TWrapEditor::PutHistoryBackAfterRewrap(TRewrapHistory &History)
     TLineLayout after;
     size_t line = 0;
     bool same = true;
-    const bool read = ReadLayout(after, [&](uint32_t Entry) {
+    const bool read = ReadLayout(after, [&](uint32_t Entry, std::string_view) {
         same = same && line < stepLines.Lines.size() && stepLines.Lines[line] == Entry;
         ++line;
     });
@@ -127,7 +127,12 @@ void TWrapEditor::PutHistoryBackAfterRewrap(TRewrapHistory &History)
     // back either: no step could cut it at the old places again.
     if (!read || !after.SameStream(stepLines))
         return;
-    same = same && line == stepLines.Lines.size();
+    // A step kept as runs gives back the lines this rewrap made when it
+    // names the same wrap and no run.
+    if (stepLines.Wrap)
+        same = stepLines.Runs.empty() && LinesWrappedAt() == stepLines.Wrap;
+    else
+        same = same && line == stepLines.Lines.size();
     if (History.StepThere && same) {
         // Back at the breaks the step gives back (the window's old width):
         // there is nothing left for it to do.

@@ -41,6 +41,8 @@ bool TWrapEditor::RewrapInPlace(std::span<const TRelayoutPlaces::THeldPlace> Hel
     settings.Unwrapped = UnwrappedMode;
     settings.ExpandTabs = TabsExpandOnInsert();
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(CursorLine);
+    LinesWrappedAt() = TLineLayout::TWrapAt{WindowMargin, WrapMargin, settings.Unwrapped, settings.ExpandTabs,
+                                            settings.Indent};
     TInPlaceLines lines(*this);
     TStreamWrapper wrapper(lines, settings);
 

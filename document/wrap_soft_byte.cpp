@@ -147,6 +147,8 @@ void TWrapEditor::MoveSoftByte(unsigned char To)
         if (record.Layout)
             ReplaceIndentCharInLayout(*record.Layout, from, static_cast<unsigned char>(t));
     });
+    if (std::optional<TLineLayout::TWrapAt> &at = LinesWrappedAt(); at && at->Indent == from)
+        at->Indent = To;
     SetSoftByte(To);
     for (TEditor *view : ViewList()) {
         if (auto *wrap = dynamic_cast<TWrapEditor *>(view))

@@ -73,6 +73,8 @@ public:
             void *next;
             std::memcpy(&next, p, sizeof next);
             Free[size] = next;
+            if (!next)
+                FreeLast[size] = nullptr;
             return p;
         }
         if (size > std::size_t(End - Next))
@@ -87,9 +89,22 @@ public:
     void free(void *p, std::size_t size)
     {
         size = roundRecord(size);
-        std::memcpy(p, &Free[size], sizeof(void *));
-        Free[size] = p;
+        // Freed records are taken again in the order they were freed: a
+        // rewrap that frees the records at the ends of paragraphs, front to
+        // back, gives them to the same paragraphs, front to back, when the
+        // next rewrap needs them again, so that following lines keep their
+        // records near each other however often they are rewrapped.
+        void *none = nullptr;
+        std::memcpy(p, &none, sizeof none);
         MORVEL_POISON(p, size);
+        if (void *last = FreeLast[size]) {
+            MORVEL_UNPOISON(last, sizeof(void *));
+            std::memcpy(last, &p, sizeof p);
+            MORVEL_POISON(last, sizeof(void *));
+        } else {
+            Free[size] = p;
+        }
+        FreeLast[size] = p;
         // With no block left in use, the chunks go back to the system; the
         // first is kept, so that a small document does not take and return
         // a chunk at each key.
@@ -147,6 +162,7 @@ private:
     void restart()
     {
         std::memset(Free, 0, sizeof Free);
+        std::memset(FreeLast, 0, sizeof FreeLast);
         if (Chunks == 0)
             return;
         // The chunks after the first become address room again.
@@ -170,6 +186,7 @@ private:
     std::size_t ReservedChunks = 0;
 
     void *Free[MaxPooled + 1] = {};
+    void *FreeLast[MaxPooled + 1] = {};
     std::size_t Chunks = 0;
     char *Next = nullptr;
     char *End = nullptr;

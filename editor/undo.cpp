@@ -254,6 +254,18 @@ bool TEditor::UndoStep(TUndoSide From)
     return true;
 }
 
+namespace {
+
+// The newest record of List belongs to the one before it: one undo or redo
+// took both, and the way back takes both again.
+void joinNewest(const TUndoList &List)
+{
+    if (!List.empty())
+        List.back()->Group = ugGroup;
+}
+
+} // namespace
+
 void TEditor::Undo()
 {
     if (IsReadOnly())
@@ -264,10 +276,14 @@ void TEditor::Undo()
     }
     FlushWorkLine();
     const bool groups = HasOption(eoUndoGroups);
-    for (;;) {
+    // What one undo takes back, one redo does again.
+    for (bool joined = false;; joined = true) {
         AutoSaveTick();
         const TUndoGroup g = UndoList().back()->Group;
-        UndoStep(usUndo);
+        if (!UndoStep(usUndo))
+            break;
+        if (joined)
+            joinNewest(RedoList());
         if (UndoList().empty())
             break;
         if (g == ugGroup)
@@ -289,8 +305,17 @@ void TEditor::Redo()
         return;
     }
     FlushWorkLine();
-    AutoSaveTick();
-    UndoStep(usRedo);
+    // All that one undo took back, and the way back is one undo again.
+    for (bool joined = false;; joined = true) {
+        AutoSaveTick();
+        const TUndoGroup g = RedoList().back()->Group;
+        if (!UndoStep(usRedo))
+            break;
+        if (joined)
+            joinNewest(UndoList());
+        if (RedoList().empty() || g != ugGroup)
+            break;
+    }
     InvalidateRows(0, 0);
     UpdateAllScrollBars();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum TUndoGroup : int32_t {
@@ -45,6 +46,35 @@ struct TLineLayout {
     {
         return StreamLength == Other.StreamLength && StreamHash == Other.StreamHash;
     }
+
+    // Where the lines broke as the layer's own wrap of the text at Wrap
+    // breaks it (the margins and settings it took, as the layer keeps them),
+    // but for a few runs of lines (an edit's paragraph), the step keeps only
+    // those runs: Lines then holds their entries, run after run. Taking the
+    // step back wraps the text at Wrap again and puts the runs in. So a
+    // rewrap after an edit costs the step what the edit changed, not the
+    // whole text.
+    struct TWrapAt {
+        int32_t WindowMargin = 0;
+        int32_t WrapMargin = 0;
+        bool Unwrapped = false;
+        bool ExpandTabs = false;
+        unsigned char Indent = 0;
+        bool operator==(const TWrapAt &) const = default;
+    };
+    // A run: Count lines of the wrap from its line From on (0-based) are
+    // Entries lines of Lines instead.
+    struct TRun {
+        uint32_t From = 0;
+        uint32_t Count = 0;
+        uint32_t Entries = 0;
+    };
+    std::optional<TWrapAt> Wrap;
+    std::vector<TRun> Runs;
+    // The whole layout the runs and the wrap make: its number of lines and
+    // a hash of their entries, to be sure the wrap comes out as it did.
+    uint64_t EntryCount = 0;
+    uint64_t EntriesHash = 0;
 };
 
 struct TUndo {

@@ -222,9 +222,8 @@ TEST(WrapRewrap, OneStepTakesBackAnyNumberOfRewraps)
         while (!e->UndoList().empty())
             e->Undo();
         EXPECT_EQ(rows(*e), loaded);
-        // Redo takes one record at a time: the key's, its reformat's.
-        for (size_t i = 0; i < editSteps; ++i)
-            e->Redo();
+        // Redo brings back what one undo took: the key with its reformat.
+        e->Redo();
         EXPECT_EQ(rows(*e), edited);
         e->Redo();
         EXPECT_EQ(rows(*e), rewrapped);
@@ -366,7 +365,10 @@ TEST(WrapRewrap, CursorMovesBetweenRewrapsAreTakenBackOnTheirCharacters)
 // more, whether a key came first or not; nor does the history, also when the
 // cursor moves between the resizes (each move's record once made the next
 // rewrap keep a step of its own, where every line broke).
-TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
+namespace {
+
+// Forty thousand lines of prose, four to a paragraph.
+std::vector<Row> largeText()
 {
     std::vector<Row> text;
     const char *words[] = {"the ", "editor ", "wraps ", "paragraphs ", "at ", "margin ", "and ", "keeps "};
@@ -377,6 +379,23 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
         line.pop_back();
         text.push_back(i % 4 == 3 ? Hard(line) : Soft(line + " "));
     }
+    return text;
+}
+
+// The entries the history's steps keep of where the lines broke.
+size_t layoutEntries(TWrapEditor &e)
+{
+    size_t n = 0;
+    for (const auto &r : e.UndoList())
+        n += r->Layout ? r->Layout->Lines.size() : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
+{
+    const std::vector<Row> text = largeText();
     struct Case {
         const char *name;
         bool keyFirst;
@@ -444,4 +463,126 @@ TEST(WrapRewrap, RewrapsAfterAnEditKeepNoCopyOfTheText)
             EXPECT_EQ(rows(*e), text);
         }
     }
+}
+
+// A letter typed before each rewrap (a writer who types and now and then
+// resizes or tiles the window): each rewrap's step keeps only the lines that
+// broke otherwise than the rewrap before it broke them (the typed letter's
+// paragraph), not one entry for every line, and the line store holds no more
+// than the typing; so any number of such rewraps keeps what the second kept
+// and what the edits themselves hold. Undoing everything gives back the text
+// byte for byte, line ends included; redoing everything, the last rewrap.
+TEST(WrapRewrap, RewrapsWithAnEditBetweenKeepWhatTheEditsChanged)
+{
+    const std::vector<Row> text = largeText();
+    auto e = makeWrapEditor(60);
+    setRows(*e, text);
+    e->SetUndoLimit(-1);
+    size_t records = 0;
+    size_t entries = 0;
+    size_t storage = 0;
+    size_t lineRecords = 0;
+    int rewraps = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int32_t margin : {40, 60}) {
+            e->SetCursorPos(TEditorPos{int32_t(1 + (round * 2 + margin / 60) * 2917 % 30000), 3});
+            char typed = 'q';
+            e->CharTyped(typed, 1);
+            e->FixedMargin = margin;
+            e->RewrapAll();
+            ++rewraps;
+        }
+        if (round == 0) {
+            records = e->UndoList().size();
+            entries = layoutEntries(*e);
+            storage = LineStorageBytes();
+            lineRecords = LiveLineRecords();
+            rewraps = 0;
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Each rewrap: the letter's record (and its reformat's), one step.
+        EXPECT_LE(e->UndoList().size() - records, size_t(rewraps) * 3);
+        EXPECT_LE(layoutEntries(*e) - entries, size_t(rewraps) * 12) << "lines of layout kept";
+        EXPECT_LE(LiveLineRecords(), lineRecords + size_t(rewraps) * 12);
+        EXPECT_LE(LineStorageBytes(), storage + 256 * 1024);
+    }
+    const std::vector<Row> last = rows(*e);
+    while (!e->UndoList().empty())
+        e->Undo();
+    EXPECT_EQ(rows(*e), text);
+    while (!e->RedoList().empty())
+        e->Redo();
+    EXPECT_EQ(rows(*e), last);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+// A letter typed at a soft line end joins the next line's first word, and
+// the window is resized: undo takes back the resize, then the letter with
+// the wrap it made; redo brings back the letter with its wrap at once, then
+// the resize.
+TEST(WrapRewrap, RedoAfterAResizeBringsTheTypingBack)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, {Soft("The quick brown fox "), Hard("least of all")});
+    const std::vector<Row> loaded = rows(*e);
+    e->SetCursorPos(TEditorPos{1, 21});
+    char typed = 'q';
+    e->CharTyped(typed, 1);
+    const std::vector<Row> edited = rows(*e);
+    ASSERT_EQ(allText(*e), "The quick brown fox qleast of all");
+    e->FixedMargin = 13;
+    e->RewrapAll();
+    const std::vector<Row> rewrapped = rows(*e);
+    e->Undo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Undo();
+    EXPECT_EQ(rows(*e), loaded);
+    EXPECT_TRUE(e->UndoList().empty());
+    e->Redo();
+    EXPECT_EQ(rows(*e), edited);
+    EXPECT_EQ(allText(*e), "The quick brown fox qleast of all");
+    e->Redo();
+    EXPECT_EQ(rows(*e), rewrapped);
+    EXPECT_TRUE(e->RedoList().empty());
+    EXPECT_TRUE(CheckEditorInvariants(*e));
+    // And undone again as it was done: the resize, then the letter.
+    e->Undo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Undo();
+    EXPECT_EQ(rows(*e), loaded);
+}
+
+// Lines that break otherwise than the wrap would break them (a soft line
+// made short by an edit) go into the step of the next rewrap as runs, the
+// rest as the wrap's margins: undo gives back those lines as they were, and
+// redo the rewrap.
+TEST(WrapRewrap, AStepKeptAsRunsGivesBackLinesTheWrapWouldNotMake)
+{
+    auto e = makeWrapEditor(20);
+    setRows(*e, mixedParagraphs());
+    e->RewrapAll();
+    const std::vector<Row> wrapped = rows(*e);
+    ASSERT_TRUE(e->UndoList().empty());
+    ASSERT_EQ(wrapped[0], Soft("The quick brown fox "));
+    e->ReplaceLineAt(1, "The ");
+    const std::vector<Row> edited = rows(*e);
+    ASSERT_EQ(edited[0], Soft("The "));
+    e->FixedMargin = 13;
+    e->RewrapAll();
+    const std::vector<Row> rewrapped = rows(*e);
+    ASSERT_TRUE(e->UndoList().back()->Layout);
+    const TLineLayout &step = *e->UndoList().back()->Layout;
+    EXPECT_TRUE(step.Wrap.has_value());
+    EXPECT_FALSE(step.Runs.empty());
+    EXPECT_LT(step.Lines.size(), edited.size());
+    e->Undo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Undo();
+    EXPECT_EQ(rows(*e), wrapped);
+    e->Redo();
+    EXPECT_EQ(rows(*e), edited);
+    e->Redo();
+    EXPECT_EQ(rows(*e), rewrapped);
+    EXPECT_TRUE(CheckEditorInvariants(*e));
 }

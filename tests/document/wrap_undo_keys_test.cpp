@@ -39,6 +39,8 @@ TEST_P(UndoAllGivesBackTheFile, Bytes)
     const std::string edited = SavedAfter(c.in, c.keys);
     EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll>").c_str()), unchanged);
     EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <UndoAll> <RedoAll>").c_str()), edited);
+    // One undo and one redo give back what the last command did, all of it.
+    EXPECT_EQ(SavedAfter(c.in, (std::string(c.keys) + " <C-BS> <C-S-BS>").c_str()), edited);
 }
 
 const keytable::KeyCase kUndoCases[] = {
@@ -49,6 +51,9 @@ const keytable::KeyCase kUndoCases[] = {
      "<End> \" \" <Del> \"Q\"", ""},
     {"TabExpandedPastTheLimit", std::string(249, 'w') + "\tZebra", "<Down> <End> ^KE", ""},
     {"TypingInAFullLine", std::string(250, 'z') + " end", "<End> \"ab cd\" <BS>*3 \"x\"", ""},
+    // The letter goes to the next line's first word: redo gave it a blank of
+    // its own, as if the wrap that carried it down had not come.
+    {"TypingAtASoftLineEnd", Repeat("abcd ", 50) + "least", "<End> \"q\"", ""},
     // Found by the fuzz target: unindenting long lines read freed text.
     {"UnindentBlockOfLongLines", " the quick brown fox\r\n jumps over the dog\r\nx\r\n", "^KB ^X ^X ^KK ^KU", ""},
 };

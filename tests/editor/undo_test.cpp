@@ -78,10 +78,15 @@ TEST(Undo, MultiStepRecordsGoWithTheRecordBeforeThem)
     EXPECT_EQ(Lines(*e), (Strings{"first", "b"}));
     e->Undo();
     EXPECT_EQ(Lines(*e), (Strings{"a", "b"}));
-    // Redo takes one record at a time.
+    // Redo does again what each undo took back: the first record, then the
+    // whole command, which one undo takes back again.
     e->Redo();
+    EXPECT_EQ(Lines(*e), (Strings{"first", "b"}));
     e->Redo();
-    EXPECT_EQ(Lines(*e), (Strings{"first", "command"}));
+    EXPECT_EQ(Lines(*e), (Strings{"command", "step 2"}));
+    EXPECT_TRUE(e->RedoList().empty());
+    e->Undo();
+    EXPECT_EQ(Lines(*e), (Strings{"first", "b"}));
     EXPECT_EDITOR_OK(e);
 }
 
