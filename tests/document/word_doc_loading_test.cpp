@@ -54,7 +54,8 @@ TEST(WordDocLoading, LettersWithoutAFormInTheCodePageAreCountedInOneMessage)
 
 // Put into an open text, a Word document's text takes that text's code page;
 // the text stays as it was: its code page, its file's, no Word document, not
-// read-only. The dash code page 850 has no form for is a blank, and told.
+// read-only. The dash code page 850 has no form for is a blank and the
+// typographic quotes are plain ones: all three are told.
 TEST(WordDocLoading, InsertedItsTextTakesTheCodePageOfTheDocument)
 {
     ScriptedModalDriver modal;
@@ -78,7 +79,8 @@ TEST(WordDocLoading, InsertedItsTextTakesTheCodePageOfTheDocument)
                                 "Stra\xE1" "e, na\x8Bve caf\x82   \"Anf\x81hrung\".\r\n");
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
-              QStringLiteral("1 character of this text has no form in code page 850 and was written as a blank."));
+              QStringLiteral("3 characters of this text did not arrive as themselves in code page 850 and were written as "
+                             "other characters or blanks."));
     EXPECT_EQ(e->FileName(), name);
 }
 
