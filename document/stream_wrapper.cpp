@@ -153,7 +153,19 @@ void TStreamWrapper::Character(unsigned char C)
 
     const size_t margin = size_t(Margin > 0 ? Margin : 1);
     if (!Unwrapped && Pending.size() > margin) {
-        const size_t blank = Pending.rfind(' ');
+        // The next line must not start with an indent character of the
+        // text: leaving the editor, a continuation line loses its leading
+        // ones as the indent the wrap put there, and the words around it
+        // would run together.
+        // A blank that ends what came so far is no break either: the
+        // character after it is not known yet.
+        const bool indents = !ExpandTabs && Indent != 0;
+        auto startsIndent = [&](size_t At) {
+            return indents && At < Pending.size() && static_cast<unsigned char>(Pending[At]) == Indent;
+        };
+        size_t blank = Pending.rfind(' ');
+        while (blank != std::string::npos && (startsIndent(blank + 1) || (indents && blank + 1 == Pending.size())))
+            blank = blank == 0 ? std::string::npos : Pending.rfind(' ', blank - 1);
         if (blank != std::string::npos) {
             Rest.assign(Pending, blank + 1);
             Pending.resize(blank + 1);
@@ -161,8 +173,13 @@ void TStreamWrapper::Character(unsigned char C)
             Pending.assign(IndentWidth, char(Indent));
             Pending += Rest;
         } else {
-            Rest.assign(Pending, margin);
-            Pending.resize(margin);
+            size_t cut = margin;
+            while (cut > 1 && startsIndent(cut))
+                --cut;
+            if (startsIndent(cut))
+                cut = margin;
+            Rest.assign(Pending, cut);
+            Pending.resize(cut);
             Emit(Pending, lfSoftEnd | lfForcedBreak);
             Pending.assign(Rest);
         }
