@@ -157,14 +157,16 @@ void TStreamWrapper::Character(unsigned char C)
         // text: leaving the editor, a continuation line loses its leading
         // ones as the indent the wrap put there, and the words around it
         // would run together.
-        // A blank that ends what came so far is no break either: the
-        // character after it is not known yet.
         const bool indents = !ExpandTabs && Indent != 0;
+        // A blank that takes the line past the margin waits for what
+        // follows it, which decides whether the line may break after it.
+        if (indents && C == ' ')
+            return;
         auto startsIndent = [&](size_t At) {
             return indents && At < Pending.size() && static_cast<unsigned char>(Pending[At]) == Indent;
         };
         size_t blank = Pending.rfind(' ');
-        while (blank != std::string::npos && (startsIndent(blank + 1) || (indents && blank + 1 == Pending.size())))
+        while (blank != std::string::npos && startsIndent(blank + 1))
             blank = blank == 0 ? std::string::npos : Pending.rfind(' ', blank - 1);
         if (blank != std::string::npos) {
             Rest.assign(Pending, blank + 1);
