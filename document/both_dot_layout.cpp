@@ -11,9 +11,10 @@ void TBothEditor::MarginFromLine(const std::string &LineText, bool Keep)
 {
     if (LineText.empty() || LineText[0] != '.')
         return;
-    if (DotCommandSwitch(LineText, true))
+    const unsigned char soft = IndentChar(nullptr);
+    if (DotCommandSwitch(LineText, true, soft))
         WrapMargin = WindowMargin;
-    else if (DotCommandSwitch(LineText, false) && !Keep)
+    else if (DotCommandSwitch(LineText, false, soft) && !Keep)
         WrapMargin = 250;
 }
 
@@ -22,15 +23,16 @@ void TBothEditor::UpdateRightMargin(PLine Line)
     bool on = !(IsPlainTextDocument() && DotWrapMode());
     // The nearest switching dot line above Line, the first line not counted.
     const int32_t lineNo = Line ? NumberOfLine(Line) : 0;
-    const int8_t found = lineNo < 2 ? 0 : MarginSwitchWalk.Above(*this, lineNo, int8_t(0), [this](int8_t &Switch, PLine L) {
+    const unsigned char soft = IndentChar(nullptr);
+    const int8_t found = lineNo < 2 ? 0 : MarginSwitchWalk.Above(*this, lineNo, int8_t(0), [this, soft](int8_t &Switch, PLine L) {
         if (!L->Prev)
             return;
         const std::string_view text = LineText(L);
         if (text.size() <= 2 || text[0] != '.')
             return;
-        if (DotCommandSwitch(text, true))
+        if (DotCommandSwitch(text, true, soft))
             Switch = 1;
-        else if (DotCommandSwitch(text, false))
+        else if (DotCommandSwitch(text, false, soft))
             Switch = 2;
     });
     if (found != 0)

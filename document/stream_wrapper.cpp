@@ -153,7 +153,21 @@ void TStreamWrapper::Character(unsigned char C)
 
     const size_t margin = size_t(Margin > 0 ? Margin : 1);
     if (!Unwrapped && Pending.size() > margin) {
-        const size_t blank = Pending.rfind(' ');
+        // The next line must not start with an indent character of the
+        // text: leaving the editor, a continuation line loses its leading
+        // ones as the indent the wrap put there, and the words around it
+        // would run together.
+        const bool indents = !ExpandTabs && Indent != 0;
+        // A blank that takes the line past the margin waits for what
+        // follows it, which decides whether the line may break after it.
+        if (indents && C == ' ')
+            return;
+        auto startsIndent = [&](size_t At) {
+            return indents && At < Pending.size() && static_cast<unsigned char>(Pending[At]) == Indent;
+        };
+        size_t blank = Pending.rfind(' ');
+        while (blank != std::string::npos && startsIndent(blank + 1))
+            blank = blank == 0 ? std::string::npos : Pending.rfind(' ', blank - 1);
         if (blank != std::string::npos) {
             Rest.assign(Pending, blank + 1);
             Pending.resize(blank + 1);
@@ -161,8 +175,13 @@ void TStreamWrapper::Character(unsigned char C)
             Pending.assign(IndentWidth, char(Indent));
             Pending += Rest;
         } else {
-            Rest.assign(Pending, margin);
-            Pending.resize(margin);
+            size_t cut = margin;
+            while (cut > 1 && startsIndent(cut))
+                --cut;
+            if (startsIndent(cut))
+                cut = margin;
+            Rest.assign(Pending, cut);
+            Pending.resize(cut);
             Emit(Pending, lfSoftEnd | lfForcedBreak);
             Pending.assign(Rest);
         }

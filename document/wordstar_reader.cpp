@@ -229,7 +229,11 @@ private:
         } else if (escaped) {
             // ESC, character, FS: the character as it stands, the FS dropped.
             escaped = false;
-            putText(b == 0x15 ? 0xF5 : b);
+            const unsigned char c = b == 0x15 ? 0xF5 : b;
+            put(c);
+            // An escaped LF ends no line: it is text, and soft spaces after
+            // it stay between it and the next word.
+            lineText = lineText || c != ' ';
             awaited = Awaited::Fs;
         } else if ((b & 0x7F) == kEsc && escapeSequenceFollows()) {
             escaped = true;
@@ -250,7 +254,9 @@ private:
                 awaited = Awaited::SoftLineEnd;
                 cutCarriesSoftSpaces = cutBefore && (firstLine || lineText || cutCarriesSoftSpaces);
                 firstLine = false;
-                lineText = false;
+                // Across a cut the line goes on: a soft space after a blank
+                // pads it as it would have without the cut.
+                lineText = cutBefore && lineText;
             }
         } else if (b == kSoftHyphen) {
             if (previous == kSoftHyphen && hyphenBefore) {
@@ -320,6 +326,8 @@ private:
             if (b == '.' && previous == 0x0A && firstLine)
                 dotLine = true;
             putText(b & 0x7F);
+            // An LF with the top bit set ends no line either (see escaped).
+            lineText = lineText || b == 0x8A;
         }
         shiftHistory(b);
     }
@@ -437,8 +445,12 @@ private:
                     hyphenCounted = false;
                     cutMarked = false;
                 }
+                // Rules that take bytes back (a pair of soft hyphens, a
+                // superscript) may have reached past the '[': the note is
+                // then empty, and its '[' comes back (growing the text to
+                // where the note began would fill it with NUL bytes).
                 if (out().size() < textStart)
-                    out().resize(textStart);
+                    put('[');
                 putText(']');
             } else if (type == 13 && !suppressed) {
                 put('.');

@@ -14,6 +14,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,11 +180,11 @@ public:
             // in it a line end).
             const bool fits = line.size() > kForcedFlush && fitsInOneLine(text, i, final);
             if (int32_t(line.size()) > breakColumn && !dotLine && !blankBeforeCR && !(opt.unwrapped && fits))
-                softBreak(at(i + 1));
+                softBreak(text.substr(std::min(i + 1, text.size())));
             // Asked again: an indent put in front of the rest by a break
             // here may have made the line longer than a piece.
             if (line.size() > kForcedFlush && !fitsInOneLine(text, i, final))
-                forcedFlush(at(i + 1));
+                forcedFlush(text.substr(std::min(i + 1, text.size())));
             if (c == 0x0A && afterCr) {
                 if (line.size() >= 2)
                     line.resize(line.size() - 2);
@@ -279,6 +280,7 @@ private:
     bool firstLine = true; // the file's first piece
     bool dotLineContinues = false; // the pieces after the first of a long dot line
     bool afterSoftPiece = false;   // the piece before ended soft: the hard line goes on
+    bool cutAfterBlank = false;    // the next soft piece ends with a blank and is cut as a run without blanks
     size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
     bool afterCr = false; // the byte before was a CR
     // In the line being made (indent included): the byte whose position past
@@ -342,28 +344,47 @@ private:
     // A piece that keeps its last blank reads back without a blank added at
     // the soft return, so the text comes back as it was; only a run without
     // any blank is cut where it stands.
-    void forcedFlush(unsigned char next)
+    void forcedFlush(std::string_view next)
     {
         const size_t blank = lastBreakableBlank(next);
         const size_t cut = blank == std::string::npos ? line.size() : blank + 1;
+        // A blank that ends the piece, where none may be cut after (a soft
+        // space follows), gets the mark of a cut too: after a plain soft
+        // return the reader would take the soft space for an indent.
+        cutAfterBlank = blank == std::string::npos && cut > 0 && line[cut - 1] == ' ';
         piece(std::string_view(line).substr(0, cut), PieceEnd::Soft);
         line.erase(0, cut);
         printing = 0;
         lastTrigger = line.empty() ? std::string::npos : line.size() - 1;
     }
 
-    // Whether the line may be cut after its blank at J, which Next follows
-    // (a soft space of the text there would start the next line of the file,
-    // where the reader takes it for the indent WordStar puts there).
-    bool breakableBlank(std::string_view text, size_t j, unsigned char next) const
+    // Whether the line may be cut after its blank at J, which the bytes of
+    // After follow (a soft space of the text after it, or after the blanks
+    // that follow it, would start the next line of the file after nothing
+    // but blanks, where the reader takes it for the indent WordStar puts
+    // there). Only so far is looked as every view of the text shows.
+    bool breakableBlank(std::string_view text, size_t j, std::string_view after) const
     {
         const unsigned char S = opt.softChar;
-        return text[j] == ' ' && (S == 0 || (j + 1 < text.size() ? static_cast<unsigned char>(text[j + 1]) : next) != S);
+        if (text[j] != ' ')
+            return false;
+        if (S == 0)
+            return true;
+        constexpr size_t kFarthest = 256;
+        size_t k = j + 1;
+        while (k < text.size() && text[k] == ' ' && k - j < kFarthest)
+            ++k;
+        if (k < text.size())
+            return static_cast<unsigned char>(text[k]) != S;
+        for (const char c : after.substr(0, kFarthest - std::min(kFarthest, k - j - 1)))
+            if (c != ' ')
+                return static_cast<unsigned char>(c) != S;
+        return true;
     }
 
     // The last blank the line may be cut after (a dot line's soft spaces are
     // blanks in the file, and may be cut after too); Next follows the line.
-    size_t lastBreakableBlank(unsigned char next) const
+    size_t lastBreakableBlank(std::string_view next) const
     {
         const bool dotted = (!afterSoftPiece && !line.empty() && line[0] == '.') || dotLineContinues;
         const unsigned char S = opt.softChar;
@@ -376,7 +397,7 @@ private:
         return std::string::npos;
     }
 
-    void softBreak(unsigned char next)
+    void softBreak(std::string_view next)
     {
         const size_t blank = lastBreakableBlank(next);
         if (blank == std::string::npos)
@@ -401,9 +422,9 @@ private:
     {
         if (text.empty() || text[0] != '.')
             return;
-        if (DotCommandSwitch(text, true))
+        if (DotCommandSwitch(text, true, opt.softChar))
             breakColumn = startColumn;
-        else if (DotCommandSwitch(text, false) && !firstLine)
+        else if (DotCommandSwitch(text, false, opt.softChar) && !firstLine)
             breakColumn = kUnwrappedColumn;
     }
 
@@ -413,11 +434,15 @@ private:
             return;
         // Blanks after the number are none of it; a dot line's closing
         // blanks come in from the file as soft-space characters.
+        // Nor are soft spaces before it: a dot line writes them as blanks.
         std::string_view number = text.substr(3, 199);
         const unsigned char S = opt.softChar;
         while (!number.empty()
                && (number.back() == ' ' || (S != 0 && static_cast<unsigned char>(number.back()) == S)))
             number.remove_suffix(1);
+        while (!number.empty()
+               && (number.front() == ' ' || (S != 0 && static_cast<unsigned char>(number.front()) == S)))
+            number.remove_prefix(1);
         int64_t value = 0;
         if (strictInteger(number, value))
             breakColumn = int32_t(std::clamp<int64_t>(value, 35, kUnwrappedColumn));
@@ -524,7 +549,7 @@ private:
     char *watched(const std::array<std::array<char, 4>, 256> &table, const char *s, size_t n, size_t k, char *p) const
     {
         const auto b = static_cast<unsigned char>(s[k]);
-        if (b != 0x14 && b != 0xF0)
+        if (b != 0x14 && b != 0xF0 && b != 0xFD && b != 0xFC)
             return tabled(table, s[k], p);
         // Text that would read back as a superscript ("^T2" before a ^T or
         // a superscript) has its ^T escaped.
@@ -541,6 +566,13 @@ private:
         const char two = made >= 2 ? p[-2] : made == 1 ? lastTwo[1] : lastTwo[0];
         if (b == 0x14 && two == '\x14' && (one == '2' || one == '3'))
             return std::copy_n("\x1B\x14\x1C", 3, p);
+        // So would the ^T that opens a superscript: the '2' or '3' before it
+        // goes escaped instead (a superscript closing with the ^T before it,
+        // "\xFC" "3" "\xFC").
+        if ((b == 0xFD || b == 0xFC) && made >= 1 && two == '\x14' && (one == '2' || one == '3')) {
+            const char escapedDigit[3] = {'\x1B', one, '\x1C'};
+            p = std::copy_n(escapedDigit, 3, p - 1);
+        }
         if (b == 0xF0 && one == '\x1F')
             return std::copy_n("\x1B\xF0\x1C", 3, p);
         return tabled(table, s[k], p);
@@ -654,7 +686,8 @@ private:
             // of the file and need nothing between them. A formatted
             // document reads the blank as its line's last character and
             // writes it back as it stands.
-            if (last != ' ' && softReturn) {
+            const bool cutMarked = std::exchange(cutAfterBlank, false) && !opt.unwrapped;
+            if ((last != ' ' || cutMarked) && softReturn) {
                 if (opt.unwrapped)
                     *p++ = ' ';
                 else
@@ -727,13 +760,13 @@ private:
             int64_t cutAt = -1, blank = -1;
             if (over <= lastTry) {
                 for (int64_t j = std::min(over, n - 1); j >= from; --j)
-                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), '\r')) {
+                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), "\r")) {
                         blank = j;
                         cutAt = over;
                         break;
                     }
                 for (int64_t j = over + 1; blank < 0 && j <= std::min(lastTry, n - 1); ++j)
-                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), '\r'))
+                    if (line[size_t(j)] == ' ' && breakableBlank(line, size_t(j), "\r"))
                         blank = cutAt = j;
             }
             const bool fits = prefix + n - from <= longest;

@@ -105,9 +105,9 @@ void TWordstarEditor::GotoQuestionableHardReturn()
         if ((line->Flags & lfSoftEnd) || text.empty())
             continue;
         if (text[0] == '.') {
-            if (DotCommandSwitch(text, true))
+            if (DotCommandSwitch(text, true, IndentChar(nullptr)))
                 searching = true;
-            else if (DotCommandSwitch(text, false))
+            else if (DotCommandSwitch(text, false, IndentChar(nullptr)))
                 searching = false;
             continue;
         }

@@ -58,8 +58,10 @@ std::vector<WriteRow> writeRows()
         {"paragraph of blanks", std::string(600, ' ') + "\r\n", blankPieces + std::string(47, ' ') + "\r\n"},
         {"blanks past the break", "end." + std::string(100, ' ') + "\r\n",
          "end." + std::string(75, ' ') + "\x8D\n" + std::string(25, ' ') + "\r\n"},
+        // Not broken where a soft space would follow nothing but blanks on
+        // the next line of the file (the reader takes it for an indent).
         {"blanks and soft spaces past the break", std::string(80, ' ') + "\xB0 \xB0\r\n",
-         std::string(79, ' ') + "\x8D\n \xA0 \xA0\r\n"},
+         std::string(80, ' ') + "\xA0 \xA0\r\n"},
         {"text after the break", std::string(80, ' ') + "x  \r\n", std::string(79, ' ') + "\x8D\n x\r\n"},
         // A line of blanks that reaches the break column with its line end
         // keeps them, as a longer one broken across lines does.
@@ -527,6 +529,20 @@ TEST(WordStarRoundTrip, FirstSaveSettles)
         " \xA0" + std::string(100, '\x04') + "\r\n",
         std::string(70, 'x') + " b\x02" "a" + std::string(75, '\xA0') + "\r\n",
         "abc " + std::string(260, '\x7F') + "\x1B\r\x1C\x1B\n\x1C\r\n",
+        // A soft space after nothing but blanks, where a break would make
+        // it the start of a joined line (the indent WordStar puts there).
+        std::string(77, ' ') + "\xA0",
+        // A soft space after an escaped LF: the LF is text of its line.
+        std::string(32, 'x') + " \x8A\xA0" + std::string(43, 'x'),
+        std::string(60, 'x') + " \x1B\n\x1C\xA0" + std::string(15, 'x') + "\r\n",
+        // .AW with blanks after its value switches as without them.
+        "Title\r\n.AW ON \r\n" + w40 + "\r\n",
+        "Title\r\n.aw 1  \r\n" + w40 + "\r\n",
+        // A soft space before the number of .RM: a blank in the file.
+        ".RM\xA0 40\r\n" + w40 + "\r\n",
+        // A cut mark after a blank: the soft space after it pads as it would
+        // without the cut.
+        "x \x1F\x1F\x8D\xA0y\r\n",
     };
     for (const bool unwrapped : {false, true}) {
         for (const std::string &file : files) {
@@ -590,7 +606,8 @@ TEST(DotCommandSwitch, Table)
     } const cases[] = {
         {".BE", true, false},      {".be x", true, false},     {".BA", false, true},   {".bd", false, true},
         {".AW ON", true, false},   {".aw an", true, false},    {".AW EIN", true, false}, {".AW 1", true, false},
-        {".AW OFF", false, true},  {".AW", false, true},       {".AW ON ", false, true}, {".RM 60", false, false},
+        {".AW OFF", false, true},  {".AW", false, true},       {".AW ON  ", true, false}, {".RM 60", false, false},
+        {".AW OFF ", false, true}, {".aw 1 ", true, false},
         {"BE", false, false},      {"", false, false},
     };
     for (const Case &c : cases) {
@@ -598,6 +615,11 @@ TEST(DotCommandSwitch, Table)
         EXPECT_EQ(DotCommandSwitch(c.line, true), c.on);
         EXPECT_EQ(DotCommandSwitch(c.line, false), c.off);
     }
+    // A dot line's closing blanks, read from a file as soft spaces, are no
+    // part of the value either.
+    EXPECT_TRUE(DotCommandSwitch(".AW ON\xB0\xB0", true, 0xB0));
+    EXPECT_FALSE(DotCommandSwitch(".AW ON\xB0\xB0", false, 0xB0));
+    EXPECT_TRUE(DotCommandSwitch(".AW ON~ ", true, '~'));
 }
 
 } // namespace

@@ -247,7 +247,7 @@ TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
 {
     struct Kind {
         const char *name;
-        // A text whose lines lose a soft space at the start of a
+        // A text whose lines could lose a soft space at the start of a
         // continuation line: it must take the lines' way.
         std::string hazard;
         char soft;
@@ -304,9 +304,13 @@ TEST_F(BatchConvertTest, TextOnlyLoadGivesWhatTheLinesGiveBack)
             ASSERT_TRUE(textOnly->LoadFromFile(Argument(kind.name)));
             textOnly->TextOnlyTarget = nullptr;
             if (round == 0) {
-                // A plain text's 176 is a character: nothing of it is lost.
-                if (std::string(kind.name) == "t.txt")
-                    EXPECT_EQ(std::count(whole.begin(), whole.end(), kind.soft), 120);
+                // A plain text's 176 is a character, and a soft space that a
+                // wrap would put at the start of a continuation line stays on
+                // the line before: nothing of them is lost. A WordStar file's
+                // soft spaces after a blank pad a justified line and go.
+                if (std::string(kind.name) != "t.ws")
+                    EXPECT_EQ(std::count(whole.begin(), whole.end(), kind.soft),
+                              std::count(bytes.begin(), bytes.end(), kind.soft));
                 else
                     EXPECT_LT(std::count(whole.begin(), whole.end(), kind.soft), 120) << kind.name;
             }

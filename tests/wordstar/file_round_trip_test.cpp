@@ -5,6 +5,7 @@
 #include "tests/wordstar/tool_window_placeholders.h"
 #include "tests/wordstar/wordstar_fixture.h"
 
+#include "document/wordstar_reader.h"
 #include "document/wordstar_writer.h"
 #include "frame/files.h"
 #include "wordstar/batch_convert.h"
@@ -190,6 +191,86 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
             Open(path);
             EXPECT_TRUE(e->Save());
             EXPECT_EQ(Bytes(c.name), c.saved) << "save " << round;
+        }
+    }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// The words of a WordStar file as the reader gives them: what stands
+// between blanks, soft spaces and line ends.
+Strings WordsOf(const std::string &file)
+{
+    const std::string text = ReadWordStar(file, {}).text;
+    Strings out;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '\xB0' || c == '\r' || c == '\n') {
+            if (!word.empty())
+                out.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return out;
+}
+
+// Files of shapes whose second save wrote other bytes than the first, or
+// whose words ran together: opened, saved twice and opened again, in the
+// window as it opens and in one wider than the widest line, each save
+// writes the bytes of the first and keeps every word.
+TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
+{
+    std::string wxyz;
+    for (int i = 0; i < 9; ++i)
+        wxyz += "wxyz ";
+    std::string wd40 = "Intro words here: ";
+    std::string w40;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        wd40 += (i ? "\xA0wd" : "wd") + n;
+        w40 += (i ? " w0" : "w0") + n;
+    }
+    struct Case {
+        const char *name;
+        std::string file;
+    } const cases[] = {
+        {"blanks-soft.ws", std::string(77, ' ') + "\xA0"},
+        {"esclf-soft.ws", std::string(32, 'x') + " \x8A\xA0" + std::string(43, 'x')},
+        {"esclf-soft2.ws", std::string(60, 'x') + " \x1B\n\x1C\xA0" + std::string(15, 'x') + "\r\n"},
+        {"cut-soft.ws", "x \x1F\x1F\x8D\xA0y\r\n"},
+        {"wrap-soft.ws", wxyz + "isV\xA0WordStar text\r\n"},
+        {"wide-soft.ws", std::string(250, 'x') + "\xA0x"},
+        {"soft-words.ws", wd40 + "\r\n"},
+        {"escdot.ws", "\x1B.\x1C  " + std::string(74, 'x') + std::string(50, ' ') + "\r"},
+        {"aw-on.ws", "Title\r\n.AW ON \r\n" + w40 + "\r\n"},
+        {"aw-on2.ws", "Title\r\n.aw on  \r\n" + w40 + "\r\n"},
+        {"aw-1.ws", "Title\r\n.AW 1 \r\n" + w40 + "\r\n"},
+        {"esccrlf.ws", "A\x1B\r\x1C\x1B\n\x1C" "B\r\n"},
+        {"dot-soft.ws", ".\xA0" + std::string(250, 'x') + " \r"},
+        {"dot-blank.ws", ". " + std::string(250, 'x') + " \r"},
+    };
+    for (const int width : {0, 4000}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (width ? " in a wide window" : ""));
+            const QString path = Fixture(c.name, c.file);
+            const Strings words = WordsOf(c.file);
+            std::string first;
+            for (int round = 1; round <= 3; ++round) {
+                Open(path);
+                if (width > 0) {
+                    e->resize(width, 400);
+                    e->RewrapAll();
+                }
+                for (int save = 1; save <= 2; ++save) {
+                    EXPECT_TRUE(e->Save());
+                    const std::string saved = Bytes(c.name);
+                    if (first.empty())
+                        first = saved;
+                    EXPECT_EQ(saved, first) << "round " << round << ", save " << save;
+                    EXPECT_EQ(WordsOf(saved), words) << "round " << round << ", save " << save;
+                }
+            }
         }
     }
     EXPECT_TRUE(modal.messages.empty());
