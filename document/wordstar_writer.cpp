@@ -119,7 +119,7 @@ public:
     {
         // The end of the hard line found in an earlier view is not one in this.
         nextCr = std::string_view::npos;
-        nextCaret.known = nextHyphen.known = false;
+        nextCaret.known = nextHyphen.known = nextSuper2.known = nextSuper3.known = false;
         const size_t n = final ? text.size() + 1 : text.size();
         auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
@@ -584,7 +584,7 @@ private:
         size_t at = 0;
         bool known = false;
     };
-    NextByte nextCaret, nextHyphen;
+    NextByte nextCaret, nextHyphen, nextSuper2, nextSuper3;
 
     static size_t nextOf(std::string_view text, NextByte &next, char byte, size_t from)
     {
@@ -596,11 +596,13 @@ private:
         return next.at;
     }
 
-    // Whether bytes [From, To) of Text hold a ^T or an in-text hyphen,
-    // which the file may need written otherwise than the table has it.
+    // Whether bytes [From, To) of Text hold a ^T, an in-text hyphen or a
+    // superscript (written with ^T around it), which the file may need
+    // written otherwise than the table has it.
     bool watchedWithin(std::string_view text, size_t from, size_t to)
     {
-        return nextOf(text, nextCaret, '\x14', from) < to || nextOf(text, nextHyphen, '\xF0', from) < to;
+        return nextOf(text, nextCaret, '\x14', from) < to || nextOf(text, nextHyphen, '\xF0', from) < to
+               || nextOf(text, nextSuper2, '\xFD', from) < to || nextOf(text, nextSuper3, '\xFC', from) < to;
     }
 
     void piece(std::string_view text, PieceEnd end) { piece(0, text, end); }
