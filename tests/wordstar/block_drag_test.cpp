@@ -48,8 +48,6 @@ protected:
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
         WordstarTest::TearDown();
     }
-    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
-    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
 
     // A document window on a file of these bytes, shown and past its start.
     TestWordstarEditor *Window(const std::string &name, const std::string &bytes)

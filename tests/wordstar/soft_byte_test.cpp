@@ -37,13 +37,6 @@ protected:
         e.reset();
         WordstarTest::TearDown();
     }
-    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
-    QString Fixture(const std::string &name, const std::string &bytes) const
-    {
-        WriteFile(Path(name).toStdString(), bytes);
-        return Path(name);
-    }
-    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
     void Open(const QString &path)
     {
         e->PrepareOpen();

@@ -30,8 +30,6 @@ protected:
         e.reset();
         WordstarTest::TearDown();
     }
-    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
-    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
     void Open(const std::string &name, const std::string &bytes)
     {
         WriteFile(Path(name).toStdString(), bytes);

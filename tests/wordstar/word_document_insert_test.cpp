@@ -70,13 +70,6 @@ protected:
         form.reset();
         WordstarTest::TearDown();
     }
-    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
-    QString Fixture(const std::string &name, const std::string &bytes) const
-    {
-        WriteFile(Path(name).toStdString(), bytes);
-        return Path(name);
-    }
-    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> lines;

@@ -101,6 +101,16 @@ protected:
     }
     void MarkEnglish() const { WriteFile(ProgramDir() + "/English.txt", ""); }
 
+    // A document's file in the temporary folder: its path, written with
+    // Bytes, and the bytes it holds.
+    QString Path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)); }
+    QString Fixture(const std::string &name, const std::string &bytes) const
+    {
+        WriteFile(Path(name).toStdString(), bytes);
+        return Path(name);
+    }
+    std::string Bytes(const std::string &name) const { return ReadFile(Path(name).toStdString()); }
+
     // An editor without a window, set up like a first show's editor.
     template <class Editor = TestWordstarEditor>
     Editor *MakeEditor(QWidget *owner = nullptr)
