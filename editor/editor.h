@@ -1154,7 +1154,6 @@ private:
     bool TextToDocument(const std::string &Utf8, std::string &Out, bool Decode);
     void ShowMatch(PLine Line, const TEditorPos &Pos, int32_t Length, bool CursorAtEnd);
     void MoveCursorTo(const TSearchStart &Where);
-    std::string NotFoundMessage(const std::string &DocumentText) const;
     std::string SearchTextUnmappableMessage(const std::string &Utf8) const;
     std::string FileNotFoundMessage(const QString &FileName) const;
     std::unique_ptr<TDocumentState> OwnDocument;

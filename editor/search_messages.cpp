@@ -36,15 +36,6 @@ void ShowNotFound(TEditor &Editor, std::string_view Text)
     Editor.SetFocus();
 }
 
-std::string TEditor::NotFoundMessage(const std::string &DocumentText) const
-{
-    // The messages speak code page 1252.
-    std::string shown = DocumentText;
-    if (Charset() == 0)
-        DosToAnsiStr(shown);
-    return WithName(LanguageTexts[179], shown);
-}
-
 std::string TEditor::SearchTextUnmappableMessage(const std::string &Utf8) const
 {
     const std::string shown = UTF8ToCP1252Short(Utf8);
