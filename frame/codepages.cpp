@@ -252,13 +252,18 @@ void Cp1252ToUtf8Buffer(std::string &buffer)
     buffer = std::move(out);
 }
 
-void Utf8ToCp1252Buffer(std::string &buffer)
+namespace {
+
+// UTF-8 in Buffer as one byte a character, written over the buffer from the
+// front (no character gives more than it takes): ByteOf gives a character's
+// byte, or -1 when there is none and Missing stands for it. Returns how many
+// characters had none.
+template <class ByteOf>
+std::size_t utf8ToBytesInPlace(std::string &buffer, ByteOf byteOf, char missing)
 {
-    // Every character gives at most one byte, so the result never outgrows
-    // the buffer and can be written over it from the front.
     const auto *p = reinterpret_cast<const unsigned char *>(buffer.data());
     const std::size_t n = buffer.size();
-    std::size_t out = 0;
+    std::size_t out = 0, lacking = 0;
     for (std::size_t i = 0; i < n;) {
         const unsigned char b = p[i];
         if (b < 0x80) {
@@ -268,11 +273,20 @@ void Utf8ToCp1252Buffer(std::string &buffer)
         }
         std::size_t length;
         const char32_t u = decodeUtf8(p + i, n - i, length);
-        const int byte = u == char32_t(-1) ? -1 : unicodeToCp1252(u);
-        buffer[out++] = byte >= 0 ? static_cast<char>(byte) : '?';
+        const int byte = u == char32_t(-1) ? -1 : byteOf(u);
+        lacking += byte < 0;
+        buffer[out++] = byte >= 0 ? static_cast<char>(byte) : missing;
         i += length;
     }
     buffer.resize(out);
+    return lacking;
+}
+
+} // namespace
+
+void Utf8ToCp1252Buffer(std::string &buffer)
+{
+    utf8ToBytesInPlace(buffer, unicodeToCp1252, '?');
 }
 
 char16_t cp850ToUnicode(unsigned char byte) { return cp850Char(byte); }
@@ -428,30 +442,11 @@ void CodePageToUtf8Buffer(std::string &buffer, bool oem)
 
 CodePageLoss Utf8ToCodePageBuffer(std::string &buffer, bool oem)
 {
-    // Every character gives one byte, so the result is written over the
-    // buffer from the front.
-    const auto *p = reinterpret_cast<const unsigned char *>(buffer.data());
-    const std::size_t n = buffer.size();
     int (*const byteOf)(char32_t) = oem ? unicodeToCp850 : unicodeToCp1252;
+    // The C1 controls that stand for 1252's undefined bytes are no text
+    // another program gives.
     CodePageLoss loss;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            buffer[out++] = static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        const char32_t u = decodeUtf8(p + i, n - i, length);
-        // The C1 controls that stand for 1252's undefined bytes are no text
-        // another program gives.
-        const int byte = u == char32_t(-1) || (u >= 0x80 && u < 0xA0) ? -1 : byteOf(u);
-        if (byte < 0)
-            ++loss.count;
-        buffer[out++] = byte >= 0 ? static_cast<char>(byte) : ' ';
-        i += length;
-    }
-    buffer.resize(out);
+    loss.count = utf8ToBytesInPlace(
+        buffer, [byteOf](char32_t u) { return u >= 0x80 && u < 0xA0 ? -1 : byteOf(u); }, ' ');
     return loss;
 }
