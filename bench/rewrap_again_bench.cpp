@@ -1,8 +1,9 @@
 // A large document rewrapped again and again between two margins, as a window
 // resized back and forth rewraps it, with nothing, a cursor key or a typed
 // letter before each rewrap: prints for each rewrap its CPU time, the line
-// storage, the resident size and its peak, and the entries the undo
-// history's steps keep of where the lines broke, so that the growth from one
+// storage, the resident size and its peak, the entries the undo history's
+// steps keep of where the lines broke and the lines whose text lies away from
+// the text of the line before it, so that the growth from one
 // rewrap to the next shows without a display. It fails when the last rewrap
 // costs more than 1.5 times the second (to the same margin), or the peak after
 // the last lies more than 5 % of the text above the peak after the second.
@@ -50,6 +51,26 @@ long statusKb(const char *Field)
         if (line.rfind(Field, 0) == 0)
             return std::atol(line.c_str() + std::strlen(Field));
     return 0;
+}
+
+// The lines whose text does not start right after the text of the line
+// before it in memory (a text block holds its length before the text): a
+// rewrap walks the texts in order, and each of these is a jump the caches
+// do not foresee, so a rewrap that costs more than the one before shows it
+// here.
+size_t textsOutOfOrder(TWrapEditor &e)
+{
+    size_t jumps = 0;
+    const char *end = nullptr;
+    for (PLine L = e.FirstLine(); L; L = L->Next) {
+        if (L->Text.empty())
+            continue;
+        const char *start = L->Text.data() - 1;
+        if (end && (start < end || start - end > 64))
+            ++jumps;
+        end = L->Text.data() + L->Text.size();
+    }
+    return jumps;
 }
 
 size_t layoutEntries(TWrapEditor &e)
@@ -123,9 +144,9 @@ int main(int argc, char **argv)
         cpu.push_back(cpuSeconds() - before);
         peak.push_back(statusKb("VmHWM:"));
         std::printf("rewrap %2d to %d: %.3f s CPU, storage %zu MB, resident %ld MB, peak %ld MB, %zu undo records, "
-                    "%zu layout entries\n",
+                    "%zu layout entries, %zu of %d texts out of order\n",
                     i + 1, e->Margin, cpu.back(), LineStorageBytes() >> 20, statusKb("VmRSS:") >> 10, peak.back() >> 10, e->UndoList().size(),
-                    layoutEntries(*e));
+                    layoutEntries(*e), textsOutOfOrder(*e), e->LineCount());
         std::fflush(stdout);
     }
     int failed = 0;

@@ -19,7 +19,7 @@ resize until it is quiet again, printed beside the peaks; every figure is
 printed before such a failure ends the run).
 
     bench/xvfb_open_and_idle.py build-release/app/morvel [FILE] [--runs N] [--idle-seconds S]
-                                [--settle-seconds S] [--shots DIR] [--no-vim]
+                                [--settle-seconds S] [--shots DIR] [--no-vim] [--resizes N]
 
 The text counts as painted when a screenshot holds at least TEXT_ROWS pixel
 rows that each cross at least TEXT_ROW_STROKES more dark strokes (runs of dark
@@ -31,7 +31,9 @@ the settled window of the same run: the rows must hold the same dark pixels
 there. --shots DIR keeps both as PNG files. vim runs in a terminal of its own
 (a pseudo-terminal of 100x30) until the file's first lines are on it; without
 vim (or with --no-vim) that column is left out. Pass --idle-seconds 0 to skip
-the idle figures.
+the idle figures. --resizes N (at least 4) makes each series N resizes
+instead of ten, with the same checks, to see whether a resize costs more
+the more came before it.
 
 The program runs as a new user in a temporary folder (its settings made by a
 batch conversion first), so the default file-type settings apply. The empty
@@ -466,6 +468,11 @@ def main():
         i = args.index("--shots")
         shots = os.path.abspath(args[i + 1])
         os.makedirs(shots, exist_ok=True)
+        del args[i:i + 2]
+    if "--resizes" in args:
+        i = args.index("--resizes")
+        global KEYED_RESIZES
+        KEYED_RESIZES = max(4, int(args[i + 1]))
         del args[i:i + 2]
     if "--no-vim" in args:
         args.remove("--no-vim")

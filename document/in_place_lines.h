@@ -61,4 +61,5 @@ public:
 
 private:
     TWrapEditor &Editor;
+    TLineTextRun InOrder;
 };

@@ -243,7 +243,7 @@ public:
         std::size_t room = (h - start) + oldSize;
         if ((end & LineTextHandles::OffsetMask) != 0 && isFree(end))
             room += sizeOf(end);
-        if (room != newSize && room < newSize + MinFree) {
+        if ((room != newSize && room < newSize + MinFree) || pullsBack(start, newSize)) {
             const uint32_t moved = allocate(newSize, block);
             free(h, oldSize);
             return moved;
@@ -268,6 +268,13 @@ public:
     {
         size = roundToGranule(size, MinBlock);
         const uint32_t before = freeEndingAt(h);
+        if (pullsBack(before ? before : h, size)) {
+            unsigned char *block;
+            const uint32_t moved = allocate(size, block);
+            std::memcpy(block, at(h), size);
+            free(h, size);
+            return moved;
+        }
         if (!before) {
             moveRover(h + uint32_t(size));
             return h;
@@ -283,6 +290,19 @@ public:
         moveRover(before + uint32_t(size));
         return before;
     }
+
+    // A rewrap writes the lines front to back: each text it writes or
+    // leaves as it was belongs right after the one before. A text found
+    // elsewhere (it did not fit there once, when its line grew) is moved
+    // back there when the room after the one before holds it, so that the
+    // texts that left their order at one rewrap return at a later one,
+    // instead of the lines drifting apart in memory, rewrap by rewrap.
+    void beginRun()
+    {
+        moveRover(0);
+        InRun = true;
+    }
+    void endRun() { InRun = false; }
 
     void free(uint32_t h, std::size_t size)
     {
@@ -387,6 +407,18 @@ private:
             return 0;
         const uint32_t before = h - size;
         return isFree(before) && sizeOf(before) == size ? before : 0;
+    }
+
+    // Whether a text of Size whose room starts at Start, in a rewrap, goes
+    // to the rover instead: it does not follow the text written before it,
+    // and the free room there holds it.
+    bool pullsBack(uint32_t start, std::size_t size) const
+    {
+        if (!InRun || !Rover || start == Rover || (Rover >> LineTextHandles::OffsetBits) < 1
+            || (Rover >> LineTextHandles::OffsetBits) > Used || !isFree(Rover))
+            return false;
+        const std::size_t room = sizeOf(Rover);
+        return room == size || room >= size + MinFree;
     }
 
     // The front of the free block where the last text handed out ended,
@@ -654,6 +686,7 @@ private:
     std::size_t Live = 0;
     std::size_t Visits = 0;
     uint32_t Rover = 0; // where the last text handed out ends
+    bool InRun = false; // a rewrap writes the lines in order
     bool RoverUnstacked = false; // the free block there is on no stack
     bool RestUnstacked = false;  // the same for the rest of a block just cut
 };
@@ -752,6 +785,10 @@ void FreeTextBlock(uint32_t Handle, std::size_t Size)
     else
         texts().free(Handle, Size);
 }
+
+TLineTextRun::TLineTextRun() { texts().beginRun(); }
+
+TLineTextRun::~TLineTextRun() { texts().endRun(); }
 
 std::size_t LineTextLimitBytes() { return texts().chunkLimit() * ChunkBytes; }
 

@@ -39,6 +39,18 @@ extern char *Base;
 uint32_t AllocateTextBlock(std::size_t Size, unsigned char *&Block);
 void FreeTextBlock(uint32_t Handle, std::size_t Size);
 
+// While one lives, the texts of lines are written front to back (a rewrap):
+// a text that does not follow the one written before it is moved there when
+// that room holds it, so that lines keep their texts in order in memory
+// however often they are rewrapped.
+class TLineTextRun {
+public:
+    TLineTextRun();
+    ~TLineTextRun();
+    TLineTextRun(const TLineTextRun &) = delete;
+    TLineTextRun &operator=(const TLineTextRun &) = delete;
+};
+
 // The room for pooled line text (text longer than a line may be is kept
 // apart and does not count).
 std::size_t LineTextLimitBytes();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 std::vector<Row> mixedParagraphs()
@@ -515,6 +517,79 @@ TEST(WrapRewrap, RewrapsWithAnEditBetweenKeepWhatTheEditsChanged)
         e->Redo();
     EXPECT_EQ(rows(*e), last);
     EXPECT_TRUE(CheckEditorInvariants(*e));
+}
+
+// Hard lines of 28 to 83 characters of prose, as a long text file has them:
+// at the margins below most take two or three lines, some one.
+std::vector<Row> proseLines()
+{
+    std::vector<Row> text;
+    const char *words[] = {"the", "editor", "wraps", "paragraphs", "at", "margin", "and", "keeps",
+                           "soft", "hard", "line", "ends", "Morvel", "writes", "text", "files"};
+    std::mt19937 random(12345);
+    for (int i = 0; i < 30000; ++i) {
+        std::string line;
+        const size_t want = 28 + random() % 56;
+        while (line.size() < want) {
+            if (!line.empty())
+                line += ' ';
+            line += words[random() % 16];
+        }
+        text.push_back(Hard(line));
+    }
+    return text;
+}
+
+// Lines whose text does not start right after the text of the line before
+// it in memory: a rewrap walks the texts front to back, and each of these is
+// a jump that the processor's caches do not foresee.
+size_t textsOutOfOrder(TWrapEditor &e)
+{
+    size_t jumps = 0;
+    const char *end = nullptr;
+    for (PLine l = e.FirstLine(); l; l = l->Next) {
+        if (l->Text.empty())
+            continue;
+        // A text block holds its length before the text.
+        const char *start = l->Text.data() - 1;
+        if (end && (start < end || start - end > 64))
+            ++jumps;
+        end = l->Text.data() + l->Text.size();
+    }
+    return jumps;
+}
+
+// A window resized back and forth many times: the texts of following lines
+// stay in order in memory and the store keeps its size, so that the hundredth
+// rewrap reads memory as the second did and costs what it cost. Before, each
+// rewrap left a few more lines' texts away from their neighbours for good
+// (those that did not fit where they were when their line grew), with and
+// without a letter typed in between.
+TEST(WrapRewrap, TextsStayInOrderInMemoryHoweverOftenTheWindowIsResized)
+{
+    for (bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "a letter typed before each rewrap" : "rewraps alone");
+        auto e = makeWrapEditor(72);
+        setRows(*e, proseLines());
+        e->SetUndoLimit(1000);
+        size_t second = 0;
+        size_t storage = 0;
+        for (int rewrap = 1; rewrap <= 16; ++rewrap) {
+            if (typing) {
+                e->SetCursorPos(TEditorPos{int32_t(1 + rewrap * 2917 % 30000), 3});
+                char typed = 'q';
+                e->CharTyped(typed, 1);
+            }
+            e->FixedMargin = rewrap % 2 ? 60 : 40;
+            e->RewrapAll();
+            if (rewrap == 2) {
+                second = textsOutOfOrder(*e);
+                storage = LineStorageBytes();
+            }
+        }
+        EXPECT_LE(textsOutOfOrder(*e), second + e->LineCount() / 200) << "of " << e->LineCount() << " lines";
+        EXPECT_LE(LineStorageBytes(), storage);
+    }
 }
 
 // A letter typed at a soft line end joins the next line's first word, and
