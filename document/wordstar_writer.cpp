@@ -49,6 +49,25 @@ uint64_t zeroBytes(uint64_t w) { return (w - kOnes) & ~w & kHighs; }
 
 uint64_t bytesBelow(uint64_t w, unsigned n) { return (w - kOnes * n) & ~w & kHighs; }
 
+// The bytes the file may need written otherwise than the escape table has
+// them, by the bytes around them: a ^T, an in-text hyphen, a superscript.
+constexpr bool lookedAround(unsigned char b) { return b == 0x14 || b == 0xF0 || b == 0xFD || b == 0xFC; }
+constexpr std::array<bool, 256> kLookedAround = [] {
+    std::array<bool, 256> around{};
+    for (int b = 0; b < 256; ++b)
+        around[size_t(b)] = lookedAround(static_cast<unsigned char>(b));
+    return around;
+}();
+
+// The writer copies printable ASCII eight bytes at a time without a look:
+// none of it may be looked around.
+static_assert([] {
+    for (int b = 0x20; b < 0x80; ++b)
+        if (lookedAround(static_cast<unsigned char>(b)))
+            return false;
+    return true;
+}());
+
 // How many of the Count bytes from P are not marked by Marks(word), which
 // marks at least every byte Plain does not take; the last bytes are tested
 // one by one with Plain.
@@ -119,7 +138,6 @@ public:
     {
         // The end of the hard line found in an earlier view is not one in this.
         nextCr = std::string_view::npos;
-        nextCaret.known = nextHyphen.known = nextSuper2.known = nextSuper3.known = false;
         const size_t n = final ? text.size() + 1 : text.size();
         auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
@@ -127,14 +145,10 @@ public:
             if (lineStart) {
                 const size_t cr = std::min(text.find('\r', i), text.size());
                 nextCr = cr;
-                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n') {
-                    watchedText = watchedWithin(text, i, cr);
-                    const bool whole = wholeLine(text.substr(i, cr - i));
-                    watchedText = true;
-                    if (whole) {
-                        i = cr + 1;
-                        continue;
-                    }
+                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n'
+                    && wholeLine(text.substr(i, cr - i))) {
+                    i = cr + 1;
+                    continue;
                 }
                 lineStart = false;
             }
@@ -259,9 +273,6 @@ private:
     bool written = true;
     bool wholeLines = true; // hard lines may be taken whole (see wholeLine)
     bool lineStart = true;  // the next byte starts a hard line
-    // The text of the pieces being written may hold a ^T or an in-text
-    // hyphen (only a hard line taken whole is known to hold none).
-    bool watchedText = true;
     // The soft pieces of the hard line being taken whole: Prefix soft
     // spaces, then bytes [From, To) of the line.
     struct Cut {
@@ -496,7 +507,8 @@ private:
     }
 
     // Text into the file at P, each byte as the file takes it; P has room
-    // for three bytes per byte and four more.
+    // for three bytes per byte and eight more (bytes are copied eight at a
+    // time, and those past the text written over later).
     // HeadingStart: the text starts a line of the file where the reader
     // takes ".I" and a digit for a heading command.
     char *escaped(std::string_view text, bool dotted, char *p, bool headingStart) const
@@ -508,31 +520,80 @@ private:
         if (n >= 3 && s[0] == '.' && headingStart && (s[1] == 'I' || s[1] == 'i') && s[2] >= '1' && s[2] <= '6') {
             // ".I" and a digit at the start of a line of the file would read
             // back as a heading command: the I goes escaped.
-            p = watchedText ? watched(table, s, n, 0, p) : tabled(table, s[0], p);
+            p = watched(table, s, n, 0, p);
             const char escapedByte[3] = {'\x1B', s[1], '\x1C'};
             p = std::copy_n(escapedByte, 3, p);
             i = 2;
         }
-        if (watchedText) {
-            // A ^T or an in-text hyphen may stand in the text: each byte asks.
-            for (; i < n; ++i)
-                p = watched(table, s, n, i, p);
-            return p;
-        }
+        // A soft-space character above 127 or below 32 is marked as such.
+        const unsigned char S = opt.softChar;
+        return S >= 0x20 && S < 0x80 ? escapedRest<true>(table, s, n, i, p) : escapedRest<false>(table, s, n, i, p);
+    }
+
+    // The marked bytes of W: those that are no printable ASCII, and with
+    // Soft the soft spaces (Softs: eight of them). A mark after the first
+    // may be wrong.
+    template <bool Soft>
+    static uint64_t markedBytes(uint64_t w, [[maybe_unused]] uint64_t softs)
+    {
+        uint64_t marks = w | (w - kOnes * 0x20);
+        if constexpr (Soft)
+            marks |= zeroBytes(w ^ softs);
+        return marks & kHighs;
+    }
+
+    // Bytes [I, N) of S into the file at P, eight at a time: they are
+    // copied at once, and those marked (every byte looked around is one)
+    // go by the table after. The last bytes of a piece of eight or more
+    // are the top of the eight that end it.
+    template <bool Soft>
+    char *escapedRest(const std::array<std::array<char, 4>, 256> &table, const char *s, size_t n, size_t i,
+                      char *p) const
+    {
         const uint64_t softs = kOnes * opt.softChar;
         for (; i + 8 <= n; i += 8) {
             const uint64_t w = eightBytes(s + i);
-            if (((w & kHighs) | bytesBelow(w, 0x20) | zeroBytes(w ^ softs)) == 0) {
-                std::memcpy(p, s + i, 8);
-                p += 8;
-                continue;
-            }
-            for (size_t k = i; k < i + 8; ++k)
-                p = tabled(table, s[k], p);
+            const uint64_t marks = markedBytes<Soft>(w, softs);
+            std::memcpy(p, &w, 8);
+            p = marks == 0 ? p + 8 : escapedMarks(table, s, n, i, w, marks, 8, p);
         }
-        for (; i < n; ++i)
-            p = tabled(table, s[i], p);
+        if (i < n) {
+            if (kLittleEndian && n >= 8) {
+                const uint64_t w = eightBytes(s + n - 8) >> (8 * (8 - (n - i)));
+                const uint64_t marks = markedBytes<Soft>(w, softs) & ((uint64_t(1) << (8 * (n - i))) - 1);
+                std::memcpy(p, &w, 8);
+                return marks == 0 ? p + (n - i) : escapedMarks(table, s, n, i, w, marks, n - i, p);
+            }
+            for (; i < n; ++i)
+                p = watched(table, s, n, i, p);
+        }
         return p;
+    }
+
+    // The Count bytes of S from I, the low bytes of W, which have been
+    // copied into the file at P: each byte Marks marks goes by the table
+    // over the copy, with the bytes after it copied again behind it (a
+    // byte marked wrongly is one the table keeps as it is).
+    char *escapedMarks(const std::array<std::array<char, 4>, 256> &table, const char *s, size_t n, size_t i,
+                       uint64_t w, uint64_t marks, size_t count, char *p) const
+    {
+        if constexpr (!kLittleEndian) {
+            for (size_t k = 0; k < count; ++k)
+                p = watched(table, s, n, i + k, p);
+            return p;
+        }
+        size_t done = 0; // bytes of the Count in the file
+        while (marks != 0) {
+            const size_t at = size_t(std::countr_zero(marks)) / 8;
+            p = watched(table, s, n, i + at, p + (at - done));
+            done = at + 1;
+            if (done == count)
+                return p;
+            const uint64_t rest = w >> (8 * done);
+            std::memcpy(p, &rest, 8);
+            marks &= ~uint64_t(0) << (8 * done);
+        }
+        return p + (count - done);
     }
 
     // The byte C at P as the table has it.
@@ -549,7 +610,7 @@ private:
     char *watched(const std::array<std::array<char, 4>, 256> &table, const char *s, size_t n, size_t k, char *p) const
     {
         const auto b = static_cast<unsigned char>(s[k]);
-        if (b != 0x14 && b != 0xF0 && b != 0xFD && b != 0xFC)
+        if (!kLookedAround[b])
             return tabled(table, s[k], p);
         // Text that would read back as a superscript ("^T2" before a ^T or
         // a superscript) has its ^T escaped.
@@ -576,33 +637,6 @@ private:
         if (b == 0xF0 && one == '\x1F')
             return std::copy_n("\x1B\xF0\x1C", 3, p);
         return tabled(table, s[k], p);
-    }
-
-    // Where the next ^T and the next in-text hyphen stand in the text run
-    // takes (its size: none): looked for once, not in every line.
-    struct NextByte {
-        size_t at = 0;
-        bool known = false;
-    };
-    NextByte nextCaret, nextHyphen, nextSuper2, nextSuper3;
-
-    static size_t nextOf(std::string_view text, NextByte &next, char byte, size_t from)
-    {
-        if (!next.known || next.at < from) {
-            const void *found = std::memchr(text.data() + from, byte, text.size() - from);
-            next.at = found ? size_t(static_cast<const char *>(found) - text.data()) : text.size();
-            next.known = true;
-        }
-        return next.at;
-    }
-
-    // Whether bytes [From, To) of Text hold a ^T, an in-text hyphen or a
-    // superscript (written with ^T around it), which the file may need
-    // written otherwise than the table has it.
-    bool watchedWithin(std::string_view text, size_t from, size_t to)
-    {
-        return nextOf(text, nextCaret, '\x14', from) < to || nextOf(text, nextHyphen, '\xF0', from) < to
-               || nextOf(text, nextSuper2, '\xFD', from) < to || nextOf(text, nextSuper3, '\xFC', from) < to;
     }
 
     void piece(std::string_view text, PieceEnd end) { piece(0, text, end); }

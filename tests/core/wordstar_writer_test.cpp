@@ -159,6 +159,74 @@ TEST(WordStarWriter, SoftSpaceCharacterZeroNeverMatchesTheEnd)
     EXPECT_EQ(WriteWordStar("abc", options).bytes, "abc");
 }
 
+// A byte the file takes otherwise is written so wherever it stands in the
+// line, alone or with another after it: first or last of the line, at
+// either side of every eighth byte, in lines shorter and longer than eight.
+TEST(WordStarWriter, EscapesWhereverTheBytesStand)
+{
+    struct Escape {
+        std::string text, file;
+    };
+    struct SoftCase {
+        unsigned char softChar;
+        std::vector<Escape> escapes;
+    };
+    const std::vector<Escape> common = {
+        {"\x84", "\x1B\x84\x1C"}, {"\x1A", "\x1B\x1A\x1C"}, {"\r", "\x1B\r\x1C"}, {"\x10", "\0"s},
+        {"\x1D", ""},          {"\0"s, ""},               {"\xF5", "\x1B\x15\x1C"}, {"\xFD", "\x14" "2\x14"},
+        {"\x14", "\x14"},      {"\x7F", "\x7F"},          {"\x1E", "\x1E"},
+    };
+    std::vector<SoftCase> cases = {{0xB0, common}, {'~', common}, {0, common}};
+    cases[0].escapes.push_back({"\xB0", "\xA0"});
+    cases[1].escapes.push_back({"~", "\xA0"});
+    cases[1].escapes.push_back({"\xB0", "\x1B\xB0\x1C"});
+    cases[2].escapes.push_back({"\xB0", "\x1B\xB0\x1C"});
+    for (const SoftCase &soft : cases) {
+        // One line for each place, each ending in a 'z' that keeps closing
+        // soft spaces from the trimming of the line end.
+        std::string text;
+        std::vector<std::string> lines, files;
+        for (size_t length = 1; length <= 19; ++length) {
+            for (size_t at = 0; at < length; ++at) {
+                for (const Escape &first : soft.escapes) {
+                    // The second byte right after the first, or further on.
+                    for (size_t gap = 0; at + 1 + gap <= length; gap += 5) {
+                        for (const Escape &second : soft.escapes) {
+                            const bool two = at + 1 + gap < length;
+                            std::string line(length, 'a'), file;
+                            line.replace(at, 1, first.text);
+                            file = line.substr(0, at) + first.file;
+                            if (two) {
+                                line.replace(at + 1 + gap, 1, second.text);
+                                file += line.substr(at + 1, gap) + second.file + line.substr(at + 2 + gap);
+                            } else {
+                                file += line.substr(at + 1);
+                            }
+                            text += line + "z\r\n";
+                            lines.push_back(line);
+                            files.push_back(file);
+                            if (!two)
+                                break;
+                        }
+                    }
+                }
+            }
+        }
+        WsWriteOptions options;
+        options.softChar = soft.softChar;
+        const std::string written = WriteWordStar(text, options).bytes;
+        size_t from = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t end = written.find("z\r\n", from);
+            ASSERT_NE(end, std::string::npos);
+            ASSERT_EQ(written.substr(from, end - from), files[i])
+                << "soft " << int(soft.softChar) << ", line " << testing::PrintToString(lines[i]);
+            from = end + 3;
+        }
+        EXPECT_EQ(from, written.size());
+    }
+}
+
 // A text of every kind of line the writer treats apart: paragraphs broken at
 // the margin (with hanging indents), long lines without blanks, long dot
 // lines and comments, margin commands, trailing blanks, escaped bytes.
