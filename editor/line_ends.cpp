@@ -2,7 +2,6 @@
 
 #include "editor/bulk_memory.h"
 
-#include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -158,9 +157,4 @@ void noteTextCrLf(std::string_view Text, size_t At, bool CrBefore, TTextCrLf &Pa
         if (p[-1] == '\r')
             Pairs.push_back(At + size_t(p - begin) - 1);
     }
-}
-
-bool isTextCrLf(const TTextCrLf *Pairs, size_t At)
-{
-    return Pairs && !Pairs->empty() && std::binary_search(Pairs->begin(), Pairs->end(), At);
 }

@@ -2,6 +2,7 @@
 // the editor's text buffers end every line with CR LF.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,4 +23,7 @@ using TTextCrLf = std::vector<size_t>;
 void noteTextCrLf(std::string_view Text, size_t At, bool CrBefore, TTextCrLf &Pairs);
 
 // Whether the CR at offset At is one of Pairs (null: none).
-bool isTextCrLf(const TTextCrLf *Pairs, size_t At);
+inline bool isTextCrLf(const TTextCrLf *Pairs, size_t At)
+{
+    return Pairs && !Pairs->empty() && std::binary_search(Pairs->begin(), Pairs->end(), At);
+}

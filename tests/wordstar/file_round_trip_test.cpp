@@ -284,8 +284,9 @@ TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
 }
 
 // An escaped CR right before an escaped LF: the line holds both as
-// characters, in the window as it opens, after a rewrap in a wide one, and
-// put into another document with ^KR; every save writes both escaped.
+// characters, in the window as it opens, after rewraps in a wide and a
+// narrow one, and put into another document with ^KR; every save writes
+// both escaped.
 TEST_F(FileRoundTripTest, AnEscapedCrBeforeAnEscapedLfStaysInItsLine)
 {
     const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
@@ -306,9 +307,11 @@ TEST_F(FileRoundTripTest, AnEscapedCrBeforeAnEscapedLfStaysInItsLine)
         const QString path = Fixture(c.name, c.file);
         Open(path);
         EXPECT_EQ(Lines(), c.lines);
-        e->resize(4000, 400);
-        e->RewrapAll();
-        EXPECT_EQ(Lines(), c.lines) << "in a wide window";
+        for (const int width : {4000, 300}) {
+            e->resize(width, 400);
+            e->RewrapAll();
+            EXPECT_EQ(Lines(), c.lines) << "rewrapped in a window " << width << " wide";
+        }
         EXPECT_TRUE(e->Save());
         EXPECT_EQ(Bytes(c.name), c.file);
         Open(path);
@@ -562,6 +565,7 @@ TEST_F(FileRoundTripTest, AnUntitledDocumentTakesTheTypeOfTheNameItIsSavedUnder)
 // file read in comes from its own code page; soft spaces stay soft spaces.
 TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
 {
+    const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
     struct Case {
         const char *id;
         const char *document;
@@ -578,6 +582,12 @@ TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
          {}},
         {"^KW .txt to .ws", "d.txt", "J\xFCrgen\r\n", "^QR ^KB ^QC ^KK ^KW", "block.ws", "",
          "J\x1B\x81\x1Crgen\r\n", {}},
+        // An escaped CR right before an escaped LF: two characters of a
+        // WordStar line, the line end of a text file.
+        {"^KW .ws to .ws", "h.ws", "A" + crLf + "B\r\n", "^QR ^KB ^QC ^KK ^KW", "block2.ws", "", "A" + crLf + "B\r\n",
+         {}},
+        {"^KA .ws to .ws", "i.ws", "A" + crLf + "B\r\n", "^KA", "i2.ws", "", "A" + crLf + "B\r\n", {}},
+        {"^KA .ws to .txt", "j.ws", "A" + crLf + "B\r\n", "^KA", "j.txt", "", "A\r\nB\r\n", {}},
         {"^KR .txt into .ws", "e.ws", "x\r\n", "^KR", "part.txt", "Gr\xFC\xDF" "e\r\n", "",
          {"Gr\x81\xE1" "e", "x", ""}},
         {"^KR .ws into .txt", "f.txt", "x\r\n", "^KR", "part.ws", "Gr\x1B\x81\x1C\x1B\xE1\x1C" "e\r\n", "",
