@@ -157,7 +157,9 @@ public:
     // The WordStar file of the text that Feed gives the writer, through the
     // safe write (with the backup asked for); reports a failure itself, but
     // not when Feed could not have the text (it sets Refused then).
-    bool WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &Refused)> &Feed);
+    // TextCrLf: the CR LF pairs of lines in that text.
+    bool WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &Refused)> &Feed,
+                           const TTextCrLf *TextCrLf = nullptr);
     bool LoadFromFile(const QString &FileName) override;
     bool SaveToFile(const QString &FileName) override;
 

@@ -102,6 +102,7 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     options.distinguishTabs = DistinguishWsTabs();
     options.mixedSnowChars = MixedSnowChars();
     WsReadResult read = ReadWordStar(bytes, options);
+    LoadedTextCrLf = std::move(read.textCrLf);
     LastWsReadCost = {1, bytes.capacity() + read.text.capacity()};
     std::string().swap(bytes);
     if (read.text.size() >= size_t(INT32_MAX)) {
@@ -124,9 +125,11 @@ bool TBothEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, i
     return true;
 }
 
-bool TBothEditor::WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &)> &Feed)
+bool TBothEditor::WriteWordStarFile(const QString &FileName, const std::function<bool(WsStreamWriter &, bool &)> &Feed,
+                                    const TTextCrLf *TextCrLf)
 {
     WsWriteOptions options;
+    options.textCrLf = TextCrLf;
     options.unwrapped = UnwrappedMode;
     options.softChar = IndentChar(nullptr);
     options.noSoftReturns = NoWsSoftReturns();
@@ -153,6 +156,7 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
 {
     if (IsPlainFileType(FileName))
         return TNotMEditor::WriteBufferToFile(FileName, Buffer, Length);
+    const TTextCrLf textCrLf = std::exchange(BufferTextCrLf, {});
     if (Length < 0) {
         std::string().swap(Buffer);
         return false;
@@ -163,9 +167,9 @@ bool TBothEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer
         AddConversionLoss(TableLoss(std::string_view(Buffer.data(), count), false, IndentChar(nullptr)), true);
         convertKeepingSoftSpaces(Buffer, count, AnsiToDosTable, IndentChar(nullptr));
     }
-    const bool ok = WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &) {
-        return writer.Feed(std::string_view(Buffer.data(), count));
-    });
+    const bool ok = WriteWordStarFile(
+        FileName, [&](WsStreamWriter &writer, bool &) { return writer.Feed(std::string_view(Buffer.data(), count)); },
+        &textCrLf);
     std::string().swap(Buffer);
     return ok;
 }
@@ -193,7 +197,11 @@ bool TBothEditor::StreamTextToFile(const QString &FileName)
         return TNotMEditor::StreamTextToFile(FileName);
     const bool convert = Charset() != 0;
     const unsigned char softChar = IndentChar(nullptr);
-    return WriteWordStarFile(FileName, [&](WsStreamWriter &writer, bool &refused) {
+    TTextCrLf textCrLf;
+    const NotedTextCrLf noted(*this, textCrLf);
+    return WriteWordStarFile(
+        FileName,
+        [&](WsStreamWriter &writer, bool &refused) {
         return TextInPieces(
             [&](std::string &piece, int32_t &length, bool last) {
                 // The closing NUL of the buffer is not text.
@@ -205,7 +213,8 @@ bool TBothEditor::StreamTextToFile(const QString &FileName)
                 return writer.Feed(std::string_view(piece.data(), count));
             },
             refused);
-    });
+        },
+        &textCrLf);
 }
 
 bool TBothEditor::LoadFromFile(const QString &FileName)

@@ -53,6 +53,7 @@ TStreamWrapper::TStreamWrapper(TClient &Client, const TSettings &Settings)
     , Unwrapped(Settings.Unwrapped)
     , ExpandTabs(Settings.ExpandTabs)
     , Indent(Settings.ExpandTabs ? 0 : Settings.Indent)
+    , TextCrLf(Settings.TextCrLf)
     , Head(Settings.Head)
 {
     Pending.reserve(size_t(MaxLineLength) + 16);
@@ -64,10 +65,12 @@ void TStreamWrapper::Feed(std::string_view Text)
 {
     if (Text.empty())
         return;
+    const size_t at = Fed;
+    Fed += Text.size();
     size_t k = 0;
     if (CarriageReturnWaits) {
         CarriageReturnWaits = false;
-        if (Text[0] == '\n') {
+        if (Text[0] == '\n' && !isTextCrLf(TextCrLf, at - 1)) {
             EndLine();
             k = 1;
             Client.ReadUpTo(Text.data() + 1);
@@ -96,7 +99,7 @@ void TStreamWrapper::Feed(std::string_view Text)
                 CarriageReturnWaits = true;
                 return;
             }
-            if (Text[k + 1] == '\n') {
+            if (Text[k + 1] == '\n' && !isTextCrLf(TextCrLf, at + k)) {
                 EndLine();
                 ++k;
                 Client.ReadUpTo(Text.data() + k + 1);

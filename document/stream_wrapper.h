@@ -18,6 +18,8 @@
 // (wrap_rewrap_in_place.cpp).
 #pragma once
 
+#include "editor/line_ends.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,6 +53,9 @@ public:
         bool ExpandTabs = true;     // a TAB becomes blanks up to the next multiple of 8
         unsigned char Indent = 0;   // the indent character of the first line (unused while ExpandTabs)
         std::string_view Head;      // the text before the stream in its first line
+        // The CR LF pairs of the stream (counted over every piece fed) that
+        // are characters of a line; the list may grow as pieces come. Null: none.
+        const TTextCrLf *TextCrLf = nullptr;
     };
 
     TStreamWrapper(TClient &Client, const TSettings &Settings);
@@ -81,6 +86,8 @@ private:
     const bool Unwrapped;
     const bool ExpandTabs;
     unsigned char Indent;
+    const TTextCrLf *TextCrLf;
+    size_t Fed = 0;           // bytes of the stream fed before
     std::string Head;         // joins the first line handed over
     std::string Pending;      // the text of the line being made
     std::string Composed;     // the head and a line joined; reused

@@ -108,7 +108,27 @@ private:
         lineText = lineText || (b != ' ' && b != 0x0A);
     }
 
-    void takeBack(size_t n) { out().resize(out().size() > n ? out().size() - n : 0); }
+    void takeBack(size_t n)
+    {
+        out().resize(out().size() > n ? out().size() - n : 0);
+        keepTextCrLfWithin();
+    }
+
+    // An LF of the text is put next. Every CR that ends a line has its LF
+    // right after it, so a CR before this LF is one of the text too: the
+    // two stay in their line.
+    void noteTextLf()
+    {
+        if (!out().empty() && out().back() == '\r')
+            result.textCrLf.push_back(out().size() - 1);
+    }
+
+    // The text was cut short: its pairs go with it.
+    void keepTextCrLfWithin()
+    {
+        while (!result.textCrLf.empty() && result.textCrLf.back() + 2 > out().size())
+            result.textCrLf.pop_back();
+    }
 
     // Copies the run of plain bytes at the reading position, as the character
     // rules would one by one; false when there is none or a rule that looks
@@ -230,6 +250,8 @@ private:
             // ESC, character, FS: the character as it stands, the FS dropped.
             escaped = false;
             const unsigned char c = b == 0x15 ? 0xF5 : b;
+            if (c == 0x0A)
+                noteTextLf();
             put(c);
             // An escaped LF ends no line: it is text, and soft spaces after
             // it stay between it and the next word.
@@ -325,6 +347,8 @@ private:
         } else {
             if (b == '.' && previous == 0x0A && firstLine)
                 dotLine = true;
+            if (b == 0x8A)
+                noteTextLf();
             putText(b & 0x7F);
             // An LF with the top bit set ends no line either (see escaped).
             lineText = lineText || b == 0x8A;
@@ -432,8 +456,10 @@ private:
         if (ended) {
             if (textCommand) {
                 if (closingMarked) {
-                    if (out().size() > closingMark)
+                    if (out().size() > closingMark) {
                         out().resize(closingMark);
+                        keepTextCrLfWithin();
+                    }
                     // Escapes, soft returns, line ends and hyphens in the
                     // length bytes must not reach beyond the command.
                     awaited = Awaited::Nothing;

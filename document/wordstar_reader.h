@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct WsReadOptions {
     // Formatted documents: soft returns become line ends (the line keeps its
@@ -29,6 +30,9 @@ struct WsReadOptions {
 struct WsReadResult {
     // CR LF lines, without the closing NUL of a text buffer; never holds a NUL.
     std::string text;
+    // A CR right before an LF, each a character of the text (escaped in the
+    // file), stays in its line: the offsets of such CRs in text, ascending.
+    std::vector<size_t> textCrLf;
     // Soft hyphens met (the unformatted reading drops them).
     int64_t hyphens = 0;
     // Embedded commands given up (longer than the reader accepts, or nested

@@ -133,19 +133,21 @@ public:
     // Bytes [From, To) of Text, which holds at least kLookAhead bytes after
     // To unless it is the end of the whole text (Final: To may then be
     // Text.size() + 1, the closing NUL that ends the last piece). The text
-    // fed before ended right before Text[From].
-    void run(std::string_view text, size_t from, size_t to, bool final)
+    // fed before ended right before Text[From]; Text starts at offset At of
+    // the whole text.
+    void run(std::string_view text, size_t from, size_t to, bool final, size_t at = 0)
     {
+        base = at;
         // The end of the hard line found in an earlier view is not one in this.
         nextCr = std::string_view::npos;
         const size_t n = final ? text.size() + 1 : text.size();
-        auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+        auto byteAt = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
         const unsigned char S = opt.softChar;
         for (size_t i = from; i < to; ++i) {
             if (lineStart) {
-                const size_t cr = std::min(text.find('\r', i), text.size());
+                const size_t cr = lineEndFrom(text, i);
                 nextCr = cr;
-                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n'
+                if (cr + 1 < std::min(to, text.size()) && text[cr + 1] == '\n' && !textCrLfWithin(i, cr)
                     && wholeLine(text.substr(i, cr - i))) {
                     i = cr + 1;
                     continue;
@@ -158,7 +160,7 @@ public:
             const size_t limit = std::min<size_t>(size_t(std::max(breakColumn, 0)), kForcedFlush);
             if (line.size() < limit) {
                 if (nextCr == std::string_view::npos || nextCr < i)
-                    nextCr = std::min(text.find('\r', i), text.size());
+                    nextCr = lineEndFrom(text, i);
                 const size_t end = std::min({to, i + (limit - line.size()), nextCr > i ? nextCr - 1 : i});
                 const uint64_t dots = kOnes * '.', softs = kOnes * opt.softChar;
                 const size_t j = i + unmarkedRun(
@@ -176,7 +178,7 @@ public:
                         break;
                 }
             }
-            const unsigned char c = at(i);
+            const unsigned char c = byteAt(i);
             line.push_back(char(c));
             const size_t pos = line.size();
             if (c == 6 || c == 7 || c == 15 || c == 26 || c == 28 || c >= 31)
@@ -187,7 +189,7 @@ public:
                 dotLine = false;
             if (S != 0 && c == S && breakColumn > int32_t(pos))
                 indent = std::min<int64_t>(printing, 255);
-            if (c == ' ' && i + 1 < n && at(i + 1) == 0x0D)
+            if (c == ' ' && i + 1 < n && byteAt(i + 1) == 0x0D && !textCr(i + 1))
                 blankBeforeCR = true;
             // Formatted lines are the lines of the file: one that fits the
             // editor is written as it stands (the reader would make a break
@@ -213,7 +215,7 @@ public:
                 afterCr = false;
                 continue;
             }
-            afterCr = c == 0x0D;
+            afterCr = c == 0x0D && !textCr(i);
         }
     }
 
@@ -293,12 +295,42 @@ private:
     bool afterSoftPiece = false;   // the piece before ended soft: the hard line goes on
     bool cutAfterBlank = false;    // the next soft piece ends with a blank and is cut as a run without blanks
     size_t nextCr = std::string_view::npos; // where the current hard line ends in the text
+    size_t base = 0; // where the text of the current run stands in the whole text
     bool afterCr = false; // the byte before was a CR
     // In the line being made (indent included): the byte whose position past
     // the break column made the last break of the hard line (npos: none, or
     // one before the line).
     size_t lastTrigger = std::string::npos;
     char lastTwo[2] = {0, 0}; // the last two bytes of the file handed on so far
+
+    // The CR at offset At of the whole text is a character of its line,
+    // and so is the LF after it (see WsWriteOptions::textCrLf).
+    bool textCrAt(size_t at) const
+    {
+        const std::vector<size_t> *pairs = opt.textCrLf;
+        return pairs && !pairs->empty() && std::binary_search(pairs->begin(), pairs->end(), at);
+    }
+    bool textCr(size_t i) const { return textCrAt(base + i); }
+
+    // Bytes [From, To) of the run's text hold such a CR.
+    bool textCrLfWithin(size_t from, size_t to) const
+    {
+        const std::vector<size_t> *pairs = opt.textCrLf;
+        if (!pairs || pairs->empty())
+            return false;
+        const auto found = std::lower_bound(pairs->begin(), pairs->end(), base + from);
+        return found != pairs->end() && *found < base + to;
+    }
+
+    // Where the hard line that goes on at I ends in the run's text: its CR
+    // (or the text's end).
+    size_t lineEndFrom(std::string_view text, size_t i) const
+    {
+        size_t cr = text.find('\r', i);
+        while (cr != std::string_view::npos && textCr(cr))
+            cr = text.find('\r', cr + 1);
+        return std::min(cr, text.size());
+    }
 
     // The piece being built, with the rest of its hard line after byte i,
     // makes at most the editor's longest line.
@@ -310,15 +342,15 @@ private:
         size_t rest = 0;
         bool hardEnd = false; // a CR LF follows the own bytes and the rest
         const unsigned char c = static_cast<unsigned char>(line.back());
-        if ((final && i >= text.size()) || c == 0x0D) {
+        if ((final && i >= text.size()) || (c == 0x0D && !textCr(i))) {
             own -= 1;
             hardEnd = c == 0x0D && i + 1 < text.size() && text[i + 1] == '\n';
-        } else if (c == 0x0A && own >= 2 && line[own - 2] == '\r') {
+        } else if (c == 0x0A && own >= 2 && line[own - 2] == '\r' && !textCrAt(base + i - 1)) {
             own -= 2;
             hardEnd = true;
         } else {
             if (nextCr == std::string_view::npos || nextCr < i)
-                nextCr = std::min(text.find('\r', i), text.size());
+                nextCr = lineEndFrom(text, i);
             rest = nextCr - i - 1;
             hardEnd = nextCr + 1 < text.size() && text[nextCr + 1] == '\n';
         }
@@ -870,20 +902,23 @@ bool WsStreamWriter::Feed(std::string_view Text)
     if (carry.size() + Text.size() < 2 * K) {
         carry.append(Text);
         if (carry.size() > K) {
-            writer->run(carry, 0, carry.size() - K, false);
+            writer->run(carry, 0, carry.size() - K, false, carryAt);
+            carryAt += carry.size() - K;
             carry.erase(0, carry.size() - K);
         }
         return writer->ok();
     }
     // Here Text holds at least K bytes: the carried ones are taken with
     // enough of it behind them to look ahead.
+    const size_t textAt = carryAt + carry.size();
     if (!carry.empty()) {
         const std::string joint = carry + std::string(Text.substr(0, K));
-        writer->run(joint, 0, carry.size(), false);
+        writer->run(joint, 0, carry.size(), false, carryAt);
         carry.clear();
     }
-    writer->run(Text, 0, Text.size() - K, false);
+    writer->run(Text, 0, Text.size() - K, false, textAt);
     carry.assign(Text.substr(Text.size() - K));
+    carryAt = textAt + Text.size() - K;
     return writer->ok();
 }
 
@@ -891,7 +926,7 @@ bool WsStreamWriter::Finish()
 {
     if (!writer->ok())
         return false;
-    writer->run(carry, 0, carry.size() + 1, true);
+    writer->run(carry, 0, carry.size() + 1, true, carryAt);
     std::string().swap(carry);
     return writer->finish();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct WsWriteOptions {
     // Formatted documents: every line already ends in CR LF; a line that ends
@@ -24,6 +25,11 @@ struct WsWriteOptions {
     // and written at once rather than byte by byte; the bytes are the same
     // (a test writes both ways to show it).
     bool wholeLines = true;
+    // A CR right before an LF that are two characters of a line, not its
+    // end: the offsets of such CRs in the text (counted over all pieces
+    // fed), ascending; the list may grow while pieces are fed. Each of the
+    // two is written escaped. Null: none.
+    const std::vector<size_t> *textCrLf = nullptr;
 };
 
 struct WsWriteResult {
@@ -62,4 +68,5 @@ private:
     std::unique_ptr<WsWriter> writer;
     // The last bytes fed, not yet written: the writer looks ahead in the text.
     std::string carry;
+    size_t carryAt = 0; // where the carried bytes stand in the text
 };

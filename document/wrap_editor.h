@@ -376,9 +376,11 @@ private:
     // Reads the lines front to back as the stream GetBlockText gives out and
     // hands Feed each line's piece of it. A line's follower is read before
     // Feed runs, and Lines.Unread is already past the line, because Feed may
-    // write new lines into the line's record and change its end.
+    // write new lines into the line's record and change its end. The CR LF
+    // pairs of lines in the stream go to TextCrLf (when given) as they are read.
     void FeedLinesInPlace(TInPlaceLines &Lines,
-                          const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed);
+                          const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed,
+                          TTextCrLf *TextCrLf = nullptr);
 };
 
 // Every entry of Layout whose wrap indent is made of From gets To instead.

@@ -5,6 +5,8 @@
 
 #include "document/stream_wrapper.h"
 
+#include <utility>
+
 namespace {
 
 // The lines of an insertion: the first goes into the line the text goes
@@ -65,6 +67,7 @@ private:
 
 void TWrapEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX &EndPos)
 {
+    const TTextCrLf *textCrLf = std::exchange(InsertTextCrLf, nullptr);
     CalcWindowMargin();
     UpdateRightMargin(CursorLine);
     UpdateScrollLayout();
@@ -96,6 +99,7 @@ void TWrapEditor::InsertStreamPieces(const TTextPieces &Next, bool Mark, TLineX 
     settings.ExpandTabs = TabsExpandOnInsert();
     settings.Indent = settings.ExpandTabs ? 0 : IndentChar(startLine);
     settings.Head = lineHead;
+    settings.TextCrLf = textCrLf;
     TStreamWrapper wrapper(lines, settings);
     for (std::string_view piece = first; !piece.empty(); piece = Next())
         wrapper.Feed(piece);

@@ -42,8 +42,12 @@ void TWrapEditor::RebuildAll(std::span<const TRelayoutPlaces::THeldPlace> Held)
     TDocumentState &d = Doc();
     std::string buffer;
     int32_t length = 0;
-    if (!GetAllText(buffer, length) || length < 1)
-        return;
+    TTextCrLf textCrLf;
+    {
+        const NotedTextCrLf noted(*this, textCrLf);
+        if (!GetAllText(buffer, length) || length < 1)
+            return;
+    }
     TRewrapPlaces places = BeginRewrap(Held);
     // The stream insertion asks each line for its indent: no one wrap to
     // name.
@@ -62,7 +66,9 @@ void TWrapEditor::RebuildAll(std::span<const TRelayoutPlaces::THeldPlace> Held)
     TLineX end;
     if (length > 1) {
         ReadOnceInput readOnce(*this, buffer);
+        InsertTextCrLf = &textCrLf;
         InsertStreamText(std::string_view(buffer.data(), size_t(length - 1)), false, end);
+        InsertTextCrLf = nullptr;
     }
     std::string().swap(buffer);
     d.ReadOnly = places.ReadOnly;

@@ -44,16 +44,21 @@ bool TWrapEditor::RewrapInPlace(std::span<const TRelayoutPlaces::THeldPlace> Hel
     LinesWrappedAt() = TLineLayout::TWrapAt{WindowMargin, WrapMargin, settings.Unwrapped, settings.ExpandTabs,
                                             settings.Indent};
     TInPlaceLines lines(*this);
+    TTextCrLf textCrLf;
+    settings.TextCrLf = &textCrLf;
     TStreamWrapper wrapper(lines, settings);
 
-    FeedLinesInPlace(lines, [&](const std::string &piece, PLine l, PLine after) {
-        const bool paragraphEnds = after && (IsParagraphEnd(l) || (UnwrappedMode && !IsForcedBreak(l)));
-        wrapper.Feed(piece);
-        // At a line end of the stream nothing is pending: the paragraph's
-        // unused records go now, so the next paragraph starts in its own.
-        if (paragraphEnds)
-            lines.DropUnused();
-    });
+    FeedLinesInPlace(
+        lines,
+        [&](const std::string &piece, PLine l, PLine after) {
+            const bool paragraphEnds = after && (IsParagraphEnd(l) || (UnwrappedMode && !IsForcedBreak(l)));
+            wrapper.Feed(piece);
+            // At a line end of the stream nothing is pending: the paragraph's
+            // unused records go now, so the next paragraph starts in its own.
+            if (paragraphEnds)
+                lines.DropUnused();
+        },
+        &textCrLf);
     wrapper.Finish(lastEnds);
     lines.DropUnused();
     if (wrapper.CutLongLine())
@@ -80,13 +85,21 @@ void TWrapEditor::EndInPlaceLayout(TRewrapPlaces &Places)
 }
 
 void TWrapEditor::FeedLinesInPlace(TInPlaceLines &Lines,
-                                   const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed)
+                                   const std::function<void(const std::string &Piece, PLine Line, PLine After)> &Feed,
+                                   TTextCrLf *TextCrLf)
 {
+    size_t streamAt = 0;   // where the next line's piece stands in the stream
+    bool crBefore = false; // the stream so far ends with a CR of a line
     auto streamOf = [&](PLine l, std::string &out) {
         out.assign(LineText(l));
         CutWrapIndent(out, l);
+        if (TextCrLf)
+            noteTextCrLf(out, streamAt, crBefore, *TextCrLf);
         if (l->Next)
             AppendLineEnd(out, l);
+        streamAt += out.size();
+        if (!out.empty())
+            crBefore = out.back() == '\r';
     };
     std::string piece;
     std::string following;

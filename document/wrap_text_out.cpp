@@ -55,6 +55,8 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
         Buffer = GetLineSegment(range.Begin.Line, range.Begin.Col, count);
         if (range.Begin.Col == 1)
             CutWrapIndent(Buffer, range.Begin.Line);
+        if (TextOutCrLf)
+            noteTextCrLf(Buffer, TextOutBefore, TextOutEndsCr, *TextOutCrLf);
         Buffer += '\0';
         Length = int32_t(Buffer.size());
         return true;
@@ -95,6 +97,9 @@ bool TWrapEditor::GetBlockText(std::string &Buffer, int32_t &Length)
         }
         if (from == 1)
             CutWrapIndent(piece, l);
+        if (TextOutCrLf)
+            noteTextCrLf(piece, TextOutBefore + Buffer.size(), Buffer.empty() ? TextOutEndsCr : Buffer.back() == '\r',
+                         *TextOutCrLf);
         Buffer += piece;
         if (last)
             break;

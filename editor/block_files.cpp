@@ -62,7 +62,12 @@ void TEditor::WriteBlockToFile()
     BlockFileName = name;
     std::string buffer;
     int32_t length = 0;
-    if (!TextToWrite(buffer, length))
+    bool got = false;
+    {
+        const NotedTextCrLf noted(*this, BufferTextCrLf);
+        got = TextToWrite(buffer, length);
+    }
+    if (!got)
         return;
     ConversionLoss = {};
     if (WriteBufferToFile(name, buffer, length))

@@ -12,6 +12,8 @@
 #include "frame/codepages.h"
 #include "frame/language_texts.h"
 
+#include <utility>
+
 namespace {
 
 std::string clipboardErrorText()
@@ -118,9 +120,14 @@ bool TEditor::InsertFile(const QString &FileName)
     std::string buffer;
     int32_t length = 0;
     ConversionLoss = {};
+    LoadedTextCrLf.clear();
     const bool result = LoadFileBuffer(FileName, buffer, length);
-    if (result && length > 0)
+    const TTextCrLf textCrLf = std::exchange(LoadedTextCrLf, {});
+    if (result && length > 0) {
+        InsertTextCrLf = &textCrLf;
         InsertPastedBuffer(buffer, length);
+        InsertTextCrLf = nullptr;
+    }
     // Said once the text is in, whichever code page it came from.
     if (result)
         TellConversionLoss();

@@ -83,6 +83,7 @@
 #include "editor/line.h"
 #include "editor/positions.h"
 #include "editor/file_reader.h"
+#include "editor/line_ends.h"
 #include "editor/find_replace.h"
 #include "editor/undo_record.h"
 #include "frame/caret.h"
@@ -819,6 +820,39 @@ public:
     std::function<bool(std::string &)> TextOutSink;
     static constexpr size_t TextOutPieceBytes = size_t(4) << 20;
     void FlushTextOut(std::string &Buffer);
+    // CR LF pairs that are characters of a line (editor/line_ends.h). While
+    // TextOutCrLf is set, GetBlockText notes those of the text it gives out
+    // there, counted from the text's start (the pieces the sink took count).
+    TTextCrLf *TextOutCrLf = nullptr;
+    size_t TextOutBefore = 0;   // bytes the sink took
+    bool TextOutEndsCr = false; // the last of them is a CR
+    // Makes Pairs, emptied, the list the text out notes in while it lives.
+    class NotedTextCrLf {
+    public:
+        NotedTextCrLf(TEditor &Editor, TTextCrLf &Pairs)
+            : Editor(Editor)
+        {
+            Pairs.clear();
+            Editor.TextOutCrLf = &Pairs;
+            Editor.TextOutBefore = 0;
+            Editor.TextOutEndsCr = false;
+        }
+        ~NotedTextCrLf() { Editor.TextOutCrLf = nullptr; }
+        NotedTextCrLf(const NotedTextCrLf &) = delete;
+        NotedTextCrLf &operator=(const NotedTextCrLf &) = delete;
+
+    private:
+        TEditor &Editor;
+    };
+    // Those of the buffer WriteBufferToFile is handed next: whoever makes
+    // the buffer notes them, WriteBufferToFile takes them.
+    TTextCrLf BufferTextCrLf;
+    // Those of the buffer the last LoadFileBuffer gave (a reader that knows
+    // of none leaves it empty).
+    TTextCrLf LoadedTextCrLf;
+    // Those of the text the next InsertStreamPieces takes (null: none); the
+    // insertion takes the list once.
+    const TTextCrLf *InsertTextCrLf = nullptr;
     // Writes the whole text under FileName through WriteBytesToFile's safe
     // path, streaming it; reports a failure itself. A class that writes a
     // file format of its own streams it here for the names it writes so.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,7 @@ bool TEditor::LoadKeepsTextWhole(std::string_view) { return false; }
 
 bool TEditor::LoadFileBuffer(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
+    LoadedTextCrLf.clear();
     Buffer.clear();
     Length = 0;
     std::string bytes;
@@ -107,7 +109,9 @@ bool TEditor::LoadTextWhole(const QString &FileName)
 {
     std::string buffer;
     int32_t length = 0;
+    LoadedTextCrLf.clear();
     bool result = LoadFileBuffer(FileName, buffer, length);
+    const TTextCrLf textCrLf = std::exchange(LoadedTextCrLf, {});
     if (!result || length <= 0)
         return result;
     const std::string_view text(buffer.data(), size_t(length - 1));
@@ -131,7 +135,9 @@ bool TEditor::LoadTextWhole(const QString &FileName)
     // Every line comes new: the caches that follow changes line by line are
     // told once, not for each line read.
     const TWholeTextChange wholeText(Doc());
+    InsertTextCrLf = &textCrLf;
     InsertStreamText(text, false, end);
+    InsertTextCrLf = nullptr;
     return result;
 }
 

@@ -64,6 +64,10 @@ void TEditor::FlushTextOut(std::string &Buffer)
 {
     if (!TextOutSink || Buffer.size() < TextOutPieceBytes)
         return;
+    if (TextOutCrLf) {
+        TextOutBefore += Buffer.size();
+        TextOutEndsCr = Buffer.back() == '\r';
+    }
     if (!TextOutSink(Buffer))
         TextOutSink = [](std::string &) { return false; }; // the rest is not written
     Buffer.clear();
@@ -71,6 +75,7 @@ void TEditor::FlushTextOut(std::string &Buffer)
 
 bool TEditor::WriteBufferToFile(const QString &FileName, std::string &Buffer, int32_t &Length)
 {
+    BufferTextCrLf.clear();
     if (Length < 0)
         return false;
     ConvertPieceForSave(Buffer, Length, FileCodePageAnsi(FileName));
@@ -174,7 +179,11 @@ bool TEditor::SaveToFile(const QString &FileName)
         } else {
             std::string buffer;
             int32_t length = 0;
-            const bool got = GetAllText(buffer, length);
+            bool got = false;
+            {
+                const NotedTextCrLf noted(*this, BufferTextCrLf);
+                got = GetAllText(buffer, length);
+            }
             if (got || length == 0) {
                 if (!got) {
                     buffer.clear();

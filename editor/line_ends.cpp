@@ -141,3 +141,20 @@ bool normalizeLineEnds(std::string &bytes)
     bytes.swap(out);
     return true;
 }
+
+void noteTextCrLf(std::string_view Text, size_t At, bool CrBefore, TTextCrLf &Pairs)
+{
+    if (Text.empty())
+        return;
+    if (CrBefore && Text[0] == '\n')
+        Pairs.push_back(At - 1);
+    const char *const begin = Text.data();
+    const char *const end = begin + Text.size();
+    for (const char *p = begin + 1; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (!p)
+            break;
+        if (p[-1] == '\r')
+            Pairs.push_back(At + size_t(p - begin) - 1);
+    }
+}

@@ -200,7 +200,12 @@ bool TWordstarEditor::EndInlineInput()
     BlockFileName = name;
     std::string buffer;
     int32_t length = 0;
-    if (TextToWrite(buffer, length))
+    bool got = false;
+    {
+        const NotedTextCrLf noted(*this, BufferTextCrLf);
+        got = TextToWrite(buffer, length);
+    }
+    if (got)
         WriteBufferToFile(name, buffer, length);
     return true;
 }

@@ -653,6 +653,62 @@ TEST(WordStarRoundTrip, AnIndentBeforeTheLineEndKeepsTheLineEnd)
     EXPECT_TRUE(CheckWordStarSaveSettles(file, read, write));
 }
 
+// A CR right before an LF, both escaped, are two characters of a line: the
+// reader names them, and the writer told of them writes both escaped, whole
+// or fed in pieces of any size; where a break falls next to them, the next
+// reading finds them in their line again.
+TEST(WordStarRoundTrip, AnEscapedCrLfComesBackInItsLine)
+{
+    const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
+    struct Row {
+        const char *id;
+        std::string file;
+        std::vector<size_t> pairs; // where the reader finds them in its text
+        bool asItWas;              // the writer gives the file back byte for byte
+        bool unwrapped = false;
+    } const rows[] = {
+        {"inside", "A" + crLf + "B\r\n", {1}, true},
+        {"at the start", crLf + "B\r\n", {0}, true},
+        {"before a line end", "A" + crLf + "\r\nB\r\n", {1}, true},
+        {"twice", "A" + crLf + "B" + crLf + "C\r\n", {1, 4}, true},
+        {"closing the file", "A" + crLf, {1}, true},
+        {"formatted", "A" + crLf + "B\r\n", {1}, true, true},
+        {"the LF with the top bit", "A\x1B\r\x1C\x8A" "B\r\n", {1}, false},
+        {"a CR and an LF apart", "A\x1B\r\x1C" "B\x1B\n\x1C\r\n", {}, true},
+        {"at the break column", std::string(77, 'x') + crLf + std::string(20, 'y') + "\r\n", {77}, false},
+        {"after a blank there", std::string(70, 'x') + " " + crLf + words(5) + "\r\n", {71}, false},
+        {"in a note", "a\x1D\x11\x00\x04\x00\x00\x00\x00\x00"s + crLf + "\r\n\x11\x00\x1D" "b\r\n"s, {2}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.id);
+        WsReadOptions read;
+        read.unwrapped = row.unwrapped;
+        const WsReadResult first = ReadWordStar(row.file, read);
+        EXPECT_EQ(first.textCrLf, row.pairs);
+        WsWriteOptions write;
+        write.unwrapped = row.unwrapped;
+        write.textCrLf = &first.textCrLf;
+        const std::string written = WriteWordStar(first.text, write).bytes;
+        if (row.asItWas) {
+            EXPECT_EQ(written, row.file);
+        }
+        const WsReadResult second = ReadWordStar(written, read);
+        EXPECT_EQ(second.text, first.text);
+        EXPECT_EQ(second.textCrLf, first.textCrLf);
+        for (const size_t step : {size_t(1), size_t(5), size_t(600)}) {
+            std::string streamed;
+            WsStreamWriter stream(write, [&](std::string_view bytes) {
+                streamed.append(bytes);
+                return true;
+            });
+            for (size_t at = 0; at < first.text.size(); at += step)
+                stream.Feed(std::string_view(first.text).substr(at, step));
+            EXPECT_TRUE(stream.Finish());
+            EXPECT_EQ(streamed, written) << "pieces of " << step;
+        }
+    }
+}
+
 TEST(WordStarRoundTrip, KnownLossesOfTheUnformattedReading)
 {
     // Trailing blanks of a hard line go; ^Z fillers vanish.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline void WordStarFuzzCheck(bool condition, const char *what)
 {
@@ -51,37 +52,52 @@ inline void CheckWordStarLinesComeBack(std::string_view text, const WsWriteOptio
     }
     WsWriteOptions wrapped = write;
     wrapped.unwrapped = false;
+    wrapped.textCrLf = nullptr; // they are of the text, not of these lines
     WsReadOptions read;
     read.softChar = write.softChar;
     WordStarFuzzCheck(ReadWordStar(WriteWordStar(lines, wrapped).bytes, read).text == lines,
                       "unformatted lines read back as they were written");
 }
 
+// The lines of a text the reader gave: it is cut at each CR LF but those
+// that the reader named characters of a line (TextCrLf).
+inline std::vector<std::string_view> WordStarLinesOf(std::string_view text, const std::vector<size_t> &textCrLf)
+{
+    std::vector<std::string_view> lines;
+    size_t at = 0, pair = 0;
+    for (size_t from = 0;;) {
+        size_t end = text.find("\r\n", from);
+        while (pair < textCrLf.size() && textCrLf[pair] < end)
+            ++pair;
+        if (end != std::string_view::npos && pair < textCrLf.size() && textCrLf[pair] == end) {
+            from = end + 1; // two characters of the line
+            continue;
+        }
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(at));
+            return lines;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = from = end + 2;
+    }
+}
+
 // A text as a save keeps it, for comparing what two readings give: each
 // hard line without the blanks and soft spaces that close it (a save drops
 // those of a paragraph, see WriteWordStar), and the soft spaces of a dot line
 // as the blanks the save writes for them.
-inline std::string WordStarTextAsSaved(std::string_view text, unsigned char softChar)
+inline std::vector<std::string> WordStarTextAsSaved(std::string_view text, const std::vector<size_t> &textCrLf,
+                                                    unsigned char softChar)
 {
-    std::string kept;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find("\r\n", at);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
+    std::vector<std::string> kept;
+    for (std::string_view line : WordStarLinesOf(text, textCrLf)) {
         while (!line.empty()
                && (line.back() == ' ' || (softChar != 0 && static_cast<unsigned char>(line.back()) == softChar)))
             line.remove_suffix(1);
-        const size_t from = kept.size();
-        kept.append(line);
-        if (!line.empty() && line[0] == '.' && softChar != 0)
-            std::replace(kept.begin() + std::ptrdiff_t(from), kept.end(), char(softChar), ' ');
-        if (last)
-            break;
-        kept += "\r\n";
-        at = end + 2;
+        std::string one(line);
+        if (!one.empty() && one[0] == '.' && softChar != 0)
+            std::replace(one.begin(), one.end(), char(softChar), ' ');
+        kept.push_back(std::move(one));
     }
     return kept;
 }
@@ -108,30 +124,33 @@ inline bool CheckWordStarSaveSettles(std::string_view file, const WsReadOptions 
             return b == S || (b & 0x7F) == S;
         }))
         return false;
-    const std::string first = ReadWordStar(file, read).text;
-    const std::string written = WriteWordStar(first, write).bytes;
-    const std::string second = ReadWordStar(written, read).text;
-    const std::string again = WriteWordStar(second, write).bytes;
+    // Each text is written with the CR LF pairs its reading named.
+    auto writeText = [&](const WsReadResult &text) {
+        WsWriteOptions told = write;
+        told.textCrLf = &text.textCrLf;
+        return WriteWordStar(text.text, told).bytes;
+    };
+    const WsReadResult firstRead = ReadWordStar(file, read);
+    const std::string &first = firstRead.text;
+    const std::string written = writeText(firstRead);
+    const WsReadResult secondRead = ReadWordStar(written, read);
+    const std::string again = writeText(secondRead);
     bool settles = true;
     if (!read.unwrapped) {
         settles = first.find('\xF0') == std::string::npos;
     } else {
-        size_t at = 0;
-        while (settles && at < first.size()) {
-            size_t end = std::min(first.find("\r\n", at), first.size());
-            settles = end - at <= 255;
-            at = end + 2;
-        }
+        for (const std::string_view line : WordStarLinesOf(first, firstRead.textCrLf))
+            settles = settles && line.size() <= 255;
     }
     if (!settles) {
         if (!read.unwrapped)
-            WordStarFuzzCheck(WriteWordStar(ReadWordStar(again, read).text, write).bytes == again,
-                              "a file settles at the second save");
+            WordStarFuzzCheck(writeText(ReadWordStar(again, read)) == again, "a file settles at the second save");
         return false;
     }
     WordStarFuzzCheck(again == written, "the second save writes the bytes of the first");
-    WordStarFuzzCheck(WordStarTextAsSaved(second, read.softChar) == WordStarTextAsSaved(first, read.softChar),
-                      "the text read after the first save is the text read before it");
+    WordStarFuzzCheck(WordStarTextAsSaved(secondRead.text, secondRead.textCrLf, read.softChar)
+                          == WordStarTextAsSaved(first, firstRead.textCrLf, read.softChar),
+                      "the text read after the first save is the text read before it, line for line");
     return true;
 }
 
@@ -151,9 +170,18 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     WsReadOptions byteByByte = read;
     byteByByte.plainRuns = false;
     const WsReadResult slow = ReadWordStar(file, byteByByte);
-    WordStarFuzzCheck(slow.text == result.text && slow.hyphens == result.hyphens && slow.problems == result.problems,
+    WordStarFuzzCheck(slow.text == result.text && slow.hyphens == result.hyphens && slow.problems == result.problems
+                          && slow.textCrLf == result.textCrLf,
                       "plain runs read as byte by byte");
     WordStarFuzzCheck(result.text.find('\0') == std::string::npos, "no NUL in the text");
+    // The CR LF pairs named characters of a line are CR LF pairs of the
+    // text, in order.
+    for (size_t k = 0; k < result.textCrLf.size(); ++k) {
+        const size_t at = result.textCrLf[k];
+        WordStarFuzzCheck(at + 1 < result.text.size() && result.text[at] == '\r' && result.text[at + 1] == '\n'
+                              && (k == 0 || at > result.textCrLf[k - 1] + 1),
+                          "the CR LF pairs of lines stand in the text in order");
+    }
     // The soft spaces are marked with a byte chosen before the read: the
     // text's characters are among the bytes named for that.
     WsReadOptions withoutSoftSpaces = read;
@@ -172,6 +200,7 @@ inline void FuzzWordStarReader(const uint8_t *Data, size_t Size)
     write.unwrapped = read.unwrapped;
     write.softChar = read.softChar;
     write.noSoftReturns = flags & 32;
+    write.textCrLf = &result.textCrLf;
     const WsWriteResult written = WriteWordStar(result.text, write);
     WordStarFuzzCheck(written.breakColumn >= 35 && written.breakColumn <= 250, "break column");
     WsWriteOptions byteRules = write;

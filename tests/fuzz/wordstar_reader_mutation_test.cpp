@@ -48,6 +48,10 @@ std::vector<std::string> WordstarReaderSeeds()
         "\x1F\x1F\x1C\x1F\x1F\x1F\x1F\x1F\x2F\x1F\x1F\x1D\x1F\x1F\x1F\x1F\x0F\x1F"s,
         // An ESC that no FS closes and a soft return without its line end.
         "\x00" "Before \x1B after\r\nLine two \x1B\r\nCR\x8Dwithout\x8D\x1B\x81\x1C\r\n"s,
+        // Escaped CRs right before escaped LFs (and an LF with the top bit),
+        // at a line's start, inside it, before its end, near the break column.
+        "\x00\x1B\r\x1C\x1B\n\x1C" "A\x1B\r\x1C\x1B\n\x1C" "B\x1B\r\x1C\x8A\x1B\r\x1C\x1B\n\x1C\r\nC\r\n"s,
+        "\x01" + std::string(76, 'x') + " \x1B\r\x1C\x1B\n\x1C" + std::string(80, 'y') + "\x1B\r\x1C\x1B\n\x1C\r\n",
     };
 }
 

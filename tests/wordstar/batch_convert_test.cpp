@@ -167,6 +167,9 @@ TEST_F(BatchConvertTest, OutputsKeepTheWholeTextAndTheNamesBytes)
          justified_wordstar::ParagraphText() + std::string("\r\n")},
         {"/OEMTEXT", "k_\xE4.ws", justified_wordstar::IndentedParagraph(), "k_\xE4.NEW", false,
          "\t" + std::string(justified_wordstar::IndentedParagraphText()) + "\r\n"},
+        // An escaped CR right before an escaped LF, two characters of a
+        // WordStar line: in a text file they are the CR LF that ends one.
+        {"/UTF8TEXT", "p_\xE4.ws", "A\x1B\r\x1C\x1B\n\x1C" "B\r\n", "p_\xE4.NEW", false, "A\r\nB\r\n"},
         {"/HTML", "h_\xE4.txt", nulText, "h_\xE4.HTML", false, "after NUL"},
     };
     std::set<std::string> expectedNames;

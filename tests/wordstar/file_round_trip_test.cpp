@@ -107,6 +107,7 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
     std::string isVText = isV;
     isVText[isVText.find('\xA0')] = '\xB0';
     const std::string x252(252, 'x');
+    const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
     struct Case {
         const char *name;
         std::string file;
@@ -129,6 +130,14 @@ TEST_F(FileRoundTripTest, OpenAndSaveKeepsTheBytes)
         {"esccr.ws", "A\x1B\r\x1C" "B\r\n", "A\x1B\r\x1C" "B\r\n"},
         {"esclf.ws", "A\x1B\n\x1C" "B\r\n", "A\x1B\n\x1C" "B\r\n"},
         {"wordesccr.ws", "word \x1B\r\x1C\r\n", "word \x1B\r\x1C\r\n"},
+        // So are such a CR and LF in a row: at the start or the end of a
+        // line, twice in one, before a line end, closing the file.
+        {"esccrlf.ws", "A" + crLf + "B\r\n", "A" + crLf + "B\r\n"},
+        {"esccrlf-start.ws", crLf + "B\r\n", crLf + "B\r\n"},
+        {"esccrlf-end.ws", "A" + crLf + "\r\nB\r\n", "A" + crLf + "\r\nB\r\n"},
+        {"esccrlf-two.ws", "A" + crLf + "B" + crLf + "C\r\n", "A" + crLf + "B" + crLf + "C\r\n"},
+        {"esccrlf-last.ws", "A" + crLf, "A" + crLf},
+        {"esccrlf.fmt", "A" + crLf + "B\r\n", "A" + crLf + "B\r\n"},
         {"lf.ws", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n"},
         {"cr.ws", "one\rtwo\rthree", "one\r\ntwo\r\nthree"},
         {"lf.fmt", "one\ntwo\n", "one\r\ntwo\r\n"},
@@ -240,6 +249,11 @@ TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
         {"aw-on2.ws", "Title\r\n.aw on  \r\n" + w40 + "\r\n"},
         {"aw-1.ws", "Title\r\n.AW 1 \r\n" + w40 + "\r\n"},
         {"esccrlf.ws", "A\x1B\r\x1C\x1B\n\x1C" "B\r\n"},
+        {"esccrlf-start.ws", "\x1B\r\x1C\x1B\n\x1C" "B\r\n"},
+        {"esccrlf-end.ws", "A\x1B\r\x1C\x1B\n\x1C\r\nB\r\n"},
+        {"esccrlf-two.ws", "A\x1B\r\x1C\x1B\n\x1C" "B\x1B\r\x1C\x1B\n\x1C" "C\r\n"},
+        {"esccrlf-run.ws", std::string(70, 'x') + " \x1B\r\x1C\x1B\n\x1C" + std::string(20, 'y') + "\r\n"},
+        {"esccrlf-cut.ws", std::string(77, 'x') + "\x1B\r\x1C\x1B\n\x1C" + std::string(20, 'y') + "\r\n"},
         {"dot-soft.ws", ".\xA0" + std::string(250, 'x') + " \r"},
         {"dot-blank.ws", ". " + std::string(250, 'x') + " \r"},
     };
@@ -266,6 +280,51 @@ TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
             }
         }
     }
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+// An escaped CR right before an escaped LF: the line holds both as
+// characters, in the window as it opens, after rewraps in a wide and a
+// narrow one, and put into another document with ^KR; every save writes
+// both escaped.
+TEST_F(FileRoundTripTest, AnEscapedCrBeforeAnEscapedLfStaysInItsLine)
+{
+    const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
+    struct Case {
+        const char *name;
+        std::string file;
+        Strings lines;
+    } const cases[] = {
+        {"pair.ws", "A" + crLf + "B\r\n", {"A\r\nB", ""}},
+        {"pair-start.ws", crLf + "B\r\n", {"\r\nB", ""}},
+        {"pair-end.ws", "A" + crLf + "\r\nB\r\n", {"A\r\n", "B", ""}},
+        {"pair-two.ws", "A" + crLf + "B" + crLf + "C\r\n", {"A\r\nB\r\nC", ""}},
+        {"pair-last.ws", "A" + crLf, {"A\r\n"}},
+        {"pair.fmt", "A" + crLf + "B\r\n", {"A\r\nB", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Fixture(c.name, c.file);
+        Open(path);
+        EXPECT_EQ(Lines(), c.lines);
+        for (const int width : {4000, 300}) {
+            e->resize(width, 400);
+            e->RewrapAll();
+            EXPECT_EQ(Lines(), c.lines) << "rewrapped in a window " << width << " wide";
+        }
+        EXPECT_TRUE(e->Save());
+        EXPECT_EQ(Bytes(c.name), c.file);
+        Open(path);
+        EXPECT_EQ(Lines(), c.lines) << "opened again";
+    }
+
+    // ^KR: the file goes in at the cursor, at the start of the document.
+    Open(Fixture("into.ws", "Start\r\n"));
+    Choose(Fixture("pair.ws", "A" + crLf + "B\r\n"));
+    PlayKeys(*e, "^KR");
+    EXPECT_EQ(Lines(), (Strings{"A\r\nB", "Start", ""}));
+    EXPECT_TRUE(e->Save());
+    EXPECT_EQ(Bytes("into.ws"), "A" + crLf + "B\r\nStart\r\n");
     EXPECT_TRUE(modal.messages.empty());
 }
 
@@ -506,6 +565,7 @@ TEST_F(FileRoundTripTest, AnUntitledDocumentTakesTheTypeOfTheNameItIsSavedUnder)
 // file read in comes from its own code page; soft spaces stay soft spaces.
 TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
 {
+    const std::string crLf = "\x1B\r\x1C\x1B\n\x1C";
     struct Case {
         const char *id;
         const char *document;
@@ -522,6 +582,12 @@ TEST_F(FileRoundTripTest, FilesOfAnotherTypeAreWrittenAndReadInTheirCodePage)
          {}},
         {"^KW .txt to .ws", "d.txt", "J\xFCrgen\r\n", "^QR ^KB ^QC ^KK ^KW", "block.ws", "",
          "J\x1B\x81\x1Crgen\r\n", {}},
+        // An escaped CR right before an escaped LF: two characters of a
+        // WordStar line, the line end of a text file.
+        {"^KW .ws to .ws", "h.ws", "A" + crLf + "B\r\n", "^QR ^KB ^QC ^KK ^KW", "block2.ws", "", "A" + crLf + "B\r\n",
+         {}},
+        {"^KA .ws to .ws", "i.ws", "A" + crLf + "B\r\n", "^KA", "i2.ws", "", "A" + crLf + "B\r\n", {}},
+        {"^KA .ws to .txt", "j.ws", "A" + crLf + "B\r\n", "^KA", "j.txt", "", "A\r\nB\r\n", {}},
         {"^KR .txt into .ws", "e.ws", "x\r\n", "^KR", "part.txt", "Gr\xFC\xDF" "e\r\n", "",
          {"Gr\x81\xE1" "e", "x", ""}},
         {"^KR .ws into .txt", "f.txt", "x\r\n", "^KR", "part.ws", "Gr\x1B\x81\x1C\x1B\xE1\x1C" "e\r\n", "",
