@@ -53,26 +53,6 @@ long statusKb(const char *Field)
     return 0;
 }
 
-// The lines whose text does not start right after the text of the line
-// before it in memory (a text block holds its length before the text): a
-// rewrap walks the texts in order, and each of these is a jump the caches
-// do not foresee, so a rewrap that costs more than the one before shows it
-// here.
-size_t textsOutOfOrder(TWrapEditor &e)
-{
-    size_t jumps = 0;
-    const char *end = nullptr;
-    for (PLine L = e.FirstLine(); L; L = L->Next) {
-        if (L->Text.empty())
-            continue;
-        const char *start = L->Text.data() - 1;
-        if (end && (start < end || start - end > 64))
-            ++jumps;
-        end = L->Text.data() + L->Text.size();
-    }
-    return jumps;
-}
-
 size_t layoutEntries(TWrapEditor &e)
 {
     size_t n = 0;
@@ -146,7 +126,7 @@ int main(int argc, char **argv)
         std::printf("rewrap %2d to %d: %.3f s CPU, storage %zu MB, resident %ld MB, peak %ld MB, %zu undo records, "
                     "%zu layout entries, %zu of %d texts out of order\n",
                     i + 1, e->Margin, cpu.back(), LineStorageBytes() >> 20, statusKb("VmRSS:") >> 10, peak.back() >> 10, e->UndoList().size(),
-                    layoutEntries(*e), textsOutOfOrder(*e), e->LineCount());
+                    layoutEntries(*e), TextsOutOfOrder(e->FirstLine()), e->LineCount());
         std::fflush(stdout);
     }
     int failed = 0;

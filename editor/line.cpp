@@ -81,3 +81,19 @@ int32_t ClearRangeLineFlags(PLine A, PLine B)
     }
     return n;
 }
+
+std::size_t TextsOutOfOrder(const TLine *First)
+{
+    std::size_t jumps = 0;
+    const char *end = nullptr;
+    for (const TLine *l = First; l; l = l->Next) {
+        if (l->Text.empty())
+            continue;
+        // A text block holds its length before the text.
+        const char *start = l->Text.data() - 1;
+        if (end && (start < end || start - end > 64))
+            ++jumps;
+        end = l->Text.data() + l->Text.size();
+    }
+    return jumps;
+}

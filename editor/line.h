@@ -167,3 +167,10 @@ int32_t LineRangeCount(PLine A, PLine B);
 // When B lies at or after A: reduces the flags of A..B to the line-end bits
 // and answers their count; otherwise 0 and nothing changes.
 int32_t ClearRangeLineFlags(PLine A, PLine B);
+
+// For tests and benchmarks: the lines from First on whose text does not
+// start right after the text of the line before it in memory. A rewrap walks
+// the texts front to back, and each of these is a jump the caches do not
+// foresee: a document whose count grows rewrap by rewrap gets slower to
+// rewrap.
+std::size_t TextsOutOfOrder(const TLine *First);

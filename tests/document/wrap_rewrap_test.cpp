@@ -540,25 +540,6 @@ std::vector<Row> proseLines()
     return text;
 }
 
-// Lines whose text does not start right after the text of the line before
-// it in memory: a rewrap walks the texts front to back, and each of these is
-// a jump that the processor's caches do not foresee.
-size_t textsOutOfOrder(TWrapEditor &e)
-{
-    size_t jumps = 0;
-    const char *end = nullptr;
-    for (PLine l = e.FirstLine(); l; l = l->Next) {
-        if (l->Text.empty())
-            continue;
-        // A text block holds its length before the text.
-        const char *start = l->Text.data() - 1;
-        if (end && (start < end || start - end > 64))
-            ++jumps;
-        end = l->Text.data() + l->Text.size();
-    }
-    return jumps;
-}
-
 // A window resized back and forth many times: the texts of following lines
 // stay in order in memory and the store keeps its size, so that the hundredth
 // rewrap reads memory as the second did and costs what it cost. Before, each
@@ -583,11 +564,11 @@ TEST(WrapRewrap, TextsStayInOrderInMemoryHoweverOftenTheWindowIsResized)
             e->FixedMargin = rewrap % 2 ? 60 : 40;
             e->RewrapAll();
             if (rewrap == 2) {
-                second = textsOutOfOrder(*e);
+                second = TextsOutOfOrder(e->FirstLine());
                 storage = LineStorageBytes();
             }
         }
-        EXPECT_LE(textsOutOfOrder(*e), second + e->LineCount() / 200) << "of " << e->LineCount() << " lines";
+        EXPECT_LE(TextsOutOfOrder(e->FirstLine()), second + e->LineCount() / 200) << "of " << e->LineCount() << " lines";
         EXPECT_LE(LineStorageBytes(), storage);
     }
 }
