@@ -117,8 +117,8 @@ public:
     // makes a typed character its soft space keeps that character.
     virtual bool SoftByteKeptOutOfText();
     // The bytes of the document's text, the soft spaces not counted: its
-    // lines and every text kept (TextKept). TextHoldsByte looks for one
-    // byte, up to its first place.
+    // lines and every text it keeps (ForEachTextKept). TextHoldsByte looks
+    // for one byte, up to its first place.
     TByteSet TextBytesOfDocument();
     bool TextHoldsByte(unsigned char Byte);
     // Each text the document keeps besides its lines, whose characters come
