@@ -6,7 +6,9 @@
 //          the lines loaded (the sign is text, the soft spaces are marks);
 //   typed  the first "°" (byte 176) typed into the opened document, which
 //          moves the mark away from it when the text had none: its CPU time,
-//          against a second one typed after it.
+//          against a plain letter typed just before it and a second "°"
+//          typed after it, checked by the marks and signs in the lines after
+//          (every soft space still a mark, both signs text).
 // Printed are the medians over the rounds and the ratios with/without.
 //
 //   bench_soft_byte_load_bench [rounds] [megabytes]
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,10 +52,24 @@ double processSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// `--child FOLDER FILE`: opens the file in a window, then types 176 twice at
-// the start of the last line; prints the open's CPU seconds, the peak memory
-// in KB, the two keys' CPU seconds, the marks and the 176 characters in the
-// lines after the open.
+// The soft spaces and the 176 characters in the lines.
+std::pair<long, long> marksAndSigns(TypingEditor &e)
+{
+    const char mark = char(e.IndentChar(nullptr));
+    long marks = 0, signs = 0;
+    for (PLine l = e.FirstLine(); l; l = l->Next)
+        for (const char c : e.LineText(l)) {
+            marks += c == mark;
+            signs += c == '\xB0' && c != mark;
+        }
+    return {marks, signs};
+}
+
+// `--child FOLDER FILE`: opens the file in a window, then types a letter and
+// 176 twice at the end of the text; prints the open's CPU seconds, the peak
+// memory in KB, the three keys' CPU seconds, the marks and the 176
+// characters in the lines after the open and after the keys, and whether
+// the mark moved.
 int childMain(const std::string &Folder, const std::string &Path)
 {
     ScriptedModalDriver modal;
@@ -60,27 +77,25 @@ int childMain(const std::string &Folder, const std::string &Path)
     ShownDocument<TypingEditor> d = showDocument<TypingEditor>(Folder, QString::fromStdString(Path));
     const double open = processSeconds() - t0;
     const long peak = statusKilobytes("VmHWM:");
-    const char mark = char(d.e->IndentChar(nullptr));
-    long marks = 0, signs = 0;
-    for (PLine l = d.e->FirstLine(); l; l = l->Next)
-        for (const char c : d.e->LineText(l)) {
-            marks += c == mark;
-            signs += c == '\xB0' && c != mark;
-        }
+    const unsigned char mark = d.e->IndentChar(nullptr);
+    const auto [marks, signs] = marksAndSigns(*d.e);
     d.e->CursorTextEnd();
-    double keys[2];
-    for (double &key : keys) {
+    double keys[3];
+    for (int k = 0; k < 3; ++k) {
         const double k0 = processSeconds();
-        d.e->TypeCharacter('\xB0');
-        key = processSeconds() - k0;
+        d.e->TypeCharacter(k == 0 ? 'x' : '\xB0');
+        keys[k] = processSeconds() - k0;
     }
-    std::printf("%.6f %ld %.6f %.6f %ld %ld\n", open, peak, keys[0], keys[1], marks, signs);
+    const auto [marksAfter, signsAfter] = marksAndSigns(*d.e);
+    std::printf("%.6f %ld %.6f %.6f %.6f %ld %ld %ld %ld %d\n", open, peak, keys[0], keys[1], keys[2], marks, signs,
+                marksAfter, signsAfter, int(d.e->IndentChar(nullptr) != mark));
     return 0;
 }
 
 struct Sample {
-    double open = 0, first = 0, second = 0;
-    long peakKb = 0, marks = 0, signs = 0;
+    double open = 0, letter = 0, first = 0, second = 0;
+    long peakKb = 0, marks = 0, signs = 0, marksAfter = 0, signsAfter = 0;
+    int moved = 0;
 };
 
 Sample measured(const std::string &Folder, const std::string &Path)
@@ -89,9 +104,9 @@ Sample measured(const std::string &Folder, const std::string &Path)
     if (!runProgram(selfPath(), {"--child", Folder, Path}, &out))
         fail("the measuring process for " + Path);
     Sample s;
-    if (std::sscanf(out.c_str(), "%lf %ld %lf %lf %ld %ld", &s.open, &s.peakKb, &s.first, &s.second, &s.marks,
-                    &s.signs)
-        != 6)
+    if (std::sscanf(out.c_str(), "%lf %ld %lf %lf %lf %ld %ld %ld %ld %d", &s.open, &s.peakKb, &s.letter, &s.first,
+                    &s.second, &s.marks, &s.signs, &s.marksAfter, &s.signsAfter, &s.moved)
+        != 10)
         fail("the measuring process for " + Path + " said: " + out);
     return s;
 }
@@ -116,7 +131,7 @@ int main(int argc, char **argv)
     // The settings folder gets its first run's files before anything is measured.
     measured(folder, paths[0]);
 
-    std::vector<double> open[2], peak[2], first[2], second[2];
+    std::vector<double> open[2], peak[2], letter[2], first[2], second[2];
     for (int r = 0; r < rounds; ++r) {
         Sample s[2];
         for (int k : {r % 2, 1 - r % 2})
@@ -125,9 +140,17 @@ int main(int argc, char **argv)
         if (s[0].marks != s[1].marks || s[0].marks == 0 || s[0].signs != 0 || s[1].signs != 1)
             fail("the files loaded " + std::to_string(s[0].marks) + " and " + std::to_string(s[1].marks)
                  + " soft spaces, " + std::to_string(s[0].signs) + " and " + std::to_string(s[1].signs) + " signs");
+        // The typed signs are text, and so is nothing else; the mark moved
+        // only where it was 176.
+        for (int k : {0, 1})
+            if (s[k].marksAfter != s[k].marks || s[k].signsAfter != s[k].signs + 2 || s[k].moved != (k == 0))
+                fail(std::string(k ? "with" : "without") + ": after the keys " + std::to_string(s[k].marksAfter)
+                     + " soft spaces and " + std::to_string(s[k].signsAfter) + " signs, the mark "
+                     + (s[k].moved ? "moved" : "stayed"));
         for (int k : {0, 1}) {
             open[k].push_back(s[k].open);
             peak[k].push_back(double(s[k].peakKb) / 1024.0);
+            letter[k].push_back(s[k].letter);
             first[k].push_back(s[k].first);
             second[k].push_back(s[k].second);
         }
@@ -137,10 +160,12 @@ int main(int argc, char **argv)
                 median(open[1]) / median(open[0]));
     std::printf("  peak       without %8.1f MB  with %8.1f MB  ratio %5.2fx\n", median(peak[0]), median(peak[1]),
                 median(peak[1]) / median(peak[0]));
-    std::printf("first 176 typed (moves the mark where the text had none)\n");
+    std::printf("first 176 typed after a letter (moves the mark where the text had none), CPU\n");
     for (int k : {0, 1})
-        std::printf("  %-8s   first %8.4f s   second %8.4f s\n", k ? "with" : "without", median(first[k]),
-                    median(second[k]));
+        std::printf("  %-8s   letter %8.4f s   first %8.4f s   second %8.4f s\n", k ? "with" : "without",
+                    median(letter[k]), median(first[k]), median(second[k]));
+    std::printf("  the move on %zu MB: %.4f s over the letter (%s 0.1 s)\n", megabytes,
+                median(first[0]) - median(letter[0]), median(first[0]) < 0.1 ? "within" : "over");
     printLoadAverage();
     return 0;
 }

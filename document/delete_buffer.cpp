@@ -55,3 +55,9 @@ void TDeleteBuffer::ReplaceByte(char From, char To)
     for (TDeleteEntry &entry : Entries)
         std::replace(entry.Text.begin(), entry.Text.end(), From, To);
 }
+
+void TDeleteBuffer::ForEachText(const std::function<void(std::string_view)> &Each) const
+{
+    for (const TDeleteEntry &entry : Entries)
+        Each(entry.Text);
+}

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // ^Y of a paragraph's last line below a line that ended softly moves the
 // paragraph's end up onto that line (which loses the blank its soft end
@@ -54,6 +56,7 @@ public:
     TDeleteEntry *Newest() { return Entries.empty() ? nullptr : &Entries.front(); }
     // Every From in the entries' texts becomes To.
     void ReplaceByte(char From, char To);
+    void ForEachText(const std::function<void(std::string_view)> &Each) const;
 
     bool Empty() const { return Entries.empty(); }
     std::size_t Size() const { return Entries.size(); }

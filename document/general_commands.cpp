@@ -119,6 +119,12 @@ void TGeneralEditor::SoftByteMoved(unsigned char From, unsigned char To)
     DeleteBuffer.ReplaceByte(char(From), char(To));
 }
 
+void TGeneralEditor::KeptTextOfView(const std::function<void(std::string_view)> &Each)
+{
+    TWrapEditor::KeptTextOfView(Each);
+    DeleteBuffer.ForEachText(Each);
+}
+
 void TGeneralEditor::InsertString(const std::string &Text)
 {
     for (const char c : Text)

@@ -111,6 +111,7 @@ public:
     void PutSoftSpace();
     // What this view deleted keeps its soft spaces.
     void SoftByteMoved(unsigned char From, unsigned char To) override;
+    void KeptTextOfView(const std::function<void(std::string_view)> &Each) override;
     void InsertString(const std::string &Text);
 
     // The word at a position (code page 850), see word_at.h.

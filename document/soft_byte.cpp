@@ -49,13 +49,19 @@ bool HoldsByte(std::string_view Text, unsigned char Byte)
 
 unsigned char ChooseSoftByte(const TByteSet &Used, bool Ansi)
 {
-    if (!Used.test(StoredSoftByte))
+    return ChooseSoftByte([&Used](unsigned char b) { return Used.test(b); }, Ansi);
+}
+
+unsigned char ChooseSoftByte(const std::function<bool(unsigned char)> &Holds, bool Ansi)
+{
+    if (!Holds(StoredSoftByte))
         return StoredSoftByte;
     static const std::array<bool, 256> ansiImage = imageOf(AnsiToDosTable);
     static const std::array<bool, 256> oemImage = imageOf(DosToAnsiTable);
     const std::array<bool, 256> &image = Ansi ? ansiImage : oemImage;
+    // The rules first: the text is asked last, of the bytes they leave.
     auto fits = [&](unsigned char b) {
-        return !Used.test(b) && !hasOwnMeaning(b) && !isLetter(Ansi, b) && !isLetter(!Ansi, b) && !image[b];
+        return !hasOwnMeaning(b) && !isLetter(Ansi, b) && !isLetter(!Ansi, b) && !image[b] && !Holds(b);
     };
     for (const unsigned char b : {0xFF, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
         if (fits(b))
@@ -64,15 +70,15 @@ unsigned char ChooseSoftByte(const TByteSet &Used, bool Ansi)
     for (int b = 0x80; b <= 0xFF; ++b)
         if (fits(static_cast<unsigned char>(b)))
             return static_cast<unsigned char>(b);
-    auto fitsAtAll = [&](unsigned char b) { return !Used.test(b) && !hasOwnMeaning(b) && !image[b]; };
+    auto fitsAtAll = [&](unsigned char b) { return !hasOwnMeaning(b) && !image[b] && !Holds(b); };
     for (int b = 0x80; b <= 0xFF; ++b)
-        if (fitsAtAll(static_cast<unsigned char>(b)) && !isLetter(Ansi, static_cast<unsigned char>(b)))
+        if (!isLetter(Ansi, static_cast<unsigned char>(b)) && fitsAtAll(static_cast<unsigned char>(b)))
             return static_cast<unsigned char>(b);
     for (int b = 0x21; b <= 0xFF; ++b)
         if (fitsAtAll(static_cast<unsigned char>(b)))
             return static_cast<unsigned char>(b);
     for (int b = 0x21; b <= 0xFF; ++b)
-        if (!Used.test(size_t(b)) && !hasOwnMeaning(static_cast<unsigned char>(b)))
+        if (!hasOwnMeaning(static_cast<unsigned char>(b)) && !Holds(static_cast<unsigned char>(b)))
             return static_cast<unsigned char>(b);
     return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <string_view>
 
 using TByteSet = std::bitset<256>;
@@ -22,3 +23,7 @@ bool HoldsByte(std::string_view Text, unsigned char Byte);
 // becomes in a conversion to the other code page (the byte is kept through
 // such conversions as it stands). 0 when every byte is taken.
 unsigned char ChooseSoftByte(const TByteSet &Used, bool Ansi);
+// The same choice, asking Holds whether the text holds a byte only where the
+// byte could be chosen otherwise, in the order of the choice: a byte the
+// text does not hold ends it.
+unsigned char ChooseSoftByte(const std::function<bool(unsigned char)> &Holds, bool Ansi);

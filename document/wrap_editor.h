@@ -116,8 +116,16 @@ public:
     // Whether the mark is kept out of the text: a document whose format
     // makes a typed character its soft space keeps that character.
     virtual bool SoftByteKeptOutOfText();
-    // The bytes of the document's text, the soft spaces not counted.
+    // The bytes of the document's text, the soft spaces not counted: its
+    // lines and every text it keeps (ForEachTextKept). TextHoldsByte looks
+    // for one byte, up to its first place.
     TByteSet TextBytesOfDocument();
+    bool TextHoldsByte(unsigned char Byte);
+    // Each text the document keeps besides its lines, whose characters come
+    // back into them: the lines saved for undo and redo, and what each view
+    // keeps of its own (KeptTextOfView).
+    void ForEachTextKept(const std::function<void(std::string_view)> &Each);
+    virtual void KeptTextOfView(const std::function<void(std::string_view)> &Each);
     // Soft spaces are marked with To from now on: MoveSoftByte changes the
     // marks already made, SetSoftByte only names the byte. To 0: the text
     // leaves no byte free, and soft spaces are blanks from now on.
@@ -127,7 +135,8 @@ public:
     void TakeTextOf(std::string &Text, unsigned char Mark, bool Ansi) override;
     bool MarkByteLoadedAsText() override;
     void ConvertSaveBuffer(std::string &Buffer, int32_t &Length) override;
-    // A view keeps copies of the document's text of its own (what it deleted).
+    // A view keeps copies of the document's text of its own (what it
+    // deleted): KeptTextOfView reads them, SoftByteMoved moves their marks.
     virtual void SoftByteMoved(unsigned char From, unsigned char To);
     // The text left no byte to mark soft spaces with: they are blanks.
     bool SoftSpacesAsBlanks();

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 bool TWrapEditor::SoftByteKeptOutOfText() { return IndentChar(nullptr) != 0; }
 
@@ -29,9 +31,32 @@ void TWrapEditor::MakeRoomForBytes(const TByteSet &Incoming)
     const unsigned char soft = IndentChar(nullptr);
     if (!SoftByteKeptOutOfText() || !Incoming.test(soft))
         return;
+    // The choice asks about few bytes, and mostly the first one it asks
+    // about is free: each is looked for on its own, a look that a byte the
+    // text holds ends early. After a few, the text is read whole once.
+    constexpr int LooksForOneByte = 4;
+    int looks = 0;
+    std::optional<TByteSet> all;
+    std::array<signed char, 256> held;
+    held.fill(-1);
+    auto holds = [&](unsigned char b) {
+        if (Incoming.test(b))
+            return true;
+        if (held[b] < 0) {
+            if (!all && looks < LooksForOneByte) {
+                ++looks;
+                held[b] = TextHoldsByte(b);
+            } else {
+                if (!all)
+                    all = TextBytesOfDocument();
+                held[b] = all->test(b);
+            }
+        }
+        return held[b] > 0;
+    };
     // No byte left: the soft spaces become blanks, and no character is
     // taken for one.
-    MoveSoftByte(ChooseSoftByte(TextBytesOfDocument() | Incoming, Charset() != 0));
+    MoveSoftByte(ChooseSoftByte(holds, Charset() != 0));
 }
 
 TByteSet TWrapEditor::TextBytesOfDocument()
@@ -39,10 +64,15 @@ TByteSet TWrapEditor::TextBytesOfDocument()
     // One table for all lines: a large document is walked once, without a
     // set made and merged for each of its lines.
     std::array<unsigned char, 256> seen{};
-    FlushWorkLine();
-    for (PLine l = FirstLine(); l; l = l->Next)
-        for (const char c : LineText(l))
+    auto note = [&seen](std::string_view Text) {
+        for (const char c : Text)
             seen[static_cast<unsigned char>(c)] = 1;
+    };
+    FlushWorkLine();
+    const TDocumentState &doc = Doc();
+    for (PLine l = FirstLine(); l; l = l->Next)
+        note(doc.LineText(l));
+    ForEachTextKept(note);
     TByteSet used;
     for (size_t b = 0; b < seen.size(); ++b)
         if (seen[b])
@@ -50,6 +80,35 @@ TByteSet TWrapEditor::TextBytesOfDocument()
     used.reset(IndentChar(nullptr));
     return used;
 }
+
+bool TWrapEditor::TextHoldsByte(unsigned char Byte)
+{
+    // The soft spaces are no text.
+    if (Byte == IndentChar(nullptr))
+        return false;
+    FlushWorkLine();
+    const TDocumentState &doc = Doc();
+    for (PLine l = FirstLine(); l; l = l->Next)
+        if (HoldsByte(doc.LineText(l), Byte))
+            return true;
+    bool held = false;
+    ForEachTextKept([&](std::string_view Text) { held = held || HoldsByte(Text, Byte); });
+    return held;
+}
+
+void TWrapEditor::ForEachTextKept(const std::function<void(std::string_view)> &Each)
+{
+    Doc().ForEachUndoRecord([&](TUndo &record) {
+        PLine copy = record.FirstCopy;
+        for (int32_t n = 0; copy && n < record.Count; ++n, copy = copy->Next)
+            Each(copy->Text.view());
+    });
+    for (TEditor *view : ViewList())
+        if (auto *wrap = dynamic_cast<TWrapEditor *>(view))
+            wrap->KeptTextOfView(Each);
+}
+
+void TWrapEditor::KeptTextOfView(const std::function<void(std::string_view)> &) {}
 
 bool TWrapEditor::SoftSpacesAsBlanks() { return Doc().Layer<TWrapDocument>().SoftSpacesAsBlanks; }
 
@@ -125,25 +184,22 @@ void TWrapEditor::MoveSoftByte(unsigned char To)
     const char f = char(from), t = To != 0 ? char(To) : ' ';
     FlushWorkLine();
     TDocumentState &doc = Doc();
-    std::string text;
+    // The marks change where they lie: a line keeps its length and its
+    // block, and the document changes once, before the first of them.
+    bool changed = false;
     for (PLine l = FirstLine(); l; l = l->Next) {
-        const TTextRef now = LineText(l);
-        if (!HoldsByte(now, from))
+        if (!HoldsByte(l->Text.view(), from))
             continue;
-        text.assign(now);
-        std::replace(text.begin(), text.end(), f, t);
-        doc.StoreLineText(l, text);
+        if (!std::exchange(changed, true))
+            doc.Touch();
+        l->Text.replaceByte(f, t);
+        doc.NoteLineChanged(l);
     }
     // Older steps hold the old byte only as the mark.
     doc.ForEachUndoRecord([&](TUndo &record) {
         PLine copy = record.FirstCopy;
-        for (int32_t n = 0; copy && n < record.Count; ++n, copy = copy->Next) {
-            std::string saved(copy->Text.view());
-            if (!HoldsByte(saved, from))
-                continue;
-            std::replace(saved.begin(), saved.end(), f, t);
-            copy->Text = saved;
-        }
+        for (int32_t n = 0; copy && n < record.Count; ++n, copy = copy->Next)
+            copy->Text.replaceByte(f, t);
         if (record.Layout)
             ReplaceIndentCharInLayout(*record.Layout, from, static_cast<unsigned char>(t));
     });

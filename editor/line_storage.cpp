@@ -892,6 +892,17 @@ void TLineText::settle()
     Handle = texts().settle(Handle, blockSize(n));
 }
 
+bool TLineText::replaceByte(char From, char To)
+{
+    const std::size_t n = size();
+    char *text = const_cast<char *>(data());
+    char *first = n ? static_cast<char *>(std::memchr(text, From, n)) : nullptr;
+    if (!first)
+        return false;
+    std::replace(first, text + n, From, To);
+    return true;
+}
+
 void TLineText::clear()
 {
     if (!Handle)

@@ -91,6 +91,9 @@ public:
     // following lines in order (a rewrap tells so of each line it leaves as
     // it was). Views of the text taken before are no longer valid.
     void settle();
+    // Every From becomes To where the text lies: its length and its block
+    // stay. Answers whether the text held From.
+    bool replaceByte(char From, char To);
 
     std::size_t size() const;
     std::size_t length() const { return size(); }
