@@ -181,8 +181,16 @@ void TStreamWrapper::Character(unsigned char C)
             size_t cut = margin;
             while (cut > 1 && startsIndent(cut))
                 --cut;
-            if (startsIndent(cut))
+            if (startsIndent(cut)) {
+                // The run reaches back to the line's first character, so no
+                // cut before it keeps it off the next line: the line goes
+                // on past the margin to the run's end, as closing blanks do.
+                if (C == Indent)
+                    return;
                 cut = margin;
+                while (startsIndent(cut))
+                    ++cut;
+            }
             Rest.assign(Pending, cut);
             Pending.resize(cut);
             Emit(Pending, lfSoftEnd | lfForcedBreak);

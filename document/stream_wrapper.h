@@ -1,9 +1,10 @@
 // The word-wrap algorithm, the one copy of it: cutting a stream of text
 // (lines joined by CR LF) into wrapped lines. A line wraps at the last blank
 // before the right margin (the blank stays at the end of the line, and the
-// rest takes the line's indent), hard at the margin where there is no blank,
-// every 251 characters in unwrapped mode, and never into a line longer than
-// 255 characters.
+// rest takes the line's indent), hard at the margin where there is no blank
+// (after it where a run of indent characters of the text reaches back to the
+// line's first character: at the run's end), every 251 characters in
+// unwrapped mode, and never into a line longer than 255 characters.
 //
 // The stream may come in pieces of any size (a CR at the end of one piece and
 // an LF at the start of the next are one line end). Finished lines go to the

@@ -52,6 +52,12 @@ TEST(WrapInsert, StreamTextIsWrappedAsItComesIn)
         {"lone CR stays a byte", {Hard("")}, {1, 1}, "a\rb", 20, 0, false, {Hard("a\rb")}, 0},
         {"tab blank tab with an indent character", {Hard("")}, {1, 1}, "\t\tx", 20, 0xB0, false,
          {Hard("\t \tx")}, 0},
+        // A run of them that reaches back to the line's first character
+        // goes on past the margin: cut inside, the next line would start
+        // with them, where its indent stands.
+        {"indent characters of the text past the margin stay on their line", {Hard("")}, {1, 1},
+         "x" + std::string(12, '\xB0') + "y z", 10, 0xB0, false, {Forced("x" + std::string(12, '\xB0')), Hard("y z")},
+         0},
         {"continuation lines take the indent", {Hard("")}, {1, 1}, "\xB0\xB0" "ab cd ef gh ij kl mn", 10, 0xB0, false,
          {Soft("\xB0\xB0" "ab cd ef "), Soft("\xB0\xB0" "gh ij kl "), Hard("\xB0\xB0" "mn")}, 0},
         {"into the middle of a line", {Hard("abcdef")}, {1, 4}, "XY\r\nZ", 20, 0, false,

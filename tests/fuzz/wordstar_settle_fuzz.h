@@ -13,6 +13,7 @@
 
 #include "document/both_editor.h"
 #include "document/wordstar_reader.h"
+#include "frame/codepages.h"
 #include "frame/component.h"
 #include "tests/fuzz/edit_fuzz.h"
 
@@ -41,8 +42,9 @@ public:
     bool IsPlainFileType(const QString &) override { return false; }
 };
 
-// What stands between blanks, soft spaces and line ends of a file as the
-// reader gives it.
+// What stands between blanks, TABs, soft spaces and line ends of a file as
+// the reader gives it. A TAB parts words as a blank does: the lines put a
+// blank between two TABs in a row, which changes no word.
 inline std::vector<std::string> WordsOf(std::string_view file, const WsReadOptions &read)
 {
     const std::string text = ReadWordStar(file, read).text;
@@ -50,7 +52,7 @@ inline std::vector<std::string> WordsOf(std::string_view file, const WsReadOptio
     std::string word;
     for (const char c : text + " ") {
         const auto b = static_cast<unsigned char>(c);
-        if (b == ' ' || b == '\r' || b == '\n' || (read.softChar != 0 && b == read.softChar)) {
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n' || (read.softChar != 0 && b == read.softChar)) {
             if (!word.empty())
                 out.push_back(word);
             word.clear();
@@ -109,15 +111,15 @@ public:
         if (file.find('\xB0') != std::string::npos
             || (!formatted && first.find('\xF0') != std::string::npos))
             return result;
-        // Nor is a run of soft spaces that the window's lines cannot hold
-        // after a character of the text: a wrap inside it starts a line
+        // Nor is a run of soft spaces that the editor's lines cannot hold
+        // after a character of the text: a cut inside it starts a line
         // with them, where the paragraph's indent stands.
         size_t run = 0, longest = 0;
         for (const char c : first) {
             run = c == '\xB0' ? run + 1 : 0;
             longest = std::max(longest, run);
         }
-        if (!formatted && longest + 1 >= size_t(MarginOf(setup)))
+        if (!formatted && longest + 1 >= 250)
             return result;
         if (formatted) {
             for (size_t at = 0; at < first.size();) {
@@ -134,7 +136,7 @@ public:
             out.write(file.data(), qint64(file.size()));
         }
         editfuzz::QuietModal modal;
-        const std::vector<std::string> words = WordsOf(file, read);
+        std::vector<std::string> words = WordsOf(file, read);
         std::string saved;
         for (int round = 1; round <= 2; ++round) {
             std::unique_ptr<SettleEditor> e(makeComponent<SettleEditor>());
@@ -142,6 +144,15 @@ public:
             e->UnwrappedMode = formatted;
             e->IndentCharacter = 0xB0;
             e->LoadFromFile(FileName);
+            if (round == 1 && e->Charset() != 0) {
+                // A document kept in code page 1252 holds what that code
+                // page lacks of the file's 850 (box drawing, shades) as the
+                // table gives it, and the save writes that; the opening
+                // tells the user so. The words are compared as it holds them.
+                for (std::string &word : words)
+                    for (char &c : word)
+                        c = char(AnsiToDosTable[DosToAnsiTable[static_cast<unsigned char>(c)]]);
+            }
             for (int save = 1; save <= 2; ++save) {
                 if (!e->SaveToFile(FileName))
                     return Fail(result, "the save failed");

@@ -1,10 +1,11 @@
 // The editor's WordStar settle check (tests/fuzz/wordstar_settle_fuzz.h)
-// without libFuzzer: files of the shapes that once did not settle, in every
-// window margin and both kinds of document, then mutated by a fixed-seed
-// generator, so that a failure replays. MORVEL_SETTLE_FUZZ_RUNS sets the
-// number of mutated inputs for a longer run.
+// without libFuzzer: files of the shapes that once did not settle, in the
+// narrow, the common and the widest window and both kinds of document, then
+// mutated by a fixed-seed generator, so that a failure replays.
+// MORVEL_SETTLE_FUZZ_RUNS sets the number of mutated inputs for a longer run.
 #include "tests/fuzz/wordstar_settle_fuzz.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ std::vector<std::string> SettleFiles()
         "Title\r\n.aw on  \r\n.RM 60 \r\n" + w40 + "\r\n",
         "A\x1B\r\x1C\x1B\n\x1C" "B\r\n"s,
         ".\xA0" + std::string(250, 'x') + " \r",
+        "\x00\xA0Gr\x1B\xC1\x1C\x1B\xE1\x1C" "e "s + w40 + "\r\n",
+        "a\t\tb c\x89\x89\r\n",
         std::string(300, 'x') + "\r\n.. " + std::string(297, 'y') + "\r\n",
     };
 }
@@ -49,7 +52,7 @@ std::vector<std::string> SettleFiles()
 std::string MutateSettleInput(std::string input, std::mt19937_64 &random)
 {
     static const char interesting[] = {'\x1B', '\x1C', '\x8D', '\x0A', '\x0D', '\x1F', '\xA0', '\x8A',
-                                       '\x14', '\x00', ' ',    '.',    'I',    'x',    '\x1D', '\xF0'};
+                                       '\x14', '\x00', ' ',    '.',    'I',    'x',    '\x1D', '\xF0', '\t'};
     const int steps = 1 + int(random() % 6);
     for (int s = 0; s < steps; ++s) {
         // Byte 0 is the setup: a mutation there chooses another window.
@@ -94,21 +97,23 @@ std::string Hex(const std::string &input)
     return out;
 }
 
-// Not yet run with the others: it still finds shapes that change at the
-// second opening (a line whose closing blanks become soft spaces as a dot
-// line at the next reading, in a window narrower than their run; a first
-// byte NUL before soft spaces and escapes at margin 77). Run it with
-// --gtest_also_run_disabled_tests.
-TEST(WordStarSettleFuzz, DISABLED_SeededMutations)
+TEST(WordStarSettleFuzz, SeededMutations)
 {
-    size_t runs = 300;
+    size_t runs = 100;
     if (const char *env = std::getenv("MORVEL_SETTLE_FUZZ_RUNS"))
         runs = size_t(std::strtoull(env, nullptr, 10));
-    QTemporaryDir dir;
+    // Every save waits for the disk (fsync), which a memory file system
+    // makes free: four saves an input add up.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir dir(QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + QStringLiteral("/settle-XXXXXX")
+                                                                            : QString());
+    ASSERT_TRUE(dir.isValid());
     settlefuzz::Session session(dir.path());
     std::vector<std::string> seeds;
+    // Margins 40, 48, 77, 78 and 250 unformatted, 40 and 78 formatted (see
+    // settlefuzz::MarginOf); the mutations of byte 0 reach the others.
     for (const std::string &file : SettleFiles())
-        for (int setup = 0; setup < 16; ++setup)
+        for (const int setup : {0, 2, 8, 10, 14, 1, 11})
             seeds.push_back(char(setup) + file);
     size_t executions = 0, checked = 0, failures = 0;
     auto run = [&](const std::string &input) {

@@ -219,8 +219,9 @@ Strings WordsOf(const std::string &file)
 
 // Files of shapes whose second save wrote other bytes than the first, or
 // whose words ran together: opened, saved twice and opened again, in the
-// window as it opens and in one wider than the widest line, each save
-// writes the bytes of the first and keeps every word.
+// window as it opens, in the narrowest one (40 columns) and in one wider
+// than the widest line, each save writes the bytes of the first and keeps
+// every word.
 TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
 {
     std::string wxyz;
@@ -257,9 +258,9 @@ TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
         {"dot-soft.ws", ".\xA0" + std::string(250, 'x') + " \r"},
         {"dot-blank.ws", ". " + std::string(250, 'x') + " \r"},
     };
-    for (const int width : {0, 4000}) {
+    for (const int width : {0, 100, 4000}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (width ? " in a wide window" : ""));
+            SCOPED_TRACE(testing::Message() << c.name << (width == 0 ? "" : width < 1000 ? " in a narrow window" : " in a wide window"));
             const QString path = Fixture(c.name, c.file);
             const Strings words = WordsOf(c.file);
             std::string first;
@@ -268,6 +269,9 @@ TEST_F(FileRoundTripTest, EveryShapeSettlesAtTheFirstSaveAndKeepsItsWords)
                 if (width > 0) {
                     e->resize(width, 400);
                     e->RewrapAll();
+                    if (width < 1000) {
+                        ASSERT_EQ(e->WindowMargin, 40);
+                    }
                 }
                 for (int save = 1; save <= 2; ++save) {
                     EXPECT_TRUE(e->Save());
