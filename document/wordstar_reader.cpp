@@ -480,7 +480,12 @@ private:
                 putText(']');
             } else if (type == 13 && !suppressed) {
                 put('.');
-                put(static_cast<unsigned char>('0' + level));
+                // A level past the digits gives the byte '0' + level, but
+                // not the byte that opens a command: no file holds that as a
+                // character, so a save would lose it and the next reading
+                // differ.
+                if (const auto digit = static_cast<unsigned char>('0' + level); (digit & 0x7F) != kCommand)
+                    put(digit);
                 put(0x0D);
                 put(0x0A);
                 lineText = false;

@@ -106,6 +106,13 @@ std::vector<ReadRow> readRows()
         {"short command", "Hello\x1D\x05\x00\x04\x00\x00\x00\x1D\r\n"s, "Hello[]\r\n"},
         {"short command first", "\x1D\x05\x00\x04\x00\x00\x00\x1D\r\n"s, "[]\r\n"},
         {"0x80 is no NUL", "a\x80" "b\r\n", "a\x10" "b\r\n"},
+        // A heading level's character that a file cannot hold again (the
+        // byte that opens a command) is left out; one that would be a NUL
+        // is the NUL's character.
+        {"heading level of the command byte", "\x1D\x00\x00\x0D\x00\x08\xED\x1D"s, ".\r\n"},
+        {"heading level of the command byte with the top bit", "\x1D\x08\x00\x0D\x00\x00\x6D\x00\x08\x00\x1D"s,
+         ".\r\n"},
+        {"heading level of a NUL", "\x1D\x08\x00\x0D\x00\x00\xD0\x00\x08\x00\x1D"s, ".\x10\r\n"},
         {"escaped NUL is no NUL", "a\x1B\x00\x1C" "b\r\n"s, "a\x10" "b\r\n"},
         {"empty file", "", ""},
         // Line ends of other systems: each becomes CR LF, soft returns too.

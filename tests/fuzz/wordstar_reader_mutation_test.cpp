@@ -52,6 +52,9 @@ std::vector<std::string> WordstarReaderSeeds()
         // at a line's start, inside it, before its end, near the break column.
         "\x00\x1B\r\x1C\x1B\n\x1C" "A\x1B\r\x1C\x1B\n\x1C" "B\x1B\r\x1C\x8A\x1B\r\x1C\x1B\n\x1C\r\nC\r\n"s,
         "\x01" + std::string(76, 'x') + " \x1B\r\x1C\x1B\n\x1C" + std::string(80, 'y') + "\x1B\r\x1C\x1B\n\x1C\r\n",
+        // Found by the fuzz target: a heading command whose level gives the
+        // byte that opens a command.
+        "\x00\x1D\x00\x00\x0D\x00\x08\xED\x1D"s,
     };
 }
 
